@@ -1,0 +1,85 @@
+#pragma once
+
+// The joist design run: slab and depth checks, required steel area and its limits, bar
+// arrangement, shear near the supports and the detailing figures of the two sketches.
+
+#include <optional>
+#include <vector>
+
+#include "joist_fields.h"
+#include "run_outcome.h"
+
+namespace zelvar {
+
+// The checks of a run, in the order the run makes them.
+enum class CheckId {
+  kSlabThickness,   // t >= 5 cm                        (M1)
+  kLeastDepth,      // hmin < h                         (M2)
+  kSlabStress,      // fs <= fa, slab between joists    (M3)
+  kFlangeCapacity,  // Mu < Mc                          (M4)
+  kUpperSteel,      // As < Asmax                       (M5)
+  kLowerSteel,      // As >= Asmin before the limit is applied (never a message: As is raised)
+  kBarChoice,       // 0 <= N <= 2                      (M6, M7)
+  kShear,           // Vd <= Vc                         (M8, M9)
+};
+
+// A check holds what the design needs (demand) against what the section gives or the rule
+// allows (limit); a ratio above 1 is a failure, and where equality fails the check says so.
+//   slab thickness   5 cm least       against t
+//   least depth      hmin             against h          (equal fails)
+//   slab stress      fs               against fa         (equal passes)
+//   flange capacity  Mu               against Mc         (equal fails)
+//   upper steel      As               against Asmax      (equal fails)
+//   lower steel      Asmin            against As from the moment (a failure raises As)
+//   bar choice       N                against 2          (also fails below 0)
+//   shear            Vd               against Vc         (equal passes)
+struct Check {
+  CheckId id;
+  double demand = 0;
+  double limit = 0;
+  double ratio = 0;  // demand / limit; 0 when the limit is 0
+  bool passed = false;
+};
+
+// Every quantity of a run, for calculation sheets and tools. A quantity of a step the run
+// did not reach stays 0. The record never changes what the run writes into the boxes.
+struct DesignRecord {
+  // Inputs as read.
+  float DL = 0, LL = 0, fc = 0, Fy = 0, Le = 0, hb = 0, s = 0, t = 0;
+  Whole d1 = 0, d2 = 0;
+  double wu = 0;                       // factored load, kg/m2
+  double hmin = 0;                     // least total depth, cm
+  float h = 0;                         // total depth, cm
+  float ls = 0;                        // slab span between joists, m
+  double Ms = 0, Sx = 0, fs = 0, fa = 0;
+  double q = 0, Mu = 0;                // line load kg/m, joist moment kg.cm
+  double d = 0;                        // effective depth, cm
+  double Mc = 0;                       // flange capacity, kg.cm
+  double K = 0;
+  double As_required = 0;              // As from the moment, with its 10 % raise
+  double rb = 0, Asmax = 0;
+  double rmin = 0, Asmin = 0;
+  double As = 0;                       // As after the lower limit: what Text9 shows
+  double A1 = 0, Arem = 0, Nf = 0, N = 0;
+  double Vu = 0, Vd = 0, Vc = 0;
+  double xE = 0;                       // diameter of bar E, mm
+  float hl = 0;                        // lattice height figure, cm (hb - t / 2)
+  int last_step = 0;                   // the last step completed
+  std::vector<Check> checks;           // in the order made
+
+  const Check* find(CheckId id) const;
+};
+
+// Runs the joist design on `fields`, writing each result into its box as soon as its step
+// ends. The run first reads the eight inputs; an input that cannot be read ends it with
+// kInputError before any box is written. A list with nothing selected (or an index that is
+// not on the list) ends it with kMissingDiameter, again writing nothing. A failing design
+// check writes its message and empties the input to enlarge, and the run goes on. A step that
+// cannot be computed (zero divisor, negative square root, result beyond the Double range)
+// ends the run with kArithmeticError; boxes written by earlier steps keep their new texts and
+// no box ever receives a non-number. Never throws.
+// When `record` is given it is filled with the quantities and checks of the steps reached.
+RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format,
+                     DesignRecord* record = nullptr);
+
+}  // namespace zelvar

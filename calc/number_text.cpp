@@ -1,0 +1,339 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <locale>
+#include <system_error>
+
+namespace zelvar {
+namespace {
+
+constexpr char32_t kArabicDecimalSeparator = U'\u066B';  // "٫"
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+
+// Decodes the UTF-8 code point at `pos`, advancing `pos`; malformed bytes give kInvalid and
+// advance by one byte.
+char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(pos);
+  if (lead < 0x80) {
+    ++pos;
+    return lead;
+  }
+  int length = 0;
+  char32_t cp = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    cp = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    cp = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    cp = lead & 0x07;
+  } else {
+    ++pos;
+    return kInvalid;
+  }
+  if (pos + length > text.size()) {
+    ++pos;
+    return kInvalid;
+  }
+  for (int i = 1; i < length; ++i) {
+    const unsigned char next = byte(pos + i);
+    if ((next & 0xC0) != 0x80) {
+      ++pos;
+      return kInvalid;
+    }
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++pos;
+    return kInvalid;
+  }
+  pos += length;
+  return cp;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Blanks, and the invisible marks that right-to-left text editors and pasted Persian text
+// put around numbers: they carry no value, so they are ignored before and after a number.
+bool IsBlankOrMark(char32_t cp) {
+  switch (cp) {
+    case U' ':
+    case U'\t':
+    case U'\u00A0':  // no-break space
+    case U'\u061C':  // Arabic letter mark
+    case U'\u200B':  // zero-width space
+    case U'\u200C':  // zero-width non-joiner
+    case U'\u200D':  // zero-width joiner
+    case U'\u200E':  // left-to-right mark
+    case U'\u200F':  // right-to-left mark
+    case U'\u202A':  // embeddings and overrides
+    case U'\u202B':
+    case U'\u202C':
+    case U'\u202D':
+    case U'\u202E':
+    case U'\u2066':  // isolates
+    case U'\u2067':
+    case U'\u2068':
+    case U'\u2069':
+    case U'\uFEFF':  // byte order mark
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The value 0..9 of a digit of the accepted numeral systems, or -1.
+int DigitValue(char32_t cp) {
+  if (cp >= U'0' && cp <= U'9') return static_cast<int>(cp - U'0');
+  if (cp >= U'\u06F0' && cp <= U'\u06F9') return static_cast<int>(cp - U'\u06F0');  // Persian
+  if (cp >= U'\u0660' && cp <= U'\u0669') return static_cast<int>(cp - U'\u0660');  // Arabic
+  return -1;
+}
+
+// The separator as one code point, or kInvalid when it is not exactly one.
+char32_t SeparatorCodePoint(std::string_view separator) {
+  if (separator.empty()) return kInvalid;
+  std::size_t pos = 0;
+  const char32_t cp = NextCodePoint(separator, pos);
+  return pos == separator.size() ? cp : kInvalid;
+}
+
+// Lays out the digits of `value` rounded to `precision` significant digits: in full for
+// decimal exponents from -5 to precision - 1, with an exponent otherwise.
+template <typename Float>
+std::string FormatFloat(Float value, int precision, const NumberFormat& format) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  if (value == 0) return "0";  // also -0: a box never shows "-0"
+
+  // "d.dddddde+XX", correctly rounded to `precision` digits.
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                    precision - 1);
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+
+  const bool negative = text.front() == '-';
+  const std::size_t e_pos = text.find('e');
+  std::string digits;
+  for (char c : text.substr(negative ? 1 : 0, e_pos - (negative ? 1 : 0))) {
+    if (c != '.') digits += c;
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  int exponent = 0;
+  std::string_view exponent_text = text.substr(e_pos + 1);
+  if (exponent_text.front() == '+') exponent_text.remove_prefix(1);
+  std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
+
+  std::string out;
+  if (negative) out += '-';
+  const int digit_count = static_cast<int>(digits.size());
+  if (exponent >= -5 && exponent < precision) {
+    if (exponent >= 0) {
+      const int integer_digits = exponent + 1;
+      if (digit_count <= integer_digits) {
+        out += digits;
+        out.append(static_cast<std::size_t>(integer_digits - digit_count), '0');
+      } else {
+        out.append(digits, 0, static_cast<std::size_t>(integer_digits));
+        out += format.decimal_separator;
+        out.append(digits, static_cast<std::size_t>(integer_digits));
+      }
+    } else {
+      out += '0';
+      out += format.decimal_separator;
+      out.append(static_cast<std::size_t>(-exponent - 1), '0');
+      out += digits;
+    }
+  } else {
+    out += digits.front();
+    if (digit_count > 1) {
+      out += format.decimal_separator;
+      out.append(digits, 1);
+    }
+    out += 'E';
+    out += exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) out += '0';
+    out += std::to_string(magnitude);
+  }
+  return out;
+}
+
+}  // namespace
+
+bool NumberFormat::IsValidSeparator(std::string_view separator) {
+  const char32_t cp = SeparatorCodePoint(separator);
+  if (cp == kInvalid) return false;
+  if (DigitValue(cp) >= 0 || IsBlankOrMark(cp)) return false;
+  if (cp < 0x20 || cp == 0x7F) return false;
+  switch (cp) {
+    case U'+':
+    case U'-':
+    case U'e':
+    case U'E':
+      return false;
+    default:
+      return true;
+  }
+}
+
+NumberFormat NumberFormatForLocale(std::string_view locale_name) {
+  NumberFormat format;
+  if (locale_name.empty() || locale_name == "C" || locale_name == "POSIX") return format;
+  try {
+    const std::locale locale{std::string(locale_name)};
+    const wchar_t point = std::use_facet<std::numpunct<wchar_t>>(locale).decimal_point();
+    std::string separator;
+    AppendUtf8(separator, static_cast<char32_t>(point));
+    if (NumberFormat::IsValidSeparator(separator)) format.decimal_separator = separator;
+  } catch (const std::exception&) {
+    // A locale that is not installed: the conversions keep the plain point.
+  }
+  return format;
+}
+
+NumberFormat SystemNumberFormat() {
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return NumberFormatForLocale(value);
+  }
+  return NumberFormat{};
+}
+
+ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format) {
+  const char32_t separator = SeparatorCodePoint(format.decimal_separator);
+
+  // Trim blanks and marks from both ends.
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    std::size_t next = begin;
+    if (!IsBlankOrMark(NextCodePoint(text, next))) break;
+    begin = next;
+  }
+  std::size_t end = begin;  // one past the last code point that is not a blank
+  for (std::size_t pos = begin; pos < text.size();) {
+    if (!IsBlankOrMark(NextCodePoint(text, pos))) end = pos;
+  }
+  if (begin == end) return {0.0f, ParseError::kEmpty};
+
+  // Rewrite the number in the plain form std::from_chars reads: [-]digits[.digits][e[-]digits]
+  std::string plain;
+  plain.reserve(end - begin);
+  bool negative = false;
+  bool seen_separator = false;
+  bool in_exponent = false;
+  int mantissa_digits = 0;
+  int exponent_digits = 0;
+  // The decimal exponent of the first significant digit, before the written exponent:
+  // enough to tell a number too large for a Single from one too small.
+  long long leading_position = 0;
+  bool seen_significant = false;
+  long long integer_digits_after_significant = 0;
+  long long zeros_after_separator = 0;
+  long long written_exponent = 0;
+  bool exponent_negative = false;
+
+  std::size_t pos = begin;
+  bool at_start = true;
+  while (pos < end) {
+    const char32_t cp = NextCodePoint(text, pos);
+    const bool first = at_start;
+    at_start = false;
+    if (first && (cp == U'+' || cp == U'-')) {
+      negative = cp == U'-';
+      if (negative) plain += '-';
+      continue;
+    }
+    const int digit = DigitValue(cp);
+    if (digit >= 0) {
+      plain += static_cast<char>('0' + digit);
+      if (in_exponent) {
+        ++exponent_digits;
+        if (written_exponent < 1'000'000'000) written_exponent = written_exponent * 10 + digit;
+      } else {
+        ++mantissa_digits;
+        if (!seen_significant && digit != 0) {
+          seen_significant = true;
+          integer_digits_after_significant = seen_separator ? 0 : 1;
+        } else if (seen_significant && !seen_separator) {
+          ++integer_digits_after_significant;
+        } else if (!seen_significant && seen_separator) {
+          ++zeros_after_separator;
+        }
+      }
+      continue;
+    }
+    if ((cp == separator || cp == kArabicDecimalSeparator) && !seen_separator && !in_exponent) {
+      seen_separator = true;
+      plain += '.';
+      continue;
+    }
+    if ((cp == U'e' || cp == U'E') && !in_exponent && mantissa_digits > 0) {
+      in_exponent = true;
+      plain += 'e';
+      if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
+        exponent_negative = text[pos] == '-';
+        plain += text[pos];
+        ++pos;
+      }
+      continue;
+    }
+    return {0.0f, ParseError::kNotANumber};
+  }
+  if (mantissa_digits == 0 || (in_exponent && exponent_digits == 0)) {
+    return {0.0f, ParseError::kNotANumber};
+  }
+  if (!seen_significant) return {negative ? -0.0f : 0.0f, ParseError::kNone};
+
+  float value = 0.0f;
+  const char* first = plain.data();
+  const char* last = plain.data() + plain.size();
+  const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) {
+    leading_position = seen_separator && integer_digits_after_significant == 0
+                           ? -(zeros_after_separator + 1)
+                           : integer_digits_after_significant - 1;
+    const long long magnitude = leading_position + (exponent_negative ? -written_exponent
+                                                                      : written_exponent);
+    if (magnitude > 0) return {0.0f, ParseError::kOverflow};
+    return {negative ? -0.0f : 0.0f, ParseError::kNone};  // too small: rounds toward zero
+  }
+  if (ec != std::errc() || ptr != last) return {0.0f, ParseError::kNotANumber};
+  if (std::isinf(value)) return {0.0f, ParseError::kOverflow};
+  return {value, ParseError::kNone};
+}
+
+std::string FormatSingle(float value, const NumberFormat& format) {
+  return FormatFloat(value, 7, format);
+}
+
+std::string FormatDouble(double value, const NumberFormat& format) {
+  return FormatFloat(value, 15, format);
+}
+
+std::string FormatWhole(Whole value) { return std::to_string(value); }
+
+}  // namespace zelvar

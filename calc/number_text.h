@@ -1,0 +1,83 @@
+#pragma once
+
+// Conversions between the texts of the boxes and the numbers of the design.
+//
+// Every value a run uses arrives as the text of an input box and every number it produces
+// leaves as text in an output box, so these four conversions are the only place where the
+// regional number format matters. They never consult the C locale: the decimal separator is
+// passed in as a value (NumberFormat), which the front ends read once at start.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zelvar {
+
+// A 16-bit signed integer: bar diameters taken from the lists and list indices.
+using Whole = std::int16_t;
+
+// The regional number format. Only the decimal separator matters: the conversions never
+// group digits. The separator is one character, held as its UTF-8 text ("." or "/" or "٫").
+struct NumberFormat {
+  std::string decimal_separator = ".";
+
+  // True when `separator` can serve as a decimal separator: exactly one character (one UTF-8
+  // code point), not a digit of any of the accepted numeral systems, not a sign, not a blank,
+  // not the exponent letter. "." "/" "," and "٫" are valid; "", "..", "5", "-", " " are not.
+  static bool IsValidSeparator(std::string_view separator);
+};
+
+// The format of a named POSIX locale ("fa_IR.UTF-8", "de_DE", "C"). The locale's own
+// numeric data is asked through the standard library; a name that is empty, "C", "POSIX",
+// or names a locale that is not installed gives ".".
+NumberFormat NumberFormatForLocale(std::string_view locale_name);
+
+// The format of the user's regional settings: the first non-empty of the environment
+// variables LC_ALL, LC_NUMERIC and LANG names the locale, as for any POSIX program.
+// Called once by each front end at start.
+NumberFormat SystemNumberFormat();
+
+enum class ParseError {
+  kNone,
+  kEmpty,       // empty, or only blanks and direction marks
+  kNotANumber,  // anything else that is not a decimal number in the regional format
+  kOverflow,    // a number whose magnitude is beyond the range of a Single
+};
+
+struct ParsedSingle {
+  float value = 0.0f;  // 0 unless error is kNone
+  ParseError error = ParseError::kNone;
+  bool ok() const { return error == ParseError::kNone; }
+};
+
+// Reads a decimal number written in the regional format and rounds it to the nearest Single.
+//
+// Accepted: blanks (space, tab, no-break space) and invisible direction and joiner marks
+// (LRM, RLM, ALM, ZWSP, ZWNJ, ZWJ, BOM, embeddings and isolates) before and after; one
+// leading "+" or "-"; digits in ASCII, Persian (U+06F0..U+06F9) or Arabic-Indic
+// (U+0660..U+0669), which may be mixed; at most one decimal separator, either the regional
+// one or the Arabic decimal separator "٫" (U+066B); an optional exponent "e" or "E" with an
+// optional sign and at least one digit. At least one digit must come before the exponent.
+//   " 5.8 " -> 5.8f with "." ;  "5/8" -> 5.8f with "/" ;  "۵٫۸" -> 5.8f ;  "+.5" -> 0.5f
+// Rejected (kNotANumber): "abc", "inf", "nan", "infinity", "0x1p3", "5 8", "1,000", "5..8",
+// "--5", "." and a separator other than the regional one or "٫" ("5.8" with "/").
+// A magnitude too small for a Single rounds toward zero keeping its sign ("1e-60" -> 0);
+// one too large for a Single, after rounding, is kOverflow ("1e39", "1e400").
+ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format);
+
+// The shortest decimal form of `value` with at most 7 significant digits, the regional
+// separator, no trailing zeros and no digit grouping; "-" before negative values.
+//   17.5f -> "17.5" ; 20.0f -> "20" ; 0.5f -> "0.5" ; -0.0f -> "0"
+// Magnitudes from 1E-05 up to, not including, 1E+07 are written out in full; others take
+// an exponent, "1.234568E+07", "1E-06", with a sign and at least two exponent digits.
+// Infinities and NaN are never formatted by the runs; they give "inf" / "nan" here.
+std::string FormatSingle(float value, const NumberFormat& format);
+
+// The same rule with at most 15 significant digits; written out in full from 1E-05 up to,
+// not including, 1E+15.   5.8 -> "5.8" ; 116.0 -> "116" ; 4.54160233277327 -> itself.
+std::string FormatDouble(double value, const NumberFormat& format);
+
+// The decimal integer, "-" before negative values: 620 -> "620", -1 -> "-1".
+std::string FormatWhole(Whole value);
+
+}  // namespace zelvar

@@ -1,0 +1,139 @@
+#include "run_outcome.h"
+
+namespace zelvar {
+namespace {
+
+struct Caption {
+  std::string_view field;
+  std::string_view caption;
+};
+
+// The inputs named as their captions name them on screen.
+constexpr Caption kJoistCaptions[] = {
+    {"Text1", "بار مرده وارده بر سقف DL"},
+    {"Text2", "بارزنده وارده بر سقف LL"},
+    {"Text3", "مقاومت نمونه 28 روزه استوانه بتن F'c"},
+    {"Text4", "تنش تسليم ميلگرد مورد استفاده درتيرچه Fy"},
+    {"Text5", "طول دهانه تيرچه Le"},
+    {"Text10", "ارتفاع بلوک سقفي"},
+    {"Text11", "فاصله محور تا محور تيرچه ها"},
+    {"Text12", "ضخامت دال بتني سقف"},
+};
+constexpr std::string_view kTieCaption = "سطح مقطع آرماتور طولي کلاف";
+
+struct StepText {
+  int step;
+  std::string_view quantity;  // what the step computes
+  std::string_view inputs;    // the inputs to look at
+};
+
+constexpr StepText kJoistSteps[] = {
+    {2, "بار نهايي سقف", "بار مرده و بار زنده"},
+    {4, "حداقل ارتفاع سقف", "تنش تسليم ميلگرد، طول دهانه، ارتفاع بلوک و ضخامت دال"},
+    {5, "تنش دال بين تيرچه ها", "ضخامت دال، مقاومت بتن و فاصله تيرچه ها"},
+    {6, "لنگر تيرچه", "بارها، طول دهانه و فاصله تيرچه ها"},
+    {7, "ارتفاع موثر تيرچه", "ارتفاع بلوک و ضخامت دال"},
+    {8, "ظرفيت بال دال", "مقاومت بتن، ضخامت دال و فاصله تيرچه ها"},
+    {9, "سطح مقطع آرماتور کششي", "تنش تسليم ميلگرد، مقاومت بتن، فاصله تيرچه ها و ارتفاع سقف"},
+    {10, "حداکثر آرماتور کششي", "تنش تسليم ميلگرد و مقاومت بتن"},
+    {11, "حداقل آرماتور کششي", "تنش تسليم ميلگرد و مقاومت بتن"},
+    {14, "تعداد ميلگردهاي تقويتي", "قطر ميلگردها و مقادير ورودي"},
+    {16, "تعداد ميلگردهاي تقويتي", "قطر ميلگردها و مقادير ورودي"},
+    {19, "برش تکيه گاه", "مقاومت بتن، طول دهانه و بارها"},
+    {20, "قطر ميلگرد E", "مقادير ورودي"},
+    {22, "ارتفاع خرپا", "ارتفاع بلوک و ضخامت دال"},
+};
+
+std::string_view CaptionOf(const RunOutcome& outcome) {
+  if (outcome.run == RunKind::kTie) return kTieCaption;
+  for (const Caption& entry : kJoistCaptions) {
+    if (entry.field == outcome.field) return entry.caption;
+  }
+  return outcome.field;
+}
+
+std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+
+std::string InputErrorMessage(const RunOutcome& outcome, const NumberFormat& format) {
+  const std::string box = Quoted(CaptionOf(outcome));
+  switch (outcome.input_error) {
+    case ParseError::kEmpty:
+      return "خانه " + box + " خالي است. لطفا مقدار آن را وارد کنيد.";
+    case ParseError::kOverflow:
+      return "مقدار خانه " + box + " بيش از حد بزرگ است. لطفا عدد کوچکتري وارد کنيد.";
+    case ParseError::kNotANumber:
+    case ParseError::kNone:
+      break;
+  }
+  return "مقدار خانه " + box + " عدد نيست. لطفا عددي مانند 5" + format.decimal_separator +
+         "8 وارد کنيد (مميز اعشار: " + Quoted(format.decimal_separator) + ").";
+}
+
+std::string ArithmeticErrorMessage(const RunOutcome& outcome) {
+  if (outcome.run == RunKind::kTie) {
+    return "سطح مقطع آرماتور کلاف نمي تواند منفي باشد. لطفا عدد مثبتي وارد کنيد.";
+  }
+  if (outcome.step == 9 && outcome.arithmetic_error == ArithmeticError::kNegativeSquareRoot) {
+    // The common case: a long span on a shallow section, which the flange check has flagged.
+    return "مقطع تيرچه براي اين دهانه و بار کافي نيست و سطح مقطع آرماتور کششي محاسبه نمي شود. "
+           "لطفا ارتفاع بلوک سقفي ويا ضخامت دال سقف را افزايش دهيد.";
+  }
+  std::string_view reason;
+  switch (outcome.arithmetic_error) {
+    case ArithmeticError::kZeroDivisor:
+      reason = "تقسيم بر صفر";
+      break;
+    case ArithmeticError::kNegativeSquareRoot:
+      reason = "جذر عدد منفي";
+      break;
+    case ArithmeticError::kOutOfRange:
+    case ArithmeticError::kNone:
+      reason = "عدد بيش از حد بزرگ";
+      break;
+  }
+  std::string_view quantity = "طراحي";
+  std::string_view inputs = "مقادير ورودي";
+  for (const StepText& entry : kJoistSteps) {
+    if (entry.step == outcome.step) {
+      quantity = entry.quantity;
+      inputs = entry.inputs;
+    }
+  }
+  return "محاسبه " + Quoted(quantity) + " ممکن نيست (" + std::string(reason) + "). لطفا " +
+         std::string(inputs) + " را بررسي کنيد.";
+}
+
+}  // namespace
+
+std::string OutcomeMessage(const RunOutcome& outcome, const NumberFormat& format) {
+  switch (outcome.status) {
+    case RunStatus::kCompleted:
+      return {};
+    case RunStatus::kInputError:
+      return InputErrorMessage(outcome, format);
+    case RunStatus::kMissingDiameter:
+      if (outcome.field == "List2") {
+        return "لطفا ابتدا قطر ميلگرد تقويتي کششي تيرچه را از فهرست انتخاب کنيد.";
+      }
+      return "لطفا ابتدا قطر ميلگرد اصلي کششي تيرچه را از فهرست انتخاب کنيد.";
+    case RunStatus::kArithmeticError:
+      return ArithmeticErrorMessage(outcome);
+  }
+  return {};
+}
+
+std::string_view StatusName(RunStatus status) {
+  switch (status) {
+    case RunStatus::kCompleted:
+      return "ok";
+    case RunStatus::kInputError:
+      return "input-error";
+    case RunStatus::kArithmeticError:
+      return "arithmetic-error";
+    case RunStatus::kMissingDiameter:
+      return "missing-diameter";
+  }
+  return "ok";
+}
+
+}  // namespace zelvar

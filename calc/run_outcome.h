@@ -1,0 +1,51 @@
+#pragma once
+
+// How a design run or a tie run ended.
+
+#include <string>
+#include <string_view>
+
+#include "number_text.h"
+
+namespace zelvar {
+
+enum class RunStatus {
+  kCompleted,        // every output box written; design messages such as M2 are results
+  kInputError,       // an input box could not be read; no box was written
+  kArithmeticError,  // a step could not be computed; boxes of earlier steps hold new texts
+  kMissingDiameter,  // a bar list has nothing selected; no box was written
+};
+
+enum class ArithmeticError {
+  kNone,
+  kZeroDivisor,         // a divisor of the step is zero
+  kNegativeSquareRoot,  // the argument of a square root of the step is negative
+  kOutOfRange,          // a result of the step is beyond the range of a Double
+};
+
+// Which run an outcome comes from: the two windows name their boxes alike ("Text1").
+enum class RunKind { kJoist, kTie };
+
+struct RunOutcome {
+  RunKind run = RunKind::kJoist;
+  RunStatus status = RunStatus::kCompleted;
+  // kInputError: the box ("Text5"); kMissingDiameter: the list ("List1"); otherwise empty.
+  std::string_view field;
+  // kInputError: why the box could not be read.
+  ParseError input_error = ParseError::kNone;
+  // kArithmeticError: the step that could not be computed and why.
+  int step = 0;
+  ArithmeticError arithmetic_error = ArithmeticError::kNone;
+
+  bool completed() const { return status == RunStatus::kCompleted; }
+};
+
+// The Persian text that tells the user what went wrong and what to do, naming the input by
+// its caption. Empty for a completed run. The format names the decimal separator the
+// user should type when a box is not a number.
+std::string OutcomeMessage(const RunOutcome& outcome, const NumberFormat& format);
+
+// "ok", "input-error", "arithmetic-error", "missing-diameter".
+std::string_view StatusName(RunStatus status);
+
+}  // namespace zelvar

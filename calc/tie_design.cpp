@@ -1,0 +1,52 @@
+#include "tie_design.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "messages.h"
+
+namespace zelvar {
+
+RunOutcome TieBarRun(TieFields& fields, const NumberFormat& format) {
+  RunOutcome outcome;
+  outcome.run = RunKind::kTie;
+
+  fields.Text3 = messages::kTieStars;
+
+  const ParsedSingle area = ParseSingle(fields.Text1, format);
+  if (!area.ok()) {
+    outcome.status = RunStatus::kInputError;
+    outcome.field = "Text1";
+    outcome.input_error = area.error;
+    outcome.step = 2;
+    return outcome;
+  }
+
+  // Two bars, one at the top and one at the bottom, share the area: v is the square of the
+  // diameter of each, in cm2, with pi taken as 3.14.
+  const double v = (static_cast<double>(area.value) + area.value) / 3.14;
+  if (v < 0) {
+    outcome.status = RunStatus::kArithmeticError;
+    outcome.step = 4;
+    outcome.arithmetic_error = ArithmeticError::kNegativeSquareRoot;
+    return outcome;
+  }
+  // The next whole millimetre above the exact diameter. sqrt(v) x 10 stays far inside the
+  // Single range for any Single area.
+  float diameter = static_cast<float>(std::sqrt(v) * 10);
+  diameter = static_cast<float>(diameter + 1.0);
+  diameter = std::floor(diameter);
+
+  // Odd sizes above 12 mm that are not rolled move up to the next even bar; 25 is rolled.
+  // (Compared as Singles: a huge area gives a diameter no integer type holds.)
+  for (const float odd : {13.0f, 15.0f, 17.0f, 19.0f, 21.0f, 23.0f, 27.0f, 29.0f}) {
+    if (diameter == odd) {
+      diameter += 1;
+      break;
+    }
+  }
+  fields.Text2 = std::string(messages::kTieCaption) + "=" + "T" + FormatSingle(diameter, format);
+  return outcome;
+}
+
+}  // namespace zelvar
