@@ -1,0 +1,54 @@
+#pragma once
+
+// The main window Form_tir: the eight design inputs, the two bar lists, the joist design
+// button, the output boxes on the two joist sketches, and the buttons that open the tie,
+// notes and author windows.
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "calc/joist_fields.h"
+#include "calc/number_text.h"
+#include "calc/run_outcome.h"
+
+namespace zelvar {
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Shows a message to the user: the window's own message box by default. Tests replace it
+  // so that no modal box waits for a click.
+  using Reporter = std::function<void(QWidget* parent, const std::string& message)>;
+
+  // Builds the window and runs its Load (the eight defaults, written with `format`). The
+  // format is the one the program read at start (SystemNumberFormat()); the window keeps it
+  // for every design run.
+  explicit MainWindow(const NumberFormat& format, QWidget* parent = nullptr);
+
+  // Replaces the message box; an empty function restores it.
+  void SetReporter(Reporter reporter);
+
+  // The joist design button: copies the boxes and lists into a JoistFields, runs DesignRun,
+  // copies every box back and shows the outcome. Returns the outcome.
+  RunOutcome RunDesign();
+
+  // The current texts of the boxes and the list selections, as a field set.
+  JoistFields Fields() const;
+
+  // The message box shown for a run that did not complete: RTL, Persian, one OK button.
+  static void ShowMessageBox(QWidget* parent, const std::string& message);
+
+ private:
+  void WriteFields(const JoistFields& fields);
+  void ShowOutcome(const RunOutcome& outcome);
+  void OpenTieWindow();
+  void OpenNotesWindow();
+  void OpenAuthorWindow();
+
+  NumberFormat format_;
+  Reporter reporter_;
+};
+
+}  // namespace zelvar
