@@ -62,7 +62,8 @@ struct ParsedSingle {
 // Rejected (kNotANumber): "abc", "inf", "nan", "infinity", "0x1p3", "5 8", "1,000", "5..8",
 // "--5", "." and a separator other than the regional one or "٫" ("5.8" with "/").
 // A magnitude too small for a Single rounds toward zero keeping its sign ("1e-60" -> 0);
-// one too large for a Single, after rounding, is kOverflow ("1e39", "1e400").
+// one too large for a Single, after rounding, is kOverflow ("1e39", "1e400"), except the
+// text FormatSingle writes for the largest Singles, "3.402824E+38", which reads as the largest.
 ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format);
 
 // The shortest decimal form of `value` with at most 7 significant digits, the regional
@@ -71,6 +72,12 @@ ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format);
 // Magnitudes from 1E-05 up to, not including, 1E+07 are written out in full; others take
 // an exponent, "1.234568E+07", "1E-06", with a sign and at least two exponent digits.
 // Infinities and NaN are never formatted by the runs; they give "inf" / "nan" here.
+//
+// Round trip: ParseSingle(FormatSingle(x)) is the Single nearest the 7-digit rounding of x.
+// That is within 5E-07 of x relatively from the rounding to 7 digits, plus half a Single
+// spacing from reading it back: relative error at most 5E-07 + 2^-24 for normal Singles,
+// absolute error at most 5E-07 |x| + 2^-150 for subnormal ones. A text of the program's own
+// form with at most 6 significant digits comes back unchanged from FormatSingle(ParseSingle).
 std::string FormatSingle(float value, const NumberFormat& format);
 
 // The same rule with at most 15 significant digits; written out in full from 1E-05 up to,
