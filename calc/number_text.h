@@ -77,7 +77,9 @@ ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format);
 // That is within 5E-07 of x relatively from the rounding to 7 digits, plus half a Single
 // spacing from reading it back: relative error at most 5E-07 + 2^-24 for normal Singles,
 // absolute error at most 5E-07 |x| + 2^-150 for subnormal ones. A text of the program's own
-// form with at most 6 significant digits comes back unchanged from FormatSingle(ParseSingle).
+// form with at most 6 significant digits and a magnitude in the normal Single range
+// (1.175494E-38 to 3.402823E+38) comes back unchanged from FormatSingle(ParseSingle); a
+// subnormal Single holds fewer digits than that.
 std::string FormatSingle(float value, const NumberFormat& format);
 
 // The same rule with at most 15 significant digits; written out in full from 1E-05 up to,
