@@ -1,6 +1,7 @@
 #pragma once
 
-// The author window Form_des: built fresh at each opening, so its Load runs again.
+// The author window Form_des: the program's emblem (the joist cross-section) and five lines
+// naming the program, its licence and where to report problems. Built fresh at each opening.
 
 class QDialog;
 class QWidget;

@@ -1,14 +1,30 @@
 #pragma once
 
-// The intermediate tie window Form_zarib: built fresh at each opening, so its Load runs again.
+// The intermediate tie window Form_zarib: the rules for intermediate ties and a small
+// calculator that sizes the tie's top and bottom bar. Built fresh at each opening, so its
+// Load ("2" in Text1) runs again.
+
+#include <functional>
+#include <string>
+
+#include "calc/number_text.h"
 
 class QDialog;
 class QWidget;
 
 namespace zelvar {
 
-// A new, not yet shown, window centred on `owner`. The caller shows it modal (exec())
-// and deletes it when it closes.
+// Shows a message to the user; the same shape as MainWindow::Reporter, so the main window
+// can hand its own reporter on. Tests replace it so that no modal box waits for a click.
+using TieReporter = std::function<void(QWidget* parent, const std::string& message)>;
+
+// A new, not yet shown, window centred on `owner`, with Load already run. Command1 (or Enter
+// in Text1) runs TieBarRun with `format`; a run that does not complete is told through
+// `reporter` (MainWindow::ShowMessageBox when empty) and leaves Text1 focused and selected.
+// The caller shows it modal (exec()) and deletes it when it closes.
+QDialog* CreateTieWindow(QWidget* owner, const NumberFormat& format, TieReporter reporter = {});
+
+// The same with the user's regional format (SystemNumberFormat()) and the message box.
 QDialog* CreateTieWindow(QWidget* owner);
 
 }  // namespace zelvar
