@@ -1,0 +1,176 @@
+// RunCli called directly with argument vectors no shell would produce: it must answer every
+// one with an exit status and never throw.
+
+#include "cli/cli_app.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/text_layout.h"
+
+namespace zelvar {
+namespace {
+
+struct Answer {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+Answer Call(const std::vector<std::string>& args) {
+  Answer answer;
+  answer.status = RunCli(args, answer.out, answer.err);
+  return answer;
+}
+
+std::string Describe(const std::vector<std::string>& args) {
+  std::string text = "zelvar-cli";
+  for (const std::string& arg : args) text += " '" + arg + "'";
+  return text;
+}
+
+// What every answer must satisfy: a known exit status; a usage error prints only on standard
+// error; a run prints only on standard output, and as JSON when asked.
+void ExpectWellFormed(const std::vector<std::string>& args, const Answer& answer) {
+  SCOPED_TRACE(Describe(args));
+  ASSERT_GE(answer.status, 0);
+  ASSERT_LE(answer.status, 2);
+  if (answer.status == kExitUsage) {
+    EXPECT_EQ(answer.out, "");
+    EXPECT_TRUE(answer.err.starts_with("zelvar-cli: ")) << answer.err;
+    return;
+  }
+  EXPECT_EQ(answer.err, "");
+  EXPECT_NE(answer.out, "");
+  bool json_asked = false;
+  bool help_asked = false;
+  for (const std::string& arg : args) {
+    json_asked = json_asked || arg == "--json";
+    help_asked = help_asked || arg == "--help" || arg == "-h";
+  }
+  if (json_asked && !help_asked) {
+    EXPECT_TRUE(nlohmann::json::accept(answer.out)) << answer.out;
+  }
+}
+
+TEST(RunCli, AwkwardArgumentVectors) {
+  const std::vector<std::string> cases[] = {
+      {""},
+      {"", ""},
+      {"--"},
+      {"-"},
+      {"--="},
+      {"-="},
+      {"==="},
+      {"design", "--"},
+      {"design", "--", "--json"},
+      {"design", "--span"},
+      {"design", "--span="},
+      {"design", "--span=", "--span="},
+      {"design", "--=5"},
+      {"design", "---span=5"},
+      {"design", "--span==5", "--json"},
+      {"design", "--main=", "--json"},
+      {"design", "--main=1e1"},
+      {"design", "--main=99999999999999999999"},
+      {"design", "--main=-10"},
+      {"design", "--main", "--extra", "8"},
+      {"design", "--json=", "--main=10"},
+      {"design", "--json=false", "--main=10", "--extra=8"},
+      {"design", "--decimal=\xff"},
+      {"design", "--decimal=\xd9\xab", "--main=10", "--extra=8", "--json"},  // "٫"
+      {"design",
+       std::string("--dl=5\0"
+                   "8",
+                   7),
+       "--main=10", "--extra=8", "--json"},
+      {"design", "--main=10", "--extra=8", "--span=" + std::string(100000, '9'), "--json"},
+      {"design", "--main=10", "--extra=8", "--span=\xc3\x28", "--json"},
+      {"design", "-abc"},
+      {"design", "-h", "--bogus"},
+      {"tie", "--area", "-"},
+      {"tie", "--area=[1,2]", "--json"},
+      {"tie", "--area={}", "--json"},
+      {"tie", "@file"},
+      {"design", "tie", "design"},
+      {"--help", "design"},
+      {"/help"},
+      {"design", "/main=10"},
+  };
+  for (const std::vector<std::string>& args : cases) ExpectWellFormed(args, Call(args));
+}
+
+// Vectors drawn from the words a user might mix up, with a fixed seed so a failure repeats.
+TEST(RunCli, RandomArgumentVectors) {
+  const std::vector<std::string> words = {"design",    "tie",
+                                          "--json",    "--help",
+                                          "--",        "-",
+                                          "",          "=",
+                                          "--main",    "--main=10",
+                                          "--extra",   "--extra=8",
+                                          "10",        "8",
+                                          "11",        "--span",
+                                          "--span=",   "--span=5/8",
+                                          "--dl=-5",   "-5",
+                                          "--decimal", "--decimal=/",
+                                          "/",         ".",
+                                          "--area",    "--area=2.5",
+                                          "--fy=0",    "--slab=0",
+                                          "abc",       "\xff",
+                                          "«",         "--bogus",
+                                          "-x",        "--slab",
+                                          "1e39",      "nan",
+                                          "--block=",  "--spacing=10",
+                                          "--fc=-1",   "--ll"};
+  std::mt19937 random(20261230);
+  std::uniform_int_distribution<std::size_t> length(0, 8);
+  std::uniform_int_distribution<std::size_t> pick(0, words.size() - 1);
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<std::string> args(length(random));
+    for (std::string& arg : args) arg = words[pick(random)];
+    ExpectWellFormed(args, Call(args));
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+TEST(RunCli, AppendsToTheGivenStrings) {
+  std::string out = "before\n";
+  std::string err = "earlier\n";
+  EXPECT_EQ(RunCli(std::vector<std::string>{"tie", "--decimal=.", "--json"}, out, err), 0);
+  EXPECT_TRUE(out.starts_with("before\n{")) << out;
+  EXPECT_EQ(err, "earlier\n");
+}
+
+TEST(TextLayout, DisplayWidth) {
+  struct Case {
+    const char* text;
+    std::size_t width;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"T10", 3},
+      {"«5.8»", 5},
+      {"بار مرده", 8},
+      {"\xd8\xa8\xd9\x8e", 1},  // a letter with a vowel mark above it
+      {"\xe2\x80\x8f"
+       "5",
+       1},  // right-to-left mark, then a digit
+      {"\xff"
+       "5",
+       2},          // a stray byte takes one column
+      {"\xd8", 1},  // a character cut short
+      {"\xe0\x80"
+       "a",
+       3},  // a broken three-byte sequence, then a letter
+  };
+  for (const Case& c : cases) EXPECT_EQ(cli::DisplayWidth(c.text), c.width) << c.text;
+  EXPECT_EQ(cli::PadRight("«5»", 5), "«5»  ");
+  EXPECT_EQ(cli::PadRight("«12345»", 5), "«12345»");
+}
+
+}  // namespace
+}  // namespace zelvar

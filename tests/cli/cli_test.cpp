@@ -1,0 +1,444 @@
+// zelvar-cli run as a process: the JSON and the report of the worked cases, the exit
+// statuses, and the argument forms a script may use.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calc/joist_fields.h"
+#include "calc/messages.h"
+#include "process.h"
+
+namespace zelvar {
+namespace {
+
+using nlohmann::json;
+using testing::ProcessResult;
+namespace m = messages;
+
+const std::string kCli = ZELVAR_CLI_PATH;
+
+ProcessResult Cli(const std::vector<std::string>& args) { return testing::RunProcess(kCli, args); }
+
+std::string Describe(const std::vector<std::string>& args) {
+  std::string text = "zelvar-cli";
+  for (const std::string& arg : args) text += " '" + arg + "'";
+  return text;
+}
+
+// Runs with --json and parses standard output; fails the test when it is not one object.
+json CliJson(std::vector<std::string> args, int expected_status) {
+  args.push_back("--json");
+  const ProcessResult result = Cli(args);
+  EXPECT_EQ(result.status, expected_status) << Describe(args) << "\n" << result.err;
+  EXPECT_EQ(result.err, "") << Describe(args);
+  json object = json::parse(result.out, nullptr, /*allow_exceptions=*/false);
+  EXPECT_TRUE(object.is_object()) << Describe(args) << "\n" << result.out;
+  return object;
+}
+
+std::vector<std::string> Design(std::vector<std::string> extra) {
+  std::vector<std::string> args = {"design", "--decimal=."};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+// The worked case: the window's defaults with T10 main bars and T8 reinforcing bars.
+TEST(CliDesign, DefaultsWithT10AndT8GiveTheWorkedCase) {
+  const json object = CliJson(Design({"--main=10", "--extra=8"}), 0);
+  EXPECT_EQ(object["status"], "ok");
+  EXPECT_EQ(object["message"], "");
+  EXPECT_FALSE(object.contains("field"));
+  EXPECT_FALSE(object.contains("step"));
+
+  const json& fields = object["fields"];
+  const std::map<std::string, std::string> expected = {
+      {"Text1", "620"},
+      {"Text2", "200"},
+      {"Text3", "200"},
+      {"Text4", "3000"},
+      {"Text5", "5.8"},
+      {"Text10", "20"},
+      {"Text11", "50"},
+      {"Text12", "5"},
+      {"Text17", ""},
+      {"Text9", "4.54160233277327"},
+      {"Text20", "cm2"},
+      {"Text24", std::string(m::kAreaCaption)},
+      {"Text25", "2T10  + "},
+      {"Text26", "6"},
+      {"Text27", "T8"},
+      {"Text22", "2T10  + "},
+      {"Text23", "6"},
+      {"Text28", "T8"},
+      {"Text8", std::string(m::M7)},
+      {"Text29", std::string(m::M8)},
+      {"Text30", std::string(m::M9)},
+      {"Text21", "T10"},
+      {"Text14", " T 12 "},
+      {"Text15", "116 cm"},
+      {"Text16", "12"},
+      {"Text7", "T6"},
+      {"Text19", "17.5"},
+  };
+  for (const auto& [box, text] : expected) {
+    ASSERT_TRUE(fields.contains(box)) << box;
+    EXPECT_EQ(fields[box], text) << box;
+  }
+  EXPECT_EQ(fields["List1"], 2);
+  EXPECT_EQ(fields["List2"], 1);
+  // Every box of the window and the two lists, and nothing else.
+  EXPECT_EQ(fields.size(), JoistBoxes().size() + 2);
+  for (const BoxEntry<JoistFields>& box : JoistBoxes()) {
+    EXPECT_TRUE(fields[std::string(box.name)].is_string()) << box.name;
+  }
+}
+
+struct DesignCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::map<std::string, std::string> boxes;  // boxes to compare after the run
+};
+
+// Worked cases of the design with other inputs; every run completes (exit 0) whatever the
+// design messages say.
+TEST(CliDesign, WorkedCases) {
+  const DesignCase cases[] = {
+      {"span 7.5 fails the least depth and then the upper steel limit",
+       {"--main=10", "--extra=8", "--span=7.5"},
+       {{"Text17", std::string(m::M5)}, {"Text10", ""}, {"Text5", "7.5"}}},
+      {"span 6.5 with T12 and T10",
+       {"--main=12", "--extra=10", "--span=6.5"},
+       {{"Text17", std::string(m::M5)},
+        {"Text10", ""},
+        {"Text25", "2T12  + "},
+        {"Text27", "T10"},
+        {"Text28", "T10"}}},
+      {"span 3.5 with T8 and T6 passes the shear check",
+       {"--main=8", "--extra=6", "--span=3.5"},
+       {{"Text14", " T 8 "}, {"Text15", "70 cm"}, {"Text29", ""}, {"Text30", " "}}},
+      {"slab 4 on a 25 cm block shows M1 only",
+       {"--main=10", "--extra=8", "--slab=4", "--block=25"},
+       {{"Text17", std::string(m::M1)}, {"Text12", ""}, {"Text10", "25"}}},
+      {"slab 4 on the default block shows M2 and empties both boxes",
+       {"--main=10", "--extra=8", "--slab=4"},
+       {{"Text17", std::string(m::M2)}, {"Text12", ""}, {"Text10", ""}}},
+      {"a span of exactly 4 takes a T 10 top bar",
+       {"--main=10", "--extra=8", "--span=4"},
+       {{"Text14", " T 10 "}, {"Text15", "80 cm"}}},
+  };
+  for (const DesignCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const json object = CliJson(Design(c.args), 0);
+    EXPECT_EQ(object["status"], "ok");
+    for (const auto& [box, text] : c.boxes) EXPECT_EQ(object["fields"][box], text) << box;
+  }
+}
+
+struct SeparatorCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* status;
+  std::map<std::string, std::string> boxes;
+};
+
+// The texts are read and written in the regional format that --decimal names.
+TEST(CliDesign, DecimalSeparator) {
+  const SeparatorCase cases[] = {
+      {"slash reads 5/8 and writes slashes",
+       {"--decimal=/", "--span=5/8"},
+       "ok",
+       {{"Text5", "5/8"}, {"Text9", "4/54160233277327"}, {"Text19", "17/5"}}},
+      {"the default span follows the separator",
+       {"--decimal=/"},
+       "ok",
+       {{"Text5", "5/8"}, {"Text9", "4/54160233277327"}}},
+      {"a point in a slash format is not a number",
+       {"--decimal=/", "--span=5.8"},
+       "input-error",
+       {{"Text5", "5.8"}, {"Text9", ""}}},
+      {"a slash in a point format is not a number",
+       {"--decimal=.", "--span=5/8"},
+       "input-error",
+       {{"Text5", "5/8"}, {"Text9", ""}}},
+      {"the Arabic decimal separator is always read",
+       {"--decimal=/", "--span=۵٫۸"},
+       "ok",
+       {{"Text5", "۵٫۸"}, {"Text9", "4/54160233277327"}}},
+  };
+  for (const SeparatorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"design", "--main=10", "--extra=8"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const json object = CliJson(args, std::string(c.status) == "ok" ? 0 : 1);
+    EXPECT_EQ(object["status"], c.status);
+    for (const auto& [box, text] : c.boxes) EXPECT_EQ(object["fields"][box], text) << box;
+  }
+}
+
+TEST(CliDesign, WithoutDecimalTheLocaleDecides) {
+  const ProcessResult result =
+      testing::RunProcess(kCli, {"design", "--main=10", "--extra=8", "--json"}, {"LC_ALL=C"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(json::parse(result.out)["fields"]["Text5"], "5.8");
+}
+
+// An input box that cannot be read ends the run before any box is written.
+TEST(CliDesign, InputErrorNamesTheBoxAndWritesNothing) {
+  const std::vector<std::string> forms[] = {
+      {"--span="}, {"--span", ""}, {"--span=abc"}, {"--span= "}};
+  for (const std::vector<std::string>& form : forms) {
+    std::vector<std::string> args = Design({"--main=10", "--extra=8"});
+    args.insert(args.end(), form.begin(), form.end());
+    SCOPED_TRACE(Describe(args));
+    const json object = CliJson(args, 1);
+    EXPECT_EQ(object["status"], "input-error");
+    EXPECT_EQ(object["field"], "Text5");
+    EXPECT_FALSE(object.contains("step"));
+    // The message names the span by its caption.
+    EXPECT_NE(object["message"].get<std::string>().find("طول دهانه تيرچه"), std::string::npos);
+    for (const BoxEntry<JoistFields>& box : JoistOutputBoxes()) {
+      EXPECT_EQ(object["fields"][std::string(box.name)], "") << box.name;
+    }
+  }
+}
+
+TEST(CliDesign, MissingDiameterNamesTheList) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* list;
+    int list1;
+    int list2;
+  };
+  const Case cases[] = {
+      {{"--extra=8"}, "List1", -1, 1},
+      {{"--main=22"}, "List2", 8, -1},
+      {{}, "List1", -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Describe(c.args));
+    const json object = CliJson(Design(c.args), 1);
+    EXPECT_EQ(object["status"], "missing-diameter");
+    EXPECT_EQ(object["field"], c.list);
+    EXPECT_NE(object["message"], "");
+    EXPECT_EQ(object["fields"]["List1"], c.list1);
+    EXPECT_EQ(object["fields"]["List2"], c.list2);
+    EXPECT_EQ(object["fields"]["Text9"], "");
+  }
+}
+
+// A step that cannot be computed ends the run there; the boxes of earlier steps keep what
+// they were given.
+TEST(CliDesign, ArithmeticErrorGivesTheStep) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int step;
+    std::map<std::string, std::string> boxes;
+  };
+  const Case cases[] = {
+      // Fy = 0 divides the steel area by zero; the depth checks before it pass.
+      {"zero yield stress", {"--fy=0"}, 9, {{"Text17", ""}, {"Text9", ""}, {"Text25", ""}}},
+      // t = 0 fails the slab thickness (M1, Text12 emptied) and the least depth (M2, Text10
+      // emptied) before the slab stress divides by its section modulus.
+      {"zero slab",
+       {"--slab=0"},
+       5,
+       {{"Text17", std::string(m::M2)}, {"Text12", ""}, {"Text10", ""}, {"Text9", ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = Design({"--main=10", "--extra=8"});
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const json object = CliJson(args, 1);
+    EXPECT_EQ(object["status"], "arithmetic-error");
+    EXPECT_EQ(object["step"], c.step);
+    EXPECT_FALSE(object.contains("field"));
+    EXPECT_NE(object["message"], "");
+    for (const auto& [box, text] : c.boxes) EXPECT_EQ(object["fields"][box], text) << box;
+  }
+}
+
+// Both spellings of an option, and values that begin with a minus sign.
+TEST(CliDesign, OptionValueFormsAgree) {
+  struct Case {
+    std::vector<std::string> joined;
+    std::vector<std::string> separate;
+  };
+  const Case cases[] = {
+      {{"--main=12", "--extra=10", "--span=6.5", "--decimal=/"},
+       {"--main", "12", "--extra", "10", "--span", "6.5", "--decimal", "/"}},
+      {{"--main=10", "--extra=8", "--dl=-5"}, {"--main", "10", "--extra", "8", "--dl", "-5"}},
+      {{"--main=10", "--extra=8", "--span="}, {"--main", "10", "--extra", "8", "--span", ""}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> joined = {"design", "--json"};
+    joined.insert(joined.end(), c.joined.begin(), c.joined.end());
+    std::vector<std::string> separate = {"design", "--json"};
+    separate.insert(separate.end(), c.separate.begin(), c.separate.end());
+    SCOPED_TRACE(Describe(separate));
+    const ProcessResult a = Cli(joined);
+    const ProcessResult b = Cli(separate);
+    EXPECT_EQ(a.status, b.status);
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(a.err, b.err);
+  }
+  const json negative = CliJson(Design({"--main=10", "--extra=8", "--dl", "-5"}), 0);
+  EXPECT_EQ(negative["fields"]["Text1"], "-5");
+  // A separator given as its own argument is the value, not the next option.
+  const json slash = CliJson({"design", "--main", "10", "--extra", "8", "--decimal", "/"}, 0);
+  EXPECT_EQ(slash["fields"]["Text9"], "4/54160233277327");
+}
+
+// Texts typed on a command line need not be UTF-8; the JSON stays valid.
+TEST(CliDesign, InvalidUtf8InATextKeepsTheJsonValid) {
+  const json object = CliJson(Design({"--main=10", "--extra=8", "--dl=\xff\xfe"}), 1);
+  EXPECT_EQ(object["status"], "input-error");
+  EXPECT_EQ(object["field"], "Text1");
+  EXPECT_EQ(object["fields"]["Text1"], "\xEF\xBF\xBD\xEF\xBF\xBD");  // two U+FFFD
+}
+
+TEST(CliDesign, ReadableReport) {
+  const ProcessResult result = Cli(Design({"--main=10", "--extra=8"}));
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::string& report = result.out;
+  for (const std::string& key :
+       {std::string("«620»"), std::string("«4.54160233277327»"), std::string("«2T10  + »"),
+        std::string("« T 12 »"), std::string("«116 cm»"), "«" + std::string(m::M7) + "»",
+        "«" + std::string(m::M9) + "»", std::string("بار مرده وارده بر سقف"), std::string("DL"),
+        std::string("kg/m2"), std::string("Text19"), std::string("«   T10»"),
+        std::string("(status): ok")}) {
+    EXPECT_NE(report.find(key), std::string::npos) << key << "\n" << report;
+  }
+  // Completed: no message line.
+  EXPECT_EQ(report.find("(message)"), std::string::npos);
+
+  // One box a line; the texts of the short boxes start in one column.
+  auto column_of = [&](const std::string& start) {
+    const std::size_t line = report.find("\n  " + start + " ");
+    EXPECT_NE(line, std::string::npos) << start;
+    return report.find("«", line) - line;
+  };
+  EXPECT_EQ(column_of("Text1"), column_of("Text9"));
+  EXPECT_EQ(column_of("Text1"), column_of("Text19"));
+}
+
+TEST(CliDesign, ReadableReportOfAnEarlyEndCarriesTheMessage) {
+  const ProcessResult result = Cli(Design({"--main=10", "--extra=8", "--span="}));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.out.find("(status): input-error, Text5"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("(message): "), std::string::npos);
+  EXPECT_NE(result.out.find("خالي است"), std::string::npos);  // "is empty"
+
+  const ProcessResult step = Cli(Design({"--main=10", "--extra=8", "--fy=0"}));
+  EXPECT_EQ(step.status, 1);
+  EXPECT_NE(step.out.find("(status): arithmetic-error, step 9"), std::string::npos) << step.out;
+}
+
+struct TieCase {
+  const char* area;
+  const char* diameter;
+};
+
+TEST(CliTie, BarForTheArea) {
+  const TieCase cases[] = {
+      {"2", "=T12"},   {"2.5", "=T14"}, {"0.5", "=T6"},   {"1", "=T8"},
+      {"9.5", "=T25"}, {"10", "=T26"},  {"12.5", "=T30"}, {"0", "=T1"},
+  };
+  for (const TieCase& c : cases) {
+    SCOPED_TRACE(c.area);
+    const json object = CliJson({"tie", "--decimal=.", std::string("--area=") + c.area}, 0);
+    EXPECT_EQ(object["status"], "ok");
+    EXPECT_EQ(object["fields"]["Text1"], c.area);
+    EXPECT_EQ(object["fields"]["Text2"], std::string(m::kTieCaption) + c.diameter);
+    EXPECT_EQ(object["fields"]["Text3"], std::string(m::kTieStars));
+    EXPECT_EQ(object["fields"].size(), 3u);
+  }
+}
+
+TEST(CliTie, DefaultAreaAndSlashSeparator) {
+  const json object = CliJson({"tie", "--decimal=."}, 0);
+  EXPECT_EQ(object["fields"]["Text1"], "2");
+  EXPECT_EQ(object["fields"]["Text2"], std::string(m::kTieCaption) + "=T12");
+  const json slash = CliJson({"tie", "--decimal=/", "--area", "2/5"}, 0);
+  EXPECT_EQ(slash["fields"]["Text2"], std::string(m::kTieCaption) + "=T14");
+}
+
+TEST(CliTie, EarlyEnds) {
+  const json empty = CliJson({"tie", "--decimal=.", "--area="}, 1);
+  EXPECT_EQ(empty["status"], "input-error");
+  EXPECT_EQ(empty["field"], "Text1");
+  EXPECT_EQ(empty["fields"]["Text2"], "");
+  EXPECT_EQ(empty["fields"]["Text3"], std::string(m::kTieStars));  // written before the read
+
+  const json negative = CliJson({"tie", "--decimal=.", "--area=-1"}, 1);
+  EXPECT_EQ(negative["status"], "arithmetic-error");
+  EXPECT_EQ(negative["step"], 4);
+  EXPECT_FALSE(negative.contains("field"));
+
+  const ProcessResult report = Cli({"tie", "--decimal=.", "--area=abc"});
+  EXPECT_EQ(report.status, 1);
+  EXPECT_NE(report.out.find("(status): input-error, Text1"), std::string::npos) << report.out;
+}
+
+TEST(CliTie, ReadableReport) {
+  const ProcessResult result = Cli({"tie", "--decimal=.", "--area=2.5"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("«2.5»"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("«" + std::string(m::kTieCaption) + "=T14»"), std::string::npos);
+  EXPECT_NE(result.out.find("«" + std::string(m::kTieStars) + "»"), std::string::npos);
+}
+
+// A usage error prints nothing on standard output, one line of reason and then the usage on
+// standard error, and exits with 2.
+TEST(CliUsage, ErrorsExitWithTwo) {
+  const std::vector<std::string> cases[] = {
+      {},
+      {"frobnicate"},
+      {"design", "--main=10", "--extra=8", "--bogus"},
+      {"design", "--main=11", "--extra=8"},
+      {"design", "--main=ten", "--extra=8"},
+      {"design", "--main=10", "--extra=20"},  // 20 mm is on List1 only
+      {"design", "--main=10", "--extra=8", "--decimal=5"},
+      {"design", "--main=10", "--extra=8", "--decimal="},
+      {"design", "--main=10", "--extra=8", "--decimal=.."},
+      {"design", "--main=10", "--extra=8", "--dl"},
+      {"design", "--main=10", "--extra=8", "extra"},
+      {"design", "tie"},
+      {"tie", "--main=10"},
+      {"tie", "--area=2", "--area=3"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    SCOPED_TRACE(Describe(args));
+    const ProcessResult result = Cli(args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    const std::size_t end_of_reason = result.err.find('\n');
+    ASSERT_NE(end_of_reason, std::string::npos) << result.err;
+    EXPECT_TRUE(result.err.starts_with("zelvar-cli: ")) << result.err;
+    EXPECT_TRUE(result.err.substr(end_of_reason + 1).starts_with("usage:\n")) << result.err;
+    EXPECT_NE(result.err.find("zelvar-cli tie [--area=T]"), std::string::npos);
+  }
+}
+
+TEST(CliUsage, HelpGoesToStandardOutput) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, std::vector<std::string>{"design", "--help"},
+        std::vector<std::string>{"tie", "-h"}}) {
+    SCOPED_TRACE(Describe(args));
+    const ProcessResult result = Cli(args);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_NE(result.out.find("usage:\n  zelvar-cli design"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("--span=T"), std::string::npos);
+    EXPECT_NE(result.out.find("--area=T"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace zelvar
