@@ -1,0 +1,41 @@
+#pragma once
+
+// The span table: one full joist design per span, for an engineer laying out a whole floor,
+// with everything but the span (loads, materials, block, spacing, slab and both bars) as a
+// given field set holds it.
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "joist_design.h"
+#include "joist_fields.h"
+#include "run_outcome.h"
+
+namespace zelvar {
+
+// A table holds at most this many spans.
+inline constexpr std::size_t kMaxSpanRows = 1000;
+
+struct SpanRow {
+  double span = 0;      // m, from + i x step
+  RunOutcome outcome;   // how the design of this span ended
+  JoistFields fields;   // the field set after the run, its Text5 = FormatDouble(span)
+  DesignRecord record;  // every quantity and check of the run
+};
+
+// The number of spans from `from_m` to `to_m` by `step_m`: from + i x step for i = 0, 1, ...
+// while it is at most to + step x 1e-9 (so 3 to 7.5 by 0.25 has 19 spans, 7.5 included, and
+// 0 to 0.3 by 0.1 has 4 although 3 x 0.1 is a little above 0.3). 0 when `to_m` is below
+// `from_m`. No value (a table that cannot be made) when a bound or the step is not finite,
+// the step is not above 0, or there would be more than kMaxSpanRows spans.
+std::optional<std::size_t> SpanRowCount(double from_m, double to_m, double step_m);
+
+// One DesignRun per span on a copy of `base` whose Text5 is FormatDouble(span) in `format`;
+// each span is from + i x step, never a running sum, so no error builds up along the table.
+// Empty when SpanRowCount has no value or is 0. `base` itself is not changed.
+//   defaults, T10 / T8, 5.8 to 5.8 by 1 -> one row, Text9 "4.54160233277327"
+std::vector<SpanRow> SpanTable(const JoistFields& base, const NumberFormat& format, double from_m,
+                               double to_m, double step_m);
+
+}  // namespace zelvar
