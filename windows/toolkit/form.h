@@ -21,13 +21,13 @@
 //   constexpr toolkit::FormSpec kForm = {.window = {...}, .labels = kLabels, ...};
 //   toolkit::BuildForm(this, kForm, owner);
 
+#include <QWidget>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
-#include <QWidget>
-
 class QColor;
+class QListWidget;
 class QFont;
 class QRect;
 
@@ -79,12 +79,13 @@ struct FontSpec {
 // The QFont of `spec`: QFont::setFamilies with the chain above, setPointSizeF, setBold.
 QFont MakeFont(const FontSpec& spec);
 
-// Horizontal alignment of a text. Vertical alignment is always centred, as single-line texts
-// are. kRight is Qt::AlignRight | Qt::AlignAbsolute (plain AlignRight would be mirrored for a
-// Persian text) and kCentre is Qt::AlignHCenter; kLeft is Qt::AlignLeft | Qt::AlignAbsolute.
+// Horizontal alignment of a text. A label's text starts at the label's top; a box centres
+// its line vertically. kRight is Qt::AlignRight | Qt::AlignAbsolute (plain AlignRight would be
+// mirrored for a Persian text) and kCentre is Qt::AlignHCenter; kLeft is Qt::AlignLeft |
+// Qt::AlignAbsolute.
 enum class Align : std::uint8_t { kLeft, kCentre, kRight };
 
-// The Qt alignment flags of `align`, vertical centring included.
+// The Qt alignment flags of `align`, with Qt::AlignVCenter.
 int ToQtAlignment(Align align);
 
 // ---------------------------------------------------------------------------------------------
@@ -117,7 +118,11 @@ struct WindowSpec {
 // stacked in this order, bottom first: panels, the sketch canvas, pictures, labels, boxes,
 // lists, buttons; within one table, later rows lie over earlier ones.
 
-// A label (QLabel, plain text, one line, no word wrap unless `wrap`).
+// A label (QLabel, plain text, no word wrap unless `wrap`). The text runs as a left-to-right
+// paragraph, as the fixed texts were written: Persian words keep their right-to-left order,
+// leading blanks stay at the left and a Latin tail ("DL (kg/m2 )") at the right. A right-
+// aligned text aligns its last word, not its trailing blanks, with the right edge. A one-line
+// text wider than its label is drawn in a smaller size, in steps of 0.75 point, until it fits.
 struct LabelSpec {
   std::string_view name;  // "Label7(3)"
   Place place;
@@ -141,13 +146,13 @@ struct BoxSpec {
   FontSpec font;
   Align align = Align::kLeft;
   bool border = true;
-  std::string_view hint;      // tooltip while the pointer rests on the box; empty for none
-  bool tab_stop = true;       // false: reached by click only, Tab passes it by
-  std::string_view text;      // starting text
+  std::string_view hint;  // tooltip while the pointer rests on the box; empty for none
+  bool tab_stop = true;   // false: reached by click only, Tab passes it by
+  std::string_view text;  // starting text
 };
 
 // A single-selection list (QListWidget) of fixed items. Nothing is selected at start:
-// currentRow() is -1 and the selection is empty. The selected index is currentRow().
+// currentRow() is -1 and the selection is empty. Read the choice with SelectedIndex().
 struct ListSpec {
   std::string_view name;  // "List1"
   Place place;
@@ -158,7 +163,8 @@ struct ListSpec {
   std::string_view hint;
 };
 
-// A flat coloured push button (QPushButton, flat look by style sheet, no default button).
+// A flat coloured push button (QPushButton, flat look by style sheet, no default button). A
+// caption wider than the button is drawn smaller until it fits, as for labels.
 struct ButtonSpec {
   std::string_view name;  // "Command1"
   Place place;
@@ -272,5 +278,10 @@ template <typename Widget>
 Widget* Find(const QWidget* form, std::string_view name) {
   return qobject_cast<Widget*>(FindControl(form, name));
 }
+
+// The index of the selected item of a list made by BuildForm, -1 while nothing is selected.
+// The list's current row is not used: it moves to the first item when the list takes the focus,
+// without any item being chosen.
+int SelectedIndex(const QListWidget* list);
 
 }  // namespace zelvar::toolkit

@@ -1,0 +1,417 @@
+#include "windows/toolkit/form.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRect>
+#include <QScreen>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
+#include <vector>
+
+namespace zelvar::toolkit {
+namespace {
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString CssColour(Rgb rgb) { return ToColor(rgb).name(QColor::HexRgb); }
+
+// Every control keeps the window's left-to-right direction explicitly, so that no widget
+// turns itself around because its text is Persian.
+void FixDirection(QWidget* widget) { widget->setLayoutDirection(Qt::LeftToRight); }
+
+void SetColours(QWidget* widget, QPalette::ColorRole fore_role, QPalette::ColorRole back_role,
+                Rgb fore, Rgb back) {
+  QPalette palette = widget->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, fore_role, ToColor(fore));
+    palette.setColor(group, back_role, ToColor(back));
+  }
+  widget->setPalette(palette);
+}
+
+// The text a label draws: a right-aligned text drops its trailing blanks, so that the words
+// and not the blanks after them meet the right edge. The label's text() keeps every blank.
+QString DrawnText(const QString& text, Align align) {
+  if (align != Align::kRight) return text;
+  qsizetype end = text.size();
+  while (end > 0 && text.at(end - 1).isSpace()) --end;
+  return text.left(end);
+}
+
+// The widest text that has to fit: blanks at the ends a line may lose are left out.
+QString InkOf(const QString& text, Align align) {
+  return align == Align::kRight ? DrawnText(text, align).trimmed() : DrawnText(text, align);
+}
+
+// `font`, stepped down by 0.75 point at a time (to no less than 6 points) until `text` fits
+// in `width` pixels. A text that fits keeps the size its window asks for.
+QFont FitFont(QFont font, const QString& text, int width) {
+  while (font.pointSizeF() > 6.0 && QFontMetricsF(font).horizontalAdvance(text) > width) {
+    font.setPointSizeF(font.pointSizeF() - 0.75);
+  }
+  return font;
+}
+
+// Pixels kept free at the left and right ends of a label, so that a right-aligned caption
+// does not touch the box beside it.
+constexpr int kLabelInset = 2;
+
+// A label whose text always runs as a left-to-right paragraph: Persian words keep their
+// right-to-left order inside it, while leading blanks stay on the left and a Latin tail stays
+// on the right, as the fixed texts were written to be read.
+class FixedLabel : public QLabel {
+ public:
+  FixedLabel(const LabelSpec& spec, QWidget* parent)
+      : QLabel(Utf8(spec.text), parent), align_(spec.align), wrap_(spec.wrap) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (autoFillBackground()) painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.setClipRect(rect());
+    // A label's text starts at its top, as a fixed label's does; a tall label keeps its
+    // lines at the top instead of spreading into the label below.
+    const auto alignment = static_cast<Qt::Alignment>(ToQtAlignment(align_));
+    QTextOption option((alignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(wrap_ ? QTextOption::WordWrap : QTextOption::NoWrap);
+    painter.drawText(QRectF(rect()).adjusted(kLabelInset, 0, -kLabelInset, 0),
+                     wrap_ ? text() : DrawnText(text(), align_), option);
+  }
+
+ private:
+  Align align_;
+  bool wrap_;
+};
+
+// A filled rectangle with a border, plain or rounded, below every other control.
+class Panel : public QWidget {
+ public:
+  Panel(const PanelSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, spec_.shape == PanelShape::kRounded);
+    const int half = spec_.border_width / 2;
+    const QRectF inside = QRectF(rect()).adjusted(half + 0.5, half + 0.5, -half - 0.5, -half - 0.5);
+    painter.setPen(QPen(ToColor(spec_.border), spec_.border_width));
+    painter.setBrush(ToColor(spec_.fill));
+    if (spec_.shape == PanelShape::kRounded) {
+      // The corner radius of a rounded panel: a tenth of its shorter side.
+      const double radius = std::min(inside.width(), inside.height()) / 10.0;
+      painter.drawRoundedRect(inside, radius, radius);
+    } else {
+      painter.drawRect(inside);
+    }
+  }
+
+ private:
+  PanelSpec spec_;
+};
+
+Qt::PenStyle ToPenStyle(Dash dash) {
+  switch (dash) {
+    case Dash::kSolid:
+      return Qt::SolidLine;
+    case Dash::kDash:
+      return Qt::DashLine;
+    case Dash::kDot:
+      return Qt::DotLine;
+    case Dash::kDashDot:
+      return Qt::DashDotLine;
+  }
+  return Qt::SolidLine;
+}
+
+QPointF PixelPoint(int x, int y) {
+  return QPointF(static_cast<double>(x) / kTwipsPerPixel, static_cast<double>(y) / kTwipsPerPixel);
+}
+
+// The drawings of a window, painted in one paintEvent over the panels and under the
+// controls. It takes no input: clicks reach the controls and the window below.
+class SketchCanvas : public QWidget {
+ public:
+  SketchCanvas(std::span<const Sketch> sketches, QWidget* parent)
+      : QWidget(parent), sketches_(sketches.begin(), sketches.end()) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setObjectName("SketchCanvas");
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setLayoutDirection(Qt::LeftToRight);
+    for (const Sketch& sketch : sketches_) {
+      for (const SketchRect& r : sketch.rects) {
+        painter.save();
+        painter.setPen(QPen(ToColor(r.border), r.width));
+        painter.setBrush(r.filled ? QBrush(ToColor(r.fill)) : QBrush(Qt::NoBrush));
+        painter.drawRect(
+            QRectF(PixelPoint(r.place.left, r.place.top),
+                   PixelPoint(r.place.left + r.place.width, r.place.top + r.place.height)));
+        painter.restore();
+      }
+      for (const SketchLine& l : sketch.lines) {
+        painter.save();
+        QPen pen(ToColor(l.colour), l.width, ToPenStyle(l.dash), Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(PixelPoint(l.x1, l.y1), PixelPoint(l.x2, l.y2));
+        painter.restore();
+      }
+      for (const SketchCircle& c : sketch.circles) {
+        painter.save();
+        painter.setPen(QPen(ToColor(c.border), c.width));
+        painter.setBrush(c.filled ? QBrush(ToColor(c.fill)) : QBrush(Qt::NoBrush));
+        const double radius = static_cast<double>(c.radius) / kTwipsPerPixel;
+        painter.drawEllipse(PixelPoint(c.cx, c.cy), radius, radius);
+        painter.restore();
+      }
+      for (const SketchLetter& t : sketch.letters) {
+        painter.save();
+        painter.setPen(ToColor(t.colour));
+        painter.setFont(MakeFont(t.font));
+        const QString text = Utf8(t.text);
+        const QFontMetricsF metrics(painter.font());
+        const QRectF box(PixelPoint(t.x, t.y),
+                         QSizeF(metrics.horizontalAdvance(text) + 1, metrics.height()));
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+        option.setTextDirection(Qt::LeftToRight);
+        option.setWrapMode(QTextOption::NoWrap);
+        painter.drawText(box, text, option);
+        painter.restore();
+      }
+    }
+  }
+
+ private:
+  std::vector<Sketch> sketches_;
+};
+
+void PlaceControl(QWidget* widget, std::string_view name, const Place& place) {
+  widget->setObjectName(Utf8(name));
+  widget->setGeometry(PixelRect(place));
+  FixDirection(widget);
+}
+
+void MakeLabel(const LabelSpec& spec, QWidget* form) {
+  auto* label = new FixedLabel(spec, form);
+  PlaceControl(label, spec.name, spec.place);
+  const QFont font = MakeFont(spec.font);
+  label->setFont(spec.wrap ? font
+                           : FitFont(font, InkOf(label->text(), spec.align),
+                                     label->width() - 2 * kLabelInset));
+  label->setAlignment(static_cast<Qt::Alignment>(ToQtAlignment(spec.align)));
+  label->setWordWrap(spec.wrap);
+  SetColours(label, QPalette::WindowText, QPalette::Window, spec.fore, spec.back);
+  label->setAutoFillBackground(!spec.transparent);
+}
+
+void MakeBox(const BoxSpec& spec, QWidget* form) {
+  auto* box = new QLineEdit(form);
+  PlaceControl(box, spec.name, spec.place);
+  // A line edit lays out a Persian text as a right-to-left paragraph unless its paragraph
+  // direction is set, which only the direction key does (the key a user presses for it).
+  QKeyEvent left_to_right(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+  QCoreApplication::sendEvent(box, &left_to_right);
+  box->setFont(MakeFont(spec.font));
+  box->setAlignment(static_cast<Qt::Alignment>(ToQtAlignment(spec.align)));
+  SetColours(box, QPalette::Text, QPalette::Base, spec.fore, spec.back);
+  box->setFrame(spec.border);
+  if (!spec.border) {
+    box->setTextMargins(0, 0, 0, 0);
+    box->setContentsMargins(0, 0, 0, 0);
+  }
+  if (!spec.hint.empty()) box->setToolTip(Utf8(spec.hint));
+  box->setFocusPolicy(spec.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
+  box->setText(Utf8(spec.text));
+  box->setCursorPosition(0);
+}
+
+void MakeList(const ListSpec& spec, QWidget* form) {
+  auto* list = new QListWidget(form);
+  PlaceControl(list, spec.name, spec.place);
+  list->setFont(MakeFont(spec.font));
+  SetColours(list, QPalette::Text, QPalette::Base, spec.fore, spec.back);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setUniformItemSizes(true);
+  // Rows as high as the font's size asks, not as its tallest Persian letters would: a list
+  // of 690 twips shows two bars and part of a third.
+  const int row_height = static_cast<int>(spec.font.points * 96.0 / 72.0 * 1.25 + 0.5);
+  for (std::string_view item : spec.items) {
+    auto* row = new QListWidgetItem(Utf8(item), list);
+    row->setTextAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    row->setSizeHint(QSize(list->width() - 4, row_height));
+  }
+  if (!spec.hint.empty()) list->setToolTip(Utf8(spec.hint));
+  list->setCurrentRow(-1);
+  list->clearSelection();
+}
+
+void MakeButton(const ButtonSpec& spec, QWidget* form) {
+  auto* button = new QPushButton(Utf8(spec.caption), form);
+  PlaceControl(button, spec.name, spec.place);
+  // The caption must fit inside the button's edges.
+  button->setFont(FitFont(MakeFont(spec.font), button->text().trimmed(), button->width() - 8));
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  button->setFocusPolicy(Qt::StrongFocus);
+  const QColor back = ToColor(spec.back);
+  button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2;"
+                                       " border: 1px solid %3; padding: 0px; }"
+                                       " QPushButton:hover { border: 1px solid %2; }"
+                                       " QPushButton:focus { border: 2px solid %2; }"
+                                       " QPushButton:pressed { background-color: %4; }")
+                            .arg(back.name(), CssColour(spec.fore), back.darker(160).name(),
+                                 back.darker(125).name()));
+  if (!spec.hint.empty()) button->setToolTip(Utf8(spec.hint));
+}
+
+void MakePicture(const PictureSpec& spec, QWidget* form) {
+  auto* picture = new QLabel(form);
+  PlaceControl(picture, spec.name, spec.place);
+  picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+  picture->setLineWidth(1);
+  SetColours(picture, QPalette::WindowText, QPalette::Window, spec.border, spec.back);
+  picture->setAutoFillBackground(true);
+  const QPixmap image(Utf8(spec.image));
+  if (!image.isNull()) {
+    picture->setPixmap(image);
+    picture->setScaledContents(true);
+  }
+}
+
+void MakePanel(const PanelSpec& spec, QWidget* form) {
+  auto* panel = new Panel(spec, form);
+  panel->setGeometry(PixelRect(spec.place));
+  FixDirection(panel);
+  if (!spec.name.empty()) panel->setObjectName(Utf8(spec.name));
+}
+
+}  // namespace
+
+QRect PixelRect(const Place& place) {
+  const int left = Px(place.left);
+  const int top = Px(place.top);
+  return QRect(left, top, Px(place.left + place.width) - left, Px(place.top + place.height) - top);
+}
+
+QColor ToColor(Rgb rgb) {
+  if (rgb == kSystemHighlight) return QGuiApplication::palette().color(QPalette::Highlight);
+  if (rgb == kSystemHighlightText) {
+    return QGuiApplication::palette().color(QPalette::HighlightedText);
+  }
+  return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFFu) | 0xFF000000u);
+}
+
+QFont MakeFont(const FontSpec& spec) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Arial Unicode MS"), QStringLiteral("Noto Sans Arabic"),
+                    QStringLiteral("Vazirmatn"), QFont().defaultFamily()});
+  font.setPointSizeF(spec.points);
+  font.setBold(spec.bold);
+  return font;
+}
+
+int ToQtAlignment(Align align) {
+  switch (align) {
+    case Align::kLeft:
+      return Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
+    case Align::kCentre:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::kRight:
+      return Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+  }
+  return Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
+}
+
+void CentreForm(QWidget* form, QWidget* owner) {
+  QRect area;
+  if (owner != nullptr) {
+    area = owner->frameGeometry();
+  } else if (QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen()) {
+    area = screen->availableGeometry();
+  }
+  if (!area.isValid()) return;
+  const QSize size = form->size();
+  QPoint corner(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
+  // Keep the caption on the screen when the owner sits near an edge.
+  if (QScreen* screen = owner != nullptr ? owner->screen() : nullptr) {
+    const QRect screen_area = screen->availableGeometry();
+    corner.setX(
+        std::max(screen_area.left(), std::min(corner.x(), screen_area.right() - size.width())));
+    corner.setY(
+        std::max(screen_area.top(), std::min(corner.y(), screen_area.bottom() - size.height())));
+  }
+  form->move(corner);
+}
+
+void BuildForm(QWidget* form, const FormSpec& spec, QWidget* owner) {
+  const WindowSpec& window = spec.window;
+  Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+  flags |= window.border == Border::kFixedDialog ? Qt::Dialog : Qt::Window;
+  if (!window.taskbar_entry) {
+    // An owned dialog: the window manager keeps it over its owner and off the taskbar.
+    flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+    form->setParent(owner, flags);
+  } else {
+    form->setWindowFlags(flags);
+  }
+  form->setWindowTitle(Utf8(window.caption));
+  form->setLayoutDirection(Qt::LeftToRight);
+  form->setFixedSize(Px(window.client_width), Px(window.client_height));
+  form->setFont(MakeFont(window.font));
+  QPalette palette = form->palette();
+  palette.setColor(QPalette::Window, ToColor(window.background));
+  form->setPalette(palette);
+  form->setAutoFillBackground(true);
+
+  for (const PanelSpec& panel : spec.panels) MakePanel(panel, form);
+  if (!spec.sketches.empty()) {
+    auto* canvas = new SketchCanvas(spec.sketches, form);
+    canvas->setGeometry(form->rect());
+  }
+  for (const PictureSpec& picture : spec.pictures) MakePicture(picture, form);
+  for (const LabelSpec& label : spec.labels) MakeLabel(label, form);
+  for (const BoxSpec& box : spec.boxes) MakeBox(box, form);
+  for (const ListSpec& list : spec.lists) MakeList(list, form);
+  for (const ButtonSpec& button : spec.buttons) MakeButton(button, form);
+
+  CentreForm(form, window.start == StartPosition::kOwnerCentre ? owner : nullptr);
+}
+
+QWidget* FindControl(const QWidget* form, std::string_view name) {
+  if (form == nullptr) return nullptr;
+  return form->findChild<QWidget*>(Utf8(name), Qt::FindDirectChildrenOnly);
+}
+
+int SelectedIndex(const QListWidget* list) {
+  if (list == nullptr) return -1;
+  const QList<QListWidgetItem*> chosen = list->selectedItems();
+  return chosen.isEmpty() ? -1 : list->row(chosen.front());
+}
+
+}  // namespace zelvar::toolkit

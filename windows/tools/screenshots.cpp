@@ -1,0 +1,79 @@
+// zelvar-screenshots: renders the four windows to PNG files for the documentation.
+//
+//   zelvar-screenshots [folder]      (default: docs)
+//
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. Writes
+// main-window.png (at start), main-window-designed.png (after a design run with T10 main
+// bars and T8 reinforcing bars on the defaults), tie-window.png, notes-window.png and
+// author-window.png. Numbers are written with "." whatever the machine's regional settings.
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QListWidget>
+#include <QPixmap>
+#include <cstdio>
+#include <memory>
+
+#include "calc/joist_fields.h"
+#include "calc/number_text.h"
+#include "windows/author_window.h"
+#include "windows/main_window.h"
+#include "windows/notes_window.h"
+#include "windows/tie_window.h"
+#include "windows/toolkit/form.h"
+
+namespace {
+
+bool Save(QWidget* window, const QDir& folder, const QString& file) {
+  window->show();
+  QApplication::processEvents();
+  const QString path = folder.filePath(file);
+  const bool saved = window->grab().save(path, "PNG");
+  std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write",
+               qPrintable(path));
+  return saved;
+}
+
+bool SaveDialog(QDialog* dialog, const QDir& folder, const QString& file) {
+  std::unique_ptr<QDialog> owned(dialog);
+  if (!owned) return false;
+  const bool saved = Save(owned.get(), folder, file);
+  owned->hide();
+  return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+  if (!folder.exists() && !QDir().mkpath(folder.path())) {
+    std::fprintf(stderr, "no folder %s\n", qPrintable(folder.path()));
+    return 1;
+  }
+
+  zelvar::NumberFormat format;
+  format.decimal_separator = ".";
+  zelvar::MainWindow window(format);
+  window.SetReporter([](QWidget*, const std::string&) {});
+
+  bool saved = Save(&window, folder, QStringLiteral("main-window.png"));
+
+  using zelvar::BarList;
+  using zelvar::IndexFromDiameter;
+  zelvar::toolkit::Find<QListWidget>(&window, "List1")
+      ->setCurrentRow(IndexFromDiameter(BarList::kList1, 10));
+  zelvar::toolkit::Find<QListWidget>(&window, "List2")
+      ->setCurrentRow(IndexFromDiameter(BarList::kList2, 8));
+  window.RunDesign();
+  saved &= Save(&window, folder, QStringLiteral("main-window-designed.png"));
+
+  saved &= SaveDialog(zelvar::CreateTieWindow(&window), folder, QStringLiteral("tie-window.png"));
+  saved &=
+      SaveDialog(zelvar::CreateNotesWindow(&window), folder, QStringLiteral("notes-window.png"));
+  saved &=
+      SaveDialog(zelvar::CreateAuthorWindow(&window), folder, QStringLiteral("author-window.png"));
+  return saved ? 0 : 1;
+}
