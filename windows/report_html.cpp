@@ -1,0 +1,161 @@
+#include "windows/report_html.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPageSize>
+#include <QPalette>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QTextOption>
+#include <algorithm>
+
+#include "calc/messages.h"
+#include "windows/main_window.h"
+#include "windows/toolkit/form.h"
+
+namespace zelvar::html {
+
+// Left-to-right embedding and its end: Qt's text layout honours both, on screen and in PDF.
+constexpr QChar kLeftToRightEmbedding(0x202A);
+constexpr QChar kPopDirectionalFormatting(0x202C);
+
+QString CheckName(CheckId id) {
+  switch (id) {
+    case CheckId::kSlabThickness:
+      return "ضخامت دال";
+    case CheckId::kLeastDepth:
+      return "حداقل ارتفاع سقف";
+    case CheckId::kSlabStress:
+      return "دال بين تيرچه ها";
+    case CheckId::kFlangeCapacity:
+      return "ظرفيت بال دال";
+    case CheckId::kUpperSteel:
+      return "حداکثر آرماتور کششي";
+    case CheckId::kLowerSteel:
+      return "حداقل آرماتور کششي";
+    case CheckId::kBarChoice:
+      return "انتخاب ميلگرد";
+    case CheckId::kShear:
+      return "برش";
+  }
+  return {};
+}
+
+QString CheckMessage(const Check& check) {
+  std::string_view message;
+  switch (check.id) {
+    case CheckId::kSlabThickness:
+      message = messages::M1;
+      break;
+    case CheckId::kLeastDepth:
+      message = messages::M2;
+      break;
+    case CheckId::kSlabStress:
+      message = messages::M3;
+      break;
+    case CheckId::kFlangeCapacity:
+      message = messages::M4;
+      break;
+    case CheckId::kUpperSteel:
+      message = messages::M5;
+      break;
+    case CheckId::kLowerSteel:
+      break;  // As is raised to the least area; nothing is written
+    case CheckId::kBarChoice:
+      message = check.demand < 0 ? messages::M6 : messages::M7;
+      break;
+    case CheckId::kShear:
+      return (QString::fromUtf8(messages::M8.data(), messages::M8.size()) +
+              QString::fromUtf8(messages::M9.data(), messages::M9.size()))
+          .simplified();
+  }
+  return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())).trimmed();
+}
+
+QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+QString Ltr(const QString& text, const char* colour) {
+  const QString held = kLeftToRightEmbedding + Escaped(text) + kPopDirectionalFormatting;
+  if (colour == nullptr) return held;
+  return QString("<span style=\"color:%1\">%2</span>").arg(colour, held);
+}
+
+QString Figure(const QString& text) {
+  return "<span style=\"white-space:nowrap\">" + Ltr(text) + "</span>";
+}
+
+QString Coloured(const QString& html, const char* colour) {
+  return QString("<span style=\"color:%1; font-weight:bold\">%2</span>").arg(colour, html);
+}
+
+QString RtlRow(const QStringList& cells, const char* tag, const QString& background,
+               const QList<int>& widths) {
+  QString row =
+      background.isEmpty() ? QString("<tr>") : QString("<tr bgcolor=\"%1\">").arg(background);
+  for (qsizetype i = cells.size() - 1; i >= 0; --i) {
+    const QString width = i < widths.size() ? QString(" width=\"%1%\"").arg(widths[i]) : QString();
+    row += QString("<%1 align=\"right\" valign=\"middle\"%2>%3</%1>").arg(tag, width, cells[i]);
+  }
+  return row + "</tr>";
+}
+
+QString TableStart() {
+  return "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
+         "style=\"border-collapse:collapse; border-color:#808080\">";
+}
+
+QString Document(const QString& body) {
+  return "<html><body dir=\"rtl\">" + body + "</body></html>";
+}
+
+std::unique_ptr<QTextDocument> NewDocument() {
+  auto document = std::make_unique<QTextDocument>();
+  document->setDefaultFont(toolkit::MakeFont({10, false}));
+  QTextOption option = document->defaultTextOption();
+  option.setTextDirection(Qt::RightToLeft);
+  option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+  document->setDefaultTextOption(option);
+  document->setDocumentMargin(8);
+  // The Persian fonts are tall for their size; plain text lines need less room.
+  document->setDefaultStyleSheet("p, td, th { line-height: 80%; }");
+  return document;
+}
+
+bool WritePdf(QTextDocument& document, const QString& path, QPageLayout::Orientation orientation) {
+  // QPrinter says nothing when it cannot open its file, so try the file first.
+  {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(orientation);
+  printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+  printer.setCreator("Zelvar 1.0");
+  document.print(&printer);
+  return QFileInfo(path).size() > 0;
+}
+
+QLabel* NewRtlLine(QWidget* form, const char* name, int left, int top, int width, int height,
+                   unsigned fore, bool bold) {
+  auto* label = new QLabel(form);
+  label->setObjectName(name);
+  label->setGeometry(toolkit::PixelRect({left, top, width, height}));
+  label->setLayoutDirection(Qt::RightToLeft);
+  label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  label->setFont(toolkit::MakeFont({bold ? 9.75 : 9.0, bold}));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, toolkit::ToColor(fore));
+  label->setPalette(palette);
+  return label;
+}
+
+void TellCannotWrite(QWidget* parent, const QString& path) {
+  MainWindow::ShowMessageBox(parent, ("نوشتن پرونده ممکن نشد: " + path).toStdString());
+}
+
+}  // namespace zelvar::html

@@ -1,0 +1,76 @@
+#pragma once
+
+// Small pieces for the printable pages of the windows (the calculation sheet, the span table):
+// right-to-left rich text that QTextDocument shows, prints and writes to PDF with the Persian
+// text shaped and kept as text.
+
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "calc/joist_design.h"
+
+class QLabel;
+class QTextDocument;
+class QWidget;
+
+namespace zelvar::html {
+
+inline constexpr char kPassColour[] = "#007000";
+inline constexpr char kFailColour[] = "#C00000";
+inline constexpr char kNoteColour[] = "#A05A00";
+inline constexpr char kFailRowColour[] = "#FFE4E4";
+inline constexpr char kFigureColour[] = "#303060";  // a formula with the run's figures put in
+
+// The short name of a check, as the windows' tables head it: "حداقل ارتفاع سقف".
+QString CheckName(CheckId id);
+
+// The message a failing check writes into its box, blanks trimmed; the bar choice check
+// writes one of two, by the side on which N left its range.
+QString CheckMessage(const Check& check);
+
+// `text` with <, >, & and quotes escaped for HTML.
+QString Escaped(const QString& text);
+
+// `text` escaped and held left to right inside a Persian line, so that a formula, a number
+// with its unit or a bar name keeps its order ("As = 4.5 cm2", "2T10 + 6T8"). An optional
+// colour ("#404040") colours it.
+QString Ltr(const QString& text, const char* colour = nullptr);
+
+// A number held left to right on one line: a figure is never broken across lines.
+QString Figure(const QString& text);
+
+// `html` (already escaped) in `colour`, bold.
+QString Coloured(const QString& html, const char* colour);
+
+// One table row; `cells` (already HTML) are given in reading order, right to left. Qt's rich
+// text lays table columns out left to right whatever the text direction, so the row is
+// written reversed. A non-empty `background` colours the whole row; `widths`, when given,
+// are the columns' shares of the table width in per cent, in the same reading order.
+QString RtlRow(const QStringList& cells, const char* tag = "td",
+               const QString& background = QString(), const QList<int>& widths = {});
+
+// The opening tag of a full-width bordered table.
+QString TableStart();
+
+// `body` as a whole right-to-left HTML page.
+QString Document(const QString& body);
+
+// An empty document with the windows' font chain at 10 points and right-to-left text.
+std::unique_ptr<QTextDocument> NewDocument();
+
+// Prints `document` to an A4 PDF at `path`. False when the file cannot be written.
+bool WritePdf(QTextDocument& document, const QString& path, QPageLayout::Orientation orientation);
+
+// A one-line label for a text the window writes at run time, mixing Persian with figures
+// and units: unlike the fixed captions it runs as a right-to-left paragraph, right-aligned.
+// Named `name`, at left, top, width, height (twips), in `fore` on the window's background;
+// bold 9.75, or plain 9 for a long line of figures.
+QLabel* NewRtlLine(QWidget* form, const char* name, int left, int top, int width, int height,
+                   unsigned fore, bool bold = true);
+
+// Tells the user that `path` could not be written, in the program's message box.
+void TellCannotWrite(QWidget* parent, const QString& path);
+
+}  // namespace zelvar::html

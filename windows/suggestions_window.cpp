@@ -1,0 +1,176 @@
+#include "windows/suggestions_window.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <vector>
+
+#include "windows/design_series.h"
+#include "windows/report_html.h"
+#include "windows/toolkit/form.h"
+
+namespace zelvar {
+namespace {
+
+constexpr toolkit::Rgb kTeal = 0x004040;
+constexpr toolkit::Rgb kYellow = 0xFFFF00;
+
+enum Column { kMainBar, kReinforcingBar, kArrangement, kRequired, kProvided, kExcess, kColumns };
+
+const char* const kColumnTitles[kColumns] = {
+    "ميلگرد اصلي",   "ميلگرد تقويتي",   "آرايش ميلگرد",
+    "As لازم (cm2)", "تامين شده (cm2)", "اضافه بر As (cm2)",
+};
+// Room for a figure of 15 digits in the three area columns.
+constexpr int kColumnWidths[kColumns] = {70, 80, 110, 125, 120, 140};
+
+constexpr toolkit::LabelSpec kLabels[] = {
+    {"LabelHeading",
+     {240, 240, 10320, 375},
+     "ترکيب هاي مناسب ميلگرد اصلي و تقويتي، از سبک به سنگين",
+     toolkit::kWhite,
+     toolkit::kBlack,
+     {9.75},
+     toolkit::Align::kCentre},
+};
+
+constexpr toolkit::ButtonSpec kButtons[] = {
+    {"CommandChoose",
+     {240, 6600, 3255, 495},
+     "انتخاب و طراحي",
+     0x00C000,
+     toolkit::kBlack,
+     {9.75},
+     "انتخاب اين دو قطر در پنجره اصلي و اجراي طراحي"},
+    {"CommandClose",
+     {7785, 6600, 2775, 495},
+     "بستن",
+     0xFF8080,
+     toolkit::kBlack,
+     {9.75},
+     "بستن بدون تغيير"},
+};
+
+constexpr toolkit::FormSpec kForm = {
+    .window = {.caption = "پيشنهاد ميلگرد",
+               .border = toolkit::Border::kFixedDialog,
+               .taskbar_entry = false,
+               .start = toolkit::StartPosition::kOwnerCentre,
+               .client_width = 10800,
+               .client_height = 7320,
+               .background = kTeal,
+               .font = {9.75}},
+    .panels = {},
+    .sketches = {},
+    .pictures = {},
+    .labels = kLabels,
+    .boxes = {},
+    .lists = {},
+    .buttons = kButtons,
+};
+
+constexpr toolkit::Place kTablePlace = {240, 1200, 10320, 5160};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+class SuggestionsWindow : public QDialog {
+ public:
+  SuggestionsWindow(QWidget* owner, const JoistFields& base, const NumberFormat& format)
+      : QDialog(owner), pairs_(SuitableBarPairs(base, format)) {
+    toolkit::BuildForm(this, kForm, owner);
+    table_ = new QTableWidget(this);
+    table_->setObjectName("TableSuggestions");
+    table_->setGeometry(toolkit::PixelRect(kTablePlace));
+    table_->setLayoutDirection(Qt::RightToLeft);
+    table_->setFont(toolkit::MakeFont({9, false}));
+    table_->horizontalHeader()->setFont(toolkit::MakeFont({9}));
+    table_->setColumnCount(kColumns);
+    for (int column = 0; column < kColumns; ++column) {
+      table_->setHorizontalHeaderItem(column, new QTableWidgetItem(kColumnTitles[column]));
+    }
+    table_->verticalHeader()->setVisible(false);
+    // The header's least section width follows its font, which is far too wide here.
+    table_->horizontalHeader()->setMinimumSectionSize(30);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int column = 0; column < kColumns; ++column) {
+      table_->horizontalHeader()->resizeSection(column, kColumnWidths[column]);
+    }
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setRowCount(static_cast<int>(pairs_.size()));
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+      const BarPair& pair = pairs_[i];
+      const DesignRecord& r = pair.run.record;
+      // With no reinforcing bar beside them the two main bars stand alone, whatever List2
+      // holds; the pair still names the List2 bar it selects.
+      QString arrangement = "2T" + Text(FormatWhole(r.d1));
+      if (pair.reinforcing_count > 0) {
+        arrangement += " + " + Text(FormatWhole(static_cast<Whole>(pair.reinforcing_count))) + "T" +
+                       Text(FormatWhole(r.d2));
+      }
+      const QString cells[kColumns] = {
+          "T" + Text(FormatWhole(r.d1)),
+          "T" + Text(FormatWhole(r.d2)),
+          arrangement,
+          Text(FormatDouble(pair.required, format)),
+          Text(FormatDouble(pair.provided, format)),
+          Text(FormatDouble(pair.excess, format)),
+      };
+      for (int column = 0; column < kColumns; ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        item->setTextAlignment(Qt::AlignCenter);
+        table_->setItem(static_cast<int>(i), column, item);
+      }
+    }
+    auto* status = html::NewRtlLine(this, "LabelStatus", 240, 720, 10320, 375, kYellow);
+    auto* choose = toolkit::Find<QPushButton>(this, "CommandChoose");
+    if (pairs_.empty()) {
+      status->setText(
+          "براي اين داده ها هيچ ترکيبي از دو فهرست مناسب نيست؛ لطفا ارتفاع بلوک "
+          "ويا ضخامت دال را افزايش دهيد.");
+      choose->setEnabled(false);
+    } else {
+      status->setText(
+          "تعداد ترکيب هاي مناسب: " + Text(FormatWhole(static_cast<Whole>(pairs_.size()))) +
+          " ؛ سبک ترين در بالا. براي انتخاب روي رديف دوبار کليک کنيد.");
+      table_->selectRow(0);
+    }
+    connect(choose, &QPushButton::clicked, this, [this] { Choose(table_->currentRow()); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Choose(row); });
+    connect(toolkit::Find<QPushButton>(this, "CommandClose"), &QPushButton::clicked, this,
+            &QDialog::reject);
+  }
+
+  std::optional<ChosenBars> chosen() const { return chosen_; }
+
+ private:
+  void Choose(int row) {
+    if (row < 0 || row >= static_cast<int>(pairs_.size())) return;
+    const BarPair& pair = pairs_[static_cast<std::size_t>(row)];
+    chosen_ = ChosenBars{pair.main_index, pair.reinforcing_index};
+    accept();
+  }
+
+  std::vector<BarPair> pairs_;
+  QTableWidget* table_ = nullptr;
+  std::optional<ChosenBars> chosen_;
+};
+
+}  // namespace
+
+QDialog* CreateSuggestionsWindow(QWidget* owner, const JoistFields& base,
+                                 const NumberFormat& format) {
+  return new SuggestionsWindow(owner, base, format);
+}
+
+std::optional<ChosenBars> ChosenBarsOf(const QDialog* window) {
+  const auto* suggestions = dynamic_cast<const SuggestionsWindow*>(window);
+  if (suggestions == nullptr) return std::nullopt;
+  return suggestions->chosen();
+}
+
+}  // namespace zelvar
