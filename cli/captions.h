@@ -70,6 +70,9 @@ inline constexpr std::string_view kNotSelected = "انتخاب نشده";
 inline constexpr std::string_view kChecks = "کنترل ها";
 inline constexpr std::string_view kPassed = "قبول";
 inline constexpr std::string_view kFailed = "رد";
+inline constexpr std::string_view kSuggestions = "پيشنهاد ميلگرد";
+inline constexpr std::string_view kNoSuggestion = "هيچ جفت ميلگردي با اين ورودي ها مناسب نيست";
+inline constexpr std::string_view kSpanTable = "جدول دهانه ها";
 }  // namespace words
 
 }  // namespace zelvar::cli

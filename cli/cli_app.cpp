@@ -8,11 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/bar_suggestions.h"
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
+#include "calc/span_table.h"
 #include "calc/tie_design.h"
 #include "cli/json_report.h"
 #include "cli/report.h"
+#include "cli/table_report.h"
 
 namespace zelvar {
 namespace {
@@ -22,6 +25,11 @@ constexpr std::string_view kUsage =
     "  zelvar-cli design [--dl=T] [--ll=T] [--fc=T] [--fy=T] [--span=T] [--block=T]"
     " [--spacing=T] [--slab=T]\n"
     "                    --main=MM --extra=MM [--decimal=SEP] [--json]\n"
+    "                    [--checks]\n"
+    "  zelvar-cli table [--span-from=A] [--span-to=B] [--span-step=C] [the design options but"
+    " --span]\n"
+    "                   [--csv | --json]\n"
+    "  zelvar-cli suggest [the design options but --main and --extra] [--json]\n"
     "  zelvar-cli tie [--area=T] [--decimal=SEP] [--json]\n"
     "  zelvar-cli --help\n";
 
@@ -85,6 +93,15 @@ std::string HelpText() {
           "diameter of the two main bars d1, mm: " + Diameters(BarList::kList1) + " (List1)\n";
   text += "  " + Padded("--extra=MM", 14) +
           "diameter of the reinforcing bars d2, mm: " + Diameters(BarList::kList2) + " (List2)\n";
+  text +=
+      "  --checks      also the checks of the run: demand, limit, ratio, passed; with --json\n"
+      "                also every quantity of the run\n"
+      "\ntable: one design per span, from A to B by C (m, defaults 3, 7.5 and 0.25, at most\n"
+      "1000 spans), everything else as for design:\n"
+      "  --csv         UTF-8 CSV with one header row: span, As, arrangement, failing checks\n"
+      "                (message ids M1 to M9), shear, bar C, bar E, status\n"
+      "\nsuggest: every pair of main and reinforcing bar, keeping those whose bar choice\n"
+      "passes and whose steel stays below the upper limit, the least steel first.\n";
   text += "\ntie:\n  " + Padded("--area=T", 14) +
           "required longitudinal steel area of the tie, cm2 (Text1, default \"" +
           tie_defaults.Text1 + "\")\n";
@@ -143,11 +160,16 @@ struct DesignOptions {
   CLI::Option* main_option = nullptr;
   CLI::Option* extra_option = nullptr;
 
-  void AddTo(CLI::App& command) {
+  // A table sets the span itself, and a suggestion tries every bar.
+  enum class Leave { kNothing, kSpan, kBars };
+
+  void AddTo(CLI::App& command, Leave leave = Leave::kNothing) {
     for (std::size_t i = 0; i < std::size(kInputOptions); ++i) {
+      if (leave == Leave::kSpan && kInputOptions[i].box == &JoistFields::Text5) continue;
       given[i] = command.add_option(std::string(kInputOptions[i].flag), texts[i],
                                     std::string(kInputOptions[i].what));
     }
+    if (leave == Leave::kBars) return;
     main_option = command.add_option("--main", main_bar, "main bar diameter, mm");
     extra_option = command.add_option("--extra", extra_bar, "reinforcing bar diameter, mm");
   }
@@ -158,7 +180,7 @@ struct DesignOptions {
     JoistFields fields;
     ResetDefaults(fields, format);
     for (std::size_t i = 0; i < std::size(kInputOptions); ++i) {
-      if (given[i]->count() > 0) fields.*kInputOptions[i].box = texts[i];
+      if (given[i] != nullptr && given[i]->count() > 0) fields.*kInputOptions[i].box = texts[i];
     }
     fields.List1 = ListIndex(BarList::kList1, main_option, main_bar);
     fields.List2 = ListIndex(BarList::kList2, extra_option, extra_bar);
@@ -167,7 +189,7 @@ struct DesignOptions {
 
  private:
   static Whole ListIndex(BarList list, const CLI::Option* option, const std::string& text) {
-    if (option->count() == 0) return -1;
+    if (option == nullptr || option->count() == 0) return -1;
     int mm = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, mm);
@@ -203,22 +225,165 @@ int ExitStatus(const RunOutcome& outcome) {
   return outcome.completed() ? kExitCompleted : kExitEndedEarly;
 }
 
+// A span bound or step typed on the command line, read as a box would read it. The Single
+// goes back to a Double through its shortest text, so "0.1" is 0.1 and not 0.100000001490116.
+double SpanValue(const CLI::Option* option, const std::string& text, double fallback,
+                 const NumberFormat& format) {
+  if (option->count() == 0) return fallback;
+  const ParsedSingle parsed = ParseSingle(text, format);
+  double value = 0;
+  if (parsed.ok()) {
+    const std::string shortest = FormatSingle(parsed.value, NumberFormat{});
+    const char* end = shortest.data() + shortest.size();
+    const auto [stop, error] = std::from_chars(shortest.data(), end, value);
+    if (error == std::errc{} && stop == end) return value;
+  }
+  throw BadArgument{option->get_name() + ": \"" + text + "\" is not a span in m (decimal " +
+                    "separator \"" + format.decimal_separator + "\")"};
+}
+
+struct DesignCommand {
+  CLI::App* command = nullptr;
+  DesignOptions inputs;
+  CommonOptions common;
+  bool checks = false;
+
+  void AddTo(CLI::App& app) {
+    command = app.add_subcommand("design", "design a joist");
+    inputs.AddTo(*command);
+    common.AddTo(*command);
+    command->add_flag("--checks", checks, "print the checks");
+  }
+
+  int Run(std::string& out) const {
+    const NumberFormat format = common.Format();
+    JoistFields fields = inputs.Fields(format);
+    DesignRecord record;
+    const RunOutcome outcome = DesignRun(fields, format, &record);
+    const DesignRecord* shown = checks ? &record : nullptr;
+    out += common.json ? cli::DesignJson(fields, outcome, format, shown)
+                       : cli::DesignReport(fields, outcome, format, shown);
+    return ExitStatus(outcome);
+  }
+};
+
+struct TableCommand {
+  CLI::App* command = nullptr;
+  DesignOptions inputs;
+  CommonOptions common;
+  bool checks = false;
+  bool csv = false;
+  std::string from_text, to_text, step_text;
+  CLI::Option* from_option = nullptr;
+  CLI::Option* to_option = nullptr;
+  CLI::Option* step_option = nullptr;
+
+  // The spans of the window's span table.
+  static constexpr double kFrom = 3.0, kTo = 7.5, kStep = 0.25;
+
+  void AddTo(CLI::App& app) {
+    command = app.add_subcommand("table", "one design per span");
+    inputs.AddTo(*command, DesignOptions::Leave::kSpan);
+    common.AddTo(*command);
+    from_option = command->add_option("--span-from", from_text, "first span, m");
+    to_option = command->add_option("--span-to", to_text, "last span, m");
+    step_option = command->add_option("--span-step", step_text, "step between spans, m");
+    command->add_flag("--checks", checks, "checks and quantities in the JSON");
+    CLI::Option* csv_option = command->add_flag("--csv", csv, "print CSV");
+    csv_option->excludes(command->get_option("--json"));
+  }
+
+  int Run(std::string& out) const {
+    const NumberFormat format = common.Format();
+    const double from = SpanValue(from_option, from_text, kFrom, format);
+    const double to = SpanValue(to_option, to_text, kTo, format);
+    const double step = SpanValue(step_option, step_text, kStep, format);
+    const std::optional<std::size_t> count = SpanRowCount(from, to, step);
+    if (!count) {
+      throw BadArgument{"--span-step must be above 0 and the table at most " +
+                        FormatWhole(static_cast<Whole>(kMaxSpanRows)) + " spans"};
+    }
+    if (*count == 0) throw BadArgument{"--span-to is below --span-from: no span"};
+    const JoistFields base = inputs.Fields(format);
+    const std::vector<SpanRow> rows = SpanTable(base, format, from, to, step);
+    if (csv) {
+      out += cli::SpanTableCsv(rows);
+    } else if (common.json) {
+      out += cli::SpanTableJson(rows, from, to, step, format, checks);
+    } else {
+      out += cli::SpanTableText(base, rows, format);
+    }
+    for (const SpanRow& row : rows) {
+      if (!row.outcome.completed()) return kExitEndedEarly;
+    }
+    return kExitCompleted;
+  }
+};
+
+struct SuggestCommand {
+  CLI::App* command = nullptr;
+  DesignOptions inputs;
+  CommonOptions common;
+
+  void AddTo(CLI::App& app) {
+    command = app.add_subcommand("suggest", "bar pairs that suit the joist");
+    inputs.AddTo(*command, DesignOptions::Leave::kBars);
+    common.AddTo(*command);
+  }
+
+  int Run(std::string& out) const {
+    const NumberFormat format = common.Format();
+    const JoistFields base = inputs.Fields(format);
+    // Whether the inputs can be read at all: any pair tells, as the bars are read last.
+    JoistFields probe = base;
+    probe.List1 = 0;
+    probe.List2 = 0;
+    RunOutcome outcome = DesignRun(probe, format);
+    if (outcome.status != RunStatus::kInputError) outcome = RunOutcome{};
+    const std::vector<BarSuggestion> suggestions =
+        outcome.completed() ? SuggestBars(base, format) : std::vector<BarSuggestion>{};
+    out += common.json ? cli::SuggestJson(base, suggestions, outcome, format)
+                       : cli::SuggestReport(base, suggestions, outcome, format);
+    return ExitStatus(outcome);
+  }
+};
+
+struct TieCommand {
+  CLI::App* command = nullptr;
+  CommonOptions common;
+  std::string area;
+  CLI::Option* area_option = nullptr;
+
+  void AddTo(CLI::App& app) {
+    command = app.add_subcommand("tie", "size the bars of an intermediate tie");
+    area_option = command->add_option("--area", area, "required steel area, cm2");
+    common.AddTo(*command);
+  }
+
+  int Run(std::string& out) const {
+    const NumberFormat format = common.Format();
+    TieFields fields;
+    ResetTieDefaults(fields);
+    if (area_option->count() > 0) fields.Text1 = area;
+    const RunOutcome outcome = TieBarRun(fields, format);
+    out += common.json ? cli::TieJson(fields, outcome, format)
+                       : cli::TieReport(fields, outcome, format);
+    return ExitStatus(outcome);
+  }
+};
+
 int Run(std::span<const std::string> args, std::string& out, std::string& err) {
   CLI::App app{"Zelvar joist design", "zelvar-cli"};
   app.set_help_flag("-h,--help", "print the usage");
   app.require_subcommand(1, 1);
-
-  CLI::App* design = app.add_subcommand("design", "design a joist");
-  DesignOptions design_options;
-  CommonOptions design_common;
-  design_options.AddTo(*design);
-  design_common.AddTo(*design);
-
-  CLI::App* tie = app.add_subcommand("tie", "size the bars of an intermediate tie");
-  std::string area;
-  CLI::Option* area_option = tie->add_option("--area", area, "required steel area, cm2");
-  CommonOptions tie_common;
-  tie_common.AddTo(*tie);
+  DesignCommand design;
+  design.AddTo(app);
+  TableCommand table;
+  table.AddTo(app);
+  SuggestCommand suggest;
+  suggest.AddTo(app);
+  TieCommand tie;
+  tie.AddTo(app);
 
   try {
     app.parse(ArgumentsForParser(args));
@@ -230,22 +395,10 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err) {
   }
 
   try {
-    if (design->parsed()) {
-      const NumberFormat format = design_common.Format();
-      JoistFields fields = design_options.Fields(format);
-      const RunOutcome outcome = DesignRun(fields, format);
-      out += design_common.json ? cli::DesignJson(fields, outcome, format)
-                                : cli::DesignReport(fields, outcome, format);
-      return ExitStatus(outcome);
-    }
-    const NumberFormat format = tie_common.Format();
-    TieFields fields;
-    ResetTieDefaults(fields);
-    if (area_option->count() > 0) fields.Text1 = area;
-    const RunOutcome outcome = TieBarRun(fields, format);
-    out += tie_common.json ? cli::TieJson(fields, outcome, format)
-                           : cli::TieReport(fields, outcome, format);
-    return ExitStatus(outcome);
+    if (design.command->parsed()) return design.Run(out);
+    if (table.command->parsed()) return table.Run(out);
+    if (suggest.command->parsed()) return suggest.Run(out);
+    return tie.Run(out);
   } catch (const BadArgument& bad) {
     return UsageError(bad.reason, err);
   }

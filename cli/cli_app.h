@@ -5,6 +5,10 @@
 //
 //   zelvar-cli design [--dl=T] [--ll=T] [--fc=T] [--fy=T] [--span=T] [--block=T]
 //                     [--spacing=T] [--slab=T] --main=MM --extra=MM [--decimal=SEP] [--json]
+//                     [--checks]
+//   zelvar-cli table [--span-from=A] [--span-to=B] [--span-step=C] [design options but --span]
+//                    [--csv | --json]
+//   zelvar-cli suggest [design options but --main and --extra] [--json]
 //   zelvar-cli tie [--area=T] [--decimal=SEP] [--json]
 //   zelvar-cli --help
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/design_terms.h"
+
 namespace zelvar::cli {
 namespace {
 
@@ -25,6 +27,55 @@ Json BoxesJson(const Fields& fields, std::span<const BoxEntry<Fields>> boxes) {
   return object;
 }
 
+Json ChecksJson(const DesignRecord& record) {
+  Json checks = Json::array();
+  for (const Check& check : record.checks) {
+    Json entry;
+    entry["id"] = CheckName(check.id);
+    entry["demand"] = check.demand;
+    entry["limit"] = check.limit;
+    entry["ratio"] = check.ratio;
+    entry["passed"] = check.passed;
+    checks.push_back(std::move(entry));
+  }
+  return checks;
+}
+
+// Named as the design notes name them. A Single is widened exactly: 5.8 typed is held as
+// 5.80000019073486.
+Json QuantitiesJson(const DesignRecord& r) {
+  const std::pair<const char*, double> quantities[] = {
+      {"DL", r.DL}, {"LL", r.LL},       {"fc", r.fc},     {"Fy", r.Fy},
+      {"Le", r.Le}, {"hb", r.hb},       {"s", r.s},       {"t", r.t},
+      {"d1", r.d1}, {"d2", r.d2},       {"wu", r.wu},     {"hmin", r.hmin},
+      {"h", r.h},   {"ls", r.ls},       {"Ms", r.Ms},     {"Sx", r.Sx},
+      {"fs", r.fs}, {"fa", r.fa},       {"q", r.q},       {"Mu", r.Mu},
+      {"d", r.d},   {"Mc", r.Mc},       {"K", r.K},       {"As_required", r.As_required},
+      {"rb", r.rb}, {"Asmax", r.Asmax}, {"rmin", r.rmin}, {"Asmin", r.Asmin},
+      {"As", r.As}, {"A1", r.A1},       {"Arem", r.Arem}, {"Nf", r.Nf},
+      {"N", r.N},   {"Vu", r.Vu},       {"Vd", r.Vd},     {"Vc", r.Vc},
+      {"xE", r.xE}, {"hl", r.hl},
+  };
+  Json object;
+  for (const auto& [name, value] : quantities) object[name] = value;
+  object["last_step"] = r.last_step;
+  return object;
+}
+
+Json DesignObject(const JoistFields& fields, const RunOutcome& outcome, const NumberFormat& format,
+                  const DesignRecord* record) {
+  Json object = OutcomeJson(outcome, format);
+  Json boxes = BoxesJson(fields, JoistBoxes());
+  boxes["List1"] = fields.List1;
+  boxes["List2"] = fields.List2;
+  object["fields"] = std::move(boxes);
+  if (record != nullptr) {
+    object["checks"] = ChecksJson(*record);
+    object["quantities"] = QuantitiesJson(*record);
+  }
+  return object;
+}
+
 // Never throws: text that is not UTF-8 is replaced, not rejected.
 std::string Dump(const Json& object) {
   return object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -33,19 +84,55 @@ std::string Dump(const Json& object) {
 }  // namespace
 
 std::string DesignJson(const JoistFields& fields, const RunOutcome& outcome,
-                       const NumberFormat& format) {
-  Json object = OutcomeJson(outcome, format);
-  Json boxes = BoxesJson(fields, JoistBoxes());
-  boxes["List1"] = fields.List1;
-  boxes["List2"] = fields.List2;
-  object["fields"] = std::move(boxes);
-  return Dump(object);
+                       const NumberFormat& format, const DesignRecord* record) {
+  return Dump(DesignObject(fields, outcome, format, record));
 }
 
 std::string TieJson(const TieFields& fields, const RunOutcome& outcome,
                     const NumberFormat& format) {
   Json object = OutcomeJson(outcome, format);
   object["fields"] = BoxesJson(fields, TieBoxes());
+  return Dump(object);
+}
+
+std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, double to_m,
+                          double step_m, const NumberFormat& format, bool with_checks) {
+  Json object;
+  object["span_from"] = from_m;
+  object["span_to"] = to_m;
+  object["span_step"] = step_m;
+  Json list = Json::array();
+  for (const SpanRow& row : rows) {
+    Json entry;
+    entry["span"] = row.span;
+    entry.update(
+        DesignObject(row.fields, row.outcome, format, with_checks ? &row.record : nullptr));
+    list.push_back(std::move(entry));
+  }
+  object["rows"] = std::move(list);
+  return Dump(object);
+}
+
+std::string SuggestJson(const JoistFields& base, const std::vector<BarSuggestion>& suggestions,
+                        const RunOutcome& outcome, const NumberFormat& format) {
+  Json object = OutcomeJson(outcome, format);
+  object["inputs"] = BoxesJson(base, JoistInputBoxes());
+  Json list = Json::array();
+  for (const BarSuggestion& s : suggestions) {
+    Json entry;
+    entry["List1"] = s.list1;
+    entry["List2"] = s.list2;
+    entry["main"] = s.d1;
+    entry["extra"] = s.d2;
+    entry["bars"] = static_cast<int>(s.bars);
+    entry["arrangement"] = Arrangement(s.d1, FormatDouble(s.bars, format), s.d2);
+    entry["provided"] = s.provided;
+    entry["required"] = s.required;
+    entry["excess"] = s.excess;
+    entry["weight"] = s.weight;
+    list.push_back(std::move(entry));
+  }
+  object["suggestions"] = std::move(list);
   return Dump(object);
 }
 

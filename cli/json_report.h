@@ -1,6 +1,6 @@
 #pragma once
 
-// The JSON form of a run, for scripts: one object with the outcome and every box.
+// The JSON forms of the runs, for scripts: one object with the outcome and every box.
 //
 //   {"status": "input-error", "message": "...", "field": "Text5", "fields": {"Text1": "620",
 //    ..., "List1": 2, "List2": 1}}
@@ -9,21 +9,40 @@
 // completed), "field" the box of an input error or the list of a missing diameter, "step" the
 // step at which an arithmetic error ended the run; the last two only when they apply. Box
 // texts are JSON strings exactly as the run left them; bytes that are not UTF-8 (possible
-// only in texts typed on the command line) become U+FFFD.
+// only in texts typed on the command line) become U+FFFD. Every text ends with a newline.
 
 #include <string>
+#include <vector>
 
+#include "calc/bar_suggestions.h"
+#include "calc/joist_design.h"
 #include "calc/joist_fields.h"
 #include "calc/run_outcome.h"
+#include "calc/span_table.h"
 
 namespace zelvar::cli {
 
 // Every box of JoistFields by name, then "List1" and "List2" as their selected indices.
-// Ends with a newline.
+// With a `record`, also "checks": [{"id": "least-depth", "demand": 24.58, "limit": 25,
+// "ratio": 0.98, "passed": true}, ...] in the order made, and "quantities": {"DL": 620, ...,
+// "last_step": 22}, every quantity of the run (0 for a step not reached; Singles widened).
 std::string DesignJson(const JoistFields& fields, const RunOutcome& outcome,
-                       const NumberFormat& format);
+                       const NumberFormat& format, const DesignRecord* record = nullptr);
 
-// Every box of TieFields by name. Ends with a newline.
+// Every box of TieFields by name.
 std::string TieJson(const TieFields& fields, const RunOutcome& outcome, const NumberFormat& format);
+
+// {"span_from": 3, "span_to": 7.5, "span_step": 0.25, "rows": [{"span": 3, "status": ...,
+// "fields": {...}}, ...]}: each row the object DesignJson gives for that span's run, with
+// the span (m) first; checks and quantities only `with_checks`.
+std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, double to_m,
+                          double step_m, const NumberFormat& format, bool with_checks);
+
+// {"status": ..., "message": ..., "inputs": {"Text1": "620", ...}, "suggestions": [{"List1": 4,
+// "List2": 4, "main": 14, "extra": 14, "bars": 1, "arrangement": "2T14 + 1T14", "provided":
+// 4.6158, "required": 4.5865..., "excess": 0.0292..., "weight": 3.6234...}, ...]}, lightest
+// first. `outcome` says whether the inputs could be read at all.
+std::string SuggestJson(const JoistFields& base, const std::vector<BarSuggestion>& suggestions,
+                        const RunOutcome& outcome, const NumberFormat& format);
 
 }  // namespace zelvar::cli

@@ -1,10 +1,13 @@
 #pragma once
 
-// The readable report of a run: every box with its window name, symbol, unit, text and
-// Persian caption, one box a line, then how the run ended. UTF-8 text.
+// The readable reports of the command line: every box with its window name, symbol, unit,
+// text and Persian caption, one box a line, then how the run ended. UTF-8 text.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "calc/bar_suggestions.h"
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
 #include "calc/run_outcome.h"
@@ -13,13 +16,33 @@ namespace zelvar::cli {
 
 // The inputs, the two lists and every output box of `fields` after a design run, then the
 // status, and on an early end the outcome's message. The texts of the boxes stand between
-// « and » exactly as the run left them.
+// « and » exactly as the run left them. With a `record`, the checks the run made follow the
+// boxes, with their demand, limit and ratio rounded to four decimals.
 //   Text9   As     cm2     «4.54160233277327»  سطح مقطع آرماتورکششي
 std::string DesignReport(const JoistFields& fields, const RunOutcome& outcome,
-                         const NumberFormat& format);
+                         const NumberFormat& format, const DesignRecord* record = nullptr);
 
 // The same for the tie window: the area, the row of asterisks and the result line.
 std::string TieReport(const TieFields& fields, const RunOutcome& outcome,
                       const NumberFormat& format);
+
+// The inputs of `base` and the suggested bar pairs, lightest first, one a line. `outcome`
+// is how a design of the inputs ends when it cannot read them (the pairs are then empty).
+std::string SuggestReport(const JoistFields& base, const std::vector<BarSuggestion>& suggestions,
+                          const RunOutcome& outcome, const NumberFormat& format);
+
+// The lines of the inputs (and, with `lists`, the two bar lists) of the main window, under
+// their heading, leaving out the box named `skip` ("Text5" in a span table).
+std::string InputsSection(const JoistFields& fields, bool lists, std::string_view skip = {});
+
+// Plain columns: each as wide as its widest cell, two blanks between, no blanks at the ends
+// of the lines. The first row is the header.
+std::string Columns(const std::vector<std::vector<std::string>>& rows);
+
+// The first line of a report: the window's heading, the command and the decimal separator.
+std::string Header(std::string_view command, const NumberFormat& format);
+
+// How the run ended: the status line, and the outcome's message on an early end.
+std::string OutcomeLines(const RunOutcome& outcome, const NumberFormat& format);
 
 }  // namespace zelvar::cli

@@ -1,0 +1,353 @@
+// The engineer's extras of zelvar-cli, run as a process: the checks of a design, the span
+// table (as text, CSV and JSON) and the bar suggestions.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "process.h"
+
+namespace zelvar {
+namespace {
+
+using nlohmann::json;
+using testing::ProcessResult;
+
+const std::string kCli = ZELVAR_CLI_PATH;
+
+ProcessResult Cli(const std::vector<std::string>& args) { return testing::RunProcess(kCli, args); }
+
+std::string Describe(const std::vector<std::string>& args) {
+  std::string text = "zelvar-cli";
+  for (const std::string& arg : args) text += " '" + arg + "'";
+  return text;
+}
+
+json CliJson(std::vector<std::string> args, int expected_status) {
+  args.push_back("--json");
+  const ProcessResult result = Cli(args);
+  EXPECT_EQ(result.status, expected_status) << Describe(args) << "\n" << result.err;
+  EXPECT_EQ(result.err, "") << Describe(args);
+  json object = json::parse(result.out, nullptr, /*allow_exceptions=*/false);
+  EXPECT_TRUE(object.is_object()) << Describe(args) << "\n" << result.out;
+  return object;
+}
+
+// A small CSV reader: comma-separated cells, a cell in quotes may hold commas, quotes
+// (doubled) and line breaks; lines end in "\n" or "\r\n". Nothing when the text is not CSV.
+std::optional<std::vector<std::vector<std::string>>> ReadCsv(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> row;
+  std::string cell;
+  bool quoted = false;
+  bool cell_started = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c != '"') {
+        cell += c;
+      } else if (i + 1 < text.size() && text[i + 1] == '"') {
+        cell += '"';
+        ++i;
+      } else {
+        quoted = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      if (cell_started) return std::nullopt;  // a quote inside a bare cell
+      quoted = true;
+      cell_started = true;
+    } else if (c == ',') {
+      row.push_back(cell);
+      cell.clear();
+      cell_started = false;
+    } else if (c == '\n' || c == '\r') {
+      if (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')) return std::nullopt;
+      if (c == '\r') ++i;
+      row.push_back(cell);
+      rows.push_back(row);
+      row.clear();
+      cell.clear();
+      cell_started = false;
+    } else {
+      cell += c;
+      cell_started = true;
+    }
+  }
+  if (quoted) return std::nullopt;
+  if (cell_started || !row.empty()) {
+    row.push_back(cell);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(CsvReader, ReadsWhatATableMayHold) {
+  const auto rows = ReadCsv("a,b\n\"3,25\",\"say \"\"hi\"\"\"\r\n,\"x\ny\"\n");
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->size(), 3u);
+  EXPECT_EQ((*rows)[0], (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ((*rows)[1], (std::vector<std::string>{"3,25", "say \"hi\""}));
+  EXPECT_EQ((*rows)[2], (std::vector<std::string>{"", "x\ny"}));
+  EXPECT_FALSE(ReadCsv("a\"b\n"));
+  EXPECT_FALSE(ReadCsv("\"open\n"));
+}
+
+const std::vector<std::string> kWorkedBars = {"--main=10", "--extra=8"};
+
+std::vector<std::string> Args(std::vector<std::string> head, std::vector<std::string> tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+// The checks of the worked case, by hand: h = 25 against hmin = 24.585; Mu = 226019 against
+// Mc = 510000; As = 4.5416 against Asmax = 5.1 and Asmin about 1.05; N = (4.5416 - 1.57) x
+// 400 / 200.96 + 1 = 6.9148 above 2 (M7); Vd about 1437.8 above Vc about 1323.1 (M8, M9).
+TEST(CliChecks, JsonOfTheWorkedCase) {
+  const json object = CliJson(Args({"design", "--decimal=.", "--checks"}, kWorkedBars), 0);
+  const json& checks = object["checks"];
+  struct Expected {
+    const char* id;
+    double demand;
+    double limit;
+    double tolerance;
+    bool passed;
+  };
+  const Expected expected[] = {
+      {"slab-thickness", 5, 5, 0, true},           {"least-depth", 24.585, 25, 0.001, true},
+      {"slab-stress", 3.44, 16.122, 0.001, true},  {"flange-capacity", 226019, 510000, 1, true},
+      {"lower-steel", 1.05, 4.5416, 0.0001, true}, {"upper-steel", 4.5416, 5.1, 0.0001, true},
+      {"bar-choice", 6.9148, 2, 0.0001, false},    {"shear", 1437.8, 1323.1, 0.1, false},
+  };
+  ASSERT_EQ(checks.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(expected[i].id);
+    EXPECT_EQ(checks[i]["id"], expected[i].id);
+    EXPECT_NEAR(checks[i]["demand"].get<double>(), expected[i].demand, expected[i].tolerance);
+    EXPECT_NEAR(checks[i]["limit"].get<double>(), expected[i].limit, expected[i].tolerance);
+    EXPECT_NEAR(checks[i]["ratio"].get<double>(), expected[i].demand / expected[i].limit, 0.001);
+    EXPECT_EQ(checks[i]["passed"], expected[i].passed);
+  }
+  const json& quantities = object["quantities"];
+  EXPECT_EQ(quantities["wu"], 1075);
+  EXPECT_EQ(quantities["h"], 25);
+  EXPECT_EQ(quantities["d"], 22.5);
+  EXPECT_NEAR(quantities["A1"].get<double>(), 1.57, 1e-12);
+  EXPECT_NEAR(quantities["Nf"].get<double>(), 5.91, 0.01);
+  EXPECT_NEAR(quantities["Le"].get<double>(), 5.8, 1e-6);  // a Single, widened
+  EXPECT_EQ(quantities["last_step"], 22);
+  // The boxes are the same as without --checks.
+  const json plain = CliJson(Args({"design", "--decimal=."}, kWorkedBars), 0);
+  EXPECT_EQ(object["fields"], plain["fields"]);
+  EXPECT_FALSE(plain.contains("checks"));
+  EXPECT_FALSE(plain.contains("quantities"));
+}
+
+TEST(CliChecks, AnEarlyEndKeepsTheChecksMade) {
+  // Fy = 0 ends the run in the steel area, after the four depth and slab checks.
+  const json object =
+      CliJson(Args({"design", "--decimal=.", "--checks", "--fy=0"}, kWorkedBars), 1);
+  EXPECT_EQ(object["step"], 9);
+  ASSERT_EQ(object["checks"].size(), 4u);
+  EXPECT_EQ(object["checks"][3]["id"], "flange-capacity");
+  EXPECT_EQ(object["quantities"]["last_step"], 8);
+  EXPECT_EQ(object["quantities"]["As"], 0);
+
+  const json unread = CliJson(Args({"design", "--decimal=.", "--checks", "--dl="}, kWorkedBars), 1);
+  EXPECT_TRUE(unread["checks"].empty());
+}
+
+TEST(CliChecks, ReadableReport) {
+  const ProcessResult result = Cli(Args({"design", "--decimal=.", "--checks"}, kWorkedBars));
+  ASSERT_EQ(result.status, 0) << result.err;
+  for (const char* key : {"least-depth", "24.5851", "226018.7649", "510000", "M8 M9", "FAILED",
+                          "passed", "حداقل ارتفاع سقف"}) {
+    EXPECT_NE(result.out.find(key), std::string::npos) << key << "\n" << result.out;
+  }
+}
+
+const std::vector<std::string> kHeader = {"span (m)", "As (cm2)", "arrangement", "failing checks",
+                                          "shear",    "bar C",    "bar E",       "status"};
+
+// The window's default spans, 3 to 7.5 m by 0.25, with T10 and T8.
+TEST(CliTable, CsvOfTheDefaultSpans) {
+  const ProcessResult result = Cli(Args({"table", "--decimal=.", "--csv"}, kWorkedBars));
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto rows = ReadCsv(result.out);
+  ASSERT_TRUE(rows) << result.out;
+  ASSERT_EQ(rows->size(), 20u);
+  EXPECT_EQ((*rows)[0], kHeader);
+  for (const std::vector<std::string>& row : *rows) ASSERT_EQ(row.size(), kHeader.size());
+  EXPECT_EQ((*rows)[1][0], "3");
+  EXPECT_EQ((*rows)[2][0], "3.25");
+  EXPECT_EQ((*rows)[19][0], "7.5");
+
+  // 3 m by hand: As = 1.17321714435700 (above Asmin 1.05); N = (1.1732 - 1.57) x 400 /
+  // 200.96 + 1 = 0.21, no reinforcing bar and no message; Vd = 806.25 - 0.225 x 537.5 =
+  // 685.3 below Vc; the top bar of a span under 4 m is T 8.
+  EXPECT_EQ((*rows)[1], (std::vector<std::string>{"3", "1.173217144357", "2T10 + 0T8", "", "pass",
+                                                  "T8", "T10", "ok"}));
+  // 7.5 m: the depth fails (M2), As about 7.87 passes Asmax 5.1 (M5), N about 13.5 (M7) and
+  // the shear fails (M8, M9); the flange holds (Mu 377930 < Mc 510000).
+  const std::vector<std::string>& last = (*rows)[19];
+  EXPECT_TRUE(last[1].starts_with("7.87")) << last[1];
+  EXPECT_EQ(last[2], "2T10 + 13T8");
+  EXPECT_EQ(last[3], "M2 M5 M7 M8 M9");
+  EXPECT_EQ(last[4], "fail");
+  EXPECT_EQ(last[5], "T12");
+  EXPECT_EQ(last[6], "T10");
+  // A span of exactly 4 takes a T 10 top bar.
+  EXPECT_EQ((*rows)[5][0], "4");
+  EXPECT_EQ((*rows)[5][5], "T10");
+}
+
+// A comma is a decimal separator too: the cells that hold one come back whole.
+TEST(CliTable, CsvRoundTripWithCommaSeparator) {
+  const ProcessResult result = Cli(
+      Args({"table", "--decimal=,", "--csv", "--span-from=5,5", "--span-to=6", "--span-step=0,25"},
+           kWorkedBars));
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("\"5,75\""), std::string::npos) << result.out;
+  const auto rows = ReadCsv(result.out);
+  ASSERT_TRUE(rows) << result.out;
+  ASSERT_EQ(rows->size(), 4u);
+  EXPECT_EQ((*rows)[1][0], "5,5");
+  EXPECT_EQ((*rows)[2][0], "5,75");
+  EXPECT_EQ((*rows)[3][0], "6");
+  EXPECT_EQ((*rows)[2][1].find('.'), std::string::npos);
+  for (const std::vector<std::string>& row : *rows) EXPECT_EQ(row.size(), kHeader.size());
+}
+
+// Every row of the JSON table is the design of its span on its own.
+TEST(CliTable, JsonRowsEqualSingleDesigns) {
+  const json table = CliJson(Args({"table", "--decimal=/", "--span-from=5", "--span-to=6/5",
+                                   "--span-step=0/5", "--block=25"},
+                                  kWorkedBars),
+                             0);
+  EXPECT_EQ(table["span_from"], 5);
+  EXPECT_EQ(table["span_to"], 6.5);
+  EXPECT_EQ(table["span_step"], 0.5);
+  const json& rows = table["rows"];
+  ASSERT_EQ(rows.size(), 4u);
+  const char* spans[] = {"5", "5/5", "6", "6/5"};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(spans[i]);
+    EXPECT_EQ(rows[i]["span"], 5 + 0.5 * static_cast<double>(i));
+    EXPECT_EQ(rows[i]["fields"]["Text5"], spans[i]);
+    const json single =
+        CliJson(Args({"design", "--decimal=/", "--block=25", std::string("--span=") + spans[i]},
+                     kWorkedBars),
+                0);
+    EXPECT_EQ(rows[i]["fields"], single["fields"]);
+    EXPECT_EQ(rows[i]["status"], single["status"]);
+    EXPECT_FALSE(rows[i].contains("checks"));
+  }
+}
+
+TEST(CliTable, EndedRowsGiveExitOne) {
+  const ProcessResult result =
+      Cli(Args({"table", "--decimal=.", "--csv", "--span-to=4", "--fy=0"}, kWorkedBars));
+  EXPECT_EQ(result.status, 1);
+  const auto rows = ReadCsv(result.out);
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->size(), 6u);
+  for (std::size_t i = 1; i < rows->size(); ++i) {
+    EXPECT_EQ((*rows)[i][7], "arithmetic-error step 9");
+    EXPECT_EQ((*rows)[i][1], "");  // the area is written after the step that failed
+  }
+  const ProcessResult missing = Cli({"table", "--decimal=.", "--main=10"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.out.find("missing-diameter List2"), std::string::npos) << missing.out;
+}
+
+TEST(CliTable, ReadableTable) {
+  const ProcessResult result = Cli(Args({"table", "--decimal=."}, kWorkedBars));
+  ASSERT_EQ(result.status, 0) << result.err;
+  for (const char* key :
+       {"span (m)", "failing checks", "2T10 + 13T8", "M2 M5 M7 M8 M9", "«620»", "(status): ok"}) {
+    EXPECT_NE(result.out.find(key), std::string::npos) << key << "\n" << result.out;
+  }
+  // The base span is not shown: the table replaces it.
+  EXPECT_EQ(result.out.find("Text5"), std::string::npos);
+}
+
+TEST(CliTable, UsageErrors) {
+  const std::vector<std::string> cases[] = {
+      {"--span-step=0"},
+      {"--span-step=-0.25"},
+      {"--span-from=8"},
+      {"--span-step=0.001"},  // 4501 spans
+      {"--span-from=abc"},
+      {"--span-to="},
+      {"--csv", "--json"},
+      {"--span=5"},
+      {"--span-from=5/5", "--decimal=."},
+  };
+  for (const std::vector<std::string>& extra : cases) {
+    const std::vector<std::string> args = Args(Args({"table"}, kWorkedBars), extra);
+    SCOPED_TRACE(Describe(args));
+    const ProcessResult result = Cli(args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.starts_with("zelvar-cli: ")) << result.err;
+  }
+}
+
+// Suggestions for the defaults, by hand: 2T14 + 1T14 gives 3.0772 + 1.5386 = 4.6158 cm2 for
+// As = 4.5865 (d = 22.3); then 2T12 + 1T18 and 2T16 + 1T10, both 4.8042.
+TEST(CliSuggest, DefaultsLightestFirst) {
+  const json object = CliJson({"suggest", "--decimal=."}, 0);
+  EXPECT_EQ(object["status"], "ok");
+  EXPECT_EQ(object["inputs"]["Text5"], "5.8");
+  const json& list = object["suggestions"];
+  ASSERT_EQ(list.size(), 17u);
+  EXPECT_EQ(list[0]["arrangement"], "2T14 + 1T14");
+  EXPECT_EQ(list[0]["List1"], 4);
+  EXPECT_EQ(list[0]["List2"], 4);
+  EXPECT_NEAR(list[0]["provided"].get<double>(), 4.6158, 1e-9);
+  EXPECT_NEAR(list[0]["required"].get<double>(), 4.5865, 1e-4);
+  EXPECT_NEAR(list[0]["weight"].get<double>(), 0.785 * 4.6158, 1e-9);
+  EXPECT_EQ(list[1]["arrangement"], "2T12 + 1T18");
+  EXPECT_EQ(list[2]["arrangement"], "2T16 + 1T10");
+
+  // Each suggested pair, designed on its own, has no bar choice message and no M5.
+  for (const json& pair : list) {
+    const json single =
+        CliJson({"design", "--decimal=.", "--main=" + std::to_string(pair["main"].get<int>()),
+                 "--extra=" + std::to_string(pair["extra"].get<int>())},
+                0);
+    EXPECT_EQ(single["fields"]["Text8"], "") << pair["arrangement"];
+    EXPECT_EQ(single["fields"]["Text17"], "") << pair["arrangement"];
+  }
+}
+
+TEST(CliSuggest, InputsThatCannotBeRead) {
+  const json object = CliJson({"suggest", "--decimal=.", "--span="}, 1);
+  EXPECT_EQ(object["status"], "input-error");
+  EXPECT_EQ(object["field"], "Text5");
+  EXPECT_TRUE(object["suggestions"].empty());
+  // At 7.5 m no pair keeps the steel below its limit: a result, not an error.
+  const json none = CliJson({"suggest", "--decimal=.", "--span=7.5"}, 0);
+  EXPECT_TRUE(none["suggestions"].empty());
+  const ProcessResult text = Cli({"suggest", "--decimal=.", "--span=7.5"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("(none)"), std::string::npos) << text.out;
+}
+
+TEST(CliSuggest, ReadableReportAndUsage) {
+  const ProcessResult result = Cli({"suggest", "--decimal=/"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  for (const char* key : {"2T14 + 1T14", "4/6158", "3/6234", "lightest first"}) {
+    EXPECT_NE(result.out.find(key), std::string::npos) << key << "\n" << result.out;
+  }
+  // The bars are what a suggestion chooses.
+  EXPECT_EQ(Cli({"suggest", "--main=10"}).status, 2);
+  EXPECT_EQ(Cli({"suggest", "--extra=8"}).status, 2);
+}
+
+}  // namespace
+}  // namespace zelvar
