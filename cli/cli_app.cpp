@@ -24,8 +24,7 @@ constexpr std::string_view kUsage =
     "usage:\n"
     "  zelvar-cli design [--dl=T] [--ll=T] [--fc=T] [--fy=T] [--span=T] [--block=T]"
     " [--spacing=T] [--slab=T]\n"
-    "                    --main=MM --extra=MM [--decimal=SEP] [--json]\n"
-    "                    [--checks]\n"
+    "                    --main=MM --extra=MM [--decimal=SEP] [--json] [--checks]\n"
     "  zelvar-cli table [--span-from=A] [--span-to=B] [--span-step=C] [the design options but"
     " --span]\n"
     "                   [--csv | --json]\n"
@@ -112,7 +111,8 @@ std::string HelpText() {
       "  --json        one JSON object instead of the report\n"
       "\nEvery --opt=VALUE may also be written --opt VALUE.\n"
       "\nexit status: 0 the run completed (design messages are results), 1 the run ended\n"
-      "early (input error, arithmetic error, missing diameter), 2 usage error.\n";
+      "early (input error, arithmetic error, missing diameter; for a table, in any span),\n"
+      "2 usage error.\n";
   return text;
 }
 
