@@ -27,7 +27,7 @@ constexpr std::string_view kUsage =
     "                    --main=MM --extra=MM [--decimal=SEP] [--json] [--checks]\n"
     "  zelvar-cli table [--span-from=A] [--span-to=B] [--span-step=C] [the design options but"
     " --span]\n"
-    "                   [--csv | --json]\n"
+    "                   [--csv | --json] [--checks]\n"
     "  zelvar-cli suggest [the design options but --main and --extra] [--json]\n"
     "  zelvar-cli tie [--area=T] [--decimal=SEP] [--json]\n"
     "  zelvar-cli --help\n";
@@ -99,6 +99,7 @@ std::string HelpText() {
       "1000 spans), everything else as for design:\n"
       "  --csv         UTF-8 CSV with one header row: span, As, arrangement, failing checks\n"
       "                (message ids M1 to M9), shear, bar C, bar E, status\n"
+      "  --checks      with --json, the checks and quantities of every span\n"
       "\nsuggest: every pair of main and reinforcing bar, keeping those whose bar choice\n"
       "passes and whose steel stays below the upper limit, the least steel first.\n";
   text += "\ntie:\n  " + Padded("--area=T", 14) +
@@ -117,7 +118,12 @@ std::string HelpText() {
 }
 
 int UsageError(std::string_view reason, std::string& err) {
-  err += "zelvar-cli: " + std::string(reason) + "\n";
+  // One line, whatever the arguments quoted in it hold.
+  std::string line(reason);
+  for (char& c : line) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  err += "zelvar-cli: " + line + "\n";
   err += kUsage;
   return kExitUsage;
 }

@@ -19,8 +19,9 @@ struct Line {
   std::string_view caption;
 };
 
-// Values wider than this are not padded: a long message would push every caption away.
-constexpr std::size_t kWidestPaddedValue = 24;
+// Values wider than this are not padded: a long message would push every caption away. The
+// area caption of Text24, 26 columns with its guillemets, is still padded.
+constexpr std::size_t kWidestPaddedValue = 28;
 
 const BoxCaption* FindCaption(std::span<const BoxCaption> captions, std::string_view name) {
   for (const BoxCaption& caption : captions) {

@@ -412,6 +412,7 @@ TEST(CliUsage, ErrorsExitWithTwo) {
       {"design", "tie"},
       {"tie", "--main=10"},
       {"tie", "--area=2", "--area=3"},
+      {"design", "--main=1\n0", "--extra=8"},  // the reason quotes it on one line
   };
   for (const std::vector<std::string>& args : cases) {
     SCOPED_TRACE(Describe(args));
