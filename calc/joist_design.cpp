@@ -72,7 +72,7 @@ class Design {
 
     step_ = 4;
     // The least depth for lattice joists: the divisor is 6700.
-    r_.hmin = Finite((r_.Fy / 6700 + 0.4) * (r_.Le / 20.0 * 100));
+    r_.hmin = Finite((r_.Fy / 6700.0 + 0.4) * (r_.Le / 20.0 * 100));
     r_.h = FiniteSingle(r_.hb + r_.t);
     const bool deep_enough = r_.hmin < r_.h;
     if (!deep_enough) {
