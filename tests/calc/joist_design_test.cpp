@@ -1,0 +1,714 @@
+#include "calc/joist_design.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "calc/joist_fields.h"
+#include "calc/run_outcome.h"
+#include "tests/calc/expected_texts.h"
+
+namespace zelvar {
+namespace {
+
+using J = JoistFields;
+using Box = std::string J::*;
+
+const NumberFormat kPoint{"."};
+const NumberFormat kSlash{"/"};
+
+// List indices of the bars used below.
+constexpr Whole kT6 = 0;
+constexpr Whole kT8 = 1;
+constexpr Whole kT10 = 2;
+constexpr Whole kT12 = 3;
+constexpr Whole kT14 = 4;
+constexpr Whole kT16 = 5;
+constexpr Whole kT22 = 8;
+
+std::string_view NameOf(Box box) {
+  for (const BoxEntry<J>& entry : JoistBoxes()) {
+    if (entry.text == box) return entry.name;
+  }
+  return "?";
+}
+
+// Every output box holds a text no run writes, so a box the run did not reach shows it.
+void ScribbleOutputs(J& fields) {
+  for (const BoxEntry<J>& box : JoistOutputBoxes()) {
+    fields.*box.text = "old " + std::string(box.name);
+  }
+}
+
+// A box never shows a non-number: "inf", "nan", "-nan", in any case.
+void ExpectNoNonNumbers(const J& fields) {
+  for (const BoxEntry<J>& box : JoistBoxes()) {
+    std::string lower = fields.*box.text;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(lower.find("inf"), std::string::npos) << box.name << ": " << fields.*box.text;
+    EXPECT_EQ(lower.find("nan"), std::string::npos) << box.name << ": " << fields.*box.text;
+  }
+}
+
+// The elevation sketch repeats the arrangement.
+void ExpectArrangementCopied(const J& fields) {
+  EXPECT_EQ(fields.Text22, fields.Text25);
+  EXPECT_EQ(fields.Text23, fields.Text26);
+  EXPECT_EQ(fields.Text28, fields.Text27);
+}
+
+const Check* FindCheck(const DesignRecord& record, CheckId id) { return record.find(id); }
+
+class JoistDesignTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Defaults(kPoint); }
+
+  void Defaults(const NumberFormat& format) {
+    fields_ = J{};
+    ResetDefaults(fields_, format);
+    fields_.List1 = kT10;
+    fields_.List2 = kT8;
+  }
+
+  RunOutcome Run(const NumberFormat& format = kPoint) {
+    return DesignRun(fields_, format, &record_);
+  }
+
+  J fields_;
+  DesignRecord record_;
+};
+
+// The worked example: defaults with T10 main bars and T8 reinforcing bars ------------------
+
+TEST_F(JoistDesignTest, DefaultsWithT10AndT8WriteEveryBox) {
+  const struct {
+    const char* name;
+    const NumberFormat* format;
+    std::string_view span, area, lattice_height;
+  } rows[] = {
+      {"point", &kPoint, "5.8", "4.54160233277327", "17.5"},
+      {"slash", &kSlash, "5/8", "4/54160233277327", "17/5"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Defaults(*row.format);
+    ScribbleOutputs(fields_);
+
+    J expected = fields_;
+    expected.Text5 = row.span;
+    expected.Text17 = "";
+    expected.Text9 = row.area;
+    expected.Text20 = "cm2";
+    expected.Text24 = expected::kAreaCaption;
+    expected.Text25 = "2T10  + ";
+    expected.Text26 = "6";
+    expected.Text27 = "T8";
+    expected.Text22 = "2T10  + ";
+    expected.Text23 = "6";
+    expected.Text28 = "T8";
+    expected.Text8 = expected::M7;
+    expected.Text29 = expected::M8;
+    expected.Text30 = expected::M9;
+    expected.Text21 = "T10";
+    expected.Text14 = " T 12 ";
+    expected.Text15 = "116 cm";
+    expected.Text16 = "12";
+    expected.Text7 = "T6";
+    expected.Text19 = row.lattice_height;
+
+    const RunOutcome outcome = Run(*row.format);
+    EXPECT_TRUE(outcome.completed());
+    EXPECT_EQ(outcome.status, RunStatus::kCompleted);
+    EXPECT_EQ(fields_, expected);
+    // Box by box, so a difference names its box.
+    for (const BoxEntry<J>& box : JoistBoxes()) {
+      EXPECT_EQ(fields_.*box.text, expected.*box.text) << box.name;
+    }
+    EXPECT_EQ(fields_.List1, kT10);
+    EXPECT_EQ(fields_.List2, kT8);
+  }
+}
+
+// The quantities of the worked example, by hand: wu = 1.5 x 200 + 1.25 x 620; hmin =
+// (3000 / 6700 + 0.4) x (5.8 / 20 x 100) with 5.8 as a Single; and so on down the run.
+TEST_F(JoistDesignTest, DefaultsQuantities) {
+  ASSERT_TRUE(Run().completed());
+  const DesignRecord& r = record_;
+  EXPECT_EQ(r.DL, 620.0f);
+  EXPECT_EQ(r.Le, 5.8f);
+  EXPECT_EQ(r.d1, 10);
+  EXPECT_EQ(r.d2, 8);
+  EXPECT_EQ(r.wu, 1075.0);
+  EXPECT_EQ(r.h, 25.0f);
+  EXPECT_NEAR(r.hmin, 24.58507543535375, 1e-12);
+  EXPECT_EQ(r.ls, 0.4f);
+  EXPECT_NEAR(r.fs, 3.4400001025199893, 1e-13);
+  EXPECT_NEAR(r.fa, 16.122034611053284, 1e-13);
+  EXPECT_EQ(r.q, 537.5);
+  EXPECT_NEAR(r.Mu, 226018.76486539864, 1e-8);
+  EXPECT_EQ(r.d, 22.5);
+  EXPECT_NEAR(r.Mc, 510000.0, 1e-8);
+  EXPECT_NEAR(r.K, 5100.0, 1e-10);
+  EXPECT_NEAR(r.As, 4.5416023327732695, 1e-14);
+  EXPECT_NEAR(r.As_required, 4.5416023327732695, 1e-14);
+  EXPECT_NEAR(r.Asmax, 5.1, 1e-14);
+  // 14 / 3000 is rounded to a Single before it limits the area: 1.05 less a little.
+  EXPECT_NEAR(r.Asmin, 1.0499999625608325, 1e-15);
+  EXPECT_NEAR(r.A1, 1.57, 1e-15);
+  EXPECT_NEAR(r.Nf, 5.914813560456348, 1e-12);
+  EXPECT_NEAR(r.N, 6.914813560456348, 1e-12);
+  EXPECT_NEAR(r.Vu, 1558.7500512599945, 1e-10);
+  EXPECT_NEAR(r.Vd, 1437.8125512599945, 1e-10);
+  EXPECT_NEAR(r.Vc, 1323.067498278149, 1e-10);
+  EXPECT_EQ(r.xE, 10.0);
+  EXPECT_EQ(r.hl, 17.5f);
+  EXPECT_EQ(r.last_step, 22);
+
+  const std::pair<CheckId, bool> checks[] = {
+      {CheckId::kSlabThickness, true},  {CheckId::kLeastDepth, true}, {CheckId::kSlabStress, true},
+      {CheckId::kFlangeCapacity, true}, {CheckId::kLowerSteel, true}, {CheckId::kUpperSteel, true},
+      {CheckId::kBarChoice, false},     {CheckId::kShear, false},
+  };
+  for (const auto& [id, passed] : checks) {
+    const Check* check = FindCheck(r, id);
+    ASSERT_NE(check, nullptr) << static_cast<int>(id);
+    EXPECT_EQ(check->passed, passed) << static_cast<int>(id);
+  }
+  EXPECT_NEAR(FindCheck(r, CheckId::kShear)->demand, 1437.8125512599945, 1e-10);
+  EXPECT_NEAR(FindCheck(r, CheckId::kShear)->limit, 1323.067498278149, 1e-10);
+}
+
+// Completed runs over the checks and the detailing ------------------------------------------
+
+struct DesignCase {
+  const char* name;
+  std::vector<std::pair<Box, std::string_view>> inputs;  // changed from the defaults
+  Whole list1, list2;
+  std::vector<std::pair<Box, std::string_view>> boxes;  // expected after the run
+  std::vector<std::pair<CheckId, bool>> checks;         // expected pass / fail
+};
+
+std::vector<DesignCase> DesignCases() {
+  using expected::M1, expected::M2, expected::M3, expected::M4, expected::M5, expected::M6,
+      expected::M7, expected::M8, expected::M9;
+  using C = CheckId;
+  return {
+      {"span 7.5: too shallow, and too much steel",
+       {{&J::Text5, "7.5"}},
+       kT10,
+       kT8,
+       {{&J::Text17, M5},
+        {&J::Text10, ""},
+        {&J::Text12, "5"},
+        {&J::Text14, " T 12 "},
+        {&J::Text15, "150 cm"}},
+       {{C::kLeastDepth, false},
+        {C::kSlabStress, true},
+        {C::kFlangeCapacity, true},
+        {C::kUpperSteel, false}}},
+      {"slab of 4 on blocks of 25: only the slab thickness fails",
+       {{&J::Text12, "4"}, {&J::Text10, "25"}},
+       kT10,
+       kT8,
+       {{&J::Text17, M1},
+        {&J::Text12, ""},
+        {&J::Text10, "25"},
+        // hb - t / 2 with t = 4 still: 25 - 2.
+        {&J::Text19, "23"},
+        {&J::Text9, "3.80323385003016"}},
+       {{C::kSlabThickness, false},
+        {C::kLeastDepth, true},
+        {C::kSlabStress, true},
+        {C::kFlangeCapacity, true},
+        {C::kUpperSteel, true}}},
+      {"slab of 4 on the default blocks: the depth fails after it",
+       {{&J::Text12, "4"}},
+       kT10,
+       kT8,
+       {{&J::Text17, M2}, {&J::Text12, ""}, {&J::Text10, ""}, {&J::Text19, "18"}},
+       {{C::kSlabThickness, false}, {C::kLeastDepth, false}, {C::kUpperSteel, true}}},
+      // With Fy = 3350 the ratio Fy / 6700 is exactly 0.5, and for a 6 m span the least
+      // depth (0.5 + 0.4) x 30 comes out as exactly 27.0 in double arithmetic.
+      {"depth exactly the least depth fails",
+       {{&J::Text4, "3350"}, {&J::Text5, "6"}, {&J::Text10, "22"}},
+       kT10,
+       kT8,
+       {{&J::Text17, M2}, {&J::Text10, ""}},
+       {{C::kLeastDepth, false},
+        {C::kSlabStress, true},
+        {C::kFlangeCapacity, true},
+        {C::kUpperSteel, true}}},
+      {"depth one Single above the least depth passes",
+       {{&J::Text4, "3350"}, {&J::Text5, "6"}, {&J::Text10, "22.000002"}},
+       kT10,
+       kT8,
+       {{&J::Text17, ""}, {&J::Text10, "22.000002"}},
+       {{C::kLeastDepth, true}}},
+      // hmin = (3000 / 6700 + 0.4) x 22.5 = 19.07462686567164 in double arithmetic; the
+      // depth 14.0746269 + 5 is the Single 19.074626922607422, just above it. Had 3000 / 6700
+      // been rounded to a Single first, hmin would be 19.07462717592716 and the check fail.
+      {"least depth is worked out in double precision",
+       {{&J::Text5, "4.5"}, {&J::Text10, "14.0746269"}},
+       kT10,
+       kT8,
+       {{&J::Text17, ""}, {&J::Text10, "14.0746269"}},
+       {{C::kLeastDepth, true}}},
+      // s = 110 makes the slab span exactly 1 m, so fs = 100 x (1 x 801.875 / 12) / (2500 / 6)
+      // = 13.5375 exactly, and the strength 141.015625 gives 1.14 x sqrt(fc) = 13.5375 to
+      // the last bit of a Double.
+      {"slab stress exactly the allowed stress passes",
+       {{&J::Text1, "301.5"}, {&J::Text3, "141.015625"}, {&J::Text11, "110"}},
+       kT10,
+       kT8,
+       {{&J::Text12, "5"}, {&J::Text17, M5}, {&J::Text10, ""}},
+       {{C::kSlabStress, true}, {C::kUpperSteel, false}}},
+      {"slab stress above the allowed by a Single of strength fails",
+       {{&J::Text1, "301.5"}, {&J::Text3, "141.01561"}, {&J::Text11, "110"}},
+       kT10,
+       kT8,
+       {{&J::Text12, ""}, {&J::Text17, M5}, {&J::Text10, ""}},
+       {{C::kSlabStress, false}, {C::kUpperSteel, false}}},
+      {"wide spacing on a thin slab: the slab between joists fails",
+       {{&J::Text11, "100"}, {&J::Text10, "30"}},
+       kT10,
+       kT8,
+       {{&J::Text17, M3}, {&J::Text12, ""}, {&J::Text10, "30"}, {&J::Text19, "27.5"}},
+       {{C::kLeastDepth, true},
+        {C::kSlabStress, false},
+        {C::kFlangeCapacity, true},
+        {C::kUpperSteel, true}}},
+      {"slab of 1 cm: the flange cannot carry the moment",
+       {{&J::Text5, "4"}, {&J::Text11, "40"}, {&J::Text12, "1"}},
+       kT10,
+       kT8,
+       {{&J::Text17, M4},
+        {&J::Text10, ""},
+        {&J::Text12, ""},
+        {&J::Text8, ""},
+        {&J::Text19, "19.5"}},
+       {{C::kSlabThickness, false},
+        {C::kLeastDepth, true},
+        {C::kSlabStress, false},
+        {C::kFlangeCapacity, false},
+        {C::kUpperSteel, true}}},
+      {"span 3.5 with T8 and T6: short span, shear carried by the concrete",
+       {{&J::Text5, "3.5"}},
+       kT8,
+       kT6,
+       {{&J::Text17, ""},
+        {&J::Text14, " T 8 "},
+        {&J::Text15, "70 cm"},
+        {&J::Text29, ""},
+        {&J::Text30, " "},
+        {&J::Text25, "2T8  + "},
+        {&J::Text26, "3"},
+        {&J::Text27, "T6"},
+        {&J::Text8, M7},
+        {&J::Text21, "T10"}},
+       {{C::kShear, true}, {C::kBarChoice, false}}},
+      // 5.6 typed is the Single nearest 5.6, which is not above the Single nearest 5.6.
+      {"span typed 5.6 keeps the T 10 top bar",
+       {{&J::Text5, "5.6"}},
+       kT10,
+       kT8,
+       {{&J::Text14, " T 10 "}, {&J::Text15, "111 cm"}, {&J::Text29, M8}, {&J::Text30, M9}},
+       {}},
+      {"span 5.61 takes the T 12 top bar",
+       {{&J::Text5, "5.61"}},
+       kT10,
+       kT8,
+       {{&J::Text14, " T 12 "}, {&J::Text15, "112 cm"}},
+       {}},
+      {"span exactly 4 takes the T 10 top bar",
+       {{&J::Text5, "4"}},
+       kT10,
+       kT8,
+       {{&J::Text14, " T 10 "}, {&J::Text15, "80 cm"}, {&J::Text26, "2"}, {&J::Text8, M7}},
+       {{C::kBarChoice, false}}},
+      {"span 3.99 takes the T 8 top bar",
+       {{&J::Text5, "3.99"}},
+       kT10,
+       kT8,
+       {{&J::Text14, " T 8 "}, {&J::Text15, "79 cm"}},
+       {}},
+      {"main bars far too big: choose a smaller main bar",
+       {},
+       kT22,
+       kT6,
+       {{&J::Text8, M6}, {&J::Text25, "2T22  + "}, {&J::Text26, "-10"}, {&J::Text27, "T6"}},
+       {{C::kBarChoice, false}}},
+      {"main bars a little too big: count below zero",
+       {{&J::Text5, "3.4"}},
+       kT14,
+       kT10,
+       {{&J::Text8, M6}, {&J::Text26, "-1"}, {&J::Text25, "2T14  + "}, {&J::Text27, "T10"}},
+       {{C::kBarChoice, false}}},
+      {"count between zero and one",
+       {{&J::Text5, "3.4"}},
+       kT12,
+       kT10,
+       {{&J::Text8, ""}, {&J::Text26, "0"}},
+       {{C::kBarChoice, true}}},
+      // N exactly 2 is not reachable from Single inputs: N = 1 + (As - A1) x 400 / (3.14 d2^2)
+      // carries the binary noise of 3.14 and of the square root, and the inputs move As in
+      // steps some nine orders of magnitude coarser than one unit of N's last bit. The two
+      // sides of 2 are shown instead.
+      {"count just below 2 is accepted",
+       {{&J::Text5, "5.03"}},
+       kT12,
+       kT12,
+       {{&J::Text8, ""}, {&J::Text26, "1"}, {&J::Text25, "2T12  + "}, {&J::Text27, "T12"}},
+       {{C::kBarChoice, true}}},
+      {"count just above 2 asks for larger bars",
+       {{&J::Text5, "5.04"}},
+       kT12,
+       kT12,
+       {{&J::Text8, M7}, {&J::Text26, "2"}},
+       {{C::kBarChoice, false}}},
+      {"a large area takes a bar E of 20",
+       {{&J::Text5, "12"}, {&J::Text10, "40"}},
+       kT16,
+       kT12,
+       {{&J::Text21, "T20"}, {&J::Text15, "240 cm"}, {&J::Text19, "37.5"}, {&J::Text17, M5}},
+       {}},
+  };
+}
+
+TEST_F(JoistDesignTest, Cases) {
+  for (const DesignCase& c : DesignCases()) {
+    SCOPED_TRACE(c.name);
+    Defaults(kPoint);
+    for (const auto& [box, text] : c.inputs) fields_.*box = text;
+    fields_.List1 = c.list1;
+    fields_.List2 = c.list2;
+    ScribbleOutputs(fields_);
+
+    const RunOutcome outcome = Run();
+    EXPECT_TRUE(outcome.completed()) << StatusName(outcome.status) << " at step " << outcome.step;
+    for (const auto& [box, text] : c.boxes) {
+      EXPECT_EQ(fields_.*box, text) << NameOf(box);
+    }
+    for (const auto& [id, passed] : c.checks) {
+      const Check* check = FindCheck(record_, id);
+      ASSERT_NE(check, nullptr) << static_cast<int>(id);
+      EXPECT_EQ(check->passed, passed) << "check " << static_cast<int>(id);
+    }
+    // Every output box was written.
+    for (const BoxEntry<J>& box : JoistOutputBoxes()) {
+      EXPECT_NE(fields_.*box.text, "old " + std::string(box.name)) << box.name;
+    }
+    ExpectArrangementCopied(fields_);
+    ExpectNoNonNumbers(fields_);
+  }
+}
+
+TEST_F(JoistDesignTest, EqualityBoundariesInTheRecord) {
+  // The equal depth: both sides are 27 exactly.
+  fields_.Text4 = "3350";
+  fields_.Text5 = "6";
+  fields_.Text10 = "22";
+  ASSERT_TRUE(Run().completed());
+  EXPECT_EQ(record_.hmin, 27.0);
+  EXPECT_EQ(record_.h, 27.0f);
+
+  // The equal slab stress: 13.5375 on both sides.
+  Defaults(kPoint);
+  fields_.Text1 = "301.5";
+  fields_.Text3 = "141.015625";
+  fields_.Text11 = "110";
+  ASSERT_TRUE(Run().completed());
+  EXPECT_EQ(record_.fs, 13.5375);
+  EXPECT_EQ(record_.fa, 13.5375);
+}
+
+TEST_F(JoistDesignTest, SlabOfFourRunsOnWithFourThroughout) {
+  fields_.Text12 = "4";
+  fields_.Text10 = "25";
+  ASSERT_TRUE(Run().completed());
+  EXPECT_EQ(record_.t, 4.0f);
+  EXPECT_EQ(record_.h, 29.0f);
+  EXPECT_NEAR(record_.Sx, 1600.0 / 6, 1e-12);
+  EXPECT_EQ(record_.d, 26.5);
+  // (26.5 - 2) x (200 x 0.51 x 4 x 50)
+  EXPECT_NEAR(record_.Mc, 499800.0, 1e-8);
+  EXPECT_EQ(record_.hl, 23.0f);
+}
+
+// A run right after a failed check finds the emptied box and stops before writing anything.
+TEST_F(JoistDesignTest, SecondRunAfterAFailedCheckIsAnInputError) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<Box, std::string_view>> inputs;
+    std::string_view emptied;
+  } rows[] = {
+      {"block height emptied by the depth check", {{&J::Text5, "7.5"}}, "Text10"},
+      {"slab emptied by the thickness check", {{&J::Text12, "4"}, {&J::Text10, "25"}}, "Text12"},
+      {"slab emptied by the slab check", {{&J::Text11, "100"}, {&J::Text10, "30"}}, "Text12"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Defaults(kPoint);
+    for (const auto& [box, text] : row.inputs) fields_.*box = text;
+    ASSERT_TRUE(Run().completed());
+    const J after_first = fields_;
+    const RunOutcome second = Run();
+    EXPECT_EQ(second.status, RunStatus::kInputError);
+    EXPECT_EQ(second.field, row.emptied);
+    EXPECT_EQ(second.input_error, ParseError::kEmpty);
+    EXPECT_EQ(fields_, after_first);
+  }
+}
+
+// Runs that stop before writing -------------------------------------------------------------
+
+TEST_F(JoistDesignTest, InputErrorsWriteNothing) {
+  const struct {
+    std::string_view text;
+    ParseError error;
+  } kinds[] = {
+      {"", ParseError::kEmpty},
+      {"   ", ParseError::kEmpty},
+      {"abc", ParseError::kNotANumber},
+      {"5/8", ParseError::kNotANumber},  // a slash under the point format
+      {"1e39", ParseError::kOverflow},
+      {"-1e39", ParseError::kOverflow},
+  };
+  for (const BoxEntry<J>& input : JoistInputBoxes()) {
+    for (const auto& kind : kinds) {
+      SCOPED_TRACE(std::string(input.name) + " = \"" + std::string(kind.text) + "\"");
+      Defaults(kPoint);
+      ScribbleOutputs(fields_);
+      fields_.*input.text = kind.text;
+      const J before = fields_;
+      const RunOutcome outcome = Run();
+      EXPECT_EQ(outcome.status, RunStatus::kInputError);
+      EXPECT_FALSE(outcome.completed());
+      EXPECT_EQ(outcome.field, input.name);
+      EXPECT_EQ(outcome.input_error, kind.error);
+      EXPECT_EQ(fields_, before);
+    }
+  }
+}
+
+TEST_F(JoistDesignTest, FirstUnreadableInputInReadingOrderIsNamed) {
+  const struct {
+    const char* name;
+    std::vector<Box> emptied;
+    std::string_view field;
+  } rows[] = {
+      {"slab and concrete", {&J::Text12, &J::Text3}, "Text3"},
+      {"block height and span", {&J::Text10, &J::Text5}, "Text5"},
+      {"spacing and slab", {&J::Text12, &J::Text11}, "Text11"},
+      {"everything", {&J::Text1, &J::Text2, &J::Text12}, "Text1"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Defaults(kPoint);
+    for (Box box : row.emptied) fields_.*box = "";
+    EXPECT_EQ(Run().field, row.field);
+  }
+}
+
+TEST_F(JoistDesignTest, MissingDiameterWritesNothing) {
+  const struct {
+    const char* name;
+    Whole list1, list2;
+    std::string_view field;
+  } rows[] = {
+      {"no main bar", -1, kT8, "List1"},
+      {"no reinforcing bar", kT10, -1, "List2"},
+      {"neither bar", -1, -1, "List1"},
+      {"main index past the list", 9, kT8, "List1"},
+      {"main index negative", -5, kT8, "List1"},
+      {"reinforcing index past the list", kT10, 7, "List2"},
+      {"reinforcing index negative", kT10, -5, "List2"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Defaults(kPoint);
+    ScribbleOutputs(fields_);
+    fields_.List1 = row.list1;
+    fields_.List2 = row.list2;
+    const J before = fields_;
+    const RunOutcome outcome = Run();
+    EXPECT_EQ(outcome.status, RunStatus::kMissingDiameter);
+    EXPECT_EQ(outcome.field, row.field);
+    EXPECT_EQ(fields_, before);
+  }
+}
+
+TEST_F(JoistDesignTest, InputsAreReadBeforeTheLists) {
+  fields_.List1 = -1;
+  fields_.Text12 = "";
+  const RunOutcome outcome = Run();
+  EXPECT_EQ(outcome.status, RunStatus::kInputError);
+  EXPECT_EQ(outcome.field, "Text12");
+}
+
+// Steps that cannot be computed -------------------------------------------------------------
+
+struct ImpossibleCase {
+  const char* name;
+  std::vector<std::pair<Box, std::string_view>> inputs;
+  int step;
+  ArithmeticError why;
+  std::string_view message_line;  // Text17 after the run
+  std::vector<std::pair<Box, std::string_view>> inputs_after;
+};
+
+std::vector<ImpossibleCase> ImpossibleCases() {
+  using A = ArithmeticError;
+  using expected::M2, expected::M4;
+  return {
+      {"no yield stress: the area divides by 0.85 Fy",
+       {{&J::Text4, "0"}},
+       9,
+       A::kZeroDivisor,
+       "",
+       {{&J::Text10, "20"}, {&J::Text12, "5"}}},
+      {"yield stress -6000: the balanced ratio divides by Fy + 6000",
+       {{&J::Text4, "-6000"}},
+       10,
+       A::kZeroDivisor,
+       "",
+       {{&J::Text10, "20"}}},
+      {"no slab: its section modulus is zero",
+       {{&J::Text12, "0"}},
+       5,
+       A::kZeroDivisor,
+       M2,
+       {{&J::Text12, ""}, {&J::Text10, ""}}},
+      {"negative concrete strength: no square root",
+       {{&J::Text3, "-200"}},
+       5,
+       A::kNegativeSquareRoot,
+       "",
+       {{&J::Text12, "5"}, {&J::Text10, "20"}}},
+      // Mu = 100 x 15^2 x 537.5 / 8 = 1511718.75 against d^2 K / 2 = 1290937.5.
+      {"long span on a shallow section: the flange check has spoken first",
+       {{&J::Text5, "15"}},
+       9,
+       A::kNegativeSquareRoot,
+       M4,
+       {{&J::Text10, ""}}},
+      // h = 2.5, so d = 2.5 - 2 - 10 / 20 = 0.
+      {"block height leaving no effective depth",
+       {{&J::Text10, "-2.5"}},
+       9,
+       A::kZeroDivisor,
+       M4,
+       {{&J::Text10, ""}}},
+      {"no joist spacing: K is zero",
+       {{&J::Text11, "0"}},
+       9,
+       A::kZeroDivisor,
+       M4,
+       {{&J::Text10, ""}, {&J::Text12, "5"}}},
+      {"no concrete strength: K is zero",
+       {{&J::Text3, "0"}},
+       9,
+       A::kZeroDivisor,
+       M4,
+       {{&J::Text10, ""}, {&J::Text12, ""}}},
+      // 14 / 2e-38 = 7e38, beyond the largest Single.
+      {"tiny yield stress: 14 / Fy does not fit a Single",
+       {{&J::Text4, "2e-38"}},
+       11,
+       A::kOutOfRange,
+       "",
+       {{&J::Text10, "20"}}},
+      {"block and slab whose sum does not fit a Single",
+       {{&J::Text10, "3e38"}, {&J::Text12, "3e38"}},
+       4,
+       A::kOutOfRange,
+       "",
+       {}},
+  };
+}
+
+TEST_F(JoistDesignTest, ImpossibleStepsEndTheRunAndKeepLaterBoxes) {
+  for (const ImpossibleCase& c : ImpossibleCases()) {
+    SCOPED_TRACE(c.name);
+    Defaults(kPoint);
+    for (const auto& [box, text] : c.inputs) fields_.*box = text;
+    ScribbleOutputs(fields_);
+
+    const RunOutcome outcome = Run();
+    EXPECT_EQ(outcome.status, RunStatus::kArithmeticError);
+    EXPECT_EQ(outcome.step, c.step);
+    EXPECT_EQ(outcome.arithmetic_error, c.why);
+    EXPECT_EQ(outcome.field, "");
+    EXPECT_EQ(record_.last_step, c.step - 1);
+
+    // Every failure here comes before the area is written (step 13): the message line is the
+    // only output box of the steps that ran, and all the others keep their old texts.
+    EXPECT_EQ(fields_.Text17, c.message_line);
+    for (const BoxEntry<J>& box : JoistOutputBoxes()) {
+      if (box.text == &J::Text17) continue;
+      EXPECT_EQ(fields_.*box.text, "old " + std::string(box.name)) << box.name;
+    }
+    for (const auto& [box, text] : c.inputs_after) {
+      EXPECT_EQ(fields_.*box, text) << NameOf(box);
+    }
+    ExpectNoNonNumbers(fields_);
+  }
+}
+
+TEST_F(JoistDesignTest, LongSpanRecordsTheFlangeFailureBeforeTheRoot) {
+  fields_.Text5 = "15";
+  ASSERT_EQ(Run().status, RunStatus::kArithmeticError);
+  EXPECT_NEAR(record_.Mu, 1511718.75, 1e-6);
+  EXPECT_NEAR(record_.Mc, 510000.0, 1e-8);
+  const Check* flange = FindCheck(record_, CheckId::kFlangeCapacity);
+  ASSERT_NE(flange, nullptr);
+  EXPECT_FALSE(flange->passed);
+  EXPECT_EQ(record_.As, 0.0);
+}
+
+// The record ---------------------------------------------------------------------------------
+
+TEST_F(JoistDesignTest, RecordChangesNoBox) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<Box, std::string_view>> inputs;
+  } rows[] = {
+      {"defaults", {}},
+      {"span 7.5", {{&J::Text5, "7.5"}}},
+      {"slab of 4", {{&J::Text12, "4"}}},
+      {"no slab", {{&J::Text12, "0"}}},
+      {"long span", {{&J::Text5, "15"}}},
+      {"empty box", {{&J::Text3, ""}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Defaults(kSlash);
+    for (const auto& [box, text] : row.inputs) fields_.*box = text;
+    ScribbleOutputs(fields_);
+    J with_record = fields_;
+    J without_record = fields_;
+    DesignRecord record;
+    const RunOutcome a = DesignRun(with_record, kSlash, &record);
+    const RunOutcome b = DesignRun(without_record, kSlash);
+    EXPECT_EQ(with_record, without_record);
+    EXPECT_EQ(a.status, b.status);
+    EXPECT_EQ(a.step, b.step);
+    EXPECT_EQ(a.field, b.field);
+  }
+}
+
+TEST_F(JoistDesignTest, RecordIsClearedByEachRun) {
+  fields_.Text5 = "7.5";
+  ASSERT_TRUE(Run().completed());
+  fields_.Text10 = "";  // as the failed depth check left it anyway
+  ASSERT_EQ(Run().status, RunStatus::kInputError);
+  EXPECT_EQ(record_.As, 0.0);
+  EXPECT_TRUE(record_.checks.empty());
+  EXPECT_EQ(record_.last_step, 0);
+}
+
+}  // namespace
+}  // namespace zelvar
