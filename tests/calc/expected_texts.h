@@ -39,6 +39,9 @@ inline constexpr std::string_view kTieCaption = "قطر ميلگرد کلاف م
 inline constexpr std::string_view kTieAreaPrompt =
     " وارد کنيد  cm2 لطفا با توجه به شروط فوق سطح مقطع آرماتور طولي کلاف را به                    ";
 
+// The words of that prompt that name the area: "the tie's longitudinal steel area".
+inline constexpr std::string_view kTieAreaWords = "سطح مقطع آرماتور طولي کلاف";
+
 // The caption labels beside the main window's eight input boxes, as the window shows them.
 struct InputCaption {
   std::string_view box;

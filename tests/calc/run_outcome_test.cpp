@@ -1,0 +1,160 @@
+#include "calc/run_outcome.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/calc/expected_texts.h"
+
+namespace zelvar {
+namespace {
+
+const NumberFormat kPoint{"."};
+const NumberFormat kSlash{"/"};
+const NumberFormat kArabic{"٫"};
+
+// The caption as a sentence would name it: the label's words with runs of blanks made one,
+// without the unit in parentheses.   "  ضخامت  دال بتني سقف  (cm )" -> "ضخامت دال بتني سقف"
+std::string CaptionWords(std::string_view label) {
+  std::string words;
+  for (char c : label.substr(0, label.find('('))) {
+    if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
+    words += c;
+  }
+  while (!words.empty() && words.back() == ' ') words.pop_back();
+  return words;
+}
+
+// Persian texts of the program use Arabic yeh and Persian keheh, never Farsi yeh (U+06CC)
+// nor Arabic kaf (U+0643).
+void ExpectProgramLetters(const std::string& text) {
+  EXPECT_EQ(text.find("\u06CC"), std::string::npos) << text;
+  EXPECT_EQ(text.find("\u0643"), std::string::npos) << text;
+}
+
+RunOutcome InputError(RunKind run, std::string_view field, ParseError error) {
+  RunOutcome outcome;
+  outcome.run = run;
+  outcome.status = RunStatus::kInputError;
+  outcome.field = field;
+  outcome.input_error = error;
+  outcome.step = 1;
+  return outcome;
+}
+
+RunOutcome Impossible(RunKind run, int step, ArithmeticError why) {
+  RunOutcome outcome;
+  outcome.run = run;
+  outcome.status = RunStatus::kArithmeticError;
+  outcome.step = step;
+  outcome.arithmetic_error = why;
+  return outcome;
+}
+
+constexpr ParseError kParseErrors[] = {ParseError::kEmpty, ParseError::kNotANumber,
+                                       ParseError::kOverflow};
+
+TEST(OutcomeMessageTest, InputErrorNamesTheBoxByItsCaption) {
+  for (const expected::InputCaption& input : expected::kInputCaptions) {
+    const std::string caption = CaptionWords(input.label);
+    std::set<std::string> messages;
+    for (ParseError error : kParseErrors) {
+      SCOPED_TRACE(std::string(input.box) + " error " + std::to_string(static_cast<int>(error)));
+      const std::string message =
+          OutcomeMessage(InputError(RunKind::kJoist, input.box, error), kPoint);
+      EXPECT_FALSE(message.empty());
+      EXPECT_NE(message.find(caption), std::string::npos) << caption << "\n" << message;
+      // The box's window name means nothing to the user.
+      EXPECT_EQ(message.find(input.box), std::string::npos) << message;
+      ExpectProgramLetters(message);
+      messages.insert(message);
+    }
+    // Empty, not a number and too large each say something of their own.
+    EXPECT_EQ(messages.size(), std::size(kParseErrors)) << input.box;
+  }
+}
+
+TEST(OutcomeMessageTest, TieInputErrorNamesTheArea) {
+  for (ParseError error : kParseErrors) {
+    SCOPED_TRACE(static_cast<int>(error));
+    // The tie window's box shares its name with the main window's dead load box.
+    const std::string message = OutcomeMessage(InputError(RunKind::kTie, "Text1", error), kPoint);
+    EXPECT_NE(message.find(expected::kTieAreaWords), std::string::npos) << message;
+    EXPECT_EQ(message.find(CaptionWords(expected::kInputCaptions[0].label)), std::string::npos);
+    ExpectProgramLetters(message);
+  }
+}
+
+TEST(OutcomeMessageTest, NotANumberShowsTheSeparatorToType) {
+  const struct {
+    const char* name;
+    const NumberFormat* format;
+    std::string_view example;
+    std::string_view other;
+  } rows[] = {
+      {"point", &kPoint, "5.8", "5/8"},
+      {"slash", &kSlash, "5/8", "5.8"},
+      {"Arabic separator", &kArabic, "5٫8", "5.8"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (RunKind run : {RunKind::kJoist, RunKind::kTie}) {
+      const std::string message =
+          OutcomeMessage(InputError(run, "Text1", ParseError::kNotANumber), *row.format);
+      EXPECT_NE(message.find(row.example), std::string::npos) << message;
+      EXPECT_EQ(message.find(row.other), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(OutcomeMessageTest, EveryFailureSaysSomething) {
+  std::vector<RunOutcome> outcomes;
+  for (std::string_view list : {"List1", "List2"}) {
+    RunOutcome outcome;
+    outcome.status = RunStatus::kMissingDiameter;
+    outcome.field = list;
+    outcome.step = 1;
+    outcomes.push_back(outcome);
+  }
+  for (int step = 1; step <= 22; ++step) {
+    for (ArithmeticError why : {ArithmeticError::kZeroDivisor, ArithmeticError::kNegativeSquareRoot,
+                                ArithmeticError::kOutOfRange}) {
+      outcomes.push_back(Impossible(RunKind::kJoist, step, why));
+    }
+  }
+  outcomes.push_back(Impossible(RunKind::kTie, 4, ArithmeticError::kNegativeSquareRoot));
+  for (const RunOutcome& outcome : outcomes) {
+    SCOPED_TRACE(std::string(StatusName(outcome.status)) + " step " + std::to_string(outcome.step) +
+                 " " + std::string(outcome.field));
+    for (const NumberFormat* format : {&kPoint, &kSlash}) {
+      const std::string message = OutcomeMessage(outcome, *format);
+      EXPECT_FALSE(message.empty());
+      ExpectProgramLetters(message);
+    }
+  }
+  // The two lists are told apart.
+  EXPECT_NE(OutcomeMessage(outcomes[0], kPoint), OutcomeMessage(outcomes[1], kPoint));
+}
+
+TEST(OutcomeMessageTest, CompletedRunSaysNothing) {
+  for (RunKind run : {RunKind::kJoist, RunKind::kTie}) {
+    RunOutcome outcome;
+    outcome.run = run;
+    EXPECT_TRUE(outcome.completed());
+    EXPECT_EQ(OutcomeMessage(outcome, kPoint), "");
+    EXPECT_EQ(OutcomeMessage(outcome, kSlash), "");
+  }
+}
+
+TEST(StatusNameTest, Names) {
+  EXPECT_EQ(StatusName(RunStatus::kCompleted), "ok");
+  EXPECT_EQ(StatusName(RunStatus::kInputError), "input-error");
+  EXPECT_EQ(StatusName(RunStatus::kArithmeticError), "arithmetic-error");
+  EXPECT_EQ(StatusName(RunStatus::kMissingDiameter), "missing-diameter");
+}
+
+}  // namespace
+}  // namespace zelvar
