@@ -131,11 +131,20 @@ std::string FormatFloat(Float value, int precision, const NumberFormat& format) 
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   if (value == 0) return "0";  // also -0: a box never shows "-0"
 
-  // "d.dddddde+XX", correctly rounded to `precision` digits.
+  // "d.dddddde+XX": the shortest digits that read back as `value` when there are no more
+  // than `precision` of them, otherwise `value` correctly rounded to `precision` digits. A
+  // Single read from a text of 6 digits then shows that text again, where its 7-digit
+  // rounding can show another ("9.711E-38" is nearest 9.7109995E-38).
   char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                    precision - 1);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  int shortest_digits = 0;
+  for (const char* c = buffer; c != result.ptr && *c != 'e'; ++c) {
+    if (*c >= '0' && *c <= '9') ++shortest_digits;
+  }
+  if (shortest_digits > precision) {
+    result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                           precision - 1);
+  }
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
 
   const bool negative = text.front() == '-';
