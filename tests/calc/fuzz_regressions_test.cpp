@@ -1,0 +1,75 @@
+// Cases the fuzz targets found, each kept with the fault it showed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "calc/joist_design.h"
+#include "calc/joist_fields.h"
+#include "calc/number_text.h"
+
+namespace zelvar {
+namespace {
+
+bool ShowsNonNumber(const std::string& text) {
+  return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos;
+}
+
+// A Single read from a six-digit text sits nearer another seven-digit decimal than that
+// text: rounding it to seven digits showed "9.710999E-38" for "9.711E-38". The text itself
+// reads back as the same Single, so it is the shortest form and the one shown.
+TEST(FuzzRegressions, SixDigitTextsComeBackUnchanged) {
+  struct Row {
+    std::string_view point;
+    std::string_view slash;
+  };
+  const Row rows[] = {
+      {"9.711E-38", "9/711E-38"},       {"9.40397E-38", "9/40397E-38"},
+      {"8.88179E-16", "8/88179E-16"},   {"9.53692E-07", "9/53692E-07"},
+      {"0.000976565", "0/000976565"},   {"9.00729E+15", "9/00729E+15"},
+      {"-8.50737E+37", "-8/50737E+37"},
+  };
+  const NumberFormat point{"."};
+  const NumberFormat slash{"/"};
+  for (const Row& row : rows) {
+    const ParsedSingle with_point = ParseSingle(row.point, point);
+    ASSERT_TRUE(with_point.ok()) << row.point;
+    EXPECT_EQ(FormatSingle(with_point.value, point), row.point);
+    const ParsedSingle with_slash = ParseSingle(row.slash, slash);
+    ASSERT_TRUE(with_slash.ok()) << row.slash;
+    EXPECT_EQ(FormatSingle(with_slash.value, slash), row.slash);
+  }
+}
+
+// A block height near the largest Single with a slab as far below zero: every step up to the
+// detailing computes (h = 0, the negative dead load makes the moment negative), and the
+// lattice height hb - t / 2 = 1.5 x the largest Single is beyond the Single range. The run
+// must end at that step, not write "inf" into Text19.
+TEST(FuzzRegressions, LatticeHeightBeyondTheSingleRangeEndsTheRun) {
+  for (const NumberFormat& format : {NumberFormat{"."}, NumberFormat{"/"}}) {
+    JoistFields fields;
+    ResetDefaults(fields, format);
+    fields.Text1 = "-1000";
+    fields.Text10 = format.decimal_separator == "." ? "3.402823E+38" : "3/402823E+38";
+    fields.Text12 = format.decimal_separator == "." ? "-3.402823E+38" : "-3/402823E+38";
+    fields.List1 = 2;  // T10
+    fields.List2 = 1;  // T8
+
+    const RunOutcome outcome = DesignRun(fields, format);
+    EXPECT_EQ(outcome.status, RunStatus::kArithmeticError);
+    EXPECT_EQ(outcome.step, 22);
+    EXPECT_EQ(outcome.arithmetic_error, ArithmeticError::kOutOfRange);
+    EXPECT_EQ(fields.Text19, "");
+    // The steps before it wrote their boxes: the shear check passed (Vd about -1389 against
+    // Vc about -147) and bar E is T20 (As about 14.7).
+    EXPECT_EQ(fields.Text30, " ");
+    EXPECT_EQ(fields.Text21, "T20");
+    for (const auto& entry : JoistBoxes()) {
+      EXPECT_FALSE(ShowsNonNumber(fields.*entry.text)) << entry.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zelvar
