@@ -416,13 +416,17 @@ void MainWindow::ShowMessageBox(QWidget* parent, const std::string& message) {
   box.exec();
 }
 
-void MainWindow::OpenTieWindow() { ShowModal(CreateTieWindow(this)); }
+// The tie window reads and writes numbers in the same format as this window, and tells its
+// messages the same way.
+void MainWindow::OpenTieWindow() { ShowModal(CreateTieWindow(this, format_, reporter_)); }
 void MainWindow::OpenNotesWindow() { ShowModal(CreateNotesWindow(this)); }
 void MainWindow::OpenAuthorWindow() { ShowModal(CreateAuthorWindow(this)); }
 
 // A secondary window whose file is not in this build opens as an empty window.
 #if defined(ZELVAR_NO_TIE_WINDOW)
-QDialog* CreateTieWindow(QWidget* owner) { return new QDialog(owner); }
+QDialog* CreateTieWindow(QWidget* owner, const NumberFormat&, TieReporter) {
+  return new QDialog(owner);
+}
 #endif
 #if defined(ZELVAR_NO_NOTES_WINDOW)
 QDialog* CreateNotesWindow(QWidget* owner) { return new QDialog(owner); }
