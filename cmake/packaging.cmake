@@ -17,10 +17,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.invalid/zelvar")
-# The Qt libraries, the platform plug-ins that open a window, and a font with Persian
-# letters; dpkg-shlibdeps adds the C and C++ run-time libraries.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins, fonts-noto-core")
+# dpkg-shlibdeps names the libraries the programs link: libqt6widgets6, libqt6gui6,
+# libqt6core6 and the C and C++ run-time. Nothing links the platform plug-ins that open a
+# window, nor the font with Persian letters, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-core")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
 
 include(CPack)
