@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -181,6 +182,7 @@ class MainWindowTest : public QObject {
   void unreadableInputIsReportedAndSelected();
   void missingBarChoiceFocusesItsList();
   void arithmeticErrorKeepsEarlierBoxes();
+  void messageBoxIsPersianRightToLeft();
   void hostileInputsNeverShowInfinityOrNaN_data();
   void hostileInputsNeverShowInfinityOrNaN();
   void enterInAnInputRunsTheDesign();
@@ -407,6 +409,30 @@ void MainWindowTest::arithmeticErrorKeepsEarlierBoxes() {
   QCOMPARE(harness.Text("Text17"), std::string());
   QCOMPARE(harness.Text("Text9"), std::string("earlier area"));
   QCOMPARE(harness.Text("Text4"), std::string("0"));
+}
+
+// Without a reporter of its own the window tells the outcome in a right-to-left message box
+// with the same text, and comes back once the box is closed.
+void MainWindowTest::messageBoxIsPersianRightToLeft() {
+  Harness recorded;
+  recorded.PressDesign();
+  QCOMPARE(recorded.messages.size(), size_t{1});
+
+  Harness harness;
+  harness.window.SetReporter({});
+  QString shown;
+  Qt::LayoutDirection direction = Qt::LeftToRight;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    shown = box->text();
+    direction = box->layoutDirection();
+    box->button(QMessageBox::Ok)->click();
+  });
+  harness.PressDesign();
+  QCOMPARE(shown, Q(recorded.messages.front()));
+  QCOMPARE(direction, Qt::RightToLeft);
+  QCOMPARE(harness.window.focusWidget(), harness.List("List1"));
 }
 
 void MainWindowTest::hostileInputsNeverShowInfinityOrNaN_data() {
