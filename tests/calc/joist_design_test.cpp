@@ -353,10 +353,24 @@ std::vector<DesignCase> DesignCases() {
        kT10,
        {{&J::Text8, ""}, {&J::Text26, "0"}},
        {{C::kBarChoice, true}}},
-      // N exactly 2 is not reachable from Single inputs: N = 1 + (As - A1) x 400 / (3.14 d2^2)
-      // carries the binary noise of 3.14 and of the square root, and the inputs move As in
-      // steps some nine orders of magnitude coarser than one unit of N's last bit. The two
-      // sides of 2 are shown instead.
+      // With fc = 400 the lower steel limit is 0.79 sqrt(fc) / Fy and governs a 2 m span:
+      // As = Asmin = 1.3502, A1 = 3.14 x 0.3^2 x 2 = 0.5652, and Nf = 0.785 x 400 / 314 comes
+      // out as exactly 1 in double arithmetic for these Single inputs (found by search).
+      {"count exactly 2 is accepted",
+       {{&J::Text3, "400"},
+        {&J::Text4, "2401.24512"},
+        {&J::Text5, "2"},
+        {&J::Text10, "17.8200073"}},
+       kT6,
+       kT10,
+       {{&J::Text17, ""},
+        {&J::Text9, "1.3502"},
+        {&J::Text8, ""},
+        {&J::Text26, "2"},
+        {&J::Text25, "2T6  + "},
+        {&J::Text27, "T10"},
+        {&J::Text19, "15.32001"}},
+       {{C::kBarChoice, true}, {C::kLowerSteel, false}}},
       {"count just below 2 is accepted",
        {{&J::Text5, "5.03"}},
        kT12,
@@ -423,6 +437,18 @@ TEST_F(JoistDesignTest, EqualityBoundariesInTheRecord) {
   ASSERT_TRUE(Run().completed());
   EXPECT_EQ(record_.fs, 13.5375);
   EXPECT_EQ(record_.fa, 13.5375);
+
+  // The count of exactly 2.
+  Defaults(kPoint);
+  fields_.Text3 = "400";
+  fields_.Text4 = "2401.24512";
+  fields_.Text5 = "2";
+  fields_.Text10 = "17.8200073";
+  fields_.List1 = kT6;
+  fields_.List2 = kT10;
+  ASSERT_TRUE(Run().completed());
+  EXPECT_EQ(record_.As, record_.Asmin);
+  EXPECT_EQ(record_.N, 2.0);
 }
 
 TEST_F(JoistDesignTest, SlabOfFourRunsOnWithFourThroughout) {
