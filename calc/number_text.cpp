@@ -1,7 +1,6 @@
 #include "number_text.h"
 
 #include <charconv>
-#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <locale>
@@ -12,8 +11,6 @@ namespace {
 
 constexpr char32_t kArabicDecimalSeparator = U'\u066B';  // "٫"
 constexpr char32_t kInvalid = 0xFFFFFFFF;
-// The largest Single rounded to 7 significant digits.
-constexpr double kLargestSingleText = 3.402824e38;
 
 // Decodes the UTF-8 code point at `pos`, advancing `pos`; malformed bytes give kInvalid and
 // advance by one byte.
@@ -328,16 +325,11 @@ ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format) {
     leading_position = seen_separator && integer_digits_after_significant == 0
                            ? -(zeros_after_separator + 1)
                            : integer_digits_after_significant - 1;
-    const long long magnitude = leading_position + (exponent_negative ? -written_exponent
-                                                                      : written_exponent);
+    const long long magnitude =
+        leading_position + (exponent_negative ? -written_exponent : written_exponent);
     if (magnitude <= 0) return {negative ? -0.0f : 0.0f, ParseError::kNone};  // toward zero
-    // FormatSingle writes the largest Singles as "3.402824E+38", a hair above the largest
-    // Single: that text, the program's own, reads back as the largest Single.
-    double wide = 0;
-    const auto wide_result = std::from_chars(first, last, wide, std::chars_format::general);
-    if (wide_result.ec == std::errc() && std::fabs(wide) <= kLargestSingleText) {
-      return {negative ? -FLT_MAX : FLT_MAX, ParseError::kNone};
-    }
+    // FormatSingle writes the largest Single as "3.402823E+38", which reads back without
+    // overflow; a text that rounds beyond it ("3.402824E+38") is beyond the Single range.
     return {0.0f, ParseError::kOverflow};
   }
   if (ec != std::errc() || ptr != last) return {0.0f, ParseError::kNotANumber};

@@ -62,8 +62,8 @@ struct ParsedSingle {
 // Rejected (kNotANumber): "abc", "inf", "nan", "infinity", "0x1p3", "5 8", "1,000", "5..8",
 // "--5", "." and a separator other than the regional one or "٫" ("5.8" with "/").
 // A magnitude too small for a Single rounds toward zero keeping its sign ("1e-60" -> 0);
-// one too large for a Single, after rounding, is kOverflow ("1e39", "1e400"), except the
-// text FormatSingle writes for the largest Singles, "3.402824E+38", which reads as the largest.
+// one too large for a Single, after rounding to nearest, is kOverflow ("1e39", "1e400",
+// "3.402824E+38"); "3.4028235E+38" still rounds to the largest Single.
 ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format);
 
 // The shortest decimal form of `value` with at most 7 significant digits, the regional
