@@ -120,6 +120,12 @@ const ParseRow kParseRows[] = {
     {"largest Single, negative", "-3.4028234e38", &kPoint, ParseError::kNone, -FLT_MAX},
     {"largest Single written out", "340282346638528859811704183484516925440", &kPoint,
      ParseError::kNone, FLT_MAX},
+    {"rounds down to the largest Single", "3.4028235E+38", &kPoint, ParseError::kNone, FLT_MAX},
+    {"the largest as the program writes it", "3.402823E+38", &kPoint, ParseError::kNone,
+     3.402823e38f},
+    {"rounds beyond the largest Single", "3.4028236E+38", &kPoint, ParseError::kOverflow, 0},
+    {"seven digits beyond the largest Single", "3.402824E+38", &kPoint, ParseError::kOverflow, 0},
+    {"seven digits beyond, negative", "-3.402824E+38", &kPoint, ParseError::kOverflow, 0},
     {"overflow 1e39", "1e39", &kPoint, ParseError::kOverflow, 0},
     {"overflow 1e400", "1e400", &kPoint, ParseError::kOverflow, 0},
     {"overflow 3.5e38", "3.5e38", &kPoint, ParseError::kOverflow, 0},
@@ -286,6 +292,15 @@ TEST(FormatWholeTest, Table) {
 // Reading back what the program wrote gives the Single nearest the seven-digit rounding: off
 // by at most 5E-07 relatively from the rounding plus half a Single spacing from the reading.
 // (5E-07 alone is not enough: 1.000000 against a Single just below 1.0000005 shows it.)
+TEST(RoundTripTest, LargestSinglesReadBack) {
+  for (float x : {FLT_MAX, -FLT_MAX, std::nextafter(FLT_MAX, 0.0f)}) {
+    SCOPED_TRACE(x);
+    const ParsedSingle back = ParseSingle(FormatSingle(x, kPoint), kPoint);
+    ASSERT_TRUE(back.ok());
+    EXPECT_LE(std::fabs(static_cast<double>(back.value) - x), (5e-7 + 0x1p-24) * std::fabs(x));
+  }
+}
+
 TEST(RoundTripTest, FormatThenParseStaysClose) {
   for (const NumberFormat* format : {&kPoint, &kSlash}) {
     int checked = 0;
