@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <vector>
 
 namespace zelvar::toolkit {
@@ -53,9 +55,39 @@ QString DrawnText(const QString& text, Align align) {
   return text.left(end);
 }
 
-// The widest text that has to fit: blanks at the ends a line may lose are left out.
+// The widest text that has to fit: blanks at the ends a line may lose are left out. A
+// left-aligned text's trailing blanks run out past the right edge unseen, as a right-aligned
+// text's leading blanks run out past the left one.
 QString InkOf(const QString& text, Align align) {
-  return align == Align::kRight ? DrawnText(text, align).trimmed() : DrawnText(text, align);
+  switch (align) {
+    case Align::kRight:
+      return DrawnText(text, align).trimmed();
+    case Align::kLeft: {
+      qsizetype end = text.size();
+      while (end > 0 && text.at(end - 1).isSpace()) --end;
+      return text.left(end);
+    }
+    case Align::kCentre:
+      break;
+  }
+  return text;
+}
+
+// Draws `text` broken into lines of `box`'s width, WrappedLinePitch apart, from the top of
+// `box`. Each line's own box is centred on its place in the pitch.
+void DrawWrapped(QPainter& painter, const QRectF& box, const QString& text,
+                 const QTextOption& option) {
+  QTextLayout layout(text, painter.font());
+  layout.setTextOption(option);
+  const double pitch = WrappedLinePitch(painter.font());
+  const double lift = (QFontMetricsF(painter.font()).height() - pitch) / 2;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(box.width());
+    line.setPosition(QPointF(0, line.lineNumber() * pitch - lift));
+  }
+  layout.endLayout();
+  layout.draw(&painter, box.topLeft());
 }
 
 // `font`, stepped down by 0.75 point at a time (to no less than 6 points) until `text` fits
@@ -93,8 +125,17 @@ class FixedLabel : public QLabel {
     QTextOption option((alignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
     option.setTextDirection(Qt::LeftToRight);
     option.setWrapMode(wrap_ ? QTextOption::WordWrap : QTextOption::NoWrap);
-    painter.drawText(QRectF(rect()).adjusted(kLabelInset, 0, -kLabelInset, 0),
-                     wrap_ ? text() : DrawnText(text(), align_), option);
+    const QRectF box = QRectF(rect()).adjusted(kLabelInset, 0, -kLabelInset, 0);
+    if (wrap_) {
+      DrawWrapped(painter, box, text(), option);
+      return;
+    }
+    // A line taller than its label (a large size in a low label) is centred on the label
+    // instead, so that the letters, which sit in the middle of the line, stay whole.
+    if (QFontMetricsF(font()).height() > box.height()) {
+      option.setAlignment((alignment & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter);
+    }
+    painter.drawText(box, DrawnText(text(), align_), option);
   }
 
  private:
@@ -333,6 +374,13 @@ QFont MakeFont(const FontSpec& spec) {
   font.setPointSizeF(spec.points);
   font.setBold(spec.bold);
   return font;
+}
+
+// The Persian fonts that stand in for Arial Unicode MS reserve about twice their size for
+// stacked marks; lines that far apart would push the second line of a rule into the label
+// below it.
+double WrappedLinePitch(const QFont& font) {
+  return std::min(QFontMetricsF(font).height(), 1.5 * QFontInfo(font).pixelSize());
 }
 
 int ToQtAlignment(Align align) {

@@ -132,8 +132,13 @@ struct LabelSpec {
   FontSpec font;
   Align align = Align::kLeft;
   bool transparent = false;  // true: `back` is ignored and what lies below shows through
-  bool wrap = false;         // true: long texts break into lines within the label
+  bool wrap = false;         // true: long texts break into lines within the label, from its
+                             // top, WrappedLinePitch apart
 };
+
+// The distance in pixels between the lines of a wrapped label: 1.5 times the font's pixel
+// size, or the font's line height when that is less (13 px bold Noto Sans Arabic: 19.5).
+double WrappedLinePitch(const QFont& font);
 
 // A single-line text box (QLineEdit). The text is the box's starting text (usually empty: a
 // window's Load writes its defaults). Boxes without a border have no frame and no margins, so
