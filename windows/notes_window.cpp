@@ -33,9 +33,6 @@ constexpr FontSpec kNote{9.75};
 constexpr FontSpec kLargeNote{14.25};
 // The advice on the regional settings is set apart from the design notes by a plain weight.
 constexpr FontSpec kSettingsNote{9.75, false};
-// The hyphen row above that advice, a little smaller so that it fits its label in the wider
-// Persian fonts that stand in for Arial Unicode MS.
-constexpr FontSpec kSeparator{9, false};
 
 // A centred note on the window's green, which shows through.
 constexpr LabelSpec Note(std::string_view name, toolkit::Place place, std::string_view text,
@@ -49,7 +46,7 @@ constexpr LabelSpec Note(std::string_view name, toolkit::Place place, std::strin
 constexpr LabelSpec kLabels[] = {
     Note("Label7(2)", {1680, 120, 9015, 1095},
          "براي استفاده از نرم افزار به نکات زير حتما توجه شود", kLightGrey, kLargeNote, true),
-    Note("Label7(18)", {1080, 720, 9015, 840},
+    Note("Label7(18)", {1080, 720, 9015, 615},
          "نکته مهم : در صورتي که با انتخاب بلوک 25 سانتيمتري بازهم برنامه تقاضاي افزايش ارتفاع "
          "بلوک را کرد توصيه ميشود بدليل عدم دسترسي آسان به بلوکهاي مذکور از تيرچه دوبل استفاده شود",
          kCyan, kNote, true),
@@ -81,7 +78,7 @@ constexpr LabelSpec kLabels[] = {
          "نصف شده و به برنامه معرفي گردد تيرچه هاي طراحي شده بصورت", kLightRed, kLargeNote),
     Note("Label7(17)", {120, 6600, 10815, 375},
          "دوبل مصرف شوند و اين مهم در نقشه هاي اجرايي حتما توجه شود", kLightRed, kLargeNote),
-    Note("Label7(10)", {840, 7080, 9135, 375}, HyphenRow(), kCyan, kSeparator),
+    Note("Label7(10)", {840, 7080, 9135, 375}, HyphenRow(), kCyan, kSettingsNote),
     Note("Label7(9)", {1080, 7440, 9135, 615},
          "درصورتي که فونت برنامه مشکل دارد اصلاحات زير را در زبان فارسي ويندور انجام دهيد", kWhite,
          kSettingsNote),

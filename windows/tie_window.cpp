@@ -42,9 +42,6 @@ constexpr std::string_view HyphenRow() { return {kHyphens.data(), kHyphens.size(
 constexpr FontSpec kHeadingFont{15.75};
 constexpr FontSpec kRuleFont{9.75};
 constexpr FontSpec kLargeRuleFont{12};
-// The longest one-line rules and the hyphen row below them, a little smaller so that they fit
-// their labels in the wider Persian fonts that stand in for Arial Unicode MS.
-constexpr FontSpec kNarrowRuleFont{9};
 
 // A rule text; on navy it lets the window show through.
 constexpr LabelSpec Rule(std::string_view name, toolkit::Place place, std::string_view text,
@@ -68,12 +65,12 @@ constexpr LabelSpec kLabels[] = {
     Rule("Label1(0)", {0, 1440, 11295, 495},
          "ب : جهت کلاف مياني عمود برتيرچه ها ميباشد ، حداقل عرض کلاف مياني برابر عرض بتن پاشنه يک "
          "تيرچه و ارتفاع آن برابر ارتفاع سقف خواهد بود",
-         toolkit::kWhite, kNavy, kNarrowRuleFont, Align::kRight, true),
+         toolkit::kWhite, kNavy, kRuleFont, Align::kRight, true),
     Rule("Label1(2)", {-120, 1800, 11295, 495},
          "چ : ميلگردهاي کلاف مياني حداقل يک عدد در بالا و حداقل يک عدد پايين آن تعبيه ميشود اين "
          "ميلگردها آجدار و حداقل قطر آنها 6 ميليمتر خواهد بود",
-         toolkit::kWhite, kNavy, kNarrowRuleFont, Align::kRight, true),
-    Rule("Label1(4)", {0, 2160, 11295, 495}, HyphenRow(), toolkit::kWhite, kNavy, kNarrowRuleFont,
+         toolkit::kWhite, kNavy, kRuleFont, Align::kRight, true),
+    Rule("Label1(4)", {0, 2160, 11295, 495}, HyphenRow(), toolkit::kWhite, kNavy, kRuleFont,
          Align::kRight, true),
     Rule("Label1(7)", {480, 2520, 10455, 615},
          "     درصورتي که بار زنده سقف کمتر از 350 کيلوگرم بر متر مربع باشد                        "

@@ -214,10 +214,12 @@ class FixedTextsTest : public QObject {
     if (!label->wordWrap()) {
       QVERIFY2(NeededWidth(*label) <= label->width() + 1, "the text is wider than its label");
     } else {
-      const QRectF needed =
-          QFontMetricsF(label->font())
-              .boundingRect(QRectF(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
-      QVERIFY2(needed.height() <= label->height() + 1, "the text is taller than its label");
+      const QFontMetricsF metrics(label->font());
+      const QRectF natural = metrics.boundingRect(QRectF(0, 0, label->width() - 4, 1e4),
+                                                  Qt::TextWordWrap, label->text());
+      const int lines = qRound(natural.height() / metrics.height());
+      QVERIFY2(lines * toolkit::WrappedLinePitch(label->font()) <= label->height() + 1,
+               "the text has more lines than its label holds");
     }
   }
 
