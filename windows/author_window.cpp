@@ -1,6 +1,7 @@
 #include "windows/author_window.h"
 
 #include <QDialog>
+#include <string_view>
 
 #include "windows/toolkit/form.h"
 
@@ -10,6 +11,7 @@ namespace {
 using toolkit::Align;
 using toolkit::FontSpec;
 using toolkit::LabelSpec;
+using toolkit::PanelShape;
 using toolkit::Rgb;
 
 constexpr Rgb kDarkRed = 0x400000;
@@ -21,12 +23,7 @@ constexpr Rgb kBar = 0x000000;
 
 // The frame of the picture; the emblem and the five lines lie on it.
 constexpr toolkit::PanelSpec kPanels[] = {
-    {"Picture1",
-     {240, 120, 4515, 6930},
-     toolkit::PanelShape::kFramed,
-     kSketchViolet,
-     kSketchEdge,
-     2},
+    {"Picture1", {240, 120, 4515, 6930}, PanelShape::kFramed, kSketchViolet, kSketchEdge, 2},
 };
 
 // The program's emblem in the upper part of the picture: the cross-section of the joist as
