@@ -1,17 +1,24 @@
 #include "windows/main_window.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "calc/joist_design.h"
 #include "windows/author_window.h"
 #include "windows/notes_window.h"
+#include "windows/sheet_window.h"
+#include "windows/span_table_window.h"
+#include "windows/suggestions_window.h"
 #include "windows/tie_window.h"
 #include "windows/toolkit/form.h"
 
@@ -42,6 +49,7 @@ constexpr Rgb kGreen = 0x00FF00;
 constexpr Rgb kDarkGreen = 0x004000;
 constexpr Rgb kRed = 0xFF0000;
 constexpr Rgb kLightRed = 0xFF8080;
+constexpr Rgb kLightYellow = 0xFFFFC0;
 constexpr Rgb kWhite = 0xFFFFFF;
 constexpr Rgb kLightGrey = 0xE0E0E0;
 constexpr Rgb kCaptionGrey = 0xD0D0D0;
@@ -75,6 +83,10 @@ constexpr toolkit::WindowSpec kWindow = {
     .background = kTeal,
     .font = kFont,
 };
+
+// The panels of the two sketches, by their place in kPanels.
+constexpr std::size_t kSectionPanel = 5;
+constexpr std::size_t kElevationPanel = 6;
 
 constexpr PanelSpec kPanels[] = {
     {"Frame1", {480, 240, 6495, 4455}, PanelShape::kFramed, kPanelTeal, kPanelEdge},     // inputs
@@ -286,6 +298,11 @@ constexpr ButtonSpec kButtons[] = {
     {"Command4", {10800, 6960, 2775, 495}, "طراحي کلاف مياني ", kWhite, kBlack, kFont, kRun},
     {"Command3", {10800, 7440, 2775, 495}, "اطلاعات ضروي در خصوص برنامه", kRed, kWhite, kFont},
     {"Command2", {480, 4800, 1455, 375}, "طراح برنامه", kLightRed, kBlack, kFont},
+    // Tools beside the designer's button: the calculation sheet of the last run, a table of
+    // designs over a range of spans, and the bar pairs that pass.
+    {"CommandSheet", {2040, 4800, 1455, 375}, "برگه محاسبات", kLightYellow, kBlack, kFont},
+    {"CommandSpanTable", {3600, 4800, 1455, 375}, "جدول دهانه ها", kLightYellow, kBlack, kFont},
+    {"CommandSuggest", {5160, 4800, 1455, 375}, "پيشنهاد ميلگرد", kLightYellow, kBlack, kFont},
 };
 
 const toolkit::FormSpec kForm = {
@@ -300,8 +317,11 @@ const toolkit::FormSpec kForm = {
 
 // Tab order: the inputs top to bottom, the two lists, then the buttons.
 constexpr std::string_view kTabOrder[] = {
-    "Text1",  "Text2", "Text3", "Text4",    "Text5",    "Text10",   "Text11",
-    "Text12", "List1", "List2", "Command1", "Command4", "Command3", "Command2",
+    "Text1",          "Text2",    "Text3",        "Text4",
+    "Text5",          "Text10",   "Text11",       "Text12",
+    "List1",          "List2",    "Command1",     "Command4",
+    "Command3",       "Command2", "CommandSheet", "CommandSpanTable",
+    "CommandSuggest",
 };
 
 QString Utf8(std::string_view text) {
@@ -339,6 +359,12 @@ MainWindow::MainWindow(const NumberFormat& format, QWidget* parent)
           [this] { OpenNotesWindow(); });
   connect(toolkit::Find<QPushButton>(this, "Command2"), &QPushButton::clicked, this,
           [this] { OpenAuthorWindow(); });
+  connect(toolkit::Find<QPushButton>(this, "CommandSheet"), &QPushButton::clicked, this,
+          [this] { OpenSheetWindow(); });
+  connect(toolkit::Find<QPushButton>(this, "CommandSpanTable"), &QPushButton::clicked, this,
+          [this] { OpenSpanTableWindow(); });
+  connect(toolkit::Find<QPushButton>(this, "CommandSuggest"), &QPushButton::clicked, this,
+          [this] { OpenSuggestionsWindow(); });
 
   QWidget* previous = nullptr;
   for (std::string_view name : kTabOrder) {
@@ -380,8 +406,10 @@ void MainWindow::WriteFields(const JoistFields& fields) {
 
 RunOutcome MainWindow::RunDesign() {
   JoistFields fields = Fields();
-  const RunOutcome outcome = DesignRun(fields, format_);
+  DesignRecord record;
+  const RunOutcome outcome = DesignRun(fields, format_, &record);
   WriteFields(fields);
+  last_run_ = DesignSnapshot{fields, outcome, std::move(record), QImage(), QImage()};
   ShowOutcome(outcome);
   return outcome;
 }
@@ -422,17 +450,31 @@ void MainWindow::OpenTieWindow() { ShowModal(CreateTieWindow(this, format_, repo
 void MainWindow::OpenNotesWindow() { ShowModal(CreateNotesWindow(this)); }
 void MainWindow::OpenAuthorWindow() { ShowModal(CreateAuthorWindow(this)); }
 
-// A secondary window whose file is not in this build opens as an empty window.
-#if defined(ZELVAR_NO_TIE_WINDOW)
-QDialog* CreateTieWindow(QWidget* owner, const NumberFormat&, TieReporter) {
-  return new QDialog(owner);
+// The sheet of the last run, with the two sketches as they stand with that run's figures.
+void MainWindow::OpenSheetWindow() {
+  std::optional<DesignSnapshot> last = last_run_;
+  if (last.has_value() && last->outcome.completed()) {
+    last->section_sketch = grab(toolkit::PixelRect(kPanels[kSectionPanel].place)).toImage();
+    last->elevation_sketch = grab(toolkit::PixelRect(kPanels[kElevationPanel].place)).toImage();
+  }
+  ShowModal(CreateSheetWindow(this, last, format_));
 }
-#endif
-#if defined(ZELVAR_NO_NOTES_WINDOW)
-QDialog* CreateNotesWindow(QWidget* owner) { return new QDialog(owner); }
-#endif
-#if defined(ZELVAR_NO_AUTHOR_WINDOW)
-QDialog* CreateAuthorWindow(QWidget* owner) { return new QDialog(owner); }
-#endif
+
+void MainWindow::OpenSpanTableWindow() {
+  ShowModal(CreateSpanTableWindow(this, Fields(), format_));
+}
+
+// A pair taken from the suggestions is chosen in the two lists and designed at once.
+void MainWindow::OpenSuggestionsWindow() {
+  std::unique_ptr<QDialog> window(CreateSuggestionsWindow(this, Fields(), format_));
+  if (!window) return;
+  window->exec();
+  const std::optional<ChosenBars> chosen = ChosenBarsOf(window.get());
+  window.reset();
+  if (!chosen.has_value()) return;
+  toolkit::Find<QListWidget>(this, "List1")->setCurrentRow(chosen->List1);
+  toolkit::Find<QListWidget>(this, "List2")->setCurrentRow(chosen->List2);
+  RunDesign();
+}
 
 }  // namespace zelvar

@@ -1,16 +1,19 @@
 #pragma once
 
 // The main window Form_tir: the eight design inputs, the two bar lists, the joist design
-// button, the output boxes on the two joist sketches, and the buttons that open the tie,
-// notes and author windows.
+// button, the output boxes on the two joist sketches, the buttons that open the tie, notes
+// and author windows, and three tools: the calculation sheet of the last run, the span table
+// and the bar suggestions.
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
 #include "calc/run_outcome.h"
+#include "windows/sheet_window.h"
 
 namespace zelvar {
 
@@ -31,7 +34,8 @@ class MainWindow : public QWidget {
   void SetReporter(Reporter reporter);
 
   // The joist design button: copies the boxes and lists into a JoistFields, runs DesignRun,
-  // copies every box back and shows the outcome. Returns the outcome.
+  // copies every box back and shows the outcome. Returns the outcome. The run, with every
+  // quantity it computed, is kept for the calculation sheet.
   RunOutcome RunDesign();
 
   // The current texts of the boxes and the list selections, as a field set.
@@ -46,9 +50,13 @@ class MainWindow : public QWidget {
   void OpenTieWindow();
   void OpenNotesWindow();
   void OpenAuthorWindow();
+  void OpenSheetWindow();
+  void OpenSpanTableWindow();
+  void OpenSuggestionsWindow();
 
   NumberFormat format_;
   Reporter reporter_;
+  std::optional<DesignSnapshot> last_run_;  // nullopt before the first run
 };
 
 }  // namespace zelvar

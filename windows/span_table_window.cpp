@@ -11,10 +11,11 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "calc/joist_design.h"
-#include "windows/design_series.h"
+#include "calc/span_table.h"
 #include "windows/report_html.h"
 #include "windows/toolkit/form.h"
 
@@ -26,7 +27,12 @@ constexpr toolkit::Rgb kBoxGrey = 0xE0E0E0;
 constexpr toolkit::Rgb kYellow = 0xFFFF00;
 
 // A longer table than this is a typing slip (a step of 0.001 m), not a floor.
-constexpr int kMostRows = 400;
+constexpr std::size_t kMostRows = 400;
+
+// A span typed into a box, read as a Single, back as the decimal that was typed: nobody types
+// a span finer than a micrometre, and a Single holds a span of a few metres to about that, so
+// 0.1f (0.100000001490116) comes back as 0.1 and the spans 3, 3.1, 3.2 ... read as typed.
+double Metres(float typed) { return std::round(static_cast<double>(typed) * 1e6) / 1e6; }
 
 enum Column { kSpan, kArea, kArrangement, kFailures, kShearColumn, kBarC, kBarE, kColumns };
 
@@ -283,23 +289,25 @@ class SpanTableWindow : public QDialog {
       status_->setText("لطفا دهانه اول، دهانه آخر و گام را به صورت عدد وارد کنيد.");
       return;
     }
-    if (!(from.value > 0) || to.value < from.value) {
+    const double first = Metres(from.value);
+    const double last = Metres(to.value);
+    const double pitch = Metres(step.value);
+    if (!(first > 0) || last < first) {
       status_->setText("دهانه اول بايد بزرگتر از صفر و دهانه آخر از آن کوچکتر نباشد.");
       return;
     }
-    if (!(step.value > 0) ||
-        (static_cast<double>(to.value) - from.value) / step.value + 1 > kMostRows) {
+    const std::optional<std::size_t> count = SpanRowCount(first, last, pitch);
+    if (!count.has_value() || *count > kMostRows) {
       status_->setText("گام بايد بزرگتر از صفر باشد و جدول بيش از 400 رديف نداشته باشد.");
       return;
     }
-    const std::vector<SeriesRun> rows =
-        DesignAtSpans(base_, format_, from.value, to.value, step.value);
+    const std::vector<SpanRow> rows = SpanTable(base_, format_, first, last, pitch);
     table_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) FillRow(static_cast<int>(i), rows[i]);
     table_->resizeRowsToContents();
   }
 
-  void FillRow(int row, const SeriesRun& run) {
+  void FillRow(int row, const SpanRow& run) {
     const DesignRecord& r = run.record;
     QString cells[kColumns];
     QString hint;

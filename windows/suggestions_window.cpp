@@ -7,7 +7,8 @@
 #include <QTableWidget>
 #include <vector>
 
-#include "windows/design_series.h"
+#include "calc/bar_suggestions.h"
+#include "calc/joist_design.h"
 #include "windows/report_html.h"
 #include "windows/toolkit/form.h"
 
@@ -17,18 +18,27 @@ namespace {
 constexpr toolkit::Rgb kTeal = 0x004040;
 constexpr toolkit::Rgb kYellow = 0xFFFF00;
 
-enum Column { kMainBar, kReinforcingBar, kArrangement, kRequired, kProvided, kExcess, kColumns };
+enum Column {
+  kMainBar,
+  kReinforcingBar,
+  kArrangement,
+  kRequired,
+  kProvided,
+  kExcess,
+  kWeight,
+  kColumns
+};
 
 const char* const kColumnTitles[kColumns] = {
-    "ميلگرد اصلي",   "ميلگرد تقويتي",   "آرايش ميلگرد",
-    "As لازم (cm2)", "تامين شده (cm2)", "اضافه بر As (cm2)",
+    "ميلگرد اصلي",     "ميلگرد تقويتي",     "آرايش ميلگرد", "As لازم (cm2)",
+    "تامين شده (cm2)", "اضافه بر As (cm2)", "وزن (kg/m)",
 };
 // Room for a figure of 15 digits in the three area columns.
-constexpr int kColumnWidths[kColumns] = {70, 80, 110, 125, 120, 140};
+constexpr int kColumnWidths[kColumns] = {70, 80, 110, 125, 110, 140, 120};
 
 constexpr toolkit::LabelSpec kLabels[] = {
     {"LabelHeading",
-     {240, 240, 10320, 375},
+     {240, 240, 11520, 375},
      "ترکيب هاي مناسب ميلگرد اصلي و تقويتي، از سبک به سنگين",
      toolkit::kWhite,
      toolkit::kBlack,
@@ -45,7 +55,7 @@ constexpr toolkit::ButtonSpec kButtons[] = {
      {9.75},
      "انتخاب اين دو قطر در پنجره اصلي و اجراي طراحي"},
     {"CommandClose",
-     {7785, 6600, 2775, 495},
+     {8985, 6600, 2775, 495},
      "بستن",
      0xFF8080,
      toolkit::kBlack,
@@ -58,7 +68,7 @@ constexpr toolkit::FormSpec kForm = {
                .border = toolkit::Border::kFixedDialog,
                .taskbar_entry = false,
                .start = toolkit::StartPosition::kOwnerCentre,
-               .client_width = 10800,
+               .client_width = 12000,
                .client_height = 7320,
                .background = kTeal,
                .font = {9.75}},
@@ -71,14 +81,26 @@ constexpr toolkit::FormSpec kForm = {
     .buttons = kButtons,
 };
 
-constexpr toolkit::Place kTablePlace = {240, 1200, 10320, 5160};
+constexpr toolkit::Place kTablePlace = {240, 1200, 11520, 5160};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Why no pair suits: inputs that cannot be read or a design that cannot be computed, as the
+// main window would tell it; otherwise a section too small for any pair of the lists.
+QString WhyNoPair(const JoistFields& base, const NumberFormat& format) {
+  JoistFields probe = base;
+  probe.List1 = 0;
+  probe.List2 = 0;
+  const RunOutcome outcome = DesignRun(probe, format);
+  if (!outcome.completed()) return Text(OutcomeMessage(outcome, format));
+  return "براي اين داده ها هيچ ترکيبي از دو فهرست مناسب نيست؛ لطفا ارتفاع بلوک ويا ضخامت "
+         "دال را افزايش دهيد.";
+}
 
 class SuggestionsWindow : public QDialog {
  public:
   SuggestionsWindow(QWidget* owner, const JoistFields& base, const NumberFormat& format)
-      : QDialog(owner), pairs_(SuitableBarPairs(base, format)) {
+      : QDialog(owner), pairs_(SuggestBars(base, format)) {
     toolkit::BuildForm(this, kForm, owner);
     table_ = new QTableWidget(this);
     table_->setObjectName("TableSuggestions");
@@ -103,22 +125,22 @@ class SuggestionsWindow : public QDialog {
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setRowCount(static_cast<int>(pairs_.size()));
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
-      const BarPair& pair = pairs_[i];
-      const DesignRecord& r = pair.run.record;
+      const BarSuggestion& pair = pairs_[i];
       // With no reinforcing bar beside them the two main bars stand alone, whatever List2
       // holds; the pair still names the List2 bar it selects.
-      QString arrangement = "2T" + Text(FormatWhole(r.d1));
-      if (pair.reinforcing_count > 0) {
-        arrangement += " + " + Text(FormatWhole(static_cast<Whole>(pair.reinforcing_count))) + "T" +
-                       Text(FormatWhole(r.d2));
+      QString arrangement = "2T" + Text(FormatWhole(pair.d1));
+      if (pair.bars > 0) {
+        arrangement +=
+            " + " + Text(FormatDouble(pair.bars, format)) + "T" + Text(FormatWhole(pair.d2));
       }
       const QString cells[kColumns] = {
-          "T" + Text(FormatWhole(r.d1)),
-          "T" + Text(FormatWhole(r.d2)),
+          "T" + Text(FormatWhole(pair.d1)),
+          "T" + Text(FormatWhole(pair.d2)),
           arrangement,
           Text(FormatDouble(pair.required, format)),
           Text(FormatDouble(pair.provided, format)),
           Text(FormatDouble(pair.excess, format)),
+          Text(FormatDouble(pair.weight, format)),
       };
       for (int column = 0; column < kColumns; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
@@ -126,18 +148,18 @@ class SuggestionsWindow : public QDialog {
         table_->setItem(static_cast<int>(i), column, item);
       }
     }
-    auto* status = html::NewRtlLine(this, "LabelStatus", 240, 720, 10320, 375, kYellow);
+    auto* status = html::NewRtlLine(this, "LabelStatus", 240, 720, 11520, 375, kYellow);
     auto* choose = toolkit::Find<QPushButton>(this, "CommandChoose");
     if (pairs_.empty()) {
-      status->setText(
-          "براي اين داده ها هيچ ترکيبي از دو فهرست مناسب نيست؛ لطفا ارتفاع بلوک "
-          "ويا ضخامت دال را افزايش دهيد.");
+      status->setText(WhyNoPair(base, format));
       choose->setEnabled(false);
     } else {
       status->setText(
           "تعداد ترکيب هاي مناسب: " + Text(FormatWhole(static_cast<Whole>(pairs_.size()))) +
           " ؛ سبک ترين در بالا. براي انتخاب روي رديف دوبار کليک کنيد.");
-      table_->selectRow(0);
+      // The lightest pair is current, so the button takes it at once. (selectRow would miss
+      // in a right-to-left table: it looks for the first column past the viewport's edge.)
+      table_->setCurrentCell(0, kArrangement);
     }
     connect(choose, &QPushButton::clicked, this, [this] { Choose(table_->currentRow()); });
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Choose(row); });
@@ -150,12 +172,12 @@ class SuggestionsWindow : public QDialog {
  private:
   void Choose(int row) {
     if (row < 0 || row >= static_cast<int>(pairs_.size())) return;
-    const BarPair& pair = pairs_[static_cast<std::size_t>(row)];
-    chosen_ = ChosenBars{pair.main_index, pair.reinforcing_index};
+    const BarSuggestion& pair = pairs_[static_cast<std::size_t>(row)];
+    chosen_ = ChosenBars{pair.list1, pair.list2};
     accept();
   }
 
-  std::vector<BarPair> pairs_;
+  std::vector<BarSuggestion> pairs_;
   QTableWidget* table_ = nullptr;
   std::optional<ChosenBars> chosen_;
 };

@@ -112,34 +112,26 @@ constexpr LabelSpec kLabels[] = {
          toolkit::kWhite, kNavy, kLargeRuleFont, Align::kLeft),
 };
 
-// Text1 takes the area; Text3 and Text2 are written by the run and are not in the Tab order.
+// A box the run writes: borderless on the navy, out of the Tab order.
+constexpr BoxSpec Output(std::string_view name, toolkit::Place place, Rgb fore) {
+  return {name, place, fore, kNavy, {}, Align::kCentre, false, {}, false, {}};
+}
+
+// Text1 takes the area; the run writes the row of asterisks into Text3 and the diameter into
+// Text2.
 constexpr BoxSpec kBoxes[] = {
-    {.name = "Text1",
-     .place = {9600, 7440, 1335, 495},
-     .font = {},
-     .align = Align::kCentre,
-     .hint = {},
-     .text = {}},
-    {.name = "Text3",
-     .place = {2040, 7920, 6495, 375},
-     .fore = toolkit::kWhite,
-     .back = kNavy,
-     .font = {},
-     .align = Align::kCentre,
-     .border = false,
-     .hint = {},
-     .tab_stop = false,
-     .text = {}},
-    {.name = "Text2",
-     .place = {2520, 8400, 6255, 495},
-     .fore = kYellow,
-     .back = kNavy,
-     .font = {},
-     .align = Align::kCentre,
-     .border = false,
-     .hint = {},
-     .tab_stop = false,
-     .text = {}},
+    {"Text1",
+     {9600, 7440, 1335, 495},
+     toolkit::kBlack,
+     toolkit::kWhite,
+     {},
+     Align::kCentre,
+     true,
+     {},
+     true,
+     {}},
+    Output("Text3", {2040, 7920, 6495, 375}, toolkit::kWhite),
+    Output("Text2", {2520, 8400, 6255, 495}, kYellow),
 };
 
 constexpr ButtonSpec kButtons[] = {
@@ -170,8 +162,6 @@ constexpr toolkit::FormSpec kForm = {
     .buttons = kButtons,
 };
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
 class TieWindow : public QDialog {
  public:
   TieWindow(QWidget* owner, const NumberFormat& format, TieReporter reporter)
@@ -179,8 +169,6 @@ class TieWindow : public QDialog {
     if (!reporter_) reporter_ = &MainWindow::ShowMessageBox;
     toolkit::BuildForm(this, kForm, owner);
     area_ = toolkit::Find<QLineEdit>(this, "Text1");
-    result_ = toolkit::Find<QLineEdit>(this, "Text2");
-    stars_ = toolkit::Find<QLineEdit>(this, "Text3");
     connect(toolkit::Find<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
             &TieWindow::RunTie);
     connect(area_, &QLineEdit::returnPressed, this, &TieWindow::RunTie);
@@ -197,9 +185,7 @@ class TieWindow : public QDialog {
 
   // The tie bar design: the boxes go into the run as they stand and every box comes back.
   void RunTie() {
-    TieFields fields{.Text1 = area_->text().toStdString(),
-                     .Text2 = result_->text().toStdString(),
-                     .Text3 = stars_->text().toStdString()};
+    TieFields fields = Fields();
     const RunOutcome outcome = TieBarRun(fields, format_);
     WriteFields(fields);
     if (outcome.completed()) return;
@@ -209,11 +195,21 @@ class TieWindow : public QDialog {
     area_->selectAll();
   }
 
+  TieFields Fields() const {
+    TieFields fields;
+    for (const BoxEntry<TieFields>& entry : TieBoxes()) {
+      fields.*entry.text = toolkit::Find<QLineEdit>(this, entry.name)->text().toStdString();
+    }
+    return fields;
+  }
+
+  // A box whose text the run left as it was keeps its cursor and selection.
   void WriteFields(const TieFields& fields) {
-    for (auto [box, text] : {std::pair{area_, &fields.Text1}, std::pair{result_, &fields.Text2},
-                             std::pair{stars_, &fields.Text3}}) {
-      if (box->text().toStdString() == *text) continue;
-      box->setText(ToQString(*text));
+    for (const BoxEntry<TieFields>& entry : TieBoxes()) {
+      auto* box = toolkit::Find<QLineEdit>(this, entry.name);
+      const QString text = QString::fromStdString(fields.*entry.text);
+      if (box->text() == text) continue;
+      box->setText(text);
       box->setCursorPosition(0);
     }
   }
@@ -221,8 +217,6 @@ class TieWindow : public QDialog {
   NumberFormat format_;
   TieReporter reporter_;
   QLineEdit* area_ = nullptr;
-  QLineEdit* result_ = nullptr;
-  QLineEdit* stars_ = nullptr;
 };
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+// The text of a PDF as a reader's search would find it: pdftotext (poppler-utils), with the
+// Arabic presentation forms the PDF keeps for shaped letters folded back to plain letters
+// (NFKC), the direction marks pdftotext adds dropped, and every run of blanks and line breaks
+// made one blank (a table cell breaks its words over lines).
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zelvar::testing {
+
+// nullopt when pdftotext cannot be run or fails on the file.
+inline std::optional<QString> PdfText(const QString& path) {
+  QProcess process;
+  process.start("pdftotext", {"-enc", "UTF-8", path, "-"});
+  if (!process.waitForStarted(5000) || !process.waitForFinished(30000)) return std::nullopt;
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    return std::nullopt;
+  }
+  QString text =
+      QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+  for (const char16_t mark : {u'\u200E', u'\u200F', u'\u202A', u'\u202B', u'\u202C', u'\u202D',
+                              u'\u202E', u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) {
+    text.remove(QChar(mark));
+  }
+  return text.simplified();
+}
+
+// The page count pdfinfo reports, or 0 when it cannot tell.
+inline int PdfPages(const QString& path) {
+  QProcess process;
+  process.start("pdfinfo", {path});
+  if (!process.waitForStarted(5000) || !process.waitForFinished(30000)) return 0;
+  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
+    if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+  }
+  return 0;
+}
+
+}  // namespace zelvar::testing

@@ -1,0 +1,325 @@
+// The calculation sheet: its document for runs that completed and runs that did not, its PDF
+// read back as text, its window, and its opening from the main window.
+
+#include "windows/sheet_window.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QTimer>
+#include <QtTest>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "calc/joist_design.h"
+#include "calc/messages.h"
+#include "tests/windows/pdf_text.h"
+#include "windows/main_window.h"
+#include "windows/toolkit/form.h"
+
+namespace zelvar {
+namespace {
+
+// What the sheet says in place of figures.
+const QString kNoRun = "هنوز طراحي انجام نشده است";
+const QString kEndedEarly = "آخرين طراحي کامل نشد";
+const QString kHeading = "برگه محاسبات تيرچه";
+const QString kPass = "قبول";
+const QString kFail = "رد";
+
+NumberFormat Format(const char* separator) {
+  NumberFormat format;
+  format.decimal_separator = separator;
+  return format;
+}
+
+// The defaults with T10 main bars and T8 reinforcing bars, designed; `edit` changes the
+// fields before the run.
+template <typename Edit>
+DesignSnapshot Designed(const NumberFormat& format, Edit edit) {
+  DesignSnapshot run;
+  ResetDefaults(run.fields, format);
+  run.fields.List1 = IndexFromDiameter(BarList::kList1, 10);
+  run.fields.List2 = IndexFromDiameter(BarList::kList2, 8);
+  edit(run.fields);
+  run.outcome = DesignRun(run.fields, format, &run.record);
+  return run;
+}
+DesignSnapshot Designed(const NumberFormat& format) {
+  return Designed(format, [](JoistFields&) {});
+}
+
+QString Clean(QString text) {
+  for (const char16_t mark : {u'\u202A', u'\u202C', u'\u200E', u'\u200F'}) text.remove(QChar(mark));
+  return text.replace(QChar::ParagraphSeparator, ' ')
+      .replace(QChar::LineSeparator, ' ')
+      .simplified();
+}
+
+// Every table of the document, each as rows of cell texts in reading order (right to left).
+using Table = std::vector<QStringList>;
+std::vector<Table> Tables(const QTextDocument& document) {
+  std::vector<Table> tables;
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (table == nullptr) continue;
+    Table rows;
+    for (int row = 0; row < table->rows(); ++row) {
+      QStringList cells;
+      for (int column = table->columns() - 1; column >= 0; --column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        QTextCursor cursor = cell.firstCursorPosition();
+        cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        cells << Clean(cursor.selectedText());
+      }
+      rows.push_back(cells);
+    }
+    tables.push_back(rows);
+  }
+  return tables;
+}
+
+// The row of `table` whose first cell (in reading order) is `name`.
+std::optional<QStringList> RowNamed(const Table& table, const QString& name) {
+  for (const QStringList& row : table) {
+    if (!row.isEmpty() && row[0] == name) return row;
+  }
+  return std::nullopt;
+}
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The tables of a completed sheet, in order.
+enum SheetTable { kInputs, kChecks, kBars, kMessages };
+// Columns of the checks table.
+enum CheckColumn { kName, kRule, kDemand, kLimit, kRatio, kVerdict };
+
+}  // namespace
+
+class SheetWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void beforeAnyRunTheSheetSaysSo() {
+    const auto document = BuildSheetDocument(std::nullopt, Format("."), QDate(2026, 12, 30));
+    const QString text = document->toPlainText();
+    QVERIFY(text.contains(kHeading));
+    QVERIFY(text.contains(kNoRun));
+    QVERIFY(text.contains("Zelvar 1.0"));
+    QVERIFY(Tables(*document).empty());
+  }
+
+  void aRunThatEndedEarlyShowsWhyAndNoFigures_data() {
+    QTest::addColumn<int>("kind");
+    // An emptied block height, as a failed depth check leaves it.
+    QTest::newRow("input error") << 0;
+    QTest::newRow("no reinforcing bar chosen") << 1;
+    // A 14 m span: 2 Mu = 2633750 exceeds d^2 K = 22.5^2 x 5100 = 2581875, so the steel area
+    // has a square root of a negative number.
+    QTest::newRow("step that cannot be computed") << 2;
+  }
+  void aRunThatEndedEarlyShowsWhyAndNoFigures() {
+    QFETCH(int, kind);
+    const NumberFormat format = Format(".");
+    const DesignSnapshot run = Designed(format, [kind](JoistFields& fields) {
+      if (kind == 0) fields.Text10.clear();
+      if (kind == 1) fields.List2 = -1;
+      if (kind == 2) fields.Text5 = "14";
+    });
+    QVERIFY(!run.outcome.completed());
+    const auto document = BuildSheetDocument(run, format);
+    const QString text = document->toPlainText();
+    QVERIFY(text.contains(kEndedEarly));
+    QVERIFY(text.contains(Utf8(OutcomeMessage(run.outcome, format))));
+    QVERIFY(Tables(*document).empty());
+  }
+
+  void theDefaultsShowEveryCheckWithItsFigures_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("span");
+    QTest::newRow("point") << "."
+                           << "4.54160233277327"
+                           << "5.8";
+    QTest::newRow("slash") << "/"
+                           << "4/54160233277327"
+                           << "5/8";
+  }
+  void theDefaultsShowEveryCheckWithItsFigures() {
+    QFETCH(QString, separator);
+    QFETCH(QString, area);
+    QFETCH(QString, span);
+    const NumberFormat format = Format(separator.toUtf8().constData());
+    const auto document = BuildSheetDocument(Designed(format), format, QDate(2026, 12, 30));
+    QVERIFY(!document->toPlainText().contains(kNoRun));
+    QVERIFY(document->toPlainText().contains("1405/10/09"));
+    const std::vector<Table> tables = Tables(*document);
+    QCOMPARE(tables.size(), std::size_t{4});
+
+    const auto span_row = RowNamed(tables[kInputs], "طول دهانه تيرچه");
+    QVERIFY(span_row.has_value());
+    QCOMPARE((*span_row)[1], QString("Le"));
+    QCOMPARE((*span_row)[2], span);
+    QCOMPARE((*span_row)[3], QString("m"));
+    QCOMPARE(tables[kInputs].size(), std::size_t{1 + 10});  // header, eight inputs, two bars
+
+    // The worked case: no slab or depth check fails, As 4.5416 against Asmax 5.1 and
+    // Asmin about 1.05; N about 6.91 fails the bar choice; Vd 1437.8 against Vc 1323.1 fails
+    // the shear.
+    struct Expected {
+      const char* name;
+      QString verdict;
+    };
+    const Expected expected[] = {
+        {"ضخامت دال", kPass},          {"حداقل ارتفاع سقف", kPass},
+        {"دال بين تيرچه ها", kPass},   {"ظرفيت بال دال", kPass},
+        {"حداقل آرماتور کششي", kPass}, {"حداکثر آرماتور کششي", kPass},
+        {"انتخاب ميلگرد", kFail},      {"برش", kFail},
+    };
+    QCOMPARE(tables[kChecks].size(), std::size_t{1 + std::size(expected)});
+    for (const Expected& check : expected) {
+      const auto row = RowNamed(tables[kChecks], check.name);
+      QVERIFY2(row.has_value(), check.name);
+      QVERIFY2((*row)[kVerdict] == check.verdict, check.name);
+      QVERIFY2(!(*row)[kRule].isEmpty(), check.name);
+    }
+    const auto upper = *RowNamed(tables[kChecks], "حداکثر آرماتور کششي");
+    QCOMPARE(upper[kDemand], area + " cm2");
+    QCOMPARE(upper[kLimit], QString("5") + separator + "1 cm2");
+    const auto flange = *RowNamed(tables[kChecks], "ظرفيت بال دال");
+    QCOMPARE(flange[kLimit], QString("510000 kg.cm"));
+    const auto depth = *RowNamed(tables[kChecks], "حداقل ارتفاع سقف");
+    QCOMPARE(depth[kLimit], QString("25 cm"));
+    // The least depth, 24.585, is under the 25 cm of the section: a ratio below 1.
+    QVERIFY(depth[kRatio].startsWith("0" + separator + "98"));
+
+    // The bars: the arrangement as the boxes show it, bar E with its length.
+    const auto main_bars = RowNamed(tables[kBars], "A: ميلگردهاي کششي کف تيرچه");
+    QVERIFY(main_bars.has_value());
+    QVERIFY((*main_bars)[1].startsWith("2T10 + 6T8"));
+    QVERIFY(RowNamed(tables[kBars], "E: ميلگرد خم شده دو سر تيرچه")->at(1).contains("116 cm"));
+    QVERIFY(RowNamed(tables[kBars], "B: ميلگرد زيگزاگ جان خرپا")->at(1) == "T6");
+
+    // The messages of the run, as its boxes hold them.
+    QCOMPARE(RowNamed(tables[kMessages], "ضخامت دال و ارتفاع سقف")->at(1), QString("بدون پيام"));
+    QCOMPARE(RowNamed(tables[kMessages], "انتخاب ميلگرد")->at(1), Utf8(messages::M7).trimmed());
+    QVERIFY(RowNamed(tables[kMessages], "برش")->at(1).startsWith(Utf8(messages::M8).trimmed()));
+  }
+
+  void aLongSpanFailsTheDepthAndTheUpperLimit() {
+    // Span 7.5: hmin about 31.79 against 25, As about 7.87 against 5.1; Text17 ends with M5.
+    const NumberFormat format = Format(".");
+    const auto document =
+        BuildSheetDocument(Designed(format, [](JoistFields& f) { f.Text5 = "7.5"; }), format);
+    const std::vector<Table> tables = Tables(*document);
+    QCOMPARE(RowNamed(tables[kChecks], "حداقل ارتفاع سقف")->at(kVerdict), kFail);
+    QCOMPARE(RowNamed(tables[kChecks], "حداکثر آرماتور کششي")->at(kVerdict), kFail);
+    QCOMPARE(RowNamed(tables[kChecks], "ضخامت دال")->at(kVerdict), kPass);
+    QCOMPARE(RowNamed(tables[kMessages], "ضخامت دال و ارتفاع سقف")->at(1),
+             Utf8(messages::M5).trimmed());
+  }
+
+  void thePdfKeepsTheTextAsText() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const NumberFormat format = Format(".");
+    const QString path = folder.filePath("sheet.pdf");
+    QVERIFY(WriteSheetPdf(Designed(format), format, path));
+    QVERIFY(QFileInfo(path).size() > 0);
+    QVERIFY(testing::PdfPages(path) >= 1);
+    const std::optional<QString> text = testing::PdfText(path);
+    if (!text.has_value()) QSKIP("pdftotext is not installed");
+    QVERIFY(text->contains("4.54160233277327"));
+    QVERIFY(text->contains(kHeading));
+    QVERIFY(text->contains("حداکثر آرماتور کششي"));
+  }
+
+  void aSheetWithoutARunIsStillAPdf() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("empty.pdf");
+    QVERIFY(WriteSheetPdf(std::nullopt, Format("."), path));
+    QCOMPARE(testing::PdfPages(path), 1);
+    const std::optional<QString> text = testing::PdfText(path);
+    if (!text.has_value()) QSKIP("pdftotext is not installed");
+    QVERIFY(text->contains(kNoRun));
+  }
+
+  void aPdfThatCannotBeWrittenSaysSo() {
+    QTemporaryDir folder;
+    QVERIFY(!WriteSheetPdf(std::nullopt, Format("."), folder.filePath("no/such/folder/x.pdf")));
+  }
+
+  void theWindowShowsTheSheet() {
+    const NumberFormat format = Format(".");
+    std::unique_ptr<QDialog> window(CreateSheetWindow(nullptr, Designed(format), format));
+    auto* view = toolkit::Find<QTextBrowser>(window.get(), "SheetView");
+    QVERIFY(view != nullptr);
+    QVERIFY(view->toPlainText().contains("4.54160233277327"));
+    for (const char* name : {"CommandPrint", "CommandPdf", "CommandClose"}) {
+      QVERIFY2(toolkit::Find<QPushButton>(window.get(), name) != nullptr, name);
+    }
+    toolkit::Find<QPushButton>(window.get(), "CommandClose")->click();
+    QCOMPARE(window->result(), int(QDialog::Accepted));
+  }
+
+  // From the main window: the sheet follows the last run and changes no box.
+  void theMainWindowOpensTheSheetOfItsLastRun() {
+    MainWindow main(Format("."));
+    main.SetReporter([](QWidget*, const std::string&) {});
+    auto* button = toolkit::Find<QPushButton>(&main, "CommandSheet");
+    QVERIFY(button != nullptr);
+
+    QVERIFY(SheetTextOpenedBy(button).contains(kNoRun));
+
+    toolkit::Find<QListWidget>(&main, "List1")->setCurrentRow(2);  // T10
+    toolkit::Find<QListWidget>(&main, "List2")->setCurrentRow(1);  // T8
+    toolkit::Find<QPushButton>(&main, "Command1")->click();
+    const JoistFields before = main.Fields();
+    QVERIFY(SheetTextOpenedBy(button).contains("4.54160233277327"));
+    QVERIFY(main.Fields() == before);
+
+    // A run that ends early (the emptied block height) makes the sheet say so.
+    toolkit::Find<QLineEdit>(&main, "Text10")->clear();
+    toolkit::Find<QPushButton>(&main, "Command1")->click();
+    const QString text = SheetTextOpenedBy(button);
+    QVERIFY(text.contains(kEndedEarly));
+    QVERIFY(!text.contains("4.54160233277327"));
+  }
+
+ private:
+  // Clicks `button` and returns the text of the sheet that opens modal, closing it again; a
+  // modal window is read from inside its own event loop.
+  QString SheetTextOpenedBy(QPushButton* button) {
+    QString text;
+    bool opened = false;
+    QTimer::singleShot(0, this, [&text, &opened] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      if (auto* view = toolkit::Find<QTextBrowser>(modal, "SheetView")) {
+        text = view->toPlainText();
+        opened = true;
+      }
+      if (auto* close = toolkit::Find<QPushButton>(modal, "CommandClose")) close->click();
+    });
+    button->click();
+    if (!opened) QTest::qFail("the sheet did not open", __FILE__, __LINE__);
+    return text;
+  }
+};
+
+}  // namespace zelvar
+
+QTEST_MAIN(zelvar::SheetWindowTest)
+#include "sheet_window_test.moc"

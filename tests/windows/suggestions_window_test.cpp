@@ -1,0 +1,226 @@
+// The bar suggestions window: its rows against the design of every pair of the two lists,
+// their order, the cases with no pair, and choosing a pair from the main window.
+
+#include "windows/suggestions_window.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "calc/joist_design.h"
+#include "calc/messages.h"
+#include "windows/main_window.h"
+#include "windows/toolkit/form.h"
+
+namespace zelvar {
+namespace {
+
+enum Column { kMainBar, kReinforcingBar, kArrangement, kRequired, kProvided, kExcess };
+
+NumberFormat Format(const char* separator) {
+  NumberFormat format;
+  format.decimal_separator = separator;
+  return format;
+}
+
+JoistFields Defaults(const NumberFormat& format) {
+  JoistFields fields;
+  ResetDefaults(fields, format);
+  return fields;
+}
+
+QString Cell(const QTableWidget* table, int row, int column) {
+  const QTableWidgetItem* item = table->item(row, column);
+  return item != nullptr ? item->text() : QString();
+}
+
+QTableWidget* TableOf(const QDialog* window) {
+  return toolkit::Find<QTableWidget>(window, "TableSuggestions");
+}
+
+QString Bar(Whole mm) { return "T" + QString::number(mm); }
+
+// Clicks `button` of the main window and, inside the modal window it opens, does `act`. A
+// window that `act` leaves open is closed, and the test fails, rather than waiting forever.
+void WithModal(QObject* context, QPushButton* button, std::function<void(QDialog*)> act) {
+  bool opened = false;
+  bool left_open = false;
+  QTimer::singleShot(0, context, [&opened, &left_open, act] {
+    auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (window == nullptr) return;
+    opened = true;
+    act(window);
+    if (window->isVisible()) {
+      left_open = true;
+      window->reject();
+    }
+  });
+  button->click();
+  QVERIFY2(opened, "no modal window opened");
+  QVERIFY2(!left_open, "the window did not close");
+}
+
+}  // namespace
+
+class SuggestionsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theRowsAreThePairsTheDesignAccepts() {
+    // Designed pair by pair, as a user would: the bar choice passes when Text8 stays empty,
+    // and the upper limit holds unless Text17 ends with its message.
+    const NumberFormat format = Format(".");
+    const JoistFields base = Defaults(format);
+    std::set<std::pair<QString, QString>> accepted;
+    for (Whole main = 0; main < 9; ++main) {
+      for (Whole reinforcing = 0; reinforcing < 7; ++reinforcing) {
+        JoistFields single = base;
+        single.List1 = main;
+        single.List2 = reinforcing;
+        QVERIFY(DesignRun(single, format).completed());
+        if (single.Text8.empty() && single.Text17 != messages::M5) {
+          accepted.insert({Bar(DiameterFromIndex(BarList::kList1, main)),
+                           Bar(DiameterFromIndex(BarList::kList2, reinforcing))});
+        }
+      }
+    }
+    std::unique_ptr<QDialog> window(CreateSuggestionsWindow(nullptr, base, format));
+    const QTableWidget* table = TableOf(window.get());
+    QVERIFY(table != nullptr);
+    std::set<std::pair<QString, QString>> shown;
+    for (int row = 0; row < table->rowCount(); ++row) {
+      shown.insert({Cell(table, row, kMainBar), Cell(table, row, kReinforcingBar)});
+    }
+    QCOMPARE(int(shown.size()), table->rowCount());  // no pair twice
+    QVERIFY(shown == accepted);
+    QVERIFY(!accepted.empty());
+
+    // Lightest first: the provided areas never fall down the table.
+    float previous = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+      const ParsedSingle provided = ParseSingle(Cell(table, row, kProvided).toStdString(), format);
+      QVERIFY(provided.ok());
+      QVERIFY(provided.value >= previous);
+      previous = provided.value;
+    }
+  }
+
+  void theLightestPairComesFirst() {
+    // 2T14 + 1T14: 3.14 x 0.7^2 x 2 + 3.14 x 14^2 / 400 = 3.0772 + 1.5386 = 4.6158 cm2.
+    const NumberFormat format = Format("/");
+    std::unique_ptr<QDialog> window(CreateSuggestionsWindow(nullptr, Defaults(format), format));
+    const QTableWidget* table = TableOf(window.get());
+    QCOMPARE(Cell(table, 0, kMainBar), QString("T14"));
+    QCOMPARE(Cell(table, 0, kReinforcingBar), QString("T14"));
+    QCOMPARE(Cell(table, 0, kArrangement), QString("2T14 + 1T14"));
+    QCOMPARE(Cell(table, 0, kProvided), QString("4/6158"));
+    JoistFields single = Defaults(format);
+    single.List1 = IndexFromDiameter(BarList::kList1, 14);
+    single.List2 = IndexFromDiameter(BarList::kList2, 14);
+    QVERIFY(DesignRun(single, format).completed());
+    QCOMPARE(Cell(table, 0, kRequired), QString::fromStdString(single.Text9));
+    const ParsedSingle excess = ParseSingle(Cell(table, 0, kExcess).toStdString(), format);
+    const ParsedSingle required = ParseSingle(single.Text9, format);
+    QVERIFY(excess.ok() && required.ok());
+    QVERIFY(qAbs(excess.value - (4.6158f - required.value)) < 1e-5f);
+  }
+
+  void withNoPairTheWindowSaysWhy_data() {
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("told");
+    // 9 m on a 25 cm floor: As near 11.9 cm2 against an upper limit near 5.1 for every bar.
+    QTest::newRow("section too small") << "9"
+                                       << "20"
+                                       << "هيچ ترکيبي";
+    QTest::newRow("emptied block height") << "5.8"
+                                          << ""
+                                          << "خالي است";
+  }
+  void withNoPairTheWindowSaysWhy() {
+    QFETCH(QString, span);
+    QFETCH(QString, block);
+    QFETCH(QString, told);
+    const NumberFormat format = Format(".");
+    JoistFields base = Defaults(format);
+    base.Text5 = span.toStdString();
+    base.Text10 = block.toStdString();
+    std::unique_ptr<QDialog> window(CreateSuggestionsWindow(nullptr, base, format));
+    QCOMPARE(TableOf(window.get())->rowCount(), 0);
+    QVERIFY(toolkit::Find<QLabel>(window.get(), "LabelStatus")->text().contains(told));
+    QVERIFY(!toolkit::Find<QPushButton>(window.get(), "CommandChoose")->isEnabled());
+  }
+
+  void closingChoosesNothing() {
+    const NumberFormat format = Format(".");
+    std::unique_ptr<QDialog> window(CreateSuggestionsWindow(nullptr, Defaults(format), format));
+    // The lightest pair is the current row at opening, ready for the button.
+    QCOMPARE(TableOf(window.get())->currentRow(), 0);
+    toolkit::Find<QPushButton>(window.get(), "CommandClose")->click();
+    QCOMPARE(window->result(), int(QDialog::Rejected));
+    QVERIFY(!ChosenBarsOf(window.get()).has_value());
+  }
+
+  void choosingAPairSelectsItAndRunsTheDesign_data() {
+    QTest::addColumn<bool>("double_click");
+    QTest::addColumn<int>("row");
+    QTest::newRow("double-click the first row") << true << 0;
+    QTest::newRow("click the third row, then the button") << false << 2;
+  }
+  void choosingAPairSelectsItAndRunsTheDesign() {
+    QFETCH(bool, double_click);
+    QFETCH(int, row);
+    const NumberFormat format = Format(".");
+    MainWindow main(format);
+    main.SetReporter([](QWidget*, const std::string&) {});
+    auto* button = toolkit::Find<QPushButton>(&main, "CommandSuggest");
+    QVERIFY(button != nullptr);
+    QString main_bar, reinforcing_bar;
+    WithModal(this, button, [&](QDialog* window) {
+      QTableWidget* table = TableOf(window);
+      main_bar = Cell(table, row, kMainBar);
+      reinforcing_bar = Cell(table, row, kReinforcingBar);
+      const QRect cell = table->visualRect(table->model()->index(row, kArrangement));
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+      if (double_click) {
+        // A double-click is a click, then a second press that the system reports as double.
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+      } else {
+        toolkit::Find<QPushButton>(window, "CommandChoose")->click();
+      }
+    });
+    const JoistFields shown = main.Fields();
+    QCOMPARE(Bar(DiameterFromIndex(BarList::kList1, shown.List1)), main_bar);
+    QCOMPARE(Bar(DiameterFromIndex(BarList::kList2, shown.List2)), reinforcing_bar);
+    // The design ran with them: the boxes are those of a run with these two bars.
+    JoistFields single = Defaults(format);
+    single.List1 = shown.List1;
+    single.List2 = shown.List2;
+    QVERIFY(DesignRun(single, format).completed());
+    QVERIFY(shown == single);
+    QVERIFY(shown.Text8.empty());
+  }
+
+  void closingFromTheMainWindowChangesNothing() {
+    MainWindow main(Format("."));
+    const JoistFields before = main.Fields();
+    WithModal(this, toolkit::Find<QPushButton>(&main, "CommandSuggest"),
+              [](QDialog* window) { toolkit::Find<QPushButton>(window, "CommandClose")->click(); });
+    QVERIFY(main.Fields() == before);
+  }
+};
+
+}  // namespace zelvar
+
+QTEST_MAIN(zelvar::SuggestionsWindowTest)
+#include "suggestions_window_test.moc"
