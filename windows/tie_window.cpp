@@ -112,6 +112,11 @@ constexpr LabelSpec kLabels[] = {
          toolkit::kWhite, kNavy, kLargeRuleFont, Align::kLeft),
 };
 
+// The box the user types into: plain, black on white.
+constexpr BoxSpec Input(std::string_view name, toolkit::Place place) {
+  return {name, place, toolkit::kBlack, toolkit::kWhite, {}, Align::kCentre, true, {}, true, {}};
+}
+
 // A box the run writes: borderless on the navy, out of the Tab order.
 constexpr BoxSpec Output(std::string_view name, toolkit::Place place, Rgb fore) {
   return {name, place, fore, kNavy, {}, Align::kCentre, false, {}, false, {}};
@@ -120,16 +125,7 @@ constexpr BoxSpec Output(std::string_view name, toolkit::Place place, Rgb fore) 
 // Text1 takes the area; the run writes the row of asterisks into Text3 and the diameter into
 // Text2.
 constexpr BoxSpec kBoxes[] = {
-    {"Text1",
-     {9600, 7440, 1335, 495},
-     toolkit::kBlack,
-     toolkit::kWhite,
-     {},
-     Align::kCentre,
-     true,
-     {},
-     true,
-     {}},
+    Input("Text1", {9600, 7440, 1335, 495}),
     Output("Text3", {2040, 7920, 6495, 375}, toolkit::kWhite),
     Output("Text2", {2520, 8400, 6255, 495}, kYellow),
 };
