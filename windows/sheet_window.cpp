@@ -265,19 +265,25 @@ QString SheetHtml(const std::optional<DesignSnapshot>& last, const NumberFormat&
   body += "<h3>ميلگردهاي انتخاب شده</h3>" + sheet.Bars();
   body += "<h3>پيام هاي برنامه</h3>" + sheet.Messages();
   if (!last->section_sketch.isNull() || !last->elevation_sketch.isNull()) {
-    body += "<h3>نقشه هاي تيرچه</h3><p align=\"center\">";
-    if (!last->elevation_sketch.isNull()) {
-      body += QString("<img src=\"%1\" width=\"%2\">")
-                  .arg(kElevationSketchUrl)
-                  .arg(last->elevation_sketch.width());
-    }
-    body += "&nbsp;&nbsp;";
-    if (!last->section_sketch.isNull()) {
-      body += QString("<img src=\"%1\" width=\"%2\">")
-                  .arg(kSectionSketchUrl)
-                  .arg(last->section_sketch.width());
-    }
-    body += "</p><p align=\"center\">نماي طولي و مقطع عرضي تيرچه، با اعداد آخرين طراحي</p>";
+    // Side by side as on the main window: the cross-section on the left, the elevation on the
+    // right, each with its caption under it.
+    const auto sketch = [](const QImage& image, const char* url, const char* caption) {
+      if (image.isNull()) return QString();
+      const int width = qRound(image.width() / image.devicePixelRatio());
+      return QString(
+                 "<p align=\"center\" style=\"line-height:100%\"><img src=\"%1\" "
+                 "width=\"%2\"></p><p align=\"center\">%3</p>")
+          .arg(url)
+          .arg(width)
+          .arg(caption);
+    };
+    body += "<h3>نقشه هاي تيرچه</h3>";
+    body += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">" +
+            RtlRow({sketch(last->elevation_sketch, kElevationSketchUrl, "نماي طولي"),
+                    sketch(last->section_sketch, kSectionSketchUrl, "مقطع عرضي")},
+                   "td") +
+            "</table>";
+    body += "<p>اعداد روي نقشه ها همان اعداد آخرين طراحي است.</p>";
   }
   return html::Document(body);
 }
@@ -359,6 +365,8 @@ QDialog* CreateSheetWindow(QWidget* owner, const std::optional<DesignSnapshot>& 
   view->setGeometry(toolkit::PixelRect(kSheetViewPlace));
   view->setReadOnly(true);
   view->setOpenLinks(false);
+  // The tables are as wide as the view; a pixel of border must not bring a scroll bar.
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The document is owned by the view from here on.
   QTextDocument* document = BuildSheetDocument(last, format).release();
   document->setParent(view);

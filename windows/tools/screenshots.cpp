@@ -5,13 +5,17 @@
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. Writes
 // main-window.png (at start), main-window-designed.png (after a design run with T10 main
 // bars and T8 reinforcing bars on the defaults), tie-window.png, notes-window.png and
-// author-window.png. Numbers are written with "." whatever the machine's regional settings.
+// author-window.png, and from that run sheet-window.png, span-table-window.png and
+// suggestions-window.png, each opened by its button. Numbers are written with "." whatever
+// the machine's regional settings.
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -40,6 +44,19 @@ bool SaveDialog(QDialog* dialog, const QDir& folder, const QString& file) {
   if (!owned) return false;
   const bool saved = Save(owned.get(), folder, file);
   owned->hide();
+  return saved;
+}
+
+// Presses `button` and grabs the modal window it opens, then closes that window.
+bool SaveOpenedBy(QPushButton* button, const QDir& folder, const QString& file) {
+  bool saved = false;
+  QTimer::singleShot(0, button, [&saved, &folder, &file] {
+    if (auto* opened = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      saved = Save(opened, folder, file);
+      opened->reject();
+    }
+  });
+  if (button != nullptr) button->click();
   return saved;
 }
 
@@ -75,5 +92,12 @@ int main(int argc, char* argv[]) {
       SaveDialog(zelvar::CreateNotesWindow(&window), folder, QStringLiteral("notes-window.png"));
   saved &=
       SaveDialog(zelvar::CreateAuthorWindow(&window), folder, QStringLiteral("author-window.png"));
+  using zelvar::toolkit::Find;
+  saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSheet"), folder,
+                        QStringLiteral("sheet-window.png"));
+  saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSpanTable"), folder,
+                        QStringLiteral("span-table-window.png"));
+  saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSuggest"), folder,
+                        QStringLiteral("suggestions-window.png"));
   return saved ? 0 : 1;
 }
