@@ -493,9 +493,11 @@ void MainWindowTest::tabVisitsInputsListsThenButtons() {
   harness.window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&harness.window));
   harness.Box("Text1")->setFocus();
-  const QStringList expected = {"Text2",    "Text3",    "Text4",    "Text5", "Text10",
-                                "Text11",   "Text12",   "List1",    "List2", "Command1",
-                                "Command4", "Command3", "Command2", "Text1"};
+  const QStringList expected = {
+      "Text2",          "Text3",    "Text4",    "Text5",        "Text10",
+      "Text11",         "Text12",   "List1",    "List2",        "Command1",
+      "Command4",       "Command3", "Command2", "CommandSheet", "CommandSpanTable",
+      "CommandSuggest", "Text1"};
   QStringList visited;
   for (qsizetype step = 0; step < expected.size(); ++step) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
