@@ -1,6 +1,8 @@
 #include "windows/report_html.h"
 
+#include <QCalendar>
 #include <QColor>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -74,6 +76,13 @@ QString CheckMessage(const Check& check) {
   return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())).trimmed();
 }
 
+QString DateLine(const QDate& date) {
+  const QCalendar solar(QCalendar::System::Jalali);
+  QString line = "تاريخ: ";
+  if (solar.isValid()) line += date.toString(u"yyyy/MM/dd", solar) + " ";
+  return line + Ltr("(" + date.toString(Qt::ISODate) + ")");
+}
+
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
 QString Ltr(const QString& text, const char* colour) {
@@ -123,7 +132,19 @@ std::unique_ptr<QTextDocument> NewDocument() {
   return document;
 }
 
-bool WritePdf(QTextDocument& document, const QString& path, QPageLayout::Orientation orientation) {
+void Print(const QTextDocument& document, QPrinter& printer) {
+  // Laid out on pages as large as the printer's printable area, in the screen's pixels, the
+  // document prints as it reads on screen; left to itself, QTextDocument::print would add
+  // 2 cm margins of its own and squeeze the tables.
+  std::unique_ptr<QTextDocument> pages(document.clone());
+  const QSizeF area = printer.pageLayout().paintRectPoints().size();
+  constexpr double kPixelsPerPoint = 96.0 / 72.0;
+  pages->setPageSize(area * kPixelsPerPoint);
+  pages->print(&printer);
+}
+
+bool WritePdf(const QTextDocument& document, const QString& path,
+              QPageLayout::Orientation orientation) {
   // QPrinter says nothing when it cannot open its file, so try the file first.
   {
     QFile file(path);
@@ -136,7 +157,7 @@ bool WritePdf(QTextDocument& document, const QString& path, QPageLayout::Orienta
   printer.setPageOrientation(orientation);
   printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
   printer.setCreator("Zelvar 1.0");
-  document.print(&printer);
+  Print(document, printer);
   return QFileInfo(path).size() > 0;
 }
 

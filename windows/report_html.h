@@ -4,6 +4,7 @@
 // right-to-left rich text that QTextDocument shows, prints and writes to PDF with the Persian
 // text shaped and kept as text.
 
+#include <QDate>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include "calc/joist_design.h"
 
 class QLabel;
+class QPrinter;
 class QTextDocument;
 class QWidget;
 
@@ -29,6 +31,10 @@ QString CheckName(CheckId id);
 // The message a failing check writes into its box, blanks trimmed; the bar choice check
 // writes one of two, by the side on which N left its range.
 QString CheckMessage(const Check& check);
+
+// "تاريخ: " and `date` in the Solar Hijri calendar, with the Gregorian date beside it:
+// 2026-12-30 -> "تاريخ: 1405/10/09 (2026-12-30)".
+QString DateLine(const QDate& date);
 
 // `text` with <, >, & and quotes escaped for HTML.
 QString Escaped(const QString& text);
@@ -60,8 +66,13 @@ QString Document(const QString& body);
 // An empty document with the windows' font chain at 10 points and right-to-left text.
 std::unique_ptr<QTextDocument> NewDocument();
 
+// Prints `document` on `printer`, its pages as large as the printer's printable area, so the
+// printed tables keep the proportions they have on screen. `document` itself is not changed.
+void Print(const QTextDocument& document, QPrinter& printer);
+
 // Prints `document` to an A4 PDF at `path`. False when the file cannot be written.
-bool WritePdf(QTextDocument& document, const QString& path, QPageLayout::Orientation orientation);
+bool WritePdf(const QTextDocument& document, const QString& path,
+              QPageLayout::Orientation orientation);
 
 // A one-line label for a text the window writes at run time, mixing Persian with figures
 // and units: unlike the fixed captions it runs as a right-to-left paragraph, right-aligned.

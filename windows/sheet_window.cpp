@@ -1,6 +1,5 @@
 #include "windows/sheet_window.h"
 
-#include <QCalendar>
 #include <QDialog>
 #include <QFileDialog>
 #include <QPageLayout>
@@ -66,7 +65,7 @@ class SheetWriter {
   QString Checks() const {
     QString out = html::TableStart();
     out += RtlRow({"کنترل", "ضابطه و محاسبه", "مقدار لازم", "حد", "نسبت", "نتيجه"}, "th", QString(),
-                  {12, 40, 17, 17, 7, 7});
+                  {11, 37, 19, 19, 7, 7});
     for (const Check& check : r_.checks) out += CheckRow(check);
     return out + "</table>";
   }
@@ -230,17 +229,11 @@ class SheetWriter {
   const NumberFormat& format_;
 };
 
-QString DateLine(const QDate& date) {
-  const QCalendar solar(QCalendar::System::Jalali);
-  QString line = "تاريخ: ";
-  if (solar.isValid()) line += date.toString(u"yyyy/MM/dd", solar) + " ";
-  return line + html::Ltr("(" + date.toString(Qt::ISODate) + ")");
-}
-
 QString SheetHtml(const std::optional<DesignSnapshot>& last, const NumberFormat& format,
                   const QDate& date) {
   QString body = "<h2 align=\"center\">برگه محاسبات تيرچه</h2>";
-  body += "<p>برنامه: " + html::Ltr("Zelvar 1.0") + " &nbsp;&nbsp; " + DateLine(date) + "</p>";
+  body +=
+      "<p>برنامه: " + html::Ltr("Zelvar 1.0") + " &nbsp;&nbsp; " + html::DateLine(date) + "</p>";
   body += "<p>ضوابط: " + Escaped(kRulesHeading) + "</p>";
 
   if (!last.has_value()) {
@@ -378,7 +371,7 @@ QDialog* CreateSheetWindow(QWidget* owner, const std::optional<DesignSnapshot>& 
                      printer.setPageSize(QPageSize(QPageSize::A4));
                      QPrintDialog dialog(&printer, window);
                      dialog.setWindowTitle("چاپ برگه محاسبات");
-                     if (dialog.exec() == QDialog::Accepted) document->print(&printer);
+                     if (dialog.exec() == QDialog::Accepted) html::Print(*document, printer);
                    });
   QObject::connect(toolkit::Find<QPushButton>(window, "CommandPdf"), &QPushButton::clicked, window,
                    [window, document] {

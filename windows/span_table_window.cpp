@@ -258,9 +258,8 @@ class SpanTableWindow : public QDialog {
 
   bool WritePdf(const QString& path) const {
     QString body = "<h2 align=\"center\">جدول دهانه ها</h2>";
-    body += "<p>برنامه: " + html::Ltr("Zelvar 1.0") +
-            " &nbsp;&nbsp; تاريخ: " + html::Ltr(QDate::currentDate().toString(Qt::ISODate)) +
-            "</p>";
+    body += "<p>برنامه: " + html::Ltr("Zelvar 1.0") + " &nbsp;&nbsp; " +
+            html::DateLine(QDate::currentDate()) + "</p>";
     body += "<p>" + html::Escaped(BaseLine(base_)) + "</p>";
     body += html::TableStart() + html::RtlRow(Escape(HeaderTexts()), "th");
     for (int row = 0; row < table_->rowCount(); ++row) {

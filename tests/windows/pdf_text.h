@@ -40,4 +40,16 @@ inline int PdfPages(const QString& path) {
   return 0;
 }
 
+// The number of images pdfimages lists in the PDF, or -1 when it cannot tell.
+inline int PdfImages(const QString& path) {
+  QProcess process;
+  process.start("pdfimages", {"-list", path});
+  if (!process.waitForStarted(5000) || !process.waitForFinished(30000)) return -1;
+  if (process.exitCode() != 0) return -1;
+  // Two heading lines, then one line per image.
+  const QStringList lines =
+      QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  return static_cast<int>(lines.size()) - 2;
+}
+
 }  // namespace zelvar::testing

@@ -243,7 +243,28 @@ class SheetWindowTest : public QObject {
     if (!text.has_value()) QSKIP("pdftotext is not installed");
     QVERIFY(text->contains("4.54160233277327"));
     QVERIFY(text->contains(kHeading));
-    QVERIFY(text->contains("حداکثر آرماتور کششي"));
+    // Text of one line reads back whole; a cell broken over lines interleaves with its
+    // neighbours in pdftotext's reading, so a section heading and an input caption serve.
+    QVERIFY(text->contains("مشخصات ورودي"));
+    QVERIFY(text->contains("بار مرده وارده بر سقف"));
+  }
+
+  void thePdfCarriesTheSketches() {
+    const NumberFormat format = Format(".");
+    DesignSnapshot run = Designed(format);
+    run.section_sketch = QImage(193, 185, QImage::Format_RGB32);
+    run.section_sketch.fill(Qt::blue);
+    run.elevation_sketch = QImage(489, 129, QImage::Format_RGB32);
+    run.elevation_sketch.fill(Qt::red);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("sketches.pdf");
+    QVERIFY(WriteSheetPdf(run, format, path));
+    const int images = testing::PdfImages(path);
+    if (images < 0) QSKIP("pdfimages is not installed");
+    QCOMPARE(images, 2);
+    // Without sketches the sheet has no picture at all.
+    QVERIFY(WriteSheetPdf(Designed(format), format, path));
+    QCOMPARE(testing::PdfImages(path), 0);
   }
 
   void aSheetWithoutARunIsStillAPdf() {
