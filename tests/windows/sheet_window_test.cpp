@@ -218,17 +218,55 @@ class SheetWindowTest : public QObject {
     QVERIFY(RowNamed(tables[kMessages], "برش")->at(1).startsWith(Utf8(messages::M8).trimmed()));
   }
 
-  void aLongSpanFailsTheDepthAndTheUpperLimit() {
-    // Span 7.5: hmin about 31.79 against 25, As about 7.87 against 5.1; Text17 ends with M5.
+  // The message line keeps only the last failing depth message; the sheet gives every check
+  // its own verdict.
+  void eachCheckHasItsOwnVerdict_data() {
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("slab");
+    QTest::addColumn<QStringList>("failing");  // among the five slab, depth and steel checks
+    QTest::addColumn<QString>("message");      // what Text17 ends with
+    // hmin about 31.79 against 25; As about 7.87 against Asmax 5.1.
+    QTest::newRow("span 7.5") << "7.5"
+                              << "20"
+                              << "5" << QStringList{"حداقل ارتفاع سقف", "حداکثر آرماتور کششي"}
+                              << Utf8(messages::M5);
+    // t = 4: under 5 cm, and h = 24 under hmin about 24.585.
+    QTest::newRow("slab 4") << "5.8"
+                            << "20"
+                            << "4" << QStringList{"ضخامت دال", "حداقل ارتفاع سقف"}
+                            << Utf8(messages::M2);
+    // t = 4 on a 25 cm block: only the slab thickness.
+    QTest::newRow("slab 4 on a 25 cm block")
+        << "5.8"
+        << "25"
+        << "4" << QStringList{"ضخامت دال"} << Utf8(messages::M1);
+  }
+  void eachCheckHasItsOwnVerdict() {
+    QFETCH(QString, span);
+    QFETCH(QString, block);
+    QFETCH(QString, slab);
+    QFETCH(QStringList, failing);
+    QFETCH(QString, message);
     const NumberFormat format = Format(".");
-    const auto document =
-        BuildSheetDocument(Designed(format, [](JoistFields& f) { f.Text5 = "7.5"; }), format);
+    const auto document = BuildSheetDocument(Designed(format,
+                                                      [&](JoistFields& f) {
+                                                        f.Text5 = span.toStdString();
+                                                        f.Text10 = block.toStdString();
+                                                        f.Text12 = slab.toStdString();
+                                                      }),
+                                             format);
     const std::vector<Table> tables = Tables(*document);
-    QCOMPARE(RowNamed(tables[kChecks], "حداقل ارتفاع سقف")->at(kVerdict), kFail);
-    QCOMPARE(RowNamed(tables[kChecks], "حداکثر آرماتور کششي")->at(kVerdict), kFail);
-    QCOMPARE(RowNamed(tables[kChecks], "ضخامت دال")->at(kVerdict), kPass);
-    QCOMPARE(RowNamed(tables[kMessages], "ضخامت دال و ارتفاع سقف")->at(1),
-             Utf8(messages::M5).trimmed());
+    for (const char* name : {"ضخامت دال", "حداقل ارتفاع سقف", "دال بين تيرچه ها", "ظرفيت بال دال",
+                             "حداکثر آرماتور کششي"}) {
+      const auto row = RowNamed(tables[kChecks], name);
+      QVERIFY2(row.has_value(), name);
+      QVERIFY2(row->at(kVerdict) == (failing.contains(name) ? kFail : kPass), name);
+    }
+    QCOMPARE(RowNamed(tables[kMessages], "ضخامت دال و ارتفاع سقف")->at(1), message.trimmed());
+    // The inputs are shown as the run read them, though a failed check emptied their boxes.
+    QCOMPARE(RowNamed(tables[kInputs], "ارتفاع بلوک سقفي")->at(2), block);
+    QCOMPARE(RowNamed(tables[kInputs], "ضخامت دال بتني سقف")->at(2), slab);
   }
 
   void thePdfKeepsTheTextAsText() {
