@@ -11,7 +11,6 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextOption>
-#include <algorithm>
 
 #include "calc/messages.h"
 #include "windows/main_window.h"

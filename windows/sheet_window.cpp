@@ -13,7 +13,6 @@
 #include <QUrl>
 #include <cmath>
 
-#include "calc/messages.h"
 #include "windows/report_html.h"
 #include "windows/toolkit/form.h"
 
