@@ -1,5 +1,6 @@
 #include "windows/report_html.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCalendar>
 #include <QColor>
 #include <QDate>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPageSize>
+#include <QPainter>
 #include <QPalette>
 #include <QPrinter>
 #include <QTextDocument>
@@ -134,12 +136,45 @@ std::unique_ptr<QTextDocument> NewDocument() {
 void Print(const QTextDocument& document, QPrinter& printer) {
   // Laid out on pages as large as the printer's printable area, in the screen's pixels, the
   // document prints as it reads on screen; left to itself, QTextDocument::print would add
-  // 2 cm margins of its own and squeeze the tables.
-  std::unique_ptr<QTextDocument> pages(document.clone());
-  const QSizeF area = printer.pageLayout().paintRectPoints().size();
+  // 2 cm margins of its own and squeeze the tables. A strip at the foot of each page is kept
+  // for its number.
   constexpr double kPixelsPerPoint = 96.0 / 72.0;
-  pages->setPageSize(area * kPixelsPerPoint);
-  pages->print(&printer);
+  constexpr double kFooter = 24;  // px
+  std::unique_ptr<QTextDocument> pages(document.clone());
+  const QSizeF area = printer.pageLayout().paintRectPoints().size() * kPixelsPerPoint;
+  const QSizeF body(area.width(), area.height() - kFooter);
+  pages->setPageSize(body);
+  const int count = pages->pageCount();
+
+  QPainter painter;
+  if (!painter.begin(&printer)) return;
+  const double scale =
+      printer.pageLayout().paintRectPixels(printer.resolution()).width() / area.width();
+  painter.scale(scale, scale);
+  // The painter works in the document's screen pixels, so the footer's font is sized in them
+  // too: 11 px is 8.25 points.
+  QFont footer_font = toolkit::MakeFont({8, false});
+  footer_font.setPixelSize(11);
+  for (int page = 0; page < count; ++page) {
+    if (page > 0) printer.newPage();
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), body));
+    painter.translate(0, -page * body.height());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(QPointF(0, page * body.height()), body);
+    pages->documentLayout()->draw(&painter, context);
+    painter.restore();
+
+    painter.save();
+    painter.setFont(footer_font);
+    painter.setLayoutDirection(Qt::RightToLeft);
+    const QString number = "صفحه " + QString::number(page + 1) + " از " + QString::number(count);
+    QTextOption centred(Qt::AlignHCenter | Qt::AlignVCenter);
+    centred.setTextDirection(Qt::RightToLeft);
+    painter.drawText(QRectF(0, body.height(), area.width(), kFooter), number, centred);
+    painter.restore();
+  }
+  painter.end();
 }
 
 bool WritePdf(const QTextDocument& document, const QString& path,

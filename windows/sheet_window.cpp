@@ -63,8 +63,11 @@ class SheetWriter {
 
   QString Checks() const {
     QString out = html::TableStart();
-    out += RtlRow({"کنترل", "ضابطه و محاسبه", "مقدار لازم", "حد", "نسبت", "نتيجه"}, "th", QString(),
-                  {11, 37, 19, 19, 7, 7});
+    // A header row in <thead> is printed again at the top of every page the table runs onto.
+    out += "<thead>" +
+           RtlRow({"کنترل", "ضابطه و محاسبه", "مقدار لازم", "حد", "نسبت", "نتيجه"}, "th", QString(),
+                  {11, 37, 19, 19, 7, 7}) +
+           "</thead>";
     for (const Check& check : r_.checks) out += CheckRow(check);
     return out + "</table>";
   }

@@ -261,7 +261,8 @@ class SpanTableWindow : public QDialog {
     body += "<p>برنامه: " + html::Ltr("Zelvar 1.0") + " &nbsp;&nbsp; " +
             html::DateLine(QDate::currentDate()) + "</p>";
     body += "<p>" + html::Escaped(BaseLine(base_)) + "</p>";
-    body += html::TableStart() + html::RtlRow(Escape(HeaderTexts()), "th");
+    // In <thead>, the header row is printed again on every page.
+    body += html::TableStart() + "<thead>" + html::RtlRow(Escape(HeaderTexts()), "th") + "</thead>";
     for (int row = 0; row < table_->rowCount(); ++row) {
       QStringList cells = Escape(RowTexts(row));
       for (int column : {kSpan, kArea, kArrangement, kBarC, kBarE}) {
