@@ -255,31 +255,29 @@ QString SheetHtml(const std::optional<DesignSnapshot>& last, const NumberFormat&
 
   const SheetWriter sheet(*last, format);
   body += "<h3>مشخصات ورودي</h3>" + sheet.Inputs();
+  // The drawings come right after the inputs, on the first page, where the fixed content
+  // before them always leaves room for them with their heading.
+  if (!last->section_sketch.isNull() || !last->elevation_sketch.isNull()) {
+    // Side by side as on the main window, the cross-section on the left and the elevation on
+    // the right: in this right-to-left line the elevation comes first. Both stand in one line
+    // of text, which a page break never splits, so the two drawings print whole on one page.
+    const auto sketch = [](const QImage& image, const char* url) {
+      if (image.isNull()) return QString();
+      // Nine tenths of the size on screen, so that the two fit side by side on an A4 page.
+      const int width = qRound(0.9 * image.width() / image.devicePixelRatio());
+      return QString("<img src=\"%1\" width=\"%2\">").arg(url).arg(width);
+    };
+    body += "<h3>نقشه هاي تيرچه</h3>";
+    body += "<p align=\"center\" style=\"line-height:100%\">" +
+            sketch(last->elevation_sketch, kElevationSketchUrl) + "&nbsp;&nbsp;&nbsp;" +
+            sketch(last->section_sketch, kSectionSketchUrl) + "</p>";
+    body += "<p align=\"center\">نماي طولي (راست) و مقطع عرضي (چپ) تيرچه</p>";
+    body += "<p>اعداد روي نقشه ها همان اعداد آخرين طراحي است.</p>";
+  }
   body += "<h3>کنترل ها</h3>" + sheet.Checks();
   body += "<p>نسبت = مقدار لازم ÷ حد ؛ نسبت بيشتر از 1 يعني رد.</p>";
   body += "<h3>ميلگردهاي انتخاب شده</h3>" + sheet.Bars();
   body += "<h3>پيام هاي برنامه</h3>" + sheet.Messages();
-  if (!last->section_sketch.isNull() || !last->elevation_sketch.isNull()) {
-    // Side by side as on the main window: the cross-section on the left, the elevation on the
-    // right, each with its caption under it.
-    const auto sketch = [](const QImage& image, const char* url, const char* caption) {
-      if (image.isNull()) return QString();
-      const int width = qRound(image.width() / image.devicePixelRatio());
-      return QString(
-                 "<p align=\"center\" style=\"line-height:100%\"><img src=\"%1\" "
-                 "width=\"%2\"></p><p align=\"center\">%3</p>")
-          .arg(url)
-          .arg(width)
-          .arg(caption);
-    };
-    body += "<h3>نقشه هاي تيرچه</h3>";
-    body += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">" +
-            RtlRow({sketch(last->elevation_sketch, kElevationSketchUrl, "نماي طولي"),
-                    sketch(last->section_sketch, kSectionSketchUrl, "مقطع عرضي")},
-                   "td") +
-            "</table>";
-    body += "<p>اعداد روي نقشه ها همان اعداد آخرين طراحي است.</p>";
-  }
   return html::Document(body);
 }
 

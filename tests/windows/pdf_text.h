@@ -40,16 +40,22 @@ inline int PdfPages(const QString& path) {
   return 0;
 }
 
-// The number of images pdfimages lists in the PDF, or -1 when it cannot tell.
-inline int PdfImages(const QString& path) {
+// The page of each image pdfimages lists in the PDF, in order; nullopt when it cannot tell.
+inline std::optional<QList<int>> PdfImagePages(const QString& path) {
   QProcess process;
   process.start("pdfimages", {"-list", path});
-  if (!process.waitForStarted(5000) || !process.waitForFinished(30000)) return -1;
-  if (process.exitCode() != 0) return -1;
-  // Two heading lines, then one line per image.
+  if (!process.waitForStarted(5000) || !process.waitForFinished(30000)) return std::nullopt;
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    return std::nullopt;
+  }
+  QList<int> pages;
+  // Two heading lines, then one line per image, its page first.
   const QStringList lines =
       QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-  return static_cast<int>(lines.size()) - 2;
+  for (qsizetype i = 2; i < lines.size(); ++i) {
+    pages << lines[i].simplified().section(' ', 0, 0).toInt();
+  }
+  return pages;
 }
 
 }  // namespace zelvar::testing

@@ -297,12 +297,14 @@ class SheetWindowTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath("sketches.pdf");
     QVERIFY(WriteSheetPdf(run, format, path));
-    const int images = testing::PdfImages(path);
-    if (images < 0) QSKIP("pdfimages is not installed");
-    QCOMPARE(images, 2);
+    const std::optional<QList<int>> pages = testing::PdfImagePages(path);
+    if (!pages.has_value()) QSKIP("pdfimages is not installed");
+    // Each drawing once, both on one page: a page break never cuts through them.
+    QCOMPARE(pages->size(), 2);
+    QCOMPARE(pages->at(0), pages->at(1));
     // Without sketches the sheet has no picture at all.
     QVERIFY(WriteSheetPdf(Designed(format), format, path));
-    QCOMPARE(testing::PdfImages(path), 0);
+    QCOMPARE(testing::PdfImagePages(path)->size(), 0);
   }
 
   void aSheetWithoutARunIsStillAPdf() {
