@@ -283,29 +283,16 @@ QString SheetHtml(const std::optional<DesignSnapshot>& last, const NumberFormat&
 
 constexpr toolkit::Rgb kTeal = 0x004040;
 
+// clang-format off
 constexpr toolkit::ButtonSpec kSheetButtons[] = {
-    {"CommandPrint",
-     {240, 8760, 2775, 495},
-     "چاپ",
-     0xFFFFFF,
-     toolkit::kBlack,
-     {9.75},
+    {"CommandPrint", {240, 8760, 2775, 495},  "چاپ",       0xFFFFFF, toolkit::kBlack, {9.75},
      "چاپ برگه محاسبات"},
-    {"CommandPdf",
-     {3240, 8760, 2775, 495},
-     "ذخيره PDF",
-     0x00C000,
-     toolkit::kBlack,
-     {9.75},
+    {"CommandPdf",   {3240, 8760, 2775, 495}, "ذخيره PDF", 0x00C000, toolkit::kBlack, {9.75},
      "ذخيره برگه محاسبات در پرونده PDF"},
-    {"CommandClose",
-     {8985, 8760, 2775, 495},
-     "بستن",
-     0xFF8080,
-     toolkit::kBlack,
-     {9.75},
+    {"CommandClose", {8985, 8760, 2775, 495}, "بستن",      0xFF8080, toolkit::kBlack, {9.75},
      "بستن برگه محاسبات"},
 };
+// clang-format on
 
 constexpr toolkit::FormSpec kSheetForm = {
     .window = {.caption = "برگه محاسبات",

@@ -40,93 +40,38 @@ const char* const kColumnTitles[kColumns] = {
     "دهانه Le (m)", "As (cm2)", "آرايش ميلگرد", "کنترل هاي رد شده", "برش", "ميلگرد C", "ميلگرد E",
 };
 
+using toolkit::Align;
+using toolkit::kBlack;
+using toolkit::kWhite;
+
+// clang-format off
 constexpr toolkit::LabelSpec kLabels[] = {
-    {"LabelFrom",
-     {10320, 240, 1440, 375},
-     "از دهانه (متر)",
-     toolkit::kWhite,
-     toolkit::kBlack,
-     {9.75},
-     toolkit::Align::kCentre},
-    {"LabelTo",
-     {7680, 240, 1440, 375},
-     "تا دهانه (متر)",
-     toolkit::kWhite,
-     toolkit::kBlack,
-     {9.75},
-     toolkit::Align::kCentre},
-    {"LabelStep",
-     {5040, 240, 1440, 375},
-     "گام (متر)",
-     toolkit::kWhite,
-     toolkit::kBlack,
-     {9.75},
-     toolkit::Align::kCentre},
+    {"LabelFrom", {10320, 240, 1440, 375}, "از دهانه (متر)", kWhite, kBlack, {9.75},
+     Align::kCentre},
+    {"LabelTo", {7680, 240, 1440, 375}, "تا دهانه (متر)", kWhite, kBlack, {9.75}, Align::kCentre},
+    {"LabelStep", {5040, 240, 1440, 375}, "گام (متر)", kWhite, kBlack, {9.75}, Align::kCentre},
 };
 
 constexpr toolkit::BoxSpec kBoxes[] = {
-    {"TextFrom",
-     {9480, 240, 795, 375},
-     toolkit::kBlack,
-     kBoxGrey,
-     {11.25},
-     toolkit::Align::kCentre,
-     true,
-     "نخستين دهانه، متر",
-     true,
-     {}},
-    {"TextTo",
-     {6840, 240, 795, 375},
-     toolkit::kBlack,
-     kBoxGrey,
-     {11.25},
-     toolkit::Align::kCentre,
-     true,
-     "آخرين دهانه، متر",
-     true,
-     {}},
-    {"TextStep",
-     {4200, 240, 795, 375},
-     toolkit::kBlack,
-     kBoxGrey,
-     {11.25},
-     toolkit::Align::kCentre,
-     true,
-     "فاصله دو دهانه پياپي، متر",
-     true,
-     {}},
+    {"TextFrom", {9480, 240, 795, 375}, kBlack, kBoxGrey, {11.25}, Align::kCentre, true,
+     "نخستين دهانه، متر"},
+    {"TextTo",   {6840, 240, 795, 375}, kBlack, kBoxGrey, {11.25}, Align::kCentre, true,
+     "آخرين دهانه، متر"},
+    {"TextStep", {4200, 240, 795, 375}, kBlack, kBoxGrey, {11.25}, Align::kCentre, true,
+     "فاصله دو دهانه پياپي، متر"},
 };
 
 constexpr toolkit::ButtonSpec kButtons[] = {
-    {"CommandCompute",
-     {240, 240, 2775, 375},
-     "محاسبه جدول",
-     0x00C000,
-     toolkit::kBlack,
-     {9.75},
+    {"CommandCompute", {240, 240, 2775, 375},  "محاسبه جدول", 0x00C000, kBlack, {9.75},
      "طراحي تيرچه براي همه دهانه ها"},
-    {"CommandCsv",
-     {240, 8760, 2775, 495},
-     "ذخيره CSV",
-     0xFFFFFF,
-     toolkit::kBlack,
-     {9.75},
+    {"CommandCsv",     {240, 8760, 2775, 495}, "ذخيره CSV",   kWhite,   kBlack, {9.75},
      "ذخيره جدول در پرونده CSV"},
-    {"CommandPdf",
-     {3240, 8760, 2775, 495},
-     "ذخيره PDF",
-     0xFFFFFF,
-     toolkit::kBlack,
-     {9.75},
+    {"CommandPdf",     {3240, 8760, 2775, 495}, "ذخيره PDF",  kWhite,   kBlack, {9.75},
      "ذخيره جدول در پرونده PDF"},
-    {"CommandClose",
-     {8985, 8760, 2775, 495},
-     "بستن",
-     0xFF8080,
-     toolkit::kBlack,
-     {9.75},
+    {"CommandClose",   {8985, 8760, 2775, 495}, "بستن",       0xFF8080, kBlack, {9.75},
      "بستن جدول دهانه ها"},
 };
+// clang-format on
 
 constexpr toolkit::FormSpec kForm = {
     .window = {.caption = "جدول دهانه ها",
@@ -153,7 +98,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // The inputs the table holds fixed, in one line: "DL = 620 kg/m2 ، ...".
 QString BaseLine(const JoistFields& base) {
   const auto bar = [](BarList list, Whole index) {
-    return IsListIndex(list, index) ? "T" + QString::number(DiameterFromIndex(list, index))
+    return IsListIndex(list, index) ? "T" + Text(FormatWhole(DiameterFromIndex(list, index)))
                                     : QString("؟");
   };
   const QString parts[] = {

@@ -36,32 +36,20 @@ const char* const kColumnTitles[kColumns] = {
 // Room for a figure of 15 digits in the three area columns.
 constexpr int kColumnWidths[kColumns] = {70, 80, 110, 125, 110, 140, 120};
 
+// clang-format off
 constexpr toolkit::LabelSpec kLabels[] = {
-    {"LabelHeading",
-     {240, 240, 11520, 375},
+    {"LabelHeading", {240, 240, 11520, 375},
      "ترکيب هاي مناسب ميلگرد اصلي و تقويتي، از سبک به سنگين",
-     toolkit::kWhite,
-     toolkit::kBlack,
-     {9.75},
-     toolkit::Align::kCentre},
+     toolkit::kWhite, toolkit::kBlack, {9.75}, toolkit::Align::kCentre},
 };
 
 constexpr toolkit::ButtonSpec kButtons[] = {
-    {"CommandChoose",
-     {240, 6600, 3255, 495},
-     "انتخاب و طراحي",
-     0x00C000,
-     toolkit::kBlack,
-     {9.75},
+    {"CommandChoose", {240, 6600, 3255, 495},  "انتخاب و طراحي", 0x00C000, toolkit::kBlack, {9.75},
      "انتخاب اين دو قطر در پنجره اصلي و اجراي طراحي"},
-    {"CommandClose",
-     {8985, 6600, 2775, 495},
-     "بستن",
-     0xFF8080,
-     toolkit::kBlack,
-     {9.75},
+    {"CommandClose",  {8985, 6600, 2775, 495}, "بستن",           0xFF8080, toolkit::kBlack, {9.75},
      "بستن بدون تغيير"},
 };
+// clang-format on
 
 constexpr toolkit::FormSpec kForm = {
     .window = {.caption = "پيشنهاد ميلگرد",
