@@ -15,6 +15,7 @@
 #include <QTextOption>
 
 #include "calc/messages.h"
+#include "calc/number_text.h"
 #include "windows/main_window.h"
 #include "windows/toolkit/form.h"
 
@@ -168,7 +169,10 @@ void Print(const QTextDocument& document, QPrinter& printer) {
     painter.save();
     painter.setFont(footer_font);
     painter.setLayoutDirection(Qt::RightToLeft);
-    const QString number = "صفحه " + QString::number(page + 1) + " از " + QString::number(count);
+    const auto whole = [](int n) {
+      return QString::fromStdString(FormatWhole(static_cast<Whole>(n)));
+    };
+    const QString number = "صفحه " + whole(page + 1) + " از " + whole(count);
     QTextOption centred(Qt::AlignHCenter | Qt::AlignVCenter);
     centred.setTextDirection(Qt::RightToLeft);
     painter.drawText(QRectF(0, body.height(), area.width(), kFooter), number, centred);

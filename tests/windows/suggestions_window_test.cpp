@@ -48,7 +48,7 @@ QTableWidget* TableOf(const QDialog* window) {
   return toolkit::Find<QTableWidget>(window, "TableSuggestions");
 }
 
-QString Bar(Whole mm) { return "T" + QString::number(mm); }
+QString Bar(Whole mm) { return "T" + QString::fromStdString(FormatWhole(mm)); }
 
 // Clicks `button` of the main window and, inside the modal window it opens, does `act`. A
 // window that `act` leaves open is closed, and the test fails, rather than waiting forever.
