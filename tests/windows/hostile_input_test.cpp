@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calc/joist_fields.h"
+#include "calc/messages.h"
 #include "calc/number_text.h"
 #include "calc/run_outcome.h"
 #include "windows/main_window.h"
@@ -211,7 +212,7 @@ struct TieHarness {
     return messages.size() == told && Box("Text2")->text() == kCaption + "=T12";
   }
 
-  const QString kCaption = QStringLiteral("قطر ميلگرد کلاف مياني با لا و پايين ");
+  const QString kCaption = Q(messages::kTieCaption);
   const QString kStars = QString(60, QLatin1Char('*'));
   QString separator;
   NumberFormat format;
