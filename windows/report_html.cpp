@@ -205,6 +205,8 @@ QLabel* NewRtlLine(QWidget* form, const char* name, int left, int top, int width
   label->setObjectName(name);
   label->setGeometry(toolkit::PixelRect({left, top, width, height}));
   label->setLayoutDirection(Qt::RightToLeft);
+  // The line may carry what the user typed into a box; it is never read as markup.
+  label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   label->setFont(toolkit::MakeFont({bold ? 9.75 : 9.0, bold}));
   QPalette palette = label->palette();

@@ -260,6 +260,24 @@ class SpanTableWindowTest : public QObject {
     QCOMPARE(Cell(rows, 0, kFailures), Utf8(OutcomeMessage(DesignRun(emptied, format), format)));
   }
 
+  void typedMarkupStaysText() {
+    // A box that holds markup cannot be read, so every row says why; the line of inputs
+    // shows the text as typed, and the PDF prints it as text.
+    const NumberFormat format = Format(".");
+    JoistFields base = Defaults(format);
+    base.Text1 = "<b>620</b>";
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, base, format));
+    auto* line = toolkit::Find<QLabel>(window.get(), "LabelBase");
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    QVERIFY(line->text().contains("<b>620</b>"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("markup.pdf");
+    QVERIFY(WriteSpanTablePdf(window.get(), path));
+    const std::optional<QString> text = testing::PdfText(path);
+    if (!text.has_value()) QSKIP("pdftotext is not installed");
+    QVERIFY(text->contains("<b>620</b>"));
+  }
+
   void theCsvReadsBackAsTheTable_data() {
     QTest::addColumn<QString>("separator");
     QTest::newRow("point") << ".";
