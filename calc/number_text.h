@@ -66,23 +66,26 @@ struct ParsedSingle {
 // "3.402824E+38"); "3.4028235E+38" still rounds to the largest Single.
 ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format);
 
-// The shortest decimal form of `value` with at most 7 significant digits, the regional
-// separator, no trailing zeros and no digit grouping; "-" before negative values.
-//   17.5f -> "17.5" ; 20.0f -> "20" ; 0.5f -> "0.5" ; -0.0f -> "0"
+// The shortest decimal form of `value` with at most 7 significant digits: the fewest digits
+// that read back as `value` when 7 or fewer do, otherwise `value` rounded to 7 digits. The
+// regional separator, no trailing zeros, no digit grouping; "-" before negative values.
+//   17.5f -> "17.5" ; 20.0f -> "20" ; 0.5f -> "0.5" ; -0.0f -> "0" ; 1/3f -> "0.3333333"
 // Magnitudes from 1E-05 up to, not including, 1E+07 are written out in full; others take
-// an exponent, "1.234568E+07", "1E-06", with a sign and at least two exponent digits.
+// an exponent, "1.234568E+07", "1E-06", with a sign and at least two exponent digits. The
+// largest Single is written "3.402823E+38".
 // Infinities and NaN are never formatted by the runs; they give "inf" / "nan" here.
 //
-// Round trip: ParseSingle(FormatSingle(x)) is the Single nearest the 7-digit rounding of x.
-// That is within 5E-07 of x relatively from the rounding to 7 digits, plus half a Single
-// spacing from reading it back: relative error at most 5E-07 + 2^-24 for normal Singles,
-// absolute error at most 5E-07 |x| + 2^-150 for subnormal ones. A text of the program's own
-// form with at most 6 significant digits and a magnitude in the normal Single range
-// (1.175494E-38 to 3.402823E+38) comes back unchanged from FormatSingle(ParseSingle); a
+// Round trip: ParseSingle(FormatSingle(x)) is x itself when x needs 7 digits or fewer, and
+// otherwise the Single nearest the 7-digit rounding of x: relative error at most
+// 5E-07 + 2^-24 for normal Singles, absolute error at most 5E-07 |x| + 2^-150 for subnormal
+// ones. A text of the program's own form with at most 6 significant digits and a magnitude
+// in the normal Single range comes back unchanged from FormatSingle(ParseSingle); a
 // subnormal Single holds fewer digits than that.
 std::string FormatSingle(float value, const NumberFormat& format);
 
-// The same rule with at most 15 significant digits; written out in full from 1E-05 up to,
+// The same rule with at most 15 significant digits (for a Double the fewest digits that read
+// back, when 15 or fewer do, are its 15-digit rounding without the trailing zeros); written
+// out in full from 1E-05 up to,
 // not including, 1E+15.   5.8 -> "5.8" ; 116.0 -> "116" ; 4.54160233277327 -> itself.
 std::string FormatDouble(double value, const NumberFormat& format);
 
