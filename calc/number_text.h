@@ -85,8 +85,8 @@ std::string FormatSingle(float value, const NumberFormat& format);
 
 // The same rule with at most 15 significant digits (for a Double the fewest digits that read
 // back, when 15 or fewer do, are its 15-digit rounding without the trailing zeros); written
-// out in full from 1E-05 up to,
-// not including, 1E+15.   5.8 -> "5.8" ; 116.0 -> "116" ; 4.54160233277327 -> itself.
+// out in full from 1E-05 up to, not including, 1E+15.
+//   5.8 -> "5.8" ; 116.0 -> "116" ; 4.54160233277327 -> itself ; 1E+15 -> "1E+15"
 std::string FormatDouble(double value, const NumberFormat& format);
 
 // The decimal integer, "-" before negative values: 620 -> "620", -1 -> "-1".
