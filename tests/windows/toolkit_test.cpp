@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -100,11 +101,15 @@ class ToolkitTest : public QObject {
   }
 
   void fontsAskForArialUnicodeThenPersianFonts() {
+    // The installed ones of the chain, in its order, then the desktop's default.
+    QStringList expected;
+    for (const char* family : {"Arial Unicode MS", "Noto Sans Arabic", "Vazirmatn"}) {
+      if (QFontDatabase::families().contains(family, Qt::CaseInsensitive)) expected << family;
+    }
+    expected << QFont().defaultFamily();
     const QFont font = MakeFont({11.25});
-    QVERIFY(font.families().size() >= 3);
-    QCOMPARE(font.families().at(0), QString("Arial Unicode MS"));
-    QCOMPARE(font.families().at(1), QString("Noto Sans Arabic"));
-    QCOMPARE(font.families().at(2), QString("Vazirmatn"));
+    QCOMPARE(font.families(), expected);
+    QVERIFY(font.families().contains("Noto Sans Arabic"));  // installed on every build machine
     QCOMPARE(font.pointSizeF(), 11.25);
     QVERIFY(font.bold());
     QVERIFY(!MakeFont({9.75, false}).bold());

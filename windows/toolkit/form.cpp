@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -368,11 +369,34 @@ QColor ToColor(Rgb rgb) {
 }
 
 QFont MakeFont(const FontSpec& spec) {
+  // The chain of families, looked up once: a family that is not installed would otherwise be
+  // searched for again for every size, weight and script the windows ask for.
+  static const QStringList families = [] {
+    const QStringList families_here = QFontDatabase::families();
+    QStringList installed;
+    for (const QString& family :
+         {QStringLiteral("Arial Unicode MS"), QStringLiteral("Noto Sans Arabic"),
+          QStringLiteral("Vazirmatn")}) {
+      if (families_here.contains(family, Qt::CaseInsensitive)) installed.append(family);
+    }
+    installed.append(QFont().defaultFamily());
+    return installed;
+  }();
+  // One QFont for each size and weight, so that every control of that size shares its font
+  // engines instead of loading them again.
+  struct Made {
+    FontSpec spec;
+    QFont font;
+  };
+  static std::vector<Made> made;
+  for (const Made& m : made) {
+    if (m.spec.points == spec.points && m.spec.bold == spec.bold) return m.font;
+  }
   QFont font;
-  font.setFamilies({QStringLiteral("Arial Unicode MS"), QStringLiteral("Noto Sans Arabic"),
-                    QStringLiteral("Vazirmatn"), QFont().defaultFamily()});
+  font.setFamilies(families);
   font.setPointSizeF(spec.points);
   font.setBold(spec.bold);
+  made.push_back({spec, font});
   return font;
 }
 

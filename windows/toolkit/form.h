@@ -71,12 +71,14 @@ QColor ToColor(Rgb rgb);
 
 // A font of the windows. The family is always the same chain: "Arial Unicode MS", then
 // "Noto Sans Arabic", then "Vazirmatn", then the desktop's default; only size and weight vary.
+// Families of the chain that are not installed are left out of it.
 struct FontSpec {
   double points = 9.75;  // fractions are kept: 9.75, 11.25, 15.75
   bool bold = true;
 };
 
-// The QFont of `spec`: QFont::setFamilies with the chain above, setPointSizeF, setBold.
+// The QFont of `spec`: QFont::setFamilies with the chain above, setPointSizeF, setBold. The
+// installed families are looked up once, and each size and weight is made once and shared.
 QFont MakeFont(const FontSpec& spec);
 
 // Horizontal alignment of a text. A label's text starts at the label's top; a box centres
