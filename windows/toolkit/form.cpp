@@ -91,11 +91,14 @@ void DrawWrapped(QPainter& painter, const QRectF& box, const QString& text,
   layout.draw(&painter, box.topLeft());
 }
 
-// `font`, stepped down by 0.75 point at a time (to no less than 6 points) until `text` fits
-// in `width` pixels. A text that fits keeps the size its window asks for.
-QFont FitFont(QFont font, const QString& text, int width) {
-  while (font.pointSizeF() > 6.0 && QFontMetricsF(font).horizontalAdvance(text) > width) {
-    font.setPointSizeF(font.pointSizeF() - 0.75);
+// The font of `spec`, stepped down by 0.75 point at a time (to no less than 6 points) until
+// `text` fits in `width` pixels. A text that fits keeps the size its window asks for. Every
+// step is one of the shared fonts, so a size another control already uses costs no new font.
+QFont FitFont(FontSpec spec, const QString& text, int width) {
+  QFont font = MakeFont(spec);
+  while (spec.points > 6.0 && QFontMetricsF(font).horizontalAdvance(text) > width) {
+    spec.points -= 0.75;
+    font = MakeFont(spec);
   }
   return font;
 }
@@ -260,9 +263,8 @@ void PlaceControl(QWidget* widget, std::string_view name, const Place& place) {
 void MakeLabel(const LabelSpec& spec, QWidget* form) {
   auto* label = new FixedLabel(spec, form);
   PlaceControl(label, spec.name, spec.place);
-  const QFont font = MakeFont(spec.font);
-  label->setFont(spec.wrap ? font
-                           : FitFont(font, InkOf(label->text(), spec.align),
+  label->setFont(spec.wrap ? MakeFont(spec.font)
+                           : FitFont(spec.font, InkOf(label->text(), spec.align),
                                      label->width() - 2 * kLabelInset));
   label->setAlignment(static_cast<Qt::Alignment>(ToQtAlignment(spec.align)));
   label->setWordWrap(spec.wrap);
@@ -316,7 +318,7 @@ void MakeButton(const ButtonSpec& spec, QWidget* form) {
   auto* button = new QPushButton(Utf8(spec.caption), form);
   PlaceControl(button, spec.name, spec.place);
   // The caption must fit inside the button's edges.
-  button->setFont(FitFont(MakeFont(spec.font), button->text().trimmed(), button->width() - 8));
+  button->setFont(FitFont(spec.font, button->text().trimmed(), button->width() - 8));
   button->setAutoDefault(false);
   button->setDefault(false);
   button->setFocusPolicy(Qt::StrongFocus);
