@@ -300,9 +300,12 @@ constexpr ButtonSpec kButtons[] = {
     {"Command2", {480, 4800, 1455, 375}, "طراح برنامه", kLightRed, kBlack, kFont},
     // Tools beside the designer's button: the calculation sheet of the last run, a table of
     // designs over a range of spans, and the bar pairs that pass.
-    {"CommandSheet", {2040, 4800, 1455, 375}, "برگه محاسبات", kLightYellow, kBlack, kFont},
-    {"CommandSpanTable", {3600, 4800, 1455, 375}, "جدول دهانه ها", kLightYellow, kBlack, kFont},
-    {"CommandSuggest", {5160, 4800, 1455, 375}, "پيشنهاد ميلگرد", kLightYellow, kBlack, kFont},
+    {"CommandSheet", {2040, 4800, 1455, 375}, "برگه محاسبات", kLightYellow, kBlack, kFont,
+     "برگه محاسبات آخرين طراحي، براي چاپ و ذخيره PDF"},
+    {"CommandSpanTable", {3600, 4800, 1455, 375}, "جدول دهانه ها", kLightYellow, kBlack, kFont,
+     "طراحي همين تيرچه براي دهانه هاي مختلف"},
+    {"CommandSuggest", {5160, 4800, 1455, 375}, "پيشنهاد ميلگرد", kLightYellow, kBlack, kFont,
+     "ترکيب هاي مناسب ميلگرد اصلي و تقويتي براي همين داده ها"},
 };
 
 const toolkit::FormSpec kForm = {

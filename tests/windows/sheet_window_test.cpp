@@ -341,6 +341,10 @@ class SheetWindowTest : public QObject {
     main.SetReporter([](QWidget*, const std::string&) {});
     auto* button = toolkit::Find<QPushButton>(&main, "CommandSheet");
     QVERIFY(button != nullptr);
+    // The three buttons beside Command2 say what they open when the pointer rests on them.
+    for (const char* name : {"CommandSheet", "CommandSpanTable", "CommandSuggest"}) {
+      QVERIFY2(!toolkit::Find<QPushButton>(&main, name)->toolTip().isEmpty(), name);
+    }
 
     QVERIFY(SheetTextOpenedBy(button).contains(kNoRun));
 
