@@ -2,74 +2,19 @@
 
 #include <cmath>
 
+#include "calc/check_terms.h"
+
 namespace zelvar::cli {
 
-std::string_view CheckName(CheckId id) {
-  switch (id) {
-    case CheckId::kSlabThickness:
-      return "slab-thickness";
-    case CheckId::kLeastDepth:
-      return "least-depth";
-    case CheckId::kSlabStress:
-      return "slab-stress";
-    case CheckId::kFlangeCapacity:
-      return "flange-capacity";
-    case CheckId::kUpperSteel:
-      return "upper-steel";
-    case CheckId::kLowerSteel:
-      return "lower-steel";
-    case CheckId::kBarChoice:
-      return "bar-choice";
-    case CheckId::kShear:
-      return "shear";
-  }
-  return "check";
-}
-
-std::string_view CheckCaption(CheckId id) {
-  switch (id) {
-    case CheckId::kSlabThickness:
-      return "حداقل ضخامت دال";
-    case CheckId::kLeastDepth:
-      return "حداقل ارتفاع سقف";
-    case CheckId::kSlabStress:
-      return "تنش دال بين تيرچه ها";
-    case CheckId::kFlangeCapacity:
-      return "ظرفيت بال دال";
-    case CheckId::kUpperSteel:
-      return "حداکثر آرماتور کششي";
-    case CheckId::kLowerSteel:
-      return "حداقل آرماتور کششي";
-    case CheckId::kBarChoice:
-      return "انتخاب قطر ميلگرد";
-    case CheckId::kShear:
-      return "برش تکيه گاه";
-  }
-  return {};
-}
+std::string_view CheckName(CheckId id) { return CheckKey(id); }
 
 std::string MessageIds(const Check& check) {
-  if (check.passed) return {};
-  switch (check.id) {
-    case CheckId::kSlabThickness:
-      return "M1";
-    case CheckId::kLeastDepth:
-      return "M2";
-    case CheckId::kSlabStress:
-      return "M3";
-    case CheckId::kFlangeCapacity:
-      return "M4";
-    case CheckId::kUpperSteel:
-      return "M5";
-    case CheckId::kLowerSteel:
-      return {};
-    case CheckId::kBarChoice:
-      // The demand is N: below 0 the main bars alone are too many, above 2 too few.
-      return check.demand < 0 ? "M6" : "M7";
-    case CheckId::kShear:
-      return "M8 M9";
+  std::string ids;
+  for (const CheckMessage& message : FailedCheckMessages(check)) {
+    if (!ids.empty()) ids += ' ';
+    ids += message.id;
   }
-  return {};
+  return ids;
 }
 
 std::string Arrangement(Whole d1, std::string_view count, Whole d2) {

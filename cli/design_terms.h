@@ -13,10 +13,6 @@ namespace zelvar::cli {
 // "flange-capacity", "upper-steel", "lower-steel", "bar-choice", "shear".
 std::string_view CheckName(CheckId id);
 
-// The Persian name of the check, for the readable report: "حداقل ارتفاع سقف" for the least
-// depth.
-std::string_view CheckCaption(CheckId id);
-
 // The ids of the messages a failed check writes: "M2" for the least depth, "M6" or "M7" for
 // the bar choice (N below 0 or above 2), "M8 M9" for the shear. Empty for a check that
 // passed and for the lower steel limit, which raises As instead of writing a message.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "calc/check_terms.h"
 #include "cli/captions.h"
 #include "cli/design_terms.h"
 #include "cli/text_layout.h"

@@ -14,7 +14,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-#include "calc/messages.h"
+#include "calc/check_terms.h"
 #include "calc/number_text.h"
 #include "windows/main_window.h"
 #include "windows/toolkit/form.h"
@@ -26,56 +26,18 @@ constexpr QChar kLeftToRightEmbedding(0x202A);
 constexpr QChar kPopDirectionalFormatting(0x202C);
 
 QString CheckName(CheckId id) {
-  switch (id) {
-    case CheckId::kSlabThickness:
-      return "ضخامت دال";
-    case CheckId::kLeastDepth:
-      return "حداقل ارتفاع سقف";
-    case CheckId::kSlabStress:
-      return "دال بين تيرچه ها";
-    case CheckId::kFlangeCapacity:
-      return "ظرفيت بال دال";
-    case CheckId::kUpperSteel:
-      return "حداکثر آرماتور کششي";
-    case CheckId::kLowerSteel:
-      return "حداقل آرماتور کششي";
-    case CheckId::kBarChoice:
-      return "انتخاب ميلگرد";
-    case CheckId::kShear:
-      return "برش";
-  }
-  return {};
+  const std::string_view caption = CheckCaption(id);
+  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
 QString CheckMessage(const Check& check) {
-  std::string_view message;
-  switch (check.id) {
-    case CheckId::kSlabThickness:
-      message = messages::M1;
-      break;
-    case CheckId::kLeastDepth:
-      message = messages::M2;
-      break;
-    case CheckId::kSlabStress:
-      message = messages::M3;
-      break;
-    case CheckId::kFlangeCapacity:
-      message = messages::M4;
-      break;
-    case CheckId::kUpperSteel:
-      message = messages::M5;
-      break;
-    case CheckId::kLowerSteel:
-      break;  // As is raised to the least area; nothing is written
-    case CheckId::kBarChoice:
-      message = check.demand < 0 ? messages::M6 : messages::M7;
-      break;
-    case CheckId::kShear:
-      return (QString::fromUtf8(messages::M8.data(), messages::M8.size()) +
-              QString::fromUtf8(messages::M9.data(), messages::M9.size()))
-          .simplified();
+  const std::vector<zelvar::CheckMessage> messages = FailedCheckMessages(check);
+  QString text;
+  for (const zelvar::CheckMessage& message : messages) {
+    text += QString::fromUtf8(message.text.data(), static_cast<qsizetype>(message.text.size()));
   }
-  return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())).trimmed();
+  // The two lines of the shear message read as one sentence.
+  return messages.size() > 1 ? text.simplified() : text.trimmed();
 }
 
 QString DateLine(const QDate& date) {
