@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "cli_runner.h"
 
 namespace zelvar {
 namespace {
@@ -16,25 +16,9 @@ namespace {
 using nlohmann::json;
 using testing::ProcessResult;
 
-const std::string kCli = ZELVAR_CLI_PATH;
-
-ProcessResult Cli(const std::vector<std::string>& args) { return testing::RunProcess(kCli, args); }
-
-std::string Describe(const std::vector<std::string>& args) {
-  std::string text = "zelvar-cli";
-  for (const std::string& arg : args) text += " '" + arg + "'";
-  return text;
-}
-
-json CliJson(std::vector<std::string> args, int expected_status) {
-  args.push_back("--json");
-  const ProcessResult result = Cli(args);
-  EXPECT_EQ(result.status, expected_status) << Describe(args) << "\n" << result.err;
-  EXPECT_EQ(result.err, "") << Describe(args);
-  json object = json::parse(result.out, nullptr, /*allow_exceptions=*/false);
-  EXPECT_TRUE(object.is_object()) << Describe(args) << "\n" << result.out;
-  return object;
-}
+using testing::Cli;
+using testing::CliJson;
+using testing::Describe;
 
 // A small CSV reader: comma-separated cells, a cell in quotes may hold commas, quotes
 // (doubled) and line breaks; lines end in "\n" or "\r\n". Nothing when the text is not CSV.

@@ -11,7 +11,7 @@
 
 #include "calc/joist_fields.h"
 #include "calc/messages.h"
-#include "process.h"
+#include "cli_runner.h"
 
 namespace zelvar {
 namespace {
@@ -20,26 +20,10 @@ using nlohmann::json;
 using testing::ProcessResult;
 namespace m = messages;
 
-const std::string kCli = ZELVAR_CLI_PATH;
-
-ProcessResult Cli(const std::vector<std::string>& args) { return testing::RunProcess(kCli, args); }
-
-std::string Describe(const std::vector<std::string>& args) {
-  std::string text = "zelvar-cli";
-  for (const std::string& arg : args) text += " '" + arg + "'";
-  return text;
-}
-
-// Runs with --json and parses standard output; fails the test when it is not one object.
-json CliJson(std::vector<std::string> args, int expected_status) {
-  args.push_back("--json");
-  const ProcessResult result = Cli(args);
-  EXPECT_EQ(result.status, expected_status) << Describe(args) << "\n" << result.err;
-  EXPECT_EQ(result.err, "") << Describe(args);
-  json object = json::parse(result.out, nullptr, /*allow_exceptions=*/false);
-  EXPECT_TRUE(object.is_object()) << Describe(args) << "\n" << result.out;
-  return object;
-}
+using testing::Cli;
+using testing::kCli;
+using testing::CliJson;
+using testing::Describe;
 
 std::vector<std::string> Design(std::vector<std::string> extra) {
   std::vector<std::string> args = {"design", "--decimal=."};
