@@ -36,8 +36,7 @@ std::vector<BarSuggestion> SuggestBars(const JoistFields& base, const NumberForm
       suggestion.d2 = record.d2;
       suggestion.bars = std::floor(record.N);
       suggestion.required = record.As;
-      const double one_bar = 3.14 * record.d2 * record.d2 / 400;
-      suggestion.provided = record.A1 + suggestion.bars * one_bar;
+      suggestion.provided = record.ProvidedArea();
       suggestion.excess = suggestion.provided - record.As;
       suggestion.weight = kSteelKgPerCm2Metre * suggestion.provided;
       suggestions.push_back(suggestion);

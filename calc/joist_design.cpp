@@ -259,6 +259,11 @@ const Check* DesignRecord::find(CheckId id) const {
   return nullptr;
 }
 
+double DesignRecord::ProvidedArea() const {
+  const double one_bar = 3.14 * d2 * d2 / 400;
+  return A1 + std::floor(N) * one_bar;
+}
+
 RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format, DesignRecord* record) {
   RunOutcome outcome;
   outcome.run = RunKind::kJoist;

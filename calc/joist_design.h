@@ -68,6 +68,11 @@ struct DesignRecord {
   std::vector<Check> checks;           // in the order made
 
   const Check* find(CheckId id) const;
+
+  // The steel the arrangement shows: the two main bars (A1) plus the floor(N) reinforcing
+  // bars of 3.14 x d2^2 / 400 cm2 each. Meaningful once the run has passed step 16.
+  //   defaults with T10 / T8 -> 1.57 + 6 x 0.5024 = 4.5844 cm2
+  double ProvidedArea() const;
 };
 
 // Runs the joist design on `fields`, writing each result into its box as soon as its step

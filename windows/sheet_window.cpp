@@ -78,7 +78,7 @@ class SheetWriter {
     const double count = std::floor(r_.N);
     if (count >= 0) {
       // The area the chosen bars give: the two main bars and floor(N) reinforcing bars.
-      const double provided = r_.A1 + count * (3.14 * r_.d2 * r_.d2 / 400);
+      const double provided = r_.ProvidedArea();
       arrangement +=
           "<br>" + html::Ltr("As,provided = " + D(r_.A1) + " + " + D(count) + " × 3.14 × " +
                              W(r_.d2) + "² ÷ 400 = " + D(provided) + " cm2");

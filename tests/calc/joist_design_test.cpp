@@ -736,5 +736,12 @@ TEST_F(JoistDesignTest, RecordIsClearedByEachRun) {
   EXPECT_EQ(record_.last_step, 0);
 }
 
+// The steel the arrangement shows: two T10 (1.57 cm2) and six T8 of 0.5024 cm2 each.
+TEST_F(JoistDesignTest, ProvidedAreaIsTheBarsTheBoxesShow) {
+  ASSERT_TRUE(Run().completed());
+  ASSERT_EQ(fields_.Text26, "6");
+  EXPECT_NEAR(record_.ProvidedArea(), 4.5844, 1e-12);
+}
+
 }  // namespace
 }  // namespace zelvar
