@@ -22,6 +22,7 @@
 #include "windows/main_window.h"
 #include "windows/tie_window.h"
 #include "windows/toolkit/form.h"
+#include "require_control.h"
 
 Q_DECLARE_METATYPE(zelvar::ParseError)
 
@@ -145,14 +146,10 @@ struct MainHarness {
   }
 
   QLineEdit* Box(std::string_view name) {
-    auto* box = toolkit::Find<QLineEdit>(&window, name);
-    if (box == nullptr) qFatal("no box %s", std::string(name).c_str());
-    return box;
+    return testing::Require<QLineEdit>(&window, name);
   }
   QListWidget* List(std::string_view name) {
-    auto* list = toolkit::Find<QListWidget>(&window, name);
-    if (list == nullptr) qFatal("no list %s", std::string(name).c_str());
-    return list;
+    return testing::Require<QListWidget>(&window, name);
   }
   void Press() { toolkit::Find<QPushButton>(&window, "Command1")->click(); }
   QString Local(std::string_view text) const {
@@ -199,9 +196,7 @@ struct TieHarness {
   }
 
   QLineEdit* Box(std::string_view name) {
-    auto* box = toolkit::Find<QLineEdit>(window.get(), name);
-    if (box == nullptr) qFatal("no box %s", std::string(name).c_str());
-    return box;
+    return testing::Require<QLineEdit>(window.get(), name);
   }
   void Press() { toolkit::Find<QPushButton>(window.get(), "Command1")->click(); }
 

@@ -24,6 +24,7 @@
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
 #include "windows/toolkit/form.h"
+#include "require_control.h"
 
 namespace zelvar {
 namespace {
@@ -88,19 +89,13 @@ struct Harness {
   }
 
   QLineEdit* Box(std::string_view name) {
-    auto* box = toolkit::Find<QLineEdit>(&window, name);
-    if (box == nullptr) qFatal("no box %s", std::string(name).c_str());
-    return box;
+    return testing::Require<QLineEdit>(&window, name);
   }
   QListWidget* List(std::string_view name) {
-    auto* list = toolkit::Find<QListWidget>(&window, name);
-    if (list == nullptr) qFatal("no list %s", std::string(name).c_str());
-    return list;
+    return testing::Require<QListWidget>(&window, name);
   }
   QPushButton* Button(std::string_view name) {
-    auto* button = toolkit::Find<QPushButton>(&window, name);
-    if (button == nullptr) qFatal("no button %s", std::string(name).c_str());
-    return button;
+    return testing::Require<QPushButton>(&window, name);
   }
   std::string Text(std::string_view name) { return Box(name)->text().toStdString(); }
 
