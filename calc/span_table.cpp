@@ -21,7 +21,8 @@ std::optional<std::size_t> SpanRowCount(double from_m, double to_m, double step_
   if (!(estimate < static_cast<double>(kMaxSpanRows) + 1)) return {};
   // The quotient itself may round either way; settle the count on the spans as computed.
   auto count = static_cast<std::size_t>(estimate) + 1;
-  while (SpanAt(from_m, step_m, count) <= last) ++count;
+  // A step lost in the rounding of a huge span never moves the span on: stop at the limit.
+  while (count <= kMaxSpanRows && SpanAt(from_m, step_m, count) <= last) ++count;
   while (count > 1 && SpanAt(from_m, step_m, count - 1) > last) --count;
   if (count > kMaxSpanRows) return {};
   return count;

@@ -48,6 +48,7 @@ TEST(SpanRowCount, Bounds) {
       {"exactly the largest table", 0, 999, 1, 1000},
       {"one span too many", 0, 1000, 1, std::nullopt},
       {"far too many", 0, 1e300, 1e-300, std::nullopt},
+      {"a step lost in the rounding of the span never ends", 1e30, 1e30, 1e-30, std::nullopt},
       {"zero step", 3, 7.5, 0, std::nullopt},
       {"negative step", 3, 7.5, -0.25, std::nullopt},
       {"not a number", kNaN, 7.5, 0.25, std::nullopt},
