@@ -53,7 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool asks_json = false;
   for (const std::string& arg : args) {
     shown += " [" + arg + "]";
-    asks_non_number = asks_non_number || ShowsNonNumber(arg);
+    // An argument is echoed in the report and, escaped, in the JSON: a typed newline before
+    // "an" comes out as "\nan", which is the user's text, not a number the program made.
+    const std::string escaped =
+        nlohmann::json(arg).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    asks_non_number = asks_non_number || ShowsNonNumber(arg) || ShowsNonNumber(escaped);
     asks_json = asks_json || arg == "--json";
   }
 
