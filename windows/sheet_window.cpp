@@ -113,18 +113,16 @@ class SheetWriter {
 
  private:
   QString CheckRow(const Check& check) const {
-    QString name, words, unit;
+    QString words, unit;
     QStringList formula, figures;  // one formula to a line, so none breaks in the middle
     switch (check.id) {
       case CheckId::kSlabThickness:
-        name = "ضخامت دال";
         words = "ضخامت دال بتني سقف دست کم 5 سانتيمتر باشد.";
         formula << "t ≥ 5 cm";
         figures << "t = " + S(r_.t) + " cm";
         unit = "cm";
         break;
       case CheckId::kLeastDepth:
-        name = "حداقل ارتفاع سقف";
         words = "ارتفاع کل سقف (بلوک و دال) از حداقل ارتفاع بيشتر باشد.";
         formula << "hmin = (Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100)"
                 << "h = hb + t > hmin";
@@ -133,7 +131,6 @@ class SheetWriter {
         unit = "cm";
         break;
       case CheckId::kSlabStress:
-        name = "دال بين تيرچه ها";
         words = "تنش خمشي دال در نواري به عرض يک متر بين دو تيرچه از تنش مجاز بيشتر نباشد.";
         formula << "wu = 1.5 LL + 1.25 DL ; ls = (s − 10) ÷ 100"
                 << "Ms = 100 × ls² × wu ÷ 12 ; Sx = t² × 100 ÷ 6"
@@ -145,7 +142,6 @@ class SheetWriter {
         unit = "kg/cm2";
         break;
       case CheckId::kFlangeCapacity:
-        name = "ظرفيت بال دال";
         words = "لنگر تيرچه از لنگري که بال دال تحمل مي کند کمتر باشد.";
         formula << "q = wu × s ÷ 100 ; Mu = 100 × Le² × q ÷ 8"
                 << "d = h − 2 − d1 ÷ 20"
@@ -157,7 +153,6 @@ class SheetWriter {
         unit = "kg.cm";
         break;
       case CheckId::kLowerSteel:
-        name = "حداقل آرماتور کششي";
         words =
             "آرماتور لازم براي لنگر از حداقل آرماتور کمتر نباشد؛ اگر کمتر باشد حداقل به کار "
             "مي رود.";
@@ -169,7 +164,6 @@ class SheetWriter {
         unit = "cm2";
         break;
       case CheckId::kUpperSteel:
-        name = "حداکثر آرماتور کششي";
         words = "سطح مقطع آرماتور کششي از حداکثر آرماتور کمتر باشد.";
         formula << "ρb = 6000 ÷ (Fy + 6000) × 0.51 f'c ÷ Fy"
                 << "Asmax = 10 d ρb > As";
@@ -179,7 +173,6 @@ class SheetWriter {
         unit = "cm2";
         break;
       case CheckId::kBarChoice:
-        name = "انتخاب ميلگرد";
         words =
             "تعداد ميلگردهاي تقويتي N بين 0 و 2 باشد: دو ميلگرد اصلي به تنهايي بيش از حد "
             "زياد نباشند و کمبود آن ها از يک ميلگرد تقويتي بيشتر نشود.";
@@ -190,7 +183,6 @@ class SheetWriter {
                        "²) + 1";
         break;
       case CheckId::kShear:
-        name = "برش";
         words = "برش در فاصله d از تکيه گاه از مقاومت برشي بتن جان تيرچه بيشتر نباشد.";
         formula << "Vu = Le × q ÷ 2 ; Vd = Vu − d ÷ 100 × q"
                 << "Vc = 10 × d × 0.4158 √f'c ≥ Vd";
@@ -213,7 +205,7 @@ class SheetWriter {
       verdict = html::Coloured("رد", html::kFailColour);
     }
     return RtlRow(
-        {Escaped(name), rule, html::Figure(D(check.demand)) + unit_line,
+        {Escaped(html::CheckName(check.id)), rule, html::Figure(D(check.demand)) + unit_line,
          html::Figure(D(check.limit)) + unit_line, html::Figure(Ratio(check.ratio)), verdict},
         "td", check.passed ? QString() : QString(html::kFailRowColour));
   }
