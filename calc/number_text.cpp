@@ -6,6 +6,14 @@
 #include <locale>
 #include <system_error>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace zelvar {
 namespace {
 
@@ -225,11 +233,24 @@ NumberFormat NumberFormatForLocale(std::string_view locale_name) {
 }
 
 NumberFormat SystemNumberFormat() {
+#ifdef _WIN32
+  // Windows keeps the decimal symbol in the user's regional settings; its C++ library knows no
+  // locale but "C". The answer counts the closing null: 2 for a one-character symbol.
+  NumberFormat format;
+  wchar_t symbol[8] = {};
+  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8) == 2) {
+    std::string separator;
+    AppendUtf8(separator, static_cast<char32_t>(symbol[0]));
+    if (NumberFormat::IsValidSeparator(separator)) format.decimal_separator = separator;
+  }
+  return format;
+#else
   for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
     const char* value = std::getenv(variable);
     if (value != nullptr && *value != '\0') return NumberFormatForLocale(value);
   }
   return NumberFormat{};
+#endif
 }
 
 ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format) {
