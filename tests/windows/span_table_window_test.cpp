@@ -336,9 +336,9 @@ class SpanTableWindowTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath("spans.pdf");
     QVERIFY(WriteSpanTablePdf(window.get(), path));
-    QVERIFY(testing::PdfPages(path) >= 1);
     const std::optional<QString> text = testing::PdfText(path);
     if (!text.has_value()) QSKIP("pdftotext is not installed");
+    QVERIFY(testing::PdfPages(path) >= 1);
     QVERIFY(text->contains("جدول دهانه ها"));
     QVERIFY(text->contains("4.54160233277327"));
     QVERIFY(text->contains("7.5"));
