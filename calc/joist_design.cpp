@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "design_factors.h"
 #include "messages.h"
@@ -276,9 +277,9 @@ double DesignRecord::ProvidedArea() const {
 RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format, DesignRecord* record) {
   RunOutcome outcome;
   outcome.run = RunKind::kJoist;
-  DesignRecord local;
-  DesignRecord& r = record != nullptr ? *record : local;
-  r = DesignRecord{};
+  // The record starts empty, and is made empty once: it is large.
+  std::optional<DesignRecord> local;
+  DesignRecord& r = record != nullptr ? (*record = DesignRecord{}) : local.emplace();
 
   // Step 1: every input is read before anything is written.
   float* const inputs[] = {&r.DL, &r.LL, &r.fc, &r.Fy, &r.Le, &r.hb, &r.s, &r.t};

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <locale>
+#include <optional>
 #include <system_error>
 
 namespace zelvar {
@@ -142,39 +143,58 @@ std::string FormatFloat(Float value, int precision, const NumberFormat& format) 
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   if (value == 0) return "0";  // also -0: a box never shows "-0"
 
-  // "d.dddddde+XX": the shortest digits that read back as `value` when there are no more
-  // than `precision` of them, otherwise `value` correctly rounded to `precision` digits. A
-  // Single read from a text of 6 digits then shows that text again, where its 7-digit
-  // rounding can show another ("9.711E-38" is nearest 9.7109995E-38).
-  char scientific[64];
-  auto result = std::to_chars(scientific, scientific + sizeof scientific, value,
-                              std::chars_format::scientific);
-  const bool negative = scientific[0] == '-';
-  const char* mantissa = scientific + (negative ? 1 : 0);
-  // The mantissa is one digit, or one digit, the point and the rest.
-  const auto find_e = [&] {
-    return static_cast<const char*>(
-        std::memchr(mantissa, 'e', static_cast<std::size_t>(result.ptr - mantissa)));
-  };
-  const char* e = find_e();
-  if (e - mantissa > 1 && e - mantissa - 1 > precision) {
-    result = std::to_chars(scientific, scientific + sizeof scientific, value,
-                           std::chars_format::scientific, precision - 1);
-    e = find_e();
-  }
-
-  // The significant digits without the point and without trailing zeros.
+  // The shortest digits that read back as `value` when there are no more than `precision`
+  // of them, otherwise `value` correctly rounded to `precision` digits. A Single read from a
+  // text of 6 digits then shows that text again, where its 7-digit rounding can show another
+  // ("9.711E-38" is nearest 9.7109995E-38).
   char digits[24];
   int digit_count = 0;
-  for (const char* c = mantissa; c != e; ++c) {
-    if (*c != '.') digits[digit_count++] = *c;
+  bool negative = false;
+  int exponent = 0;  // decimal, of the first digit
+  // Reads "-d.dddde+XX" as std::to_chars writes it.
+  const auto take = [&](std::to_chars_result written, const char* text) {
+    const char* c = text;
+    negative = *c == '-';
+    if (negative) ++c;
+    digit_count = 0;
+    for (; *c != 'e'; ++c) {
+      if (*c != '.') digits[digit_count++] = *c;
+    }
+    const bool exponent_negative = c[1] == '-';
+    int magnitude = 0;
+    for (c += 2; c != written.ptr; ++c) magnitude = magnitude * 10 + (*c - '0');
+    exponent = exponent_negative ? -magnitude : magnitude;
+  };
+  char scientific[64];
+  take(std::to_chars(scientific, scientific + sizeof scientific, value,
+                     std::chars_format::scientific),
+       scientific);
+  if (digit_count > precision) {
+    // No rounding boundary of `precision` digits lies between `value` and its shortest
+    // digits, which are the nearest of their length: one nearer would be as short, one
+    // shorter would read back too. So the shortest digits round as `value` does, unless
+    // they are that boundary themselves ("...5" just past `precision` digits).
+    if (digit_count == precision + 1 && digits[precision] == '5') {
+      take(std::to_chars(scientific, scientific + sizeof scientific, value,
+                         std::chars_format::scientific, precision - 1),
+           scientific);
+    } else {
+      const bool round_up = digits[precision] >= '5';
+      digit_count = precision;
+      if (round_up) {
+        int i = precision - 1;
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        if (i >= 0) {
+          ++digits[i];
+        } else {  // 9.99...9 became 10: one digit more before the point
+          digits[0] = '1';
+          digit_count = 1;
+          ++exponent;
+        }
+      }
+    }
   }
   while (digit_count > 1 && digits[digit_count - 1] == '0') --digit_count;
-  // The exponent: a sign and at least two digits.
-  const bool exponent_negative = e[1] == '-';
-  int magnitude = 0;
-  for (const char* c = e + 2; c != result.ptr; ++c) magnitude = magnitude * 10 + (*c - '0');
-  const int exponent = exponent_negative ? -magnitude : magnitude;
 
   // The text without the separator, which goes in at `separator_at` when the string is
   // made: at most 21 characters, as "-0" and 4 zeros before 15 digits, or 15 digits and
@@ -215,7 +235,8 @@ std::string FormatFloat(Float value, int precision, const NumberFormat& format) 
       put(digits + 1, digit_count - 1);
     }
     *out++ = 'E';
-    *out++ = exponent_negative ? '-' : '+';
+    *out++ = exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
     if (magnitude < 10) *out++ = '0';
     out = std::to_chars(out, text + sizeof text, magnitude).ptr;
   }
@@ -270,7 +291,51 @@ NumberFormat SystemNumberFormat() {
   return NumberFormat{};
 }
 
+namespace {
+
+// Both the mantissa and the power of ten are exact Singles (10^10 is 5^10 x 2^10 and
+// 5^10 < 2^24), so one correctly rounded division gives the nearest Single.
+constexpr std::uint32_t kExactMantissa = 1u << 24;
+constexpr float kExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+constexpr int kExactFractionDigits = static_cast<int>(std::size(kExactPowersOfTen)) - 1;
+
+// The nearest Single to `mantissa` / 10^fraction_digits, when both are exact Singles.
+std::optional<float> ExactQuotient(std::uint32_t mantissa, int fraction_digits) {
+  if (mantissa > kExactMantissa || fraction_digits > kExactFractionDigits) return std::nullopt;
+  return static_cast<float>(mantissa) / kExactPowersOfTen[fraction_digits];
+}
+
+// The text as most boxes hold it, "620" or "5.8": ASCII digits with at most one separator
+// of one ASCII character, and nothing else. Anything else, or too many digits for
+// ExactQuotient, is left to the full reading.
+std::optional<float> ReadPlainDecimal(std::string_view text, const NumberFormat& format) {
+  const std::string& separator = format.decimal_separator;
+  const bool ascii_separator =
+      separator.size() == 1 && static_cast<unsigned char>(separator[0]) < 0x80;
+  std::uint32_t mantissa = 0;
+  int digits = 0;
+  int fraction_digits = -1;  // -1 until the separator
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      if (++digits > 9) return std::nullopt;
+      mantissa = mantissa * 10 + static_cast<std::uint32_t>(c - '0');
+      if (fraction_digits >= 0) ++fraction_digits;
+    } else if (ascii_separator && c == separator[0] && fraction_digits < 0) {
+      fraction_digits = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  return ExactQuotient(mantissa, fraction_digits < 0 ? 0 : fraction_digits);
+}
+
+}  // namespace
+
 ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format) {
+  if (const std::optional<float> plain = ReadPlainDecimal(text, format)) return {*plain};
+
   const char32_t separator = SeparatorCodePoint(format.decimal_separator);
 
   // Trim blanks and marks from both ends.
@@ -308,8 +373,7 @@ ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format) {
   long long written_exponent = 0;
   bool exponent_negative = false;
   // The digits of the mantissa as one integer while it is at most 2^24, and how many of them
-  // follow the separator: most boxes hold such a number, which needs no general conversion.
-  constexpr std::uint32_t kExactMantissa = 1u << 24;
+  // follow the separator, for ExactQuotient.
   std::uint32_t mantissa_value = 0;
   int fraction_digits = 0;
 
@@ -369,14 +433,10 @@ ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format) {
   }
   if (!seen_significant) return {negative ? -0.0f : 0.0f, ParseError::kNone};
 
-  // Both the mantissa and the power of ten are exact Singles (10^10 is 5^10 x 2^10 and
-  // 5^10 < 2^24), so one correctly rounded division gives the nearest Single.
-  static constexpr float kExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                                1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-  if (!in_exponent && mantissa_value <= kExactMantissa &&
-      fraction_digits < static_cast<int>(std::size(kExactPowersOfTen))) {
-    const float magnitude = static_cast<float>(mantissa_value) / kExactPowersOfTen[fraction_digits];
-    return {negative ? -magnitude : magnitude, ParseError::kNone};
+  if (!in_exponent) {
+    if (const std::optional<float> magnitude = ExactQuotient(mantissa_value, fraction_digits)) {
+      return {negative ? -*magnitude : *magnitude, ParseError::kNone};
+    }
   }
 
   float value = 0.0f;
