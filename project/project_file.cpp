@@ -481,7 +481,9 @@ ProjectReadResult LoadProjectFile(const std::string& path) {
     return result;
   }
   text.resize(static_cast<std::size_t>(file.gcount()));
-  return ReadProject(text);
+  result = ReadProject(text);
+  if (!result.project) result.error = "پرونده " + Quoted(path) + " خوانده نشد: " + result.error;
+  return result;
 }
 
 std::string PathWithExtension(std::string path, std::string_view extension) {

@@ -57,7 +57,8 @@ ProjectReadResult ReadProject(std::string_view text);
 std::string WriteProject(const Project& project);
 
 // Reads the file at `path` (at most kMaxProjectFileBytes + 1 bytes of it) and then as
-// ReadProject. A file that cannot be opened or read gives a message saying so.
+// ReadProject. Every message names the file: "پرونده «/a/b.zelvar» خوانده نشد: ..." for
+// one that cannot be opened or read, or that ReadProject refuses.
 ProjectReadResult LoadProjectFile(const std::string& path);
 
 // `path` with `extension` (".zelvar", ".pdf", ".csv") added when its file name has no
