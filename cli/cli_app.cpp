@@ -13,6 +13,7 @@
 #include "calc/joist_fields.h"
 #include "calc/span_table.h"
 #include "calc/tie_design.h"
+#include "calc/version.h"
 #include "cli/json_report.h"
 #include "cli/report.h"
 #include "cli/table_report.h"
@@ -30,7 +31,8 @@ constexpr std::string_view kUsage =
     "                   [--csv | --json] [--checks]\n"
     "  zelvar-cli suggest [the design options but --main and --extra] [--json]\n"
     "  zelvar-cli tie [--area=T] [--decimal=SEP] [--json]\n"
-    "  zelvar-cli --help\n";
+    "  zelvar-cli --help\n"
+    "  zelvar-cli --version\n";
 
 // The eight inputs of the main window, each an option that sets the text of its box.
 struct InputOption {
@@ -381,6 +383,7 @@ struct TieCommand {
 int Run(std::span<const std::string> args, std::string& out, std::string& err) {
   CLI::App app{"Zelvar joist design", "zelvar-cli"};
   app.set_help_flag("-h,--help", "print the usage");
+  app.set_version_flag("--version", std::string(kVersion), "print the version");
   app.require_subcommand(1, 1);
   DesignCommand design;
   design.AddTo(app);
@@ -393,6 +396,9 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err) {
 
   try {
     app.parse(ArgumentsForParser(args));
+  } catch (const CLI::CallForVersion&) {
+    out += std::string("zelvar-cli (Zelvar) ") + kVersion + "\n" + kCopyrightLine + "\n";
+    return kExitCompleted;
   } catch (const CLI::Success&) {
     out += HelpText();
     return kExitCompleted;

@@ -11,6 +11,7 @@
 //   zelvar-cli suggest [design options but --main and --extra] [--json]
 //   zelvar-cli tie [--area=T] [--decimal=SEP] [--json]
 //   zelvar-cli --help
+//   zelvar-cli --version
 
 #include <span>
 #include <string>

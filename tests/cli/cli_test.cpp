@@ -11,6 +11,7 @@
 
 #include "calc/joist_fields.h"
 #include "calc/messages.h"
+#include "calc/version.h"
 #include "cli_runner.h"
 
 namespace zelvar {
@@ -423,6 +424,15 @@ TEST(CliUsage, HelpGoesToStandardOutput) {
     EXPECT_NE(result.out.find("--span=T"), std::string::npos);
     EXPECT_NE(result.out.find("--area=T"), std::string::npos);
   }
+}
+
+// The version line is the one help2man and scripts read: name, package, the project's version.
+TEST(CliUsage, VersionGoesToStandardOutput) {
+  const ProcessResult result = Cli({"--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(result.out.starts_with(std::string("zelvar-cli (Zelvar) ") + kVersion + "\n"))
+      << result.out;
 }
 
 }  // namespace
