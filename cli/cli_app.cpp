@@ -14,7 +14,10 @@
 #include "calc/span_table.h"
 #include "calc/tie_design.h"
 #include "calc/version.h"
+#include "project/floor_schedule.h"
+#include "project/project_file.h"
 #include "cli/json_report.h"
+#include "cli/project_report.h"
 #include "cli/report.h"
 #include "cli/table_report.h"
 
@@ -29,6 +32,7 @@ constexpr std::string_view kUsage =
     " [--checks]\n"
     "  or:  zelvar-cli suggest [INPUT]... [--json]\n"
     "  or:  zelvar-cli tie [--area=T] [--decimal=SEP] [--json]\n"
+    "  or:  zelvar-cli project FILE [--decimal=SEP] [--csv | --json]\n"
     "  or:  zelvar-cli --help | --version\n"
     "INPUT: --dl=T --ll=T --fc=T --fy=T --span=T --block=T --spacing=T --slab=T --decimal=SEP\n"
     "(a table sets the span itself); RANGE: --span-from=A --span-to=B --span-step=C.\n";
@@ -105,6 +109,13 @@ std::string HelpText() {
   text += "\ntie:\n  " + Padded("--area=T", 14) +
           "required longitudinal steel area of the tie, cm2 (Text1, default \"" +
           tie_defaults.Text1 + "\")\n";
+  text +=
+      "\nproject: designs every joist type of the project file FILE (.zelvar) as the main\n"
+      "window does and prints the floor schedule: mark, span, count, own inputs, bars, As,\n"
+      "provided steel, weight per metre of the bottom bars, verdict and failing checks.\n"
+      "  --csv         UTF-8 CSV with one header row of column keys\n"
+      "  exit status 0 when every type completed, 1 when any ended early, 2 when the file\n"
+      "  cannot be read (the reason is printed)\n";
   text +=
       "\ncommon:\n"
       "  --decimal=SEP decimal separator of the texts, such as . or / (default: the locale\n"
@@ -378,6 +389,42 @@ struct TieCommand {
   }
 };
 
+struct ProjectCommand {
+  CLI::App* command = nullptr;
+  CommonOptions common;
+  std::string path;
+  bool csv = false;
+
+  void AddTo(CLI::App& app) {
+    command = app.add_subcommand("project", "design every joist type of a project file");
+    command->add_option("FILE", path, "the project file (.zelvar)")->required();
+    common.AddTo(*command);
+    CLI::Option* csv_option = command->add_flag("--csv", csv, "print CSV");
+    csv_option->excludes(command->get_option("--json"));
+  }
+
+  int Run(std::string& out, std::string& err) const {
+    const NumberFormat format = common.Format();
+    const ProjectReadResult read = LoadProjectFile(path);
+    if (!read.project) {
+      err += "zelvar-cli: " + read.error + "\n";
+      return kExitUsage;
+    }
+    const std::vector<ScheduleRow> rows = FloorSchedule(*read.project, format);
+    if (csv) {
+      out += cli::ScheduleCsv(rows, format);
+    } else if (common.json) {
+      out += cli::ScheduleJson(*read.project, rows, format);
+    } else {
+      out += cli::ScheduleText(*read.project, rows, format);
+    }
+    for (const ScheduleRow& row : rows) {
+      if (!row.design.outcome.completed()) return kExitEndedEarly;
+    }
+    return kExitCompleted;
+  }
+};
+
 int Run(std::span<const std::string> args, std::string& out, std::string& err) {
   CLI::App app{"Zelvar joist design", "zelvar-cli"};
   app.set_help_flag("-h,--help", "print the usage");
@@ -391,6 +438,8 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err) {
   suggest.AddTo(app);
   TieCommand tie;
   tie.AddTo(app);
+  ProjectCommand project;
+  project.AddTo(app);
 
   try {
     app.parse(ArgumentsForParser(args));
@@ -408,6 +457,7 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err) {
     if (design.command->parsed()) return design.Run(out);
     if (table.command->parsed()) return table.Run(out);
     if (suggest.command->parsed()) return suggest.Run(out);
+    if (project.command->parsed()) return project.Run(out, err);
     return tie.Run(out);
   } catch (const BadArgument& bad) {
     return UsageError(bad.reason, err);

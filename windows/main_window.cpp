@@ -414,7 +414,20 @@ RunOutcome MainWindow::RunDesign() {
   WriteFields(fields);
   last_run_ = DesignSnapshot{fields, outcome, std::move(record), QImage(), QImage()};
   ShowOutcome(outcome);
+  // The sheet shows the sketches with this run's figures, whatever is typed over them later.
+  if (outcome.completed()) GrabSketches(*last_run_);
   return outcome;
+}
+
+void MainWindow::GrabSketches(DesignSnapshot& run) {
+  run.section_sketch = grab(toolkit::PixelRect(kPanels[kSectionPanel].place)).toImage();
+  run.elevation_sketch = grab(toolkit::PixelRect(kPanels[kElevationPanel].place)).toImage();
+}
+
+void MainWindow::DrawSketches(DesignSnapshot& run, const NumberFormat& format) {
+  MainWindow window(format);
+  window.WriteFields(run.fields);
+  window.GrabSketches(run);
 }
 
 void MainWindow::ShowOutcome(const RunOutcome& outcome) {
@@ -453,15 +466,8 @@ void MainWindow::OpenTieWindow() { ShowModal(CreateTieWindow(this, format_, repo
 void MainWindow::OpenNotesWindow() { ShowModal(CreateNotesWindow(this)); }
 void MainWindow::OpenAuthorWindow() { ShowModal(CreateAuthorWindow(this)); }
 
-// The sheet of the last run, with the two sketches as they stand with that run's figures.
-void MainWindow::OpenSheetWindow() {
-  std::optional<DesignSnapshot> last = last_run_;
-  if (last.has_value() && last->outcome.completed()) {
-    last->section_sketch = grab(toolkit::PixelRect(kPanels[kSectionPanel].place)).toImage();
-    last->elevation_sketch = grab(toolkit::PixelRect(kPanels[kElevationPanel].place)).toImage();
-  }
-  ShowModal(CreateSheetWindow(this, last, format_));
-}
+// The sheet of the last run, with the two sketches as they stood when that run ended.
+void MainWindow::OpenSheetWindow() { ShowModal(CreateSheetWindow(this, last_run_, format_)); }
 
 void MainWindow::OpenSpanTableWindow() {
   ShowModal(CreateSpanTableWindow(this, Fields(), format_));
