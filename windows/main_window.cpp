@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/captions.h"
 #include "calc/joist_design.h"
 #include "windows/author_window.h"
 #include "windows/notes_window.h"
@@ -189,7 +190,7 @@ constexpr Sketch kSketches[] = {
 constexpr LabelSpec kLabels[] = {
     // Headings.
     {"Label17(0)", {7680, 360, 5535, 375},
-     "طراحي تيرچه براساس ضوابط نشريه 543",
+     captions::kJoistHeading,
      kGreen, kDarkGreen, kFont, Align::kCentre},
     {"Label17(1)", {7680, 720, 5535, 375},
      "Precast lattice joist design - Publication 543",
@@ -198,36 +199,36 @@ constexpr LabelSpec kLabels[] = {
      "   Please  Enter Design  Data     لطفا اطلاعات طراحي را وارد کنيد",
      kWhite, kRed, kFont, Align::kCentre},
     // Captions of the inputs.
-    {"Label1(0)", {600, 840, 5535, 375},
-     " بار مرده وارده بر سقف   DL (kg/m2 )",
+    {captions::kText1.label_name, {600, 840, 5535, 375},
+     captions::kText1.label,
      kWhite, kBlack, kFont, kCaptionAlign},
-    {"Label1(2)", {600, 1320, 5535, 375},
-     " بارزنده وارده بر سقف   LL (kg/m2 )",
+    {captions::kText2.label_name, {600, 1320, 5535, 375},
+     captions::kText2.label,
      kWhite, kBlack, kFont, kCaptionAlign},
-    {"Label3(0)", {600, 1800, 5535, 375},
-     "      مقاومت نمونه 28 روزه استوانه بتن   F'c (kg/cm2 )                        ",
+    {captions::kText3.label_name, {600, 1800, 5535, 375},
+     captions::kText3.label,
      kCaptionGrey, kBlack, kFont, kCaptionAlign},
-    {"Label2", {600, 2280, 5535, 375},
-     "تنش تسليم ميلگرد مورد استفاده درتيرچه  Fy (kg/cm2 )",
+    {captions::kText4.label_name, {600, 2280, 5535, 375},
+     captions::kText4.label,
      kWhite, kBlack, kFont, kCaptionAlign},
-    {"Label3(2)", {600, 2760, 5535, 375},
-     "                                                     طول دهانه تيرچه Le(m )              ",
+    {captions::kText5.label_name, {600, 2760, 5535, 375},
+     captions::kText5.label,
      kCaptionGrey, kBlack, kSmallCaptionFont, kCaptionAlign},
-    {"Label7(1)", {600, 3240, 5535, 375},
-     "                                      ارتفاع بلوک سقفي  (cm )",
+    {captions::kText10.label_name, {600, 3240, 5535, 375},
+     captions::kText10.label,
      kCaptionGrey, kBlack, kFont, kCaptionAlign},
-    {"Label7(2)", {600, 3720, 5535, 375},
-     "                          فاصله محور تا محور تيرچه ها  (cm )",
+    {captions::kText11.label_name, {600, 3720, 5535, 375},
+     captions::kText11.label,
      kCaptionGrey, kBlack, kFont, kCaptionAlign},
-    {"Label7(3)", {600, 4200, 5535, 375},
-     "                                 ضخامت  دال بتني سقف  (cm )",
+    {captions::kText12.label_name, {600, 4200, 5535, 375},
+     captions::kText12.label,
      kCaptionGrey, kBlack, kFont, kCaptionAlign},
     // Captions of the lists.
-    {"Label7(0)", {7680, 1440, 5535, 375},
-     " لطفا قطر  ميلگرد اصلي کششي تيرچه را انتخاب کنيد",
+    {captions::kList1.label_name, {7680, 1440, 5535, 375},
+     captions::kList1.label,
      kWhite, kBlack, kFont, Align::kCentre},
-    {"Label7(5)", {7680, 2880, 5535, 375},
-     " لطفا قطر  ميلگرد تقويتي کششي تيرچه را انتخاب کنيد",
+    {captions::kList2.label_name, {7680, 2880, 5535, 375},
+     captions::kList2.label,
      kWhite, kBlack, kFont, Align::kCentre},
 };
 // clang-format on
