@@ -3,8 +3,9 @@
 // The joist design run: slab and depth checks, required steel area and its limits, bar
 // arrangement, shear near the supports and the detailing figures of the two sketches.
 
+#include <array>
+#include <cstddef>
 #include <optional>
-#include <vector>
 
 #include "joist_fields.h"
 #include "run_outcome.h"
@@ -41,36 +42,62 @@ struct Check {
   bool passed = false;
 };
 
+// The checks of a run in the order made. A run makes each check once at most, so the list
+// lives in the record itself and a run allocates nothing for it. A range of checks:
+//   for (const Check& check : record.checks) ...
+class CheckList {
+ public:
+  static constexpr std::size_t kCapacity = 8;  // one of each CheckId
+
+  const Check* begin() const { return items_.data(); }
+  const Check* end() const { return items_.data() + size_; }
+  const Check* data() const { return items_.data(); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const Check& operator[](std::size_t i) const { return items_[i]; }
+
+  // Adds a check after the others; a check beyond the capacity is a fault of the run and
+  // is not kept.
+  void push_back(const Check& check) {
+    if (size_ < kCapacity) items_[size_++] = check;
+  }
+
+ private:
+  std::array<Check, kCapacity> items_{};
+  std::size_t size_ = 0;
+};
+
 // Every quantity of a run, for calculation sheets and tools. A quantity of a step the run
 // did not reach stays 0. The record never changes what the run writes into the boxes.
 struct DesignRecord {
   // Inputs as read.
   float DL = 0, LL = 0, fc = 0, Fy = 0, Le = 0, hb = 0, s = 0, t = 0;
   Whole d1 = 0, d2 = 0;
-  double wu = 0;                       // factored load, kg/m2
-  double hmin = 0;                     // least total depth, cm
-  float h = 0;                         // total depth, cm
-  float ls = 0;                        // slab span between joists, m
+  double wu = 0;    // factored load, kg/m2
+  double hmin = 0;  // least total depth, cm
+  float h = 0;      // total depth, cm
+  float ls = 0;     // slab span between joists, m
   double Ms = 0, Sx = 0, fs = 0, fa = 0;
-  double q = 0, Mu = 0;                // line load kg/m, joist moment kg.cm
-  double d = 0;                        // effective depth, cm
-  double Mc = 0;                       // flange capacity, kg.cm
+  double q = 0, Mu = 0;  // line load kg/m, joist moment kg.cm
+  double d = 0;          // effective depth, cm
+  double Mc = 0;         // flange capacity, kg.cm
   double K = 0;
-  double As_required = 0;              // As from the moment, with its 10 % raise
+  double As_required = 0;  // As from the moment, with its 10 % raise
   double rb = 0, Asmax = 0;
   double rmin = 0, Asmin = 0;
-  double As = 0;                       // As after the lower limit: what Text9 shows
+  double As = 0;  // As after the lower limit: what Text9 shows
   double A1 = 0, Arem = 0, Nf = 0, N = 0;
   double Vu = 0, Vd = 0, Vc = 0;
-  double xE = 0;                       // diameter of bar E, mm
-  float hl = 0;                        // lattice height figure, cm (hb - t / 2)
-  int last_step = 0;                   // the last step completed
-  std::vector<Check> checks;           // in the order made
+  double xE = 0;                             // diameter of bar E, mm
+  float hl = 0;                              // lattice height figure, cm (hb - t / 2)
+  DesignStep last_step = DesignStep::kNone;  // the last step completed
+  CheckList checks;                          // in the order made
 
   const Check* find(CheckId id) const;
 
   // The steel the arrangement shows: the two main bars (A1) plus the floor(N) reinforcing
-  // bars of 3.14 x d2^2 / 400 cm2 each. Meaningful once the run has passed step 16.
+  // bars of 3.14 x d2^2 / 400 cm2 each. Meaningful once the run has written the count box
+  // (DesignStep::kCountBox).
   //   defaults with T10 / T8 -> 1.57 + 6 x 0.5024 = 4.5844 cm2
   double ProvidedArea() const;
 };

@@ -10,7 +10,9 @@
 //                    [--csv | --json]
 //   zelvar-cli suggest [design options but --main and --extra] [--json]
 //   zelvar-cli tie [--area=T] [--decimal=SEP] [--json]
+//   zelvar-cli project FILE [--decimal=SEP] [--csv | --json]
 //   zelvar-cli --help
+//   zelvar-cli --version
 
 #include <span>
 #include <string>
