@@ -1,14 +1,17 @@
-// zelvar: the joist design program. Starts the main window; closing it ends the program.
+// zelvar: the joist design program. Starts the main window inside the project window (menu
+// bar and status line); closing it ends the program. `zelvar FILE` opens the project FILE.
 
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
 
 #include "calc/number_text.h"
-#include "windows/main_window.h"
+#include "windows/project_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelvar"));
+  QApplication::setOrganizationName(QStringLiteral("zelvar"));
   QApplication::setApplicationDisplayName(QStringLiteral("Zelvar"));
   QApplication::setDesktopFileName(QStringLiteral("zelvar"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zelvar")));
@@ -16,7 +19,10 @@ int main(int argc, char* argv[]) {
   // The user's regional number format, read once: every box is read and written in it.
   const zelvar::NumberFormat format = zelvar::SystemNumberFormat();
 
-  zelvar::MainWindow window(format);
+  zelvar::ProjectWindow window(format);
   window.show();
+  // A project named on the command line, as the desktop passes a double-clicked file.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) window.OpenFile(arguments.at(1));
   return application.exec();
 }
