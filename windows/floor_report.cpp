@@ -17,14 +17,15 @@ std::unique_ptr<QTextDocument> BuildReport(const Project& project, const NumberF
   QString body = QStringLiteral("<h1>") + html::Escaped(Utf8(project.details.name)) +
                  QStringLiteral("</h1>") + html::DateLine(date);
   body += html::TableStart();
+  const TableView view = ViewFloorSchedule(FloorSchedule(project, format), format);
   QStringList headings;
-  for (const ScheduleColumnInfo& info : ScheduleColumns()) {
-    headings << html::Escaped(QString::fromUtf8(info.heading.data(), info.heading.size()));
+  for (const TableColumn& column : view.columns) {
+    headings << html::Escaped(QString::fromUtf8(column.title.data(), column.title.size()));
   }
   body += html::RtlRow(headings, "th");
-  for (const ScheduleRow& row : FloorSchedule(project, format)) {
+  for (const TableRow& row : view.rows) {
     QStringList cells;
-    for (const std::string& cell : ScheduleCells(row, format)) cells << html::Escaped(Utf8(cell));
+    for (const TableCell& cell : row.cells) cells << html::Escaped(Utf8(cell.text));
     body += html::RtlRow(cells);
   }
   body += QStringLiteral("</table>");

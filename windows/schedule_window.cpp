@@ -31,12 +31,14 @@ QString Utf8(std::string_view text) {
 const toolkit::FontSpec kFont = {9.75};
 const QColor kFailRow(0xFF, 0xE4, 0xE4);
 const QColor kEarlyRow(0xFF, 0xF0, 0xC0);
+const QColor kFailText(0xC0, 0x00, 0x00);
+const QColor kPassText(0x00, 0x70, 0x00);
 
-// The eight inputs as the editors name them.
-constexpr std::string_view kInputWords[kFloorInputCount] = {
-    "بار مرده DL (kg/m2)",       "بار زنده LL (kg/m2)",      "مقاومت بتن f'c (kg/cm2)",
-    "تنش تسليم Fy (kg/cm2)",      "دهانه Le (m)",             "ارتفاع بلوک hb (cm)",
-    "فاصله تيرچه ها s (cm)",      "ضخامت دال t (cm)"};
+// An input as the editors name it: "بار مرده وارده بر سقف DL (kg/m2)".
+QString InputLabel(std::size_t input) {
+  const InputName name = FloorInputName(input);
+  return Utf8(name.words + " " + name.symbol + " (" + name.unit + ")");
+}
 
 constexpr int kNoBar = 0;  // the first item of both bar boxes: nothing chosen
 
@@ -74,7 +76,9 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   table_->verticalHeader()->setVisible(false);
   table_->setWordWrap(true);
   QStringList headings;
-  for (const ScheduleColumnInfo& info : ScheduleColumns()) headings << Utf8(info.heading);
+  for (const TableColumn& column : ViewFloorSchedule({}, format_).columns) {
+    headings << Utf8(column.title);
+  }
   table_->setColumnCount(static_cast<int>(headings.size()));
   table_->setHorizontalHeaderLabels(headings);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -174,7 +178,7 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
     if (i == kSpanInput) continue;
     own_[i] = Box(editor, QStringLiteral("Own_%1").arg(Utf8(FloorInputKey(i))));
     column = 4 + 2 * (slot / 4);
-    add(Utf8(kInputWords[i]), own_[i], slot % 4);
+    add(InputLabel(i), own_[i], slot % 4);
     ++slot;
   }
   editor_note_ = new QLabel(editor);
@@ -203,7 +207,7 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
     floor_.push_back(box);
     const int row = static_cast<int>(i % 2);
     const int col = static_cast<int>(i / 2) * 2;
-    floor_grid->addWidget(new QLabel(Utf8(kInputWords[i]), floor), row, col);
+    floor_grid->addWidget(new QLabel(InputLabel(i), floor), row, col);
     floor_grid->addWidget(box, row, col + 1);
     connect(box, &QLineEdit::editingFinished, this, [this] { ApplyFloor(); });
   }
@@ -295,15 +299,20 @@ void ScheduleWindow::BuildTable() {
 
 void ScheduleWindow::FillRow(int row) {
   const ScheduleRow& schedule_row = rows_[static_cast<std::size_t>(row)];
-  const std::vector<std::string> cells = ScheduleCells(schedule_row, format_);
+  const TableView view = ViewFloorSchedule({schedule_row}, format_);
+  const TableRow& cells = view.rows.front();
   const bool completed = schedule_row.design.outcome.completed();
-  for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
-    auto* item = new QTableWidgetItem(Utf8(cells[static_cast<std::size_t>(column)]));
+  for (int column = 0; column < static_cast<int>(cells.cells.size()); ++column) {
+    const TableCell& cell = cells.cells[static_cast<std::size_t>(column)];
+    auto* item = new QTableWidgetItem(Utf8(cell.text));
     if (!completed) {
       item->setBackground(kEarlyRow);
-    } else if (!schedule_row.passed) {
+    } else if (cells.failing) {
       item->setBackground(kFailRow);
     }
+    if (cell.state == CellState::kFails) item->setForeground(kFailText);
+    if (cell.state == CellState::kPasses) item->setForeground(kPassText);
+    item->setToolTip(Utf8(cells.hint));
     table_->setItem(row, column, item);
   }
 }
@@ -383,7 +392,7 @@ void ScheduleWindow::ApplyEditor() {
     if (figure.ok()) {
       type.overrides[i] = BoxFigure(figure.value);
     } else {
-      problems << QStringLiteral("%1 عدد نيست.").arg(Utf8(kInputWords[i]));
+      problems << QStringLiteral("%1 عدد نيست.").arg(InputLabel(i));
     }
   }
   const int main_index = main_bar_->currentIndex();
@@ -490,22 +499,7 @@ bool ScheduleWindow::ImportCsvText(const std::string& text) {
 }
 
 bool ScheduleWindow::SaveCsvTo(const QString& path) {
-  QByteArray csv;
-  const auto line = [&csv](const std::vector<std::string>& cells) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      QByteArray cell = QByteArray::fromStdString(cells[i]);
-      if (cell.contains(',') || cell.contains('"') || cell.contains('\n') || cell.contains('\r')) {
-        cell.replace("\"", "\"\"");
-        cell = "\"" + cell + "\"";
-      }
-      csv += (i > 0 ? "," : "") + cell;
-    }
-    csv += "\r\n";
-  };
-  std::vector<std::string> keys;
-  for (const ScheduleColumnInfo& info : ScheduleColumns()) keys.emplace_back(info.key);
-  line(keys);
-  for (const ScheduleRow& row : rows_) line(ScheduleCells(row, format_));
+  const QByteArray csv = QByteArray::fromStdString(FloorScheduleCsv(rows_, format_));
   const toolkit::SaveOutcome saved = toolkit::SaveFile(
       path, [&](QIODevice& file) { return file.write(csv) == csv.size(); });
   if (!saved) Report(saved.message);
