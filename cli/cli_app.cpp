@@ -156,9 +156,7 @@ struct CommonOptions {
                         "\" cannot be a decimal separator (one character, not a digit, sign "
                         "or blank)"};
     }
-    NumberFormat format;
-    format.decimal_separator = decimal;
-    return format;
+    return WithDecimalSeparator(SystemNumberFormat(), decimal);
   }
 };
 
@@ -293,7 +291,8 @@ double SpanValue(const CLI::Option* option, const std::string& text, double fall
     if (error == std::errc{} && stop == end) return value;
   }
   throw BadArgument{option->get_name() + ": \"" + text + "\" is not a span in m (decimal " +
-                    "separator \"" + format.decimal_separator + "\")"};
+                    "separator \"" + format.decimal_separator + "\", " +
+                    CodePointName(format.decimal_separator) + ")"};
 }
 
 struct DesignCommand {
