@@ -3,10 +3,13 @@
 #include <cfloat>
 #include <cmath>
 
+#include "design_factors.h"
 #include "messages.h"
 
 namespace zelvar {
 namespace {
+
+using namespace factors;
 
 // A step that cannot be computed. Thrown inside the run only, caught by DesignRun.
 struct StepFailure {
@@ -55,24 +58,25 @@ class Design {
 
   // Steps 2 to 22, each writing its boxes as it ends. `step_` tells a failure where it was.
   void Run() {
-    step_ = 2;
+    step_ = DesignStep::kFactoredLoad;
     // Factored load: 1.5 for the live load, 1.25 for the dead load.
-    r_.wu = Finite(1.5 * r_.LL + 1.25 * r_.DL);
+    r_.wu = Finite(kLiveLoadFactor * r_.LL + kDeadLoadFactor * r_.DL);
     Done();
 
-    step_ = 3;
-    if (r_.t < 5) {
+    step_ = DesignStep::kSlabThickness;
+    if (r_.t < kLeastSlabThickness) {
       f_.Text17 = messages::M1;
       f_.Text12.clear();
     } else {
       f_.Text17.clear();
     }
-    AddCheck(CheckId::kSlabThickness, 5, r_.t, !(r_.t < 5));
+    AddCheck(CheckId::kSlabThickness, kLeastSlabThickness, r_.t, !(r_.t < kLeastSlabThickness));
     Done();
 
-    step_ = 4;
+    step_ = DesignStep::kLeastDepth;
     // The least depth for lattice joists: the divisor is 6700.
-    r_.hmin = Finite((r_.Fy / 6700.0 + 0.4) * (r_.Le / 20.0 * 100));
+    r_.hmin = Finite((r_.Fy / kLeastDepthDivisor + kLeastDepthTerm) *
+                     (r_.Le / kLeastDepthSpanDivisor * kCmPerMetre));
     r_.h = FiniteSingle(r_.hb + r_.t);
     const bool deep_enough = r_.hmin < r_.h;
     if (!deep_enough) {
@@ -82,13 +86,14 @@ class Design {
     AddCheck(CheckId::kLeastDepth, r_.hmin, r_.h, deep_enough);
     Done();
 
-    step_ = 5;
+    step_ = DesignStep::kSlabStress;
     // The slab spans between joist webs, 10 cm wide, and bends as a 1 m strip.
-    r_.ls = Single((r_.s - 10.0) / 100);
-    r_.Ms = Finite(100 * (Finite(static_cast<double>(r_.ls) * r_.ls) * r_.wu / 12));
-    r_.Sx = Finite(Finite(static_cast<double>(r_.t) * r_.t) * 100 / 6);
+    r_.ls = Single((r_.s - kWebWidth) / kCmPerMetre);
+    r_.Ms = Finite(kCmPerMetre *
+                   (Finite(static_cast<double>(r_.ls) * r_.ls) * r_.wu / kSlabMomentDivisor));
+    r_.Sx = Finite(Finite(static_cast<double>(r_.t) * r_.t) * kCmPerMetre / kSectionModulusDivisor);
     r_.fs = Quotient(r_.Ms, r_.Sx);
-    r_.fa = Finite(1.14 * Root(r_.fc));
+    r_.fa = Finite(kSlabStressFactor * Root(r_.fc));
     const bool slab_holds = !(r_.fa < r_.fs);
     if (!slab_holds) {
       f_.Text17 = messages::M3;
@@ -97,20 +102,21 @@ class Design {
     AddCheck(CheckId::kSlabStress, r_.fs, r_.fa, slab_holds);
     Done();
 
-    step_ = 6;
-    r_.q = Finite(r_.wu * Single(r_.s / 100.0));
-    r_.Mu = Finite(100 * (Finite(static_cast<double>(r_.Le) * r_.Le) * r_.q / 8));
+    step_ = DesignStep::kJoistMoment;
+    r_.q = Finite(r_.wu * Single(r_.s / kCmPerMetre));
+    r_.Mu = Finite(kCmPerMetre *
+                   (Finite(static_cast<double>(r_.Le) * r_.Le) * r_.q / kJoistMomentDivisor));
     Done();
 
-    step_ = 7;
+    step_ = DesignStep::kEffectiveDepth;
     // Effective depth: the total depth less 2 cm of cover and half the main bar.
-    r_.d = Finite((r_.h - 2.0) - r_.d1 / 20.0);
+    r_.d = Finite((r_.h - kCover) - r_.d1 / kRadiusCmPerDiameterMm);
     Done();
 
-    step_ = 8;
+    step_ = DesignStep::kFlangeCapacity;
     // The slab flange, as wide as the joist spacing, must carry the joist moment.
     const float half_slab = Single(r_.t / 2.0);
-    r_.Mc = Finite((r_.d - half_slab) * Finite(r_.fc * 0.51 * r_.t * r_.s));
+    r_.Mc = Finite((r_.d - half_slab) * Finite(r_.fc * kConcreteBlockFactor * r_.t * r_.s));
     const bool flange_holds = r_.Mu < r_.Mc;
     if (!flange_holds) {
       f_.Text17 = messages::M4;
@@ -119,33 +125,34 @@ class Design {
     AddCheck(CheckId::kFlangeCapacity, r_.Mu, r_.Mc, flange_holds);
     Done();
 
-    step_ = 9;
-    r_.K = Finite(r_.fc * 0.51 * r_.s);
+    step_ = DesignStep::kTensileSteel;
+    r_.K = Finite(r_.fc * kConcreteBlockFactor * r_.s);
     const double d_squared_k = Finite(Finite(r_.d * r_.d) * r_.K);
     const double lever = Root(1 - Quotient(2 * r_.Mu, d_squared_k));
-    double as = Finite((1 - lever) * Quotient(Finite(r_.d * r_.K), 0.85 * r_.Fy));
+    double as = Finite((1 - lever) * Quotient(Finite(r_.d * r_.K), kSteelStressFactor * r_.Fy));
     // A 10 % margin on the area from the moment.
-    as = Finite(1.1 * as);
+    as = Finite(kSteelMargin * as);
     r_.As_required = as;
     Done();
 
-    step_ = 10;
-    r_.rb = Finite(Quotient(6000, r_.Fy + 6000.0) * Finite(Quotient(r_.fc, r_.Fy) * 0.51));
+    step_ = DesignStep::kUpperSteelLimit;
+    r_.rb = Finite(Quotient(kBalancedStress, r_.Fy + kBalancedStress) *
+                   Finite(Quotient(r_.fc, r_.Fy) * kConcreteBlockFactor));
     // The web is 10 cm wide.
-    r_.Asmax = Finite(r_.d * (10 * r_.rb));
+    r_.Asmax = Finite(r_.d * (kWebWidth * r_.rb));
     Done();
 
-    step_ = 11;
-    const float r1 = Single(Quotient(14, r_.Fy));
-    const double r2 = Finite(Quotient(Root(r_.fc), r_.Fy) * 0.79);
+    step_ = DesignStep::kLowerSteelLimit;
+    const float r1 = Single(Quotient(kLeastRatioStress, r_.Fy));
+    const double r2 = Finite(Quotient(Root(r_.fc), r_.Fy) * kLeastRatioFactor);
     r_.rmin = r1 > r2 ? r1 : r2;
-    r_.Asmin = Finite(r_.d * (10 * r_.rmin));
+    r_.Asmin = Finite(r_.d * (kWebWidth * r_.rmin));
     AddCheck(CheckId::kLowerSteel, r_.Asmin, as, !(as < r_.Asmin));
     if (as < r_.Asmin) as = r_.Asmin;
     r_.As = as;
     Done();
 
-    step_ = 12;
+    step_ = DesignStep::kUpperSteelCheck;
     const bool below_upper = r_.As < r_.Asmax;
     if (!below_upper) {
       f_.Text17 = messages::M5;
@@ -154,31 +161,31 @@ class Design {
     AddCheck(CheckId::kUpperSteel, r_.As, r_.Asmax, below_upper);
     Done();
 
-    step_ = 13;
+    step_ = DesignStep::kAreaBox;
     f_.Text9 = FormatDouble(r_.As, format_);
     f_.Text20 = messages::kAreaUnit;
     f_.Text24 = messages::kAreaCaption;
     Done();
 
-    step_ = 14;
-    const double main_radius = r_.d1 / 20.0;
-    r_.A1 = Finite(3.14 * (main_radius * main_radius * 2));
+    step_ = DesignStep::kReinforcingCount;
+    const double main_radius = r_.d1 / kRadiusCmPerDiameterMm;
+    r_.A1 = Finite(kPi * (main_radius * main_radius * kMainBarCount));
     r_.Arem = Finite(r_.As - r_.A1);
     // One reinforcing bar has 3.14 x d2^2 / 400 cm2, d2 in mm.
-    r_.Nf = Quotient(Finite(r_.Arem * 400), static_cast<double>(r_.d2) * r_.d2 * 3.14);
+    r_.Nf = Quotient(Finite(r_.Arem * kBarAreaDivisor), static_cast<double>(r_.d2) * r_.d2 * kPi);
     Done();
 
-    step_ = 15;
+    step_ = DesignStep::kMainBarsBox;
     f_.Text25 = "2T" + FormatWhole(r_.d1) + "  + ";
     Done();
 
-    step_ = 16;
+    step_ = DesignStep::kCountBox;
     r_.N = Finite(r_.Nf + 1);
     f_.Text26 = FormatDouble(std::floor(r_.N), format_);
     f_.Text27 = "T" + FormatWhole(r_.d2);
     Done();
 
-    step_ = 17;
+    step_ = DesignStep::kTooManyMainBars;
     if (r_.N < 0) {
       f_.Text8 = messages::M6;
     } else {
@@ -187,17 +194,18 @@ class Design {
     CopyArrangement();
     Done();
 
-    step_ = 18;
-    if (r_.N > 2) f_.Text8 = messages::M7;
+    step_ = DesignStep::kTooFewBars;
+    if (r_.N > kMostReinforcingBars) f_.Text8 = messages::M7;
     CopyArrangement();
-    AddCheck(CheckId::kBarChoice, r_.N, 2, !(r_.N < 0) && !(r_.N > 2));
+    AddCheck(CheckId::kBarChoice, r_.N, kMostReinforcingBars,
+             !(r_.N < 0) && !(r_.N > kMostReinforcingBars));
     Done();
 
-    step_ = 19;
+    step_ = DesignStep::kShear;
     r_.Vu = Finite(r_.Le * r_.q / 2);
-    r_.Vd = Finite(r_.Vu - Finite(r_.d / 100 * r_.q));
+    r_.Vd = Finite(r_.Vu - Finite(r_.d / kCmPerMetre * r_.q));
     // What the concrete of the 10 cm web carries.
-    r_.Vc = Finite(r_.d * (Root(r_.fc) * 0.4158 * 10));
+    r_.Vc = Finite(r_.d * (Root(r_.fc) * kShearStressFactor * kWebWidth));
     const bool shear_holds = !(r_.Vd > r_.Vc);
     if (!shear_holds) {
       f_.Text29 = messages::M8;
@@ -209,19 +217,20 @@ class Design {
     AddCheck(CheckId::kShear, r_.Vd, r_.Vc, shear_holds);
     Done();
 
-    step_ = 20;
-    r_.xE = Finite(10 * std::floor(1 + Root(r_.As) / 3.14));
+    step_ = DesignStep::kBarE;
+    r_.xE = Finite(kMmPerCm * std::floor(1 + Root(r_.As) / kPi));
     f_.Text21 = "T" + FormatDouble(r_.xE, format_);
     Done();
 
-    step_ = 21;
-    f_.Text14 = r_.Le < 4 ? " T 8 " : " T 10 ";
-    if (r_.Le > 5.6f) f_.Text14 = " T 12 ";
+    step_ = DesignStep::kBarC;
+    f_.Text14 = r_.Le < kBarCShortSpan ? " T 8 " : " T 10 ";
+    if (r_.Le > kBarCLongSpan) f_.Text14 = " T 12 ";
     Done();
 
-    step_ = 22;
+    step_ = DesignStep::kDetailing;
     // A fifth of the span, in cm, along bar E.
-    f_.Text15 = FormatDouble(std::floor(Finite(r_.Le * 0.2 * 100)), format_) + " cm";
+    f_.Text15 =
+        FormatDouble(std::floor(Finite(r_.Le * kBarESpanFraction * kCmPerMetre)), format_) + " cm";
     f_.Text16 = "12";
     f_.Text7 = "T6";
     r_.hl = FiniteSingle(r_.hb - r_.t / 2.0f);
@@ -229,7 +238,7 @@ class Design {
     Done();
   }
 
-  int step() const { return step_; }
+  DesignStep step() const { return step_; }
 
  private:
   void Done() { r_.last_step = step_; }
@@ -247,7 +256,7 @@ class Design {
   JoistFields& f_;
   const NumberFormat& format_;
   DesignRecord& r_;
-  int step_ = 1;
+  DesignStep step_ = DesignStep::kReadInputs;
 };
 
 }  // namespace
@@ -260,7 +269,7 @@ const Check* DesignRecord::find(CheckId id) const {
 }
 
 double DesignRecord::ProvidedArea() const {
-  const double one_bar = 3.14 * d2 * d2 / 400;
+  const double one_bar = factors::kPi * d2 * d2 / factors::kBarAreaDivisor;
   return A1 + std::floor(N) * one_bar;
 }
 
@@ -280,7 +289,7 @@ RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format, DesignReco
       outcome.status = RunStatus::kInputError;
       outcome.field = boxes[i].name;
       outcome.input_error = parsed.error;
-      outcome.step = 1;
+      outcome.step = DesignStep::kReadInputs;
       return outcome;
     }
     *inputs[i] = parsed.value;
@@ -289,18 +298,18 @@ RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format, DesignReco
   if (!IsListIndex(kMainList, fields.List1)) {
     outcome.status = RunStatus::kMissingDiameter;
     outcome.field = "List1";
-    outcome.step = 1;
+    outcome.step = DesignStep::kReadInputs;
     return outcome;
   }
   if (!IsListIndex(kReinforcingList, fields.List2)) {
     outcome.status = RunStatus::kMissingDiameter;
     outcome.field = "List2";
-    outcome.step = 1;
+    outcome.step = DesignStep::kReadInputs;
     return outcome;
   }
   r.d1 = DiameterFromIndex(kMainList, fields.List1);
   r.d2 = DiameterFromIndex(kReinforcingList, fields.List2);
-  r.last_step = 1;
+  r.last_step = DesignStep::kReadInputs;
 
   Design design(fields, format, r);
   try {

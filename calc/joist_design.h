@@ -47,30 +47,31 @@ struct DesignRecord {
   // Inputs as read.
   float DL = 0, LL = 0, fc = 0, Fy = 0, Le = 0, hb = 0, s = 0, t = 0;
   Whole d1 = 0, d2 = 0;
-  double wu = 0;                       // factored load, kg/m2
-  double hmin = 0;                     // least total depth, cm
-  float h = 0;                         // total depth, cm
-  float ls = 0;                        // slab span between joists, m
+  double wu = 0;    // factored load, kg/m2
+  double hmin = 0;  // least total depth, cm
+  float h = 0;      // total depth, cm
+  float ls = 0;     // slab span between joists, m
   double Ms = 0, Sx = 0, fs = 0, fa = 0;
-  double q = 0, Mu = 0;                // line load kg/m, joist moment kg.cm
-  double d = 0;                        // effective depth, cm
-  double Mc = 0;                       // flange capacity, kg.cm
+  double q = 0, Mu = 0;  // line load kg/m, joist moment kg.cm
+  double d = 0;          // effective depth, cm
+  double Mc = 0;         // flange capacity, kg.cm
   double K = 0;
-  double As_required = 0;              // As from the moment, with its 10 % raise
+  double As_required = 0;  // As from the moment, with its 10 % raise
   double rb = 0, Asmax = 0;
   double rmin = 0, Asmin = 0;
-  double As = 0;                       // As after the lower limit: what Text9 shows
+  double As = 0;  // As after the lower limit: what Text9 shows
   double A1 = 0, Arem = 0, Nf = 0, N = 0;
   double Vu = 0, Vd = 0, Vc = 0;
-  double xE = 0;                       // diameter of bar E, mm
-  float hl = 0;                        // lattice height figure, cm (hb - t / 2)
-  int last_step = 0;                   // the last step completed
-  std::vector<Check> checks;           // in the order made
+  double xE = 0;                             // diameter of bar E, mm
+  float hl = 0;                              // lattice height figure, cm (hb - t / 2)
+  DesignStep last_step = DesignStep::kNone;  // the last step completed
+  std::vector<Check> checks;                 // in the order made
 
   const Check* find(CheckId id) const;
 
   // The steel the arrangement shows: the two main bars (A1) plus the floor(N) reinforcing
-  // bars of 3.14 x d2^2 / 400 cm2 each. Meaningful once the run has passed step 16.
+  // bars of 3.14 x d2^2 / 400 cm2 each. Meaningful once the run has written the count box
+  // (DesignStep::kCountBox).
   //   defaults with T10 / T8 -> 1.57 + 6 x 0.5024 = 4.5844 cm2
   double ProvidedArea() const;
 };

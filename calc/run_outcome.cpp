@@ -22,26 +22,28 @@ constexpr Caption kJoistCaptions[] = {
 constexpr std::string_view kTieCaption = "سطح مقطع آرماتور طولي کلاف";
 
 struct StepText {
-  int step;
+  DesignStep step;
   std::string_view quantity;  // what the step computes
   std::string_view inputs;    // the inputs to look at
 };
 
 constexpr StepText kJoistSteps[] = {
-    {2, "بار نهايي سقف", "بار مرده و بار زنده"},
-    {4, "حداقل ارتفاع سقف", "تنش تسليم ميلگرد، طول دهانه، ارتفاع بلوک و ضخامت دال"},
-    {5, "تنش دال بين تيرچه ها", "ضخامت دال، مقاومت بتن و فاصله تيرچه ها"},
-    {6, "لنگر تيرچه", "بارها، طول دهانه و فاصله تيرچه ها"},
-    {7, "ارتفاع موثر تيرچه", "ارتفاع بلوک و ضخامت دال"},
-    {8, "ظرفيت بال دال", "مقاومت بتن، ضخامت دال و فاصله تيرچه ها"},
-    {9, "سطح مقطع آرماتور کششي", "تنش تسليم ميلگرد، مقاومت بتن، فاصله تيرچه ها و ارتفاع سقف"},
-    {10, "حداکثر آرماتور کششي", "تنش تسليم ميلگرد و مقاومت بتن"},
-    {11, "حداقل آرماتور کششي", "تنش تسليم ميلگرد و مقاومت بتن"},
-    {14, "تعداد ميلگردهاي تقويتي", "قطر ميلگردها و مقادير ورودي"},
-    {16, "تعداد ميلگردهاي تقويتي", "قطر ميلگردها و مقادير ورودي"},
-    {19, "برش تکيه گاه", "مقاومت بتن، طول دهانه و بارها"},
-    {20, "قطر ميلگرد E", "مقادير ورودي"},
-    {22, "ارتفاع خرپا", "ارتفاع بلوک و ضخامت دال"},
+    {DesignStep::kFactoredLoad, "بار نهايي سقف", "بار مرده و بار زنده"},
+    {DesignStep::kLeastDepth, "حداقل ارتفاع سقف",
+     "تنش تسليم ميلگرد، طول دهانه، ارتفاع بلوک و ضخامت دال"},
+    {DesignStep::kSlabStress, "تنش دال بين تيرچه ها", "ضخامت دال، مقاومت بتن و فاصله تيرچه ها"},
+    {DesignStep::kJoistMoment, "لنگر تيرچه", "بارها، طول دهانه و فاصله تيرچه ها"},
+    {DesignStep::kEffectiveDepth, "ارتفاع موثر تيرچه", "ارتفاع بلوک و ضخامت دال"},
+    {DesignStep::kFlangeCapacity, "ظرفيت بال دال", "مقاومت بتن، ضخامت دال و فاصله تيرچه ها"},
+    {DesignStep::kTensileSteel, "سطح مقطع آرماتور کششي",
+     "تنش تسليم ميلگرد، مقاومت بتن، فاصله تيرچه ها و ارتفاع سقف"},
+    {DesignStep::kUpperSteelLimit, "حداکثر آرماتور کششي", "تنش تسليم ميلگرد و مقاومت بتن"},
+    {DesignStep::kLowerSteelLimit, "حداقل آرماتور کششي", "تنش تسليم ميلگرد و مقاومت بتن"},
+    {DesignStep::kReinforcingCount, "تعداد ميلگردهاي تقويتي", "قطر ميلگردها و مقادير ورودي"},
+    {DesignStep::kCountBox, "تعداد ميلگردهاي تقويتي", "قطر ميلگردها و مقادير ورودي"},
+    {DesignStep::kShear, "برش تکيه گاه", "مقاومت بتن، طول دهانه و بارها"},
+    {DesignStep::kBarE, "قطر ميلگرد E", "مقادير ورودي"},
+    {DesignStep::kDetailing, "ارتفاع خرپا", "ارتفاع بلوک و ضخامت دال"},
 };
 
 std::string_view CaptionOf(const RunOutcome& outcome) {
@@ -96,7 +98,8 @@ std::string ArithmeticErrorMessage(const RunOutcome& outcome) {
   if (outcome.run == RunKind::kTie) {
     return "سطح مقطع آرماتور کلاف نمي تواند منفي باشد. لطفا عدد مثبتي وارد کنيد.";
   }
-  if (outcome.step == 9 && outcome.arithmetic_error == ArithmeticError::kNegativeSquareRoot) {
+  if (outcome.step == DesignStep::kTensileSteel &&
+      outcome.arithmetic_error == ArithmeticError::kNegativeSquareRoot) {
     // The common case: a long span on a shallow section, which the flange check has flagged.
     return "مقطع تيرچه براي اين دهانه و بار کافي نيست و سطح مقطع آرماتور کششي محاسبه نمي شود. "
            "لطفا ارتفاع بلوک سقفي ويا ضخامت دال سقف را افزايش دهيد.";

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "design_step.h"
 #include "number_text.h"
 
 namespace zelvar {
@@ -33,11 +34,18 @@ struct RunOutcome {
   std::string_view field;
   // kInputError: why the box could not be read.
   ParseError input_error = ParseError::kNone;
-  // kArithmeticError: the step that could not be computed and why.
-  int step = 0;
+  // The step the run stopped at (kReadInputs for a joist input error or missing diameter,
+  // the step that could not be computed for an arithmetic error); kNone when it completed.
+  // A joist run sets `step`, a tie run `tie_step`.
+  DesignStep step = DesignStep::kNone;
+  TieStep tie_step = TieStep::kNone;
+  // kArithmeticError: why the step could not be computed.
   ArithmeticError arithmetic_error = ArithmeticError::kNone;
 
   bool completed() const { return status == RunStatus::kCompleted; }
+  // The number of the step of whichever run this is: 9 for kTensileSteel, 4 for a tie's
+  // kDiameter; 0 for a completed run.
+  int step_number() const { return run == RunKind::kTie ? StepNumber(tie_step) : StepNumber(step); }
 };
 
 // The Persian text that tells the user what went wrong and what to do, naming the input by

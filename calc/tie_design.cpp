@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "design_factors.h"
 #include "messages.h"
 
 namespace zelvar {
@@ -18,16 +19,16 @@ RunOutcome TieBarRun(TieFields& fields, const NumberFormat& format) {
     outcome.status = RunStatus::kInputError;
     outcome.field = "Text1";
     outcome.input_error = area.error;
-    outcome.step = 2;
+    outcome.tie_step = TieStep::kReadArea;
     return outcome;
   }
 
   // Two bars, one at the top and one at the bottom, share the area: v is the square of the
   // diameter of each, in cm2, with pi taken as 3.14.
-  const double v = (static_cast<double>(area.value) + area.value) / 3.14;
+  const double v = (static_cast<double>(area.value) + area.value) / factors::kPi;
   if (v < 0) {
     outcome.status = RunStatus::kArithmeticError;
-    outcome.step = 4;
+    outcome.tie_step = TieStep::kDiameter;
     outcome.arithmetic_error = ArithmeticError::kNegativeSquareRoot;
     return outcome;
   }

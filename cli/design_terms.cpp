@@ -22,8 +22,7 @@ std::string Arrangement(Whole d1, std::string_view count, Whole d2) {
 }
 
 std::string Arrangement(const JoistFields& fields, const DesignRecord& record) {
-  // The count box is written at step 16.
-  if (record.last_step < 16) return {};
+  if (record.last_step < DesignStep::kCountBox) return {};
   return Arrangement(record.d1, fields.Text26, record.d2);
 }
 

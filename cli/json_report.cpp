@@ -16,7 +16,7 @@ Json OutcomeJson(const RunOutcome& outcome, const NumberFormat& format) {
   if (outcome.status == RunStatus::kInputError || outcome.status == RunStatus::kMissingDiameter) {
     object["field"] = outcome.field;
   }
-  if (outcome.status == RunStatus::kArithmeticError) object["step"] = outcome.step;
+  if (outcome.status == RunStatus::kArithmeticError) object["step"] = outcome.step_number();
   return object;
 }
 
@@ -58,7 +58,7 @@ Json QuantitiesJson(const DesignRecord& r) {
   };
   Json object;
   for (const auto& [name, value] : quantities) object[name] = value;
-  object["last_step"] = r.last_step;
+  object["last_step"] = StepNumber(r.last_step);
   return object;
 }
 

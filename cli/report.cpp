@@ -113,7 +113,7 @@ std::string OutcomeLines(const RunOutcome& outcome, const NumberFormat& format) 
       std::string(words::kStatus) + " (status): " + std::string(StatusName(outcome.status));
   if (!outcome.field.empty()) status += ", " + std::string(outcome.field);
   if (outcome.status == RunStatus::kArithmeticError) {
-    status += ", step " + FormatWhole(static_cast<Whole>(outcome.step));
+    status += ", step " + FormatWhole(static_cast<Whole>(outcome.step_number()));
   }
   std::string out = status + "\n";
   if (!outcome.completed()) {

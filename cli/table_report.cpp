@@ -37,7 +37,7 @@ std::string Ending(const RunOutcome& outcome) {
   std::string ending(StatusName(outcome.status));
   if (!outcome.field.empty()) ending += " " + std::string(outcome.field);
   if (outcome.status == RunStatus::kArithmeticError) {
-    ending += " step " + FormatWhole(static_cast<Whole>(outcome.step));
+    ending += " step " + FormatWhole(static_cast<Whole>(outcome.step_number()));
   }
   return ending;
 }

@@ -17,16 +17,29 @@ namespace {
 // box as it was; one that ends in it may have written the boxes the step writes first.
 struct OutputStep {
   std::string JoistFields::*box;
-  int step;
+  DesignStep step;
 };
+using S = DesignStep;
 constexpr OutputStep kOutputSteps[] = {
-    {&JoistFields::Text17, 3},  {&JoistFields::Text9, 13},  {&JoistFields::Text20, 13},
-    {&JoistFields::Text24, 13}, {&JoistFields::Text25, 15}, {&JoistFields::Text26, 16},
-    {&JoistFields::Text27, 16}, {&JoistFields::Text8, 17},  {&JoistFields::Text22, 17},
-    {&JoistFields::Text23, 17}, {&JoistFields::Text28, 17}, {&JoistFields::Text29, 19},
-    {&JoistFields::Text30, 19}, {&JoistFields::Text21, 20}, {&JoistFields::Text14, 21},
-    {&JoistFields::Text15, 22}, {&JoistFields::Text16, 22}, {&JoistFields::Text7, 22},
-    {&JoistFields::Text19, 22},
+    {&JoistFields::Text17, S::kSlabThickness},
+    {&JoistFields::Text9, S::kAreaBox},
+    {&JoistFields::Text20, S::kAreaBox},
+    {&JoistFields::Text24, S::kAreaBox},
+    {&JoistFields::Text25, S::kMainBarsBox},
+    {&JoistFields::Text26, S::kCountBox},
+    {&JoistFields::Text27, S::kCountBox},
+    {&JoistFields::Text8, S::kTooManyMainBars},
+    {&JoistFields::Text22, S::kTooManyMainBars},
+    {&JoistFields::Text23, S::kTooManyMainBars},
+    {&JoistFields::Text28, S::kTooManyMainBars},
+    {&JoistFields::Text29, S::kShear},
+    {&JoistFields::Text30, S::kShear},
+    {&JoistFields::Text21, S::kBarE},
+    {&JoistFields::Text14, S::kBarC},
+    {&JoistFields::Text15, S::kDetailing},
+    {&JoistFields::Text16, S::kDetailing},
+    {&JoistFields::Text7, S::kDetailing},
+    {&JoistFields::Text19, S::kDetailing},
 };
 
 // The default of each input box, so that most runs get past their first step.
@@ -66,7 +79,7 @@ std::string Describe(const JoistFields& fields) {
 void CheckCompleted(const JoistFields& f, const DesignRecord& record, const NumberFormat& format,
                     const std::string& input) {
   namespace m = messages;
-  ZELVAR_FUZZ_CHECK(record.last_step == 22, input);
+  ZELVAR_FUZZ_CHECK(record.last_step == kLastDesignStep, input);
 
   // The message line shows the last failing depth check, else the slab thickness message.
   std::string_view expected_line;
@@ -171,9 +184,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         input);
       break;
     case RunStatus::kArithmeticError:
-      ZELVAR_FUZZ_CHECK(outcome.step >= 2 && outcome.step <= 22, input);
+      ZELVAR_FUZZ_CHECK(outcome.step >= S::kFactoredLoad && outcome.step <= kLastDesignStep, input);
       ZELVAR_FUZZ_CHECK(outcome.arithmetic_error != ArithmeticError::kNone, input);
-      ZELVAR_FUZZ_CHECK(record.last_step == outcome.step - 1, input);
+      ZELVAR_FUZZ_CHECK(record.last_step == PreviousStep(outcome.step), input);
       for (const OutputStep& output : kOutputSteps) {
         if (outcome.step < output.step) {
           ZELVAR_FUZZ_CHECK(fields.*output.box == before.*output.box, input);

@@ -58,7 +58,7 @@ TEST(FuzzRegressions, LatticeHeightBeyondTheSingleRangeEndsTheRun) {
 
     const RunOutcome outcome = DesignRun(fields, format);
     EXPECT_EQ(outcome.status, RunStatus::kArithmeticError);
-    EXPECT_EQ(outcome.step, 22);
+    EXPECT_EQ(outcome.step, DesignStep::kDetailing);
     EXPECT_EQ(outcome.arithmetic_error, ArithmeticError::kOutOfRange);
     EXPECT_EQ(fields.Text19, "");
     // The steps before it wrote their boxes: the shear check passed (Vd about -1389 against

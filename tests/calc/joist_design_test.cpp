@@ -166,7 +166,7 @@ TEST_F(JoistDesignTest, DefaultsQuantities) {
   EXPECT_NEAR(r.Vc, 1323.067498278149, 1e-10);
   EXPECT_EQ(r.xE, 10.0);
   EXPECT_EQ(r.hl, 17.5f);
-  EXPECT_EQ(r.last_step, 22);
+  EXPECT_EQ(r.last_step, kLastDesignStep);
 
   const std::pair<CheckId, bool> checks[] = {
       {CheckId::kSlabThickness, true},  {CheckId::kLeastDepth, true}, {CheckId::kSlabStress, true},
@@ -402,7 +402,8 @@ TEST_F(JoistDesignTest, Cases) {
     ScribbleOutputs(fields_);
 
     const RunOutcome outcome = Run();
-    EXPECT_TRUE(outcome.completed()) << StatusName(outcome.status) << " at step " << outcome.step;
+    EXPECT_TRUE(outcome.completed())
+        << StatusName(outcome.status) << " at step " << outcome.step_number();
     for (const auto& [box, text] : c.boxes) {
       EXPECT_EQ(fields_.*box, text) << NameOf(box);
     }
@@ -580,7 +581,7 @@ TEST_F(JoistDesignTest, InputsAreReadBeforeTheLists) {
 struct ImpossibleCase {
   const char* name;
   std::vector<std::pair<Box, std::string_view>> inputs;
-  int step;
+  DesignStep step;
   ArithmeticError why;
   std::string_view message_line;  // Text17 after the run
   std::vector<std::pair<Box, std::string_view>> inputs_after;
@@ -588,68 +589,69 @@ struct ImpossibleCase {
 
 std::vector<ImpossibleCase> ImpossibleCases() {
   using A = ArithmeticError;
+  using S = DesignStep;
   using expected::M2, expected::M4;
   return {
       {"no yield stress: the area divides by 0.85 Fy",
        {{&J::Text4, "0"}},
-       9,
+       S::kTensileSteel,
        A::kZeroDivisor,
        "",
        {{&J::Text10, "20"}, {&J::Text12, "5"}}},
       {"yield stress -6000: the balanced ratio divides by Fy + 6000",
        {{&J::Text4, "-6000"}},
-       10,
+       S::kUpperSteelLimit,
        A::kZeroDivisor,
        "",
        {{&J::Text10, "20"}}},
       {"no slab: its section modulus is zero",
        {{&J::Text12, "0"}},
-       5,
+       S::kSlabStress,
        A::kZeroDivisor,
        M2,
        {{&J::Text12, ""}, {&J::Text10, ""}}},
       {"negative concrete strength: no square root",
        {{&J::Text3, "-200"}},
-       5,
+       S::kSlabStress,
        A::kNegativeSquareRoot,
        "",
        {{&J::Text12, "5"}, {&J::Text10, "20"}}},
       // Mu = 100 x 15^2 x 537.5 / 8 = 1511718.75 against d^2 K / 2 = 1290937.5.
       {"long span on a shallow section: the flange check has spoken first",
        {{&J::Text5, "15"}},
-       9,
+       S::kTensileSteel,
        A::kNegativeSquareRoot,
        M4,
        {{&J::Text10, ""}}},
       // h = 2.5, so d = 2.5 - 2 - 10 / 20 = 0.
       {"block height leaving no effective depth",
        {{&J::Text10, "-2.5"}},
-       9,
+       S::kTensileSteel,
        A::kZeroDivisor,
        M4,
        {{&J::Text10, ""}}},
       {"no joist spacing: K is zero",
        {{&J::Text11, "0"}},
-       9,
+       S::kTensileSteel,
        A::kZeroDivisor,
        M4,
        {{&J::Text10, ""}, {&J::Text12, "5"}}},
       {"no concrete strength: K is zero",
        {{&J::Text3, "0"}},
-       9,
+       S::kTensileSteel,
        A::kZeroDivisor,
        M4,
        {{&J::Text10, ""}, {&J::Text12, ""}}},
       // 14 / 2e-38 = 7e38, beyond the largest Single.
       {"tiny yield stress: 14 / Fy does not fit a Single",
        {{&J::Text4, "2e-38"}},
-       11,
+       S::kLowerSteelLimit,
        A::kOutOfRange,
        "",
        {{&J::Text10, "20"}}},
       {"block and slab whose sum does not fit a Single",
        {{&J::Text10, "3e38"}, {&J::Text12, "3e38"}},
-       4,
+       S::kLeastDepth,
        A::kOutOfRange,
        "",
        {}},
@@ -668,9 +670,9 @@ TEST_F(JoistDesignTest, ImpossibleStepsEndTheRunAndKeepLaterBoxes) {
     EXPECT_EQ(outcome.step, c.step);
     EXPECT_EQ(outcome.arithmetic_error, c.why);
     EXPECT_EQ(outcome.field, "");
-    EXPECT_EQ(record_.last_step, c.step - 1);
+    EXPECT_EQ(record_.last_step, PreviousStep(c.step));
 
-    // Every failure here comes before the area is written (step 13): the message line is the
+    // Every failure here comes before the area is written (kAreaBox): the message line is the
     // only output box of the steps that ran, and all the others keep their old texts.
     EXPECT_EQ(fields_.Text17, c.message_line);
     for (const BoxEntry<J>& box : JoistOutputBoxes()) {
@@ -733,7 +735,7 @@ TEST_F(JoistDesignTest, RecordIsClearedByEachRun) {
   ASSERT_EQ(Run().status, RunStatus::kInputError);
   EXPECT_EQ(record_.As, 0.0);
   EXPECT_TRUE(record_.checks.empty());
-  EXPECT_EQ(record_.last_step, 0);
+  EXPECT_EQ(record_.last_step, DesignStep::kNone);
 }
 
 // The steel the arrangement shows: two T10 (1.57 cm2) and six T8 of 0.5024 cm2 each.

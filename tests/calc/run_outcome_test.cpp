@@ -41,15 +41,24 @@ RunOutcome InputError(RunKind run, std::string_view field, ParseError error) {
   outcome.status = RunStatus::kInputError;
   outcome.field = field;
   outcome.input_error = error;
-  outcome.step = 1;
+  if (run == RunKind::kTie) {
+    outcome.tie_step = TieStep::kReadArea;
+  } else {
+    outcome.step = DesignStep::kReadInputs;
+  }
   return outcome;
 }
 
 RunOutcome Impossible(RunKind run, int step, ArithmeticError why) {
+  // The step by its number: the messages must cover every step of either run.
   RunOutcome outcome;
   outcome.run = run;
   outcome.status = RunStatus::kArithmeticError;
-  outcome.step = step;
+  if (run == RunKind::kTie) {
+    outcome.tie_step = static_cast<TieStep>(step);
+  } else {
+    outcome.step = static_cast<DesignStep>(step);
+  }
   outcome.arithmetic_error = why;
   return outcome;
 }
@@ -140,7 +149,7 @@ TEST(OutcomeMessageTest, EveryFailureSaysSomething) {
     RunOutcome outcome;
     outcome.status = RunStatus::kMissingDiameter;
     outcome.field = list;
-    outcome.step = 1;
+    outcome.step = DesignStep::kReadInputs;
     outcomes.push_back(outcome);
   }
   for (int step = 1; step <= 22; ++step) {
@@ -151,8 +160,8 @@ TEST(OutcomeMessageTest, EveryFailureSaysSomething) {
   }
   outcomes.push_back(Impossible(RunKind::kTie, 4, ArithmeticError::kNegativeSquareRoot));
   for (const RunOutcome& outcome : outcomes) {
-    SCOPED_TRACE(std::string(StatusName(outcome.status)) + " step " + std::to_string(outcome.step) +
-                 " " + std::string(outcome.field));
+    SCOPED_TRACE(std::string(StatusName(outcome.status)) + " step " +
+                 std::to_string(outcome.step_number()) + " " + std::string(outcome.field));
     for (const NumberFormat* format : {&kPoint, &kSlash}) {
       const std::string message = OutcomeMessage(outcome, *format);
       EXPECT_FALSE(message.empty());

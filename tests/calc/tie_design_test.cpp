@@ -112,7 +112,7 @@ TEST(TieBarRunTest, NegativeAreaHasNoSquareRoot) {
     TieFields fields{std::string(area), "old result", ""};
     const RunOutcome outcome = TieBarRun(fields, kPoint);
     EXPECT_EQ(outcome.status, RunStatus::kArithmeticError);
-    EXPECT_EQ(outcome.step, 4);
+    EXPECT_EQ(outcome.tie_step, TieStep::kDiameter);
     EXPECT_EQ(outcome.arithmetic_error, ArithmeticError::kNegativeSquareRoot);
     EXPECT_EQ(fields.Text2, "old result");
     EXPECT_EQ(fields.Text3, expected::kTieStars);

@@ -19,10 +19,10 @@
 #include "calc/messages.h"
 #include "calc/number_text.h"
 #include "calc/run_outcome.h"
+#include "require_control.h"
 #include "windows/main_window.h"
 #include "windows/tie_window.h"
 #include "windows/toolkit/form.h"
-#include "require_control.h"
 
 Q_DECLARE_METATYPE(zelvar::ParseError)
 
@@ -124,7 +124,11 @@ std::string InputErrorMessage(RunKind run, std::string_view field, ParseError er
   outcome.status = RunStatus::kInputError;
   outcome.field = field;
   outcome.input_error = error;
-  outcome.step = run == RunKind::kJoist ? 1 : 2;
+  if (run == RunKind::kJoist) {
+    outcome.step = DesignStep::kReadInputs;
+  } else {
+    outcome.tie_step = TieStep::kReadArea;
+  }
   return OutcomeMessage(outcome, format);
 }
 
@@ -145,12 +149,8 @@ struct MainHarness {
     List("List2")->setCurrentRow(kExtraRowT8);
   }
 
-  QLineEdit* Box(std::string_view name) {
-    return testing::Require<QLineEdit>(&window, name);
-  }
-  QListWidget* List(std::string_view name) {
-    return testing::Require<QListWidget>(&window, name);
-  }
+  QLineEdit* Box(std::string_view name) { return testing::Require<QLineEdit>(&window, name); }
+  QListWidget* List(std::string_view name) { return testing::Require<QListWidget>(&window, name); }
   void Press() { toolkit::Find<QPushButton>(&window, "Command1")->click(); }
   QString Local(std::string_view text) const {
     return Q(text).replace(QStringLiteral("{s}"), separator);
@@ -195,9 +195,7 @@ struct TieHarness {
     window->show();
   }
 
-  QLineEdit* Box(std::string_view name) {
-    return testing::Require<QLineEdit>(window.get(), name);
-  }
+  QLineEdit* Box(std::string_view name) { return testing::Require<QLineEdit>(window.get(), name); }
   void Press() { toolkit::Find<QPushButton>(window.get(), "Command1")->click(); }
 
   bool SizesTheDefaultTie() {

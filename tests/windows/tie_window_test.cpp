@@ -170,7 +170,7 @@ class TieWindowTest : public QObject {
       expected.field = "Text1";
       expected.input_error = static_cast<ParseError>(reason);
     } else {
-      expected.step = 4;
+      expected.tie_step = TieStep::kDiameter;
       expected.arithmetic_error = ArithmeticError::kNegativeSquareRoot;
     }
     QCOMPARE(messages_.size(), size_t{1});

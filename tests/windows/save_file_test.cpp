@@ -1,0 +1,180 @@
+// Saving a file: the earlier file survives every failure byte for byte, nothing is left
+// behind, and the user is told which file and why.
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <functional>
+
+#include "windows/toolkit/save_file.h"
+
+namespace zelvar {
+namespace {
+
+using toolkit::SaveFile;
+using toolkit::SaveOutcome;
+
+const QByteArray kOldContents = "the earlier file\r\nas the engineer saved it\r\n";
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read>");
+}
+
+void Put(const QString& path, const QByteArray& contents) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(contents), contents.size());
+}
+
+// A megabyte of CSV, more than the small disks below hold.
+bool WriteMegabyte(QIODevice& file) {
+  const QByteArray line(1023, 'x');
+  for (int i = 0; i < 1024; ++i) {
+    if (file.write(line + '\n') != 1024) return false;
+  }
+  return true;
+}
+
+// A PDF of many pages of text, painted straight into the device: the sheet's way of saving.
+bool WriteLongPdf(QIODevice& file) {
+  QPdfWriter pdf(&file);
+  // Uncompressed, so the file outgrows a small disk.
+  pdf.setPdfVersion(QPdfWriter::PdfVersion_1_4);
+  QPainter painter;
+  if (!painter.begin(&pdf)) return false;
+  for (int page = 0; page < 60; ++page) {
+    if (page > 0) pdf.newPage();
+    for (int line = 0; line < 40; ++line) {
+      painter.drawText(100, 300 + line * 250, QString("page %1 line %2 ").arg(page).arg(line) +
+                                                  QString(60, QChar(0x0645)));
+    }
+  }
+  return painter.end();
+}
+
+// The path as the message must show it: the native spelling between LRI and PDI.
+QString Isolated(const QString& path) {
+  return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+}
+
+class SaveFileTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void SavesAndReplaces() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("spans.csv");
+    QVERIFY(SaveFile(path, [](QIODevice& file) { return file.write("a,b\r\n") == 5; }).saved());
+    QCOMPARE(Contents(path), QByteArray("a,b\r\n"));
+    // Over an existing file: the new contents, and no temporary file left beside it.
+    Put(path, kOldContents);
+    QVERIFY(SaveFile(path, [](QIODevice& file) { return file.write("c\r\n") == 3; }).saved());
+    QCOMPARE(Contents(path), QByteArray("c\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"spans.csv"});
+  }
+
+  // Each failure that needs no privilege: the old file stays as it was, nothing else appears
+  // in the folder, and the message names the file and the reason.
+  void KeepsTheOldFileOnEveryFailure_data() {
+    QTest::addColumn<QString>("name");  // the file saved, inside the test's folder
+    QTest::addColumn<int>("writer");    // 0 gives up half way, 1 writes a megabyte
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the writer gives up half way")
+        << "sheet.pdf" << 0 << QString("محتواي پرونده ساخته نشد.");
+    QTest::newRow("no such folder") << "missing/sheet.pdf" << 1 << QString("وجود ندارد.");
+    QTest::newRow("the name is a folder") << "folder" << 1 << QString("نام يک پوشه است.");
+  }
+  void KeepsTheOldFileOnEveryFailure() {
+    QFETCH(QString, name);
+    QFETCH(int, writer);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    const QString old_path = dir.filePath("sheet.pdf");
+    Put(old_path, kOldContents);
+    const QString path = dir.filePath(name);
+    const SaveOutcome outcome = SaveFile(path, [writer](QIODevice& file) {
+      if (writer == 1) return WriteMegabyte(file);
+      file.write("%PDF-1.4 half a sheet");
+      return false;
+    });
+    QVERIFY(!outcome.saved());
+    QVERIFY2(outcome.message.contains(Isolated(path)), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.contains(reason), qPrintable(outcome.message));
+    QCOMPARE(Contents(old_path), kOldContents);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+             (QStringList{"folder", "sheet.pdf"}));
+  }
+
+  // A disk that fills up during the save: a small tmpfs (mounting needs root) for the CSV
+  // and the PDF, and, without root, a file size limit the kernel enforces on this process.
+  void FullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("CSV bytes") << false;
+    QTest::newRow("a PDF painted into the file") << true;
+  }
+  void FullDiskKeepsTheOldFile() {
+    QFETCH(bool, pdf);
+    const std::function<bool(QIODevice&)> writer = pdf ? WriteLongPdf : WriteMegabyte;
+    QTemporaryDir dir;
+    const QString disk = dir.filePath("disk");
+    QVERIFY(QDir(dir.path()).mkdir("disk"));
+    if (::mount("zelvar-test", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0) {
+      QSKIP("cannot mount a small tmpfs here (not root); the file size limit case covers it");
+    }
+    const QString path = disk + "/sheet.pdf";
+    Put(path, kOldContents);
+    const SaveOutcome outcome = SaveFile(path, writer);
+    const QByteArray after = Contents(path);
+    const QStringList left = QDir(disk).entryList(QDir::Files);
+    ::umount2(disk.toLocal8Bit().constData(), MNT_DETACH);
+    QVERIFY(!outcome.saved());
+    QVERIFY2(outcome.message.contains(Isolated(path)), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.contains("جاي خالي روي ديسک نمانده است."),
+             qPrintable(outcome.message));
+    QCOMPARE(after, kOldContents);
+    QCOMPARE(left, QStringList{"sheet.pdf"});
+  }
+
+  void FileSizeLimitKeepsTheOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("spans.csv");
+    Put(path, kOldContents);
+    // Past the limit a write fails with EFBIG instead of raising SIGXFSZ.
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old_limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    rlimit small = old_limit;
+    small.rlim_cur = 64 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const SaveOutcome outcome = SaveFile(path, WriteMegabyte);
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    QVERIFY(!outcome.saved());
+    QVERIFY2(outcome.message.contains(Isolated(path)), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.contains("نوشتن روي ديسک ممکن نشد"), qPrintable(outcome.message));
+    QCOMPARE(Contents(path), kOldContents);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"spans.csv"});
+  }
+
+  void EmptyNameIsRefused() {
+    const SaveOutcome outcome = SaveFile("", WriteMegabyte);
+    QVERIFY(!outcome.saved());
+    QVERIFY(!outcome.message.isEmpty());
+  }
+};
+
+}  // namespace
+}  // namespace zelvar
+
+QTEST_MAIN(zelvar::SaveFileTest)
+#include "save_file_test.moc"
