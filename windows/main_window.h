@@ -47,6 +47,7 @@ class MainWindow : public QWidget {
  private:
   void WriteFields(const JoistFields& fields);
   void ShowOutcome(const RunOutcome& outcome);
+  void MarkOutOfDate(const RunOutcome& outcome);
   void OpenTieWindow();
   void OpenNotesWindow();
   void OpenAuthorWindow();
