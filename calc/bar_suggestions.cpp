@@ -4,8 +4,6 @@
 #include <cmath>
 #include <tuple>
 
-#include "joist_design.h"
-
 namespace zelvar {
 namespace {
 
@@ -13,17 +11,45 @@ namespace {
 // the last bits of their sums (2T12 + 1T18 and 2T16 + 1T10) count as equal.
 long long AreaKey(double area) { return std::llround(area * 1e6); }
 
+// The checks that tell why no pair suits: the section's and the bars'. The lower limit
+// raises As instead of failing, and a shear failure asks for more zigzag bars, not others.
+constexpr CheckId kPairChecks[] = {CheckId::kSlabThickness, CheckId::kLeastDepth,
+                                   CheckId::kSlabStress,    CheckId::kFlangeCapacity,
+                                   CheckId::kUpperSteel,    CheckId::kBarChoice};
+
 }  // namespace
 
-std::vector<BarSuggestion> SuggestBars(const JoistFields& base, const NumberFormat& format) {
-  std::vector<BarSuggestion> suggestions;
+BarSuggestions SuggestBarPairs(const JoistFields& base, const NumberFormat& format) {
+  BarSuggestions result;
+  bool any_completed = false;
+  bool first_run = true;
+  // Which checks have failed with every completed pair so far.
+  bool failing_with_all[std::size(kPairChecks)];
+  std::fill(std::begin(failing_with_all), std::end(failing_with_all), true);
+
   for (Whole main = 0; IsListIndex(BarList::kList1, main); ++main) {
     for (Whole extra = 0; IsListIndex(BarList::kList2, extra); ++extra) {
       JoistFields fields = base;
       fields.List1 = main;
       fields.List2 = extra;
       DesignRecord record;
-      if (!DesignRun(fields, format, &record).completed()) continue;
+      const RunOutcome outcome = DesignRun(fields, format, &record);
+      if (first_run) {
+        result.outcome = outcome;
+        first_run = false;
+        // Unreadable inputs end every pair's run the same way.
+        if (outcome.status == RunStatus::kInputError) {
+          result.status = SuggestionStatus::kInputError;
+          return result;
+        }
+      }
+      if (!outcome.completed()) continue;
+      if (!any_completed) result.outcome = outcome;
+      any_completed = true;
+      for (std::size_t i = 0; i < std::size(kPairChecks); ++i) {
+        const Check* check = record.find(kPairChecks[i]);
+        if (check == nullptr || check->passed) failing_with_all[i] = false;
+      }
       const Check* bar_choice = record.find(CheckId::kBarChoice);
       const Check* upper_steel = record.find(CheckId::kUpperSteel);
       if (bar_choice == nullptr || !bar_choice->passed) continue;
@@ -39,15 +65,44 @@ std::vector<BarSuggestion> SuggestBars(const JoistFields& base, const NumberForm
       suggestion.provided = record.ProvidedArea();
       suggestion.excess = suggestion.provided - record.As;
       suggestion.weight = kSteelKgPerCm2Metre * suggestion.provided;
-      suggestions.push_back(suggestion);
+      result.pairs.push_back(suggestion);
     }
   }
-  std::sort(suggestions.begin(), suggestions.end(),
-            [](const BarSuggestion& a, const BarSuggestion& b) {
-              return std::tuple(AreaKey(a.provided), a.bars, a.list1, a.list2) <
-                     std::tuple(AreaKey(b.provided), b.bars, b.list1, b.list2);
-            });
-  return suggestions;
+  if (!any_completed) {
+    result.status = SuggestionStatus::kCannotDesign;
+    return result;
+  }
+  std::vector<BarSuggestion>& pairs = result.pairs;
+  std::sort(pairs.begin(), pairs.end(), [](const BarSuggestion& a, const BarSuggestion& b) {
+    return std::tuple(AreaKey(a.provided), a.bars, a.list1, a.list2) <
+           std::tuple(AreaKey(b.provided), b.bars, b.list1, b.list2);
+  });
+  // The main bars alone are one arrangement whatever List2 holds: keep the first of them,
+  // which the sort put at the lowest List2 index.
+  const auto same_bars_alone = [](const BarSuggestion& a, const BarSuggestion& b) {
+    return !a.reinforcing_needed() && !b.reinforcing_needed() && a.d1 == b.d1;
+  };
+  std::vector<BarSuggestion> distinct;
+  for (const BarSuggestion& pair : pairs) {
+    const bool seen = std::any_of(distinct.begin(), distinct.end(), [&](const BarSuggestion& kept) {
+      return same_bars_alone(kept, pair);
+    });
+    if (!seen) distinct.push_back(pair);
+  }
+  pairs = std::move(distinct);
+  if (!pairs.empty()) {
+    result.status = SuggestionStatus::kSuits;
+    return result;
+  }
+  result.status = SuggestionStatus::kNoPairSuits;
+  for (std::size_t i = 0; i < std::size(kPairChecks); ++i) {
+    if (failing_with_all[i]) result.failing_with_every_pair.push_back(kPairChecks[i]);
+  }
+  return result;
+}
+
+std::vector<BarSuggestion> SuggestBars(const JoistFields& base, const NumberFormat& format) {
+  return SuggestBarPairs(base, format).pairs;
 }
 
 }  // namespace zelvar

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "joist_design.h"
 #include "joist_fields.h"
+#include "run_outcome.h"
 
 namespace zelvar {
 
@@ -22,15 +24,47 @@ struct BarSuggestion {
   double provided = 0;  // A1 + bars x 3.14 x d2^2 / 400, cm2
   double excess = 0;    // provided - required, cm2
   double weight = 0;    // kg/m, kSteelKgPerCm2Metre x provided
+
+  // False when the two main bars alone suit (bars is 0): the reinforcing bar is not used.
+  bool reinforcing_needed() const { return bars > 0; }
+};
+
+// Whether any pair suits, and why not.
+enum class SuggestionStatus {
+  kSuits,         // at least one pair suits
+  kNoPairSuits,   // the inputs can be designed, but no pair of the lists passes
+  kInputError,    // an input cannot be read (the run of any pair ends at once)
+  kCannotDesign,  // no pair can be designed: a step cannot be computed (Fy 0, span 1e38)
+};
+
+struct BarSuggestions {
+  SuggestionStatus status = SuggestionStatus::kNoPairSuits;
+  std::vector<BarSuggestion> pairs;  // as SuggestBars gives them; empty unless kSuits
+  // kInputError and kCannotDesign: how the run of the inputs ends (with the first pair,
+  // T6 / T6), to be told as the main window tells it.
+  RunOutcome outcome;
+  // kNoPairSuits: the checks that fail with every pair whose run completed, in the order
+  // made (slab thickness, least depth, slab stress, flange capacity, upper steel, bar
+  // choice); a section check among them needs a deeper block or a thicker slab.
+  std::vector<CheckId> failing_with_every_pair;
 };
 
 // Designs `base` with every pair of List1 x List2 (its own selections are ignored) and keeps
 // the pairs whose run completed, whose bar choice passed (Text8 stays empty: 0 <= N <= 2)
 // and whose steel stays below the upper limit (As < Asmax; Asmax depends on d1 through the
-// effective depth). Sorted by provided area, the smallest first (areas within 1E-06 cm2 count
-// as equal), then by fewer bars, then by List1 and List2 index. Empty when no pair suits or
-// the inputs of `base` cannot be read.
-//   defaults -> first 2T14 + 1T14: provided 4.6158 cm2 against As about 4.5865
+// effective depth). Pairs whose arrangement is the same, the two main bars alone (no
+// reinforcing bar needed, whatever List2 holds), are one suggestion: the one of the lowest
+// List2 index. Sorted by provided area, the smallest first (areas within 1E-06 cm2 count as
+// equal), then by fewer bars, then by List1 and List2 index. Empty when no pair suits or the
+// inputs of `base` cannot be read or designed.
+//   defaults -> first 2T14 + 1T14: provided 4.6158 cm2 against As about 4.5865; "2T18" once
 std::vector<BarSuggestion> SuggestBars(const JoistFields& base, const NumberFormat& format);
+
+// The same pairs, with the reason when there are none: kInputError when an input of `base`
+// cannot be read, kCannotDesign when no pair's run completes (Fy "0": every run divides by
+// 0.85 Fy), kNoPairSuits with the checks that fail with every pair otherwise.
+//   defaults with Le "7.5" -> kNoPairSuits, failing with every pair: upper steel
+//   defaults with Fy "0"   -> kCannotDesign, outcome: kArithmeticError at kTensileSteel
+BarSuggestions SuggestBarPairs(const JoistFields& base, const NumberFormat& format);
 
 }  // namespace zelvar

@@ -1,25 +1,9 @@
 #include "run_outcome.h"
 
+#include "captions.h"
+
 namespace zelvar {
 namespace {
-
-struct Caption {
-  std::string_view field;
-  std::string_view caption;
-};
-
-// The inputs named as their captions name them on screen.
-constexpr Caption kJoistCaptions[] = {
-    {"Text1", "بار مرده وارده بر سقف DL"},
-    {"Text2", "بارزنده وارده بر سقف LL"},
-    {"Text3", "مقاومت نمونه 28 روزه استوانه بتن F'c"},
-    {"Text4", "تنش تسليم ميلگرد مورد استفاده درتيرچه Fy"},
-    {"Text5", "طول دهانه تيرچه Le"},
-    {"Text10", "ارتفاع بلوک سقفي"},
-    {"Text11", "فاصله محور تا محور تيرچه ها"},
-    {"Text12", "ضخامت دال بتني سقف"},
-};
-constexpr std::string_view kTieCaption = "سطح مقطع آرماتور طولي کلاف";
 
 struct StepText {
   DesignStep step;
@@ -46,12 +30,11 @@ constexpr StepText kJoistSteps[] = {
     {DesignStep::kDetailing, "ارتفاع خرپا", "ارتفاع بلوک و ضخامت دال"},
 };
 
-std::string_view CaptionOf(const RunOutcome& outcome) {
-  if (outcome.run == RunKind::kTie) return kTieCaption;
-  for (const Caption& entry : kJoistCaptions) {
-    if (entry.field == outcome.field) return entry.caption;
-  }
-  return outcome.field;
+// The input named as its label names it on screen.
+std::string CaptionOf(const RunOutcome& outcome) {
+  if (outcome.run == RunKind::kTie) return std::string(captions::kTieArea.label);
+  if (const InputCaption* caption = FindInputCaption(outcome.field)) return CaptionPhrase(*caption);
+  return std::string(outcome.field);
 }
 
 std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }

@@ -29,7 +29,7 @@ std::optional<std::size_t> SpanRowCount(double from_m, double to_m, double step_
 }
 
 std::vector<SpanRow> SpanTable(const JoistFields& base, const NumberFormat& format, double from_m,
-                               double to_m, double step_m) {
+                               double to_m, double step_m, SpanTableMode mode) {
   std::vector<SpanRow> rows;
   const std::optional<std::size_t> count = SpanRowCount(from_m, to_m, step_m);
   if (!count) return rows;
@@ -39,6 +39,19 @@ std::vector<SpanRow> SpanTable(const JoistFields& base, const NumberFormat& form
     row.span = SpanAt(from_m, step_m, i);
     row.fields = base;
     row.fields.Text5 = FormatDouble(row.span, format);
+    row.mode = mode;
+    if (mode == SpanTableMode::kBestBars) {
+      BarSuggestions pairs = SuggestBarPairs(row.fields, format);
+      row.suggestion = pairs.status;
+      row.failing_with_every_pair = std::move(pairs.failing_with_every_pair);
+      if (pairs.status == SuggestionStatus::kSuits) {
+        row.fields.List1 = pairs.pairs.front().list1;
+        row.fields.List2 = pairs.pairs.front().list2;
+      } else {
+        if (!IsListIndex(BarList::kList1, row.fields.List1)) row.fields.List1 = 0;
+        if (!IsListIndex(BarList::kList2, row.fields.List2)) row.fields.List2 = 0;
+      }
+    }
     row.outcome = DesignRun(row.fields, format, &row.record);
   }
   return rows;

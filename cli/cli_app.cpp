@@ -14,7 +14,11 @@
 #include "calc/joist_fields.h"
 #include "calc/span_table.h"
 #include "calc/tie_design.h"
+#include "calc/version.h"
+#include "project/floor_schedule.h"
+#include "project/project_file.h"
 #include "cli/json_report.h"
+#include "cli/project_report.h"
 #include "cli/report.h"
 #include "cli/table_report.h"
 #include "cli/terminal_output.h"
@@ -22,17 +26,18 @@
 namespace zelvar {
 namespace {
 
+// In the form of GNU programs, which help2man turns into the manual page's synopsis: one line
+// per command, each continuation beginning with "or:".
 constexpr std::string_view kUsage =
-    "usage:\n"
-    "  zelvar-cli design [--dl=T] [--ll=T] [--fc=T] [--fy=T] [--span=T] [--block=T]"
-    " [--spacing=T] [--slab=T]\n"
-    "                    --main=MM --extra=MM [--decimal=SEP] [--json] [--checks]\n"
-    "  zelvar-cli table [--span-from=A] [--span-to=B] [--span-step=C] [the design options but"
-    " --span]\n"
-    "                   [--csv | --json] [--checks]\n"
-    "  zelvar-cli suggest [the design options but --main and --extra] [--json]\n"
-    "  zelvar-cli tie [--area=T] [--decimal=SEP] [--json]\n"
-    "  zelvar-cli --help\n";
+    "Usage: zelvar-cli design [INPUT]... --main=MM --extra=MM [--json] [--checks]\n"
+    "  or:  zelvar-cli table [INPUT]... --main=MM --extra=MM [RANGE]... [--csv | --json]"
+    " [--checks]\n"
+    "  or:  zelvar-cli suggest [INPUT]... [--json]\n"
+    "  or:  zelvar-cli tie [--area=T] [--decimal=SEP] [--json]\n"
+    "  or:  zelvar-cli project FILE [--decimal=SEP] [--csv | --json]\n"
+    "  or:  zelvar-cli --help | --version\n"
+    "INPUT: --dl=T --ll=T --fc=T --fy=T --span=T --block=T --spacing=T --slab=T --decimal=SEP\n"
+    "(a table sets the span itself); RANGE: --span-from=A --span-to=B --span-step=C.\n";
 
 // The eight inputs of the main window, each an option that sets the text of its box.
 struct InputOption {
@@ -80,9 +85,8 @@ std::string HelpText() {
   TieFields tie_defaults;
   ResetTieDefaults(tie_defaults);
 
-  std::string text =
-      "zelvar-cli: the joist design and the intermediate tie bar sizing of Zelvar.\n\n";
-  text += kUsage;
+  std::string text(kUsage);
+  text += "\nThe joist design and the intermediate tie bar sizing of Zelvar, for scripts.\n";
   text +=
       "\ndesign: each T is a text read as if typed into its box of the main window; an option\n"
       "left out keeps the window's default text, and an empty value (--span=) is an empty box.\n";
@@ -107,6 +111,13 @@ std::string HelpText() {
   text += "\ntie:\n  " + Padded("--area=T", 14) +
           "required longitudinal steel area of the tie, cm2 (Text1, default \"" +
           tie_defaults.Text1 + "\")\n";
+  text +=
+      "\nproject: designs every joist type of the project file FILE (.zelvar) as the main\n"
+      "window does and prints the floor schedule: mark, span, count, own inputs, bars, As,\n"
+      "provided steel, weight per metre of the bottom bars, verdict and failing checks.\n"
+      "  --csv         UTF-8 CSV with one header row of column keys\n"
+      "  exit status 0 when every type completed, 1 when any ended early, 2 when the file\n"
+      "  cannot be read (the reason is printed)\n";
   text +=
       "\ncommon:\n"
       "  --decimal=SEP decimal separator of the texts, such as . or / (default: the locale\n"
@@ -234,7 +245,8 @@ std::vector<std::string> ArgumentsForParser(std::span<const std::string> args) {
 constexpr std::string_view kOtherValueOptions[] = {"--main",      "--extra",   "--decimal",
                                                    "--area",      "--span-from", "--span-to",
                                                    "--span-step"};
-constexpr std::string_view kFlagOptions[] = {"--json", "--csv", "--checks", "--help", "-h"};
+constexpr std::string_view kFlagOptions[] = {"--json", "--csv",  "--checks",
+                                             "--help", "-h",     "--version"};
 
 bool IsInputOption(std::string_view name) {
   return std::any_of(std::begin(kInputOptions), std::end(kInputOptions),
@@ -425,12 +437,49 @@ struct TieCommand {
   }
 };
 
+struct ProjectCommand {
+  CLI::App* command = nullptr;
+  CommonOptions common;
+  std::string path;
+  bool csv = false;
+
+  void AddTo(CLI::App& app) {
+    command = app.add_subcommand("project", "design every joist type of a project file");
+    command->add_option("FILE", path, "the project file (.zelvar)")->required();
+    common.AddTo(*command);
+    CLI::Option* csv_option = command->add_flag("--csv", csv, "print CSV");
+    csv_option->excludes(command->get_option("--json"));
+  }
+
+  int Run(std::string& out, std::string& err) const {
+    const NumberFormat format = common.Format();
+    const ProjectReadResult read = LoadProjectFile(path);
+    if (!read.project) {
+      err += "zelvar-cli: " + read.error + "\n";
+      return kExitUsage;
+    }
+    const std::vector<ScheduleRow> rows = FloorSchedule(*read.project, format);
+    if (csv) {
+      out += cli::ScheduleCsv(rows, format);
+    } else if (common.json) {
+      out += cli::ScheduleJson(*read.project, rows, format);
+    } else {
+      out += cli::ScheduleText(*read.project, rows, format);
+    }
+    for (const ScheduleRow& row : rows) {
+      if (!row.design.outcome.completed()) return kExitEndedEarly;
+    }
+    return kExitCompleted;
+  }
+};
+
 // Runs the command; `machine_output` tells whether `out` is JSON, which escapes every
-// control character itself.
+// control character itself, or CSV, whose records end in CR LF as RFC 4180 has them.
 int Run(std::span<const std::string> args, std::string& out, std::string& err,
         bool& machine_output) {
   CLI::App app{"Zelvar joist design", "zelvar-cli"};
   app.set_help_flag("-h,--help", "print the usage");
+  app.set_version_flag("--version", std::string(kVersion), "print the version");
   app.require_subcommand(1, 1);
   DesignCommand design;
   design.AddTo(app);
@@ -440,12 +489,17 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err,
   suggest.AddTo(app);
   TieCommand tie;
   tie.AddTo(app);
+  ProjectCommand project;
+  project.AddTo(app);
 
   try {
     RequireValues(args);
     app.parse(ArgumentsForParser(args));
   } catch (const BadArgument& bad) {
     return UsageError(bad.reason, err);
+  } catch (const CLI::CallForVersion&) {
+    out += std::string("zelvar-cli (Zelvar) ") + kVersion + "\n" + kCopyrightLine + "\n";
+    return kExitCompleted;
   } catch (const CLI::Success&) {
     out += HelpText();
     return kExitCompleted;
@@ -454,13 +508,15 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err,
   }
 
   machine_output = (design.command->parsed() && design.common.json) ||
-                   (table.command->parsed() && table.common.json) ||
+                   (table.command->parsed() && (table.common.json || table.csv)) ||
                    (suggest.command->parsed() && suggest.common.json) ||
-                   (tie.command->parsed() && tie.common.json);
+                   (tie.command->parsed() && tie.common.json) ||
+                   (project.command->parsed() && (project.common.json || project.csv));
   try {
     if (design.command->parsed()) return design.Run(out);
     if (table.command->parsed()) return table.Run(out);
     if (suggest.command->parsed()) return suggest.Run(out);
+    if (project.command->parsed()) return project.Run(out, err);
     return tie.Run(out);
   } catch (const BadArgument& bad) {
     return UsageError(bad.reason, err);

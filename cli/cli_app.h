@@ -10,7 +10,9 @@
 //                    [--csv | --json]
 //   zelvar-cli suggest [design options but --main and --extra] [--json]
 //   zelvar-cli tie [--area=T] [--decimal=SEP] [--json]
+//   zelvar-cli project FILE [--decimal=SEP] [--csv | --json]
 //   zelvar-cli --help
+//   zelvar-cli --version
 
 #include <span>
 #include <string>
@@ -29,7 +31,7 @@ inline constexpr int kExitOutputFailed = 3;
 // Parses `args` (the command line without the program name), runs the design or the tie
 // sizing, and appends what the program prints to `out` (standard output) and `err`
 // (standard error). Returns the exit status. Both texts are ready for a terminal: everything
-// but JSON passes through cli::EscapeForTerminal. Never throws and never ends the process: any
+// but JSON and CSV passes through cli::EscapeForTerminal. Never throws and never ends the process: any
 // argument vector, including invalid UTF-8, gives a usage error at worst.
 //   {"tie", "--area=2.5", "--decimal=."} -> 0, out holds a report ending in "=T14"
 //   {"design", "--main=11"}              -> 2, err holds the reason and the usage

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/captions.h"
 #include "calc/joist_design.h"
 #include "windows/author_window.h"
 #include "windows/notes_window.h"
@@ -189,7 +190,7 @@ constexpr Sketch kSketches[] = {
 constexpr LabelSpec kLabels[] = {
     // Headings.
     {"Label17(0)", {7680, 360, 5535, 375},
-     "طراحي تيرچه براساس ضوابط نشريه 543",
+     captions::kJoistHeading,
      kGreen, kDarkGreen, kFont, Align::kCentre},
     {"Label17(1)", {7680, 720, 5535, 375},
      "Precast lattice joist design - Publication 543",
@@ -198,36 +199,36 @@ constexpr LabelSpec kLabels[] = {
      "   Please  Enter Design  Data     لطفا اطلاعات طراحي را وارد کنيد",
      kWhite, kRed, kFont, Align::kCentre},
     // Captions of the inputs.
-    {"Label1(0)", {600, 840, 5535, 375},
-     " بار مرده وارده بر سقف   DL (kg/m2 )",
+    {captions::kText1.label_name, {600, 840, 5535, 375},
+     captions::kText1.label,
      kWhite, kBlack, kFont, kCaptionAlign},
-    {"Label1(2)", {600, 1320, 5535, 375},
-     " بارزنده وارده بر سقف   LL (kg/m2 )",
+    {captions::kText2.label_name, {600, 1320, 5535, 375},
+     captions::kText2.label,
      kWhite, kBlack, kFont, kCaptionAlign},
-    {"Label3(0)", {600, 1800, 5535, 375},
-     "      مقاومت نمونه 28 روزه استوانه بتن   F'c (kg/cm2 )                        ",
+    {captions::kText3.label_name, {600, 1800, 5535, 375},
+     captions::kText3.label,
      kCaptionGrey, kBlack, kFont, kCaptionAlign},
-    {"Label2", {600, 2280, 5535, 375},
-     "تنش تسليم ميلگرد مورد استفاده درتيرچه  Fy (kg/cm2 )",
+    {captions::kText4.label_name, {600, 2280, 5535, 375},
+     captions::kText4.label,
      kWhite, kBlack, kFont, kCaptionAlign},
-    {"Label3(2)", {600, 2760, 5535, 375},
-     "                                                     طول دهانه تيرچه Le(m )              ",
+    {captions::kText5.label_name, {600, 2760, 5535, 375},
+     captions::kText5.label,
      kCaptionGrey, kBlack, kSmallCaptionFont, kCaptionAlign},
-    {"Label7(1)", {600, 3240, 5535, 375},
-     "                                      ارتفاع بلوک سقفي  (cm )",
+    {captions::kText10.label_name, {600, 3240, 5535, 375},
+     captions::kText10.label,
      kCaptionGrey, kBlack, kFont, kCaptionAlign},
-    {"Label7(2)", {600, 3720, 5535, 375},
-     "                          فاصله محور تا محور تيرچه ها  (cm )",
+    {captions::kText11.label_name, {600, 3720, 5535, 375},
+     captions::kText11.label,
      kCaptionGrey, kBlack, kFont, kCaptionAlign},
-    {"Label7(3)", {600, 4200, 5535, 375},
-     "                                 ضخامت  دال بتني سقف  (cm )",
+    {captions::kText12.label_name, {600, 4200, 5535, 375},
+     captions::kText12.label,
      kCaptionGrey, kBlack, kFont, kCaptionAlign},
     // Captions of the lists.
-    {"Label7(0)", {7680, 1440, 5535, 375},
-     " لطفا قطر  ميلگرد اصلي کششي تيرچه را انتخاب کنيد",
+    {captions::kList1.label_name, {7680, 1440, 5535, 375},
+     captions::kList1.label,
      kWhite, kBlack, kFont, Align::kCentre},
-    {"Label7(5)", {7680, 2880, 5535, 375},
-     " لطفا قطر  ميلگرد تقويتي کششي تيرچه را انتخاب کنيد",
+    {captions::kList2.label_name, {7680, 2880, 5535, 375},
+     captions::kList2.label,
      kWhite, kBlack, kFont, Align::kCentre},
 };
 // clang-format on
@@ -415,6 +416,8 @@ RunOutcome MainWindow::RunDesign() {
   MarkOutOfDate(outcome);
   last_run_ = DesignSnapshot{fields, outcome, std::move(record), QImage(), QImage()};
   ShowOutcome(outcome);
+  // The sheet shows the sketches with this run's figures, whatever is typed over them later.
+  if (outcome.completed()) GrabSketches(*last_run_);
   return outcome;
 }
 
@@ -428,6 +431,17 @@ void MainWindow::MarkOutOfDate(const RunOutcome& outcome) {
       toolkit::SetOutOfDate(box, RunWroteBox(outcome, entry.name) ? QString() : kWhy);
     }
   }
+}
+
+void MainWindow::GrabSketches(DesignSnapshot& run) {
+  run.section_sketch = grab(toolkit::PixelRect(kPanels[kSectionPanel].place)).toImage();
+  run.elevation_sketch = grab(toolkit::PixelRect(kPanels[kElevationPanel].place)).toImage();
+}
+
+void MainWindow::DrawSketches(DesignSnapshot& run, const NumberFormat& format) {
+  MainWindow window(format);
+  window.WriteFields(run.fields);
+  window.GrabSketches(run);
 }
 
 void MainWindow::ShowOutcome(const RunOutcome& outcome) {
@@ -466,15 +480,8 @@ void MainWindow::OpenTieWindow() { ShowModal(CreateTieWindow(this, format_, repo
 void MainWindow::OpenNotesWindow() { ShowModal(CreateNotesWindow(this)); }
 void MainWindow::OpenAuthorWindow() { ShowModal(CreateAuthorWindow(this)); }
 
-// The sheet of the last run, with the two sketches as they stand with that run's figures.
-void MainWindow::OpenSheetWindow() {
-  std::optional<DesignSnapshot> last = last_run_;
-  if (last.has_value() && last->outcome.completed()) {
-    last->section_sketch = grab(toolkit::PixelRect(kPanels[kSectionPanel].place)).toImage();
-    last->elevation_sketch = grab(toolkit::PixelRect(kPanels[kElevationPanel].place)).toImage();
-  }
-  ShowModal(CreateSheetWindow(this, last, format_));
-}
+// The sheet of the last run, with the two sketches as they stood when that run ended.
+void MainWindow::OpenSheetWindow() { ShowModal(CreateSheetWindow(this, last_run_, format_)); }
 
 void MainWindow::OpenSpanTableWindow() {
   ShowModal(CreateSpanTableWindow(this, Fields(), format_));

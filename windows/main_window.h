@@ -44,8 +44,14 @@ class MainWindow : public QWidget {
   // The message box shown for a run that did not complete: RTL, Persian, one OK button.
   static void ShowMessageBox(QWidget* parent, const std::string& message);
 
+  // The two joist sketches of `run` with its own figures, drawn by a main window that is
+  // never shown, for a sheet made without one (zelvar-print).
+  static void DrawSketches(DesignSnapshot& run, const NumberFormat& format);
+
  private:
   void WriteFields(const JoistFields& fields);
+  // The cross-section and the elevation, with the figures the boxes on them now show.
+  void GrabSketches(DesignSnapshot& run);
   void ShowOutcome(const RunOutcome& outcome);
   void MarkOutOfDate(const RunOutcome& outcome);
   void OpenTieWindow();

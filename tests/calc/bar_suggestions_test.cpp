@@ -37,10 +37,11 @@ struct Pair {
 // 2T12 + 1T18 = 2T16 + 1T10 = 4.8042; 2T18 = 2T14 + 1T16 = 5.0868; 2T16 + 1T12 = 5.1496;
 // 2T16 + 1T14 = 5.5578; 2T14 + 1T18 = 5.6206; 2T16 + 1T16 = 6.0288; 2T20 = 6.28;
 // 2T16 + 1T18 = 6.5626.
+// The main bars alone are one arrangement whatever List2 holds: 2T18 (passing with T8 to
+// T18) and 2T20 (with T16 and T18) are suggested once, with the first reinforcing bar.
 const Pair kDefaultSuggestions[] = {
-    {14, 14, 1}, {12, 18, 1}, {16, 10, 1}, {18, 8, 0},  {18, 10, 0}, {18, 12, 0},
-    {18, 14, 0}, {18, 16, 0}, {18, 18, 0}, {14, 16, 1}, {16, 12, 1}, {16, 14, 1},
-    {14, 18, 1}, {16, 16, 1}, {20, 16, 0}, {20, 18, 0}, {16, 18, 1},
+    {14, 14, 1}, {12, 18, 1}, {16, 10, 1}, {18, 8, 0},  {14, 16, 1}, {16, 12, 1},
+    {16, 14, 1}, {14, 18, 1}, {16, 16, 1}, {20, 16, 0}, {16, 18, 1},
 };
 
 TEST(SuggestBars, DefaultsByHand) {
@@ -75,7 +76,11 @@ TEST(SuggestBars, AgreeWithSingleRuns) {
   const NumberFormat format = Format(".");
   const JoistFields base = Defaults(format);
   std::set<std::pair<int, int>> suggested;
-  for (const BarSuggestion& s : SuggestBars(base, format)) suggested.insert({s.list1, s.list2});
+  std::set<int> alone;  // main bars suggested without a reinforcing bar
+  for (const BarSuggestion& s : SuggestBars(base, format)) {
+    suggested.insert({s.list1, s.list2});
+    if (!s.reinforcing_needed()) alone.insert(s.list1);
+  }
 
   for (Whole main = 0; IsListIndex(BarList::kList1, main); ++main) {
     for (Whole extra = 0; IsListIndex(BarList::kList2, extra); ++extra) {
@@ -89,6 +94,9 @@ TEST(SuggestBars, AgreeWithSingleRuns) {
       if (suggested.contains({main, extra})) {
         EXPECT_EQ(fields.Text8, "");
         EXPECT_FALSE(too_much_steel);
+      } else if (alone.contains(main) && fields.Text26 == "0") {
+        // The same two main bars as a suggestion already made.
+        EXPECT_EQ(fields.Text8, "");
       } else {
         EXPECT_TRUE(bar_message || too_much_steel) << fields.Text8;
       }

@@ -288,7 +288,9 @@ TEST(CliSuggest, DefaultsLightestFirst) {
   EXPECT_EQ(object["status"], "ok");
   EXPECT_EQ(object["inputs"]["Text5"], "5.8");
   const json& list = object["suggestions"];
-  ASSERT_EQ(list.size(), 17u);
+  // 17 pairs pass; 2T18 (with any of six reinforcing bars unused) and 2T20 (two) are one
+  // suggestion each.
+  ASSERT_EQ(list.size(), 11u);
   EXPECT_EQ(list[0]["arrangement"], "2T14 + 1T14");
   EXPECT_EQ(list[0]["List1"], 4);
   EXPECT_EQ(list[0]["List2"], 4);

@@ -23,6 +23,7 @@
 
 #include "calc/joist_design.h"
 #include "calc/messages.h"
+#include "calc/version.h"
 #include "tests/windows/pdf_text.h"
 #include "windows/main_window.h"
 #include "windows/toolkit/form.h"
@@ -117,7 +118,7 @@ class SheetWindowTest : public QObject {
     const QString text = document->toPlainText();
     QVERIFY(text.contains(kHeading));
     QVERIFY(text.contains(kNoRun));
-    QVERIFY(text.contains("Zelvar 1.0"));
+    QVERIFY(text.contains(kProgramAndVersion));
     QVERIFY(Tables(*document).empty());
   }
 
@@ -363,7 +364,47 @@ class SheetWindowTest : public QObject {
     QVERIFY(!text.contains("4.54160233277327"));
   }
 
+  // What is typed into the sketch boxes after the run is not the run's: the sheet keeps the
+  // sketches as the run left them.
+  void theSketchesShowTheRunsOwnFigures() {
+    MainWindow main(Format("."));
+    main.SetReporter([](QWidget*, const std::string&) {});
+    auto* button = toolkit::Find<QPushButton>(&main, "CommandSheet");
+    toolkit::Find<QListWidget>(&main, "List1")->setCurrentRow(2);  // T10
+    toolkit::Find<QListWidget>(&main, "List2")->setCurrentRow(1);  // T8
+    toolkit::Find<QPushButton>(&main, "Command1")->click();
+    const QList<QImage> of_the_run = SketchesOpenedBy(button);
+    QCOMPARE(of_the_run.size(), 2);
+    QVERIFY(!of_the_run[0].isNull() && !of_the_run[1].isNull());
+    // Bar E's length on the elevation and the lattice height on the cross-section.
+    toolkit::Find<QLineEdit>(&main, "Text15")->setText("999");
+    toolkit::Find<QLineEdit>(&main, "Text19")->setText("888");
+    const QList<QImage> after_typing = SketchesOpenedBy(button);
+    QCOMPARE(after_typing.size(), 2);
+    QVERIFY(after_typing[0] == of_the_run[0]);
+    QVERIFY(after_typing[1] == of_the_run[1]);
+  }
+
  private:
+  // Clicks `button` and returns the two sketches of the sheet that opens, closing it again.
+  QList<QImage> SketchesOpenedBy(QPushButton* button) {
+    QList<QImage> sketches;
+    QTimer::singleShot(0, this, [&sketches] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      if (auto* view = toolkit::Find<QTextBrowser>(modal, "SheetView")) {
+        for (const char* url : {"zelvar-sketch://section", "zelvar-sketch://elevation"}) {
+          sketches << view->document()
+                          ->resource(QTextDocument::ImageResource, QUrl(url))
+                          .value<QImage>();
+        }
+      }
+      if (auto* close = toolkit::Find<QPushButton>(modal, "CommandClose")) close->click();
+    });
+    button->click();
+    return sketches;
+  }
+
   // Clicks `button` and returns the text of the sheet that opens modal, closing it again; a
   // modal window is read from inside its own event loop.
   QString SheetTextOpenedBy(QPushButton* button) {

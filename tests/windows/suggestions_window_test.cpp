@@ -82,13 +82,19 @@ class SuggestionsWindowTest : public QObject {
     const NumberFormat format = Format(".");
     const JoistFields base = Defaults(format);
     std::set<std::pair<QString, QString>> accepted;
+    // The main bars alone are one suggestion, whatever List2 holds: the first reinforcing
+    // bar that gives them.
+    std::set<Whole> alone;
     for (Whole main = 0; main < 9; ++main) {
       for (Whole reinforcing = 0; reinforcing < 7; ++reinforcing) {
         JoistFields single = base;
         single.List1 = main;
         single.List2 = reinforcing;
         QVERIFY(DesignRun(single, format).completed());
-        if (single.Text8.empty() && single.Text17 != messages::M5) {
+        const bool bars_alone = single.Text26 == "0";
+        if (single.Text8.empty() && single.Text17 != messages::M5 &&
+            !(bars_alone && alone.contains(main))) {
+          if (bars_alone) alone.insert(main);
           accepted.insert({Bar(DiameterFromIndex(BarList::kList1, main)),
                            Bar(DiameterFromIndex(BarList::kList2, reinforcing))});
         }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPixmapCache>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -559,6 +560,26 @@ void CentreForm(QWidget* form, QWidget* owner) {
   form->move(corner);
 }
 
+// An owned window is opened and closed again and again. Its widgets resolve palettes of
+// their own at every opening, and the style caches the pixmaps it paints (buttons, table
+// headers, scroll bars) under the palette's identity, so each opening would add pixmaps and
+// cache keys that no later window can use: about 50 KB for a window with a table, until the
+// 10 MB cache is full, and then the keys alone, which Qt 6.4 never frees. While such a
+// window lives the cache is emptied and takes nothing; when the last one closes the cache
+// works again for the main window.
+void PaintWithoutPixmapCache(QWidget* form) {
+  static int open_windows = 0;
+  static int usual_limit = 0;
+  if (open_windows++ == 0) {
+    usual_limit = QPixmapCache::cacheLimit();
+    QPixmapCache::clear();
+    QPixmapCache::setCacheLimit(0);
+  }
+  QObject::connect(form, &QObject::destroyed, [] {
+    if (--open_windows == 0) QPixmapCache::setCacheLimit(usual_limit);
+  });
+}
+
 void BuildForm(QWidget* form, const FormSpec& spec, QWidget* owner) {
   const WindowSpec& window = spec.window;
   Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -568,6 +589,7 @@ void BuildForm(QWidget* form, const FormSpec& spec, QWidget* owner) {
     // An owned dialog: the window manager keeps it over its owner and off the taskbar.
     flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
     form->setParent(owner, flags);
+    PaintWithoutPixmapCache(form);
   } else {
     form->setWindowFlags(flags);
   }

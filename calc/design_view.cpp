@@ -1,0 +1,596 @@
+#include "design_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "captions.h"
+#include "design_factors.h"
+#include "figure_text.h"
+
+namespace zelvar {
+namespace {
+
+using namespace factors;
+
+// Units of the design notes.
+constexpr std::string_view kCm = "cm";
+constexpr std::string_view kM = "m";
+constexpr std::string_view kCm2 = "cm2";
+constexpr std::string_view kCm3 = "cm3";
+constexpr std::string_view kKgPerM2 = "kg/m2";
+constexpr std::string_view kKgPerM = "kg/m";
+constexpr std::string_view kKgPerCm = "kg/cm";
+constexpr std::string_view kKgPerCm2 = "kg/cm2";
+constexpr std::string_view kKgCm = "kg.cm";
+constexpr std::string_view kKg = "kg";
+constexpr std::string_view kMm = "mm";
+
+// Words of the tables.
+constexpr std::string_view kNone = "—";
+constexpr std::string_view kNoMessage = "بدون پيام";
+constexpr std::string_view kNotNeeded = "لازم نيست";
+constexpr std::string_view kListJoin = " ، ";
+// A bar change cannot mend a check of the section.
+constexpr std::string_view kSectionAdvice =
+    "تغيير قطر ميلگرد اين کنترل ها را اصلاح نمي کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است.";
+constexpr std::string_view kBarsAdvice =
+    "با هيچ جفت ميلگردي از دو فهرست تعداد ميلگردهاي تقويتي بين 0 و 2 نمي شود.";
+constexpr std::string_view kNoPairSuits = "براي اين داده ها هيچ ترکيبي از دو فهرست مناسب نيست";
+constexpr std::string_view kFailingWithEveryPair = "با همه ترکيب ها رد مي شود: ";
+
+std::string Str(std::string_view text) { return std::string(text); }
+
+bool IsSectionCheck(CheckId id) {
+  switch (id) {
+    case CheckId::kSlabThickness:
+    case CheckId::kLeastDepth:
+    case CheckId::kSlabStress:
+    case CheckId::kFlangeCapacity:
+    case CheckId::kUpperSteel:
+      return true;
+    case CheckId::kLowerSteel:
+    case CheckId::kBarChoice:
+    case CheckId::kShear:
+      return false;
+  }
+  return false;
+}
+
+Verdict VerdictOf(const Check& check) {
+  if (check.passed) return Verdict::kPasses;
+  return check.id == CheckId::kLowerSteel ? Verdict::kRaised : Verdict::kFails;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+std::string OneBlankBetweenWords(std::string_view text) {
+  std::string words;
+  for (char c : TrimBlanks(text)) {
+    if (c == ' ' && !words.empty() && words.back() == ' ') continue;
+    words += c;
+  }
+  return words;
+}
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string out(text);
+  std::erase(out, ' ');
+  return out;
+}
+
+// The figures and formulas of one run.
+class Writer {
+ public:
+  Writer(const DesignRecord& r, const NumberFormat& format) : r_(r), format_(format) {}
+
+  CheckRow Row(const Check& check) const {
+    CheckRow row;
+    row.id = check.id;
+    row.key = CheckKey(check.id);
+    row.name = CheckCaption(check.id);
+    row.ratio = check.ratio;
+    row.ratio_text = FormatRatio(check.ratio, format_);
+    row.verdict = VerdictOf(check);
+    row.messages = FailedCheckMessages(check);
+    const bool ok = check.passed;
+    switch (check.id) {
+      case CheckId::kSlabThickness:
+        row.rule = "ضخامت دال بتني سقف دست کم " + K(kLeastSlabThickness) + " سانتيمتر باشد.";
+        row.comparison =
+            "t = " + S(r_.t) + " cm " + (ok ? "≥ " : "< ") + K(kLeastSlabThickness) + " cm";
+        Units(row, check, kCm, kCm);
+        break;
+      case CheckId::kLeastDepth:
+        row.rule = "ارتفاع کل سقف (بلوک و دال) از حداقل ارتفاع بيشتر باشد.";
+        row.lines = {
+            {"hmin",
+             "(Fy ÷ " + K(kLeastDepthDivisor) + " + " + K(kLeastDepthTerm) + ") × (Le ÷ " +
+                 K(kLeastDepthSpanDivisor) + " × " + K(kCmPerMetre) + ")",
+             "(" + S(r_.Fy) + " ÷ " + K(kLeastDepthDivisor) + " + " + K(kLeastDepthTerm) + ") × (" +
+                 S(r_.Le) + " ÷ " + K(kLeastDepthSpanDivisor) + " × " + K(kCmPerMetre) + ")",
+             Fig(r_.hmin, kCm)},
+            {"h", "hb + t", S(r_.hb) + " + " + S(r_.t), Fig(r_.h, kCm)},
+        };
+        row.comparison =
+            "hmin = " + F(r_.hmin) + " cm " + (ok ? "< " : "≥ ") + "h = " + F(r_.h) + " cm";
+        Units(row, check, kCm, kCm);
+        break;
+      case CheckId::kSlabStress:
+        row.rule = "تنش خمشي دال در نواري به عرض يک متر بين دو تيرچه از تنش مجاز بيشتر نباشد.";
+        row.lines = {
+            {"wu", K(kLiveLoadFactor) + " LL + " + K(kDeadLoadFactor) + " DL",
+             K(kLiveLoadFactor) + " × " + S(r_.LL) + " + " + K(kDeadLoadFactor) + " × " + S(r_.DL),
+             Fig(r_.wu, kKgPerM2)},
+            {"ls", "(s − " + K(kWebWidth) + ") ÷ " + K(kCmPerMetre),
+             "(" + S(r_.s) + " − " + K(kWebWidth) + ") ÷ " + K(kCmPerMetre), Fig(r_.ls, kM)},
+            {"Ms", K(kCmPerMetre) + " × ls² × wu ÷ " + K(kSlabMomentDivisor),
+             K(kCmPerMetre) + " × " + F(r_.ls) + "² × " + F(r_.wu) + " ÷ " + K(kSlabMomentDivisor),
+             Fig(r_.Ms, kKgCm)},
+            {"Sx", "t² × " + K(kCmPerMetre) + " ÷ " + K(kSectionModulusDivisor),
+             S(r_.t) + "² × " + K(kCmPerMetre) + " ÷ " + K(kSectionModulusDivisor),
+             Fig(r_.Sx, kCm3)},
+            {"fs", "Ms ÷ Sx", F(r_.Ms) + " ÷ " + F(r_.Sx), Fig(r_.fs, kKgPerCm2)},
+            {"fa", K(kSlabStressFactor) + " √f'c", K(kSlabStressFactor) + " × √" + S(r_.fc),
+             Fig(r_.fa, kKgPerCm2)},
+        };
+        row.comparison =
+            "fs = " + F(r_.fs) + " kg/cm2 " + (ok ? "≤ " : "> ") + "fa = " + F(r_.fa) + " kg/cm2";
+        Units(row, check, kKgPerCm2, kKgPerCm2);
+        break;
+      case CheckId::kFlangeCapacity:
+        row.rule = "لنگر تيرچه از لنگري که بال دال تحمل مي کند کمتر باشد.";
+        row.lines = {
+            {"q", "wu × s ÷ " + K(kCmPerMetre), F(r_.wu) + " × " + S(r_.s) + " ÷ " + K(kCmPerMetre),
+             Fig(r_.q, kKgPerM)},
+            {"Mu", K(kCmPerMetre) + " × Le² × q ÷ " + K(kJoistMomentDivisor),
+             K(kCmPerMetre) + " × " + S(r_.Le) + "² × " + F(r_.q) + " ÷ " + K(kJoistMomentDivisor),
+             Fig(r_.Mu, kKgCm)},
+            {"d", "h − " + K(kCover) + " − d1 ÷ " + K(kRadiusCmPerDiameterMm),
+             F(r_.h) + " − " + K(kCover) + " − " + W(r_.d1) + " ÷ " + K(kRadiusCmPerDiameterMm),
+             Fig(r_.d, kCm)},
+            {"Mc", "(d − t ÷ 2) × " + K(kConcreteBlockFactor) + " f'c t s",
+             "(" + F(r_.d) + " − " + S(r_.t) + " ÷ 2) × " + K(kConcreteBlockFactor) + " × " +
+                 S(r_.fc) + " × " + S(r_.t) + " × " + S(r_.s),
+             Fig(r_.Mc, kKgCm)},
+        };
+        row.comparison =
+            "Mu = " + F(r_.Mu) + " kg.cm " + (ok ? "< " : "≥ ") + "Mc = " + F(r_.Mc) + " kg.cm";
+        Units(row, check, kKgCm, kKgCm);
+        break;
+      case CheckId::kLowerSteel:
+        row.rule =
+            "آرماتور لازم براي لنگر از حداقل آرماتور کمتر نباشد؛ اگر کمتر باشد حداقل به کار "
+            "مي رود.";
+        row.lines = {
+            {"K", "f'c × " + K(kConcreteBlockFactor) + " × s",
+             S(r_.fc) + " × " + K(kConcreteBlockFactor) + " × " + S(r_.s), Fig(r_.K, kKgPerCm)},
+            {"As(Mu)",
+             K(kSteelMargin) + " × (1 − √(1 − 2 Mu ÷ (d² K))) × d K ÷ (" + K(kSteelStressFactor) +
+                 " Fy)",
+             K(kSteelMargin) + " × (1 − √(1 − 2 × " + F(r_.Mu) + " ÷ (" + F(r_.d) + "² × " +
+                 F(r_.K) + "))) × " + F(r_.d) + " × " + F(r_.K) + " ÷ (" + K(kSteelStressFactor) +
+                 " × " + S(r_.Fy) + ")",
+             Fig(r_.As_required, kCm2)},
+            {"ρmin",
+             "max(" + K(kLeastRatioStress) + " ÷ Fy , " + K(kLeastRatioFactor) + " √f'c ÷ Fy)",
+             "max(" + K(kLeastRatioStress) + " ÷ " + S(r_.Fy) + " , " + K(kLeastRatioFactor) +
+                 " × √" + S(r_.fc) + " ÷ " + S(r_.Fy) + ")",
+             Fig(r_.rmin, "")},
+            {"Asmin", K(kWebWidth) + " d ρmin", K(kWebWidth) + " × " + F(r_.d) + " × " + F(r_.rmin),
+             Fig(r_.Asmin, kCm2)},
+            {"As", "max(As(Mu) , Asmin)", "max(" + F(r_.As_required) + " , " + F(r_.Asmin) + ")",
+             Fig(r_.As, kCm2)},
+        };
+        row.comparison = "As(Mu) = " + F(r_.As_required) + " cm2 " + (ok ? "≥ " : "< ") +
+                         "Asmin = " + F(r_.Asmin) + " cm2";
+        Units(row, check, kCm2, kCm2);
+        break;
+      case CheckId::kUpperSteel:
+        row.rule = "سطح مقطع آرماتور کششي از حداکثر آرماتور کمتر باشد.";
+        row.lines = {
+            {"ρb",
+             K(kBalancedStress) + " ÷ (Fy + " + K(kBalancedStress) + ") × " +
+                 K(kConcreteBlockFactor) + " f'c ÷ Fy",
+             K(kBalancedStress) + " ÷ (" + S(r_.Fy) + " + " + K(kBalancedStress) + ") × " +
+                 K(kConcreteBlockFactor) + " × " + S(r_.fc) + " ÷ " + S(r_.Fy),
+             Fig(r_.rb, "")},
+            {"Asmax", K(kWebWidth) + " d ρb", K(kWebWidth) + " × " + F(r_.d) + " × " + F(r_.rb),
+             Fig(r_.Asmax, kCm2)},
+        };
+        row.comparison =
+            "As = " + F(r_.As) + " cm2 " + (ok ? "< " : "≥ ") + "Asmax = " + F(r_.Asmax) + " cm2";
+        Units(row, check, kCm2, kCm2);
+        break;
+      case CheckId::kBarChoice:
+        row.rule = "تعداد ميلگردهاي تقويتي N بين 0 و " + K(kMostReinforcingBars) +
+                   " باشد: دو ميلگرد اصلي به تنهايي بيش از حد زياد نباشند و کمبود آن ها از يک "
+                   "ميلگرد تقويتي بيشتر نشود.";
+        row.lines = {
+            {"A1",
+             K(kPi) + " × (d1 ÷ " + K(kRadiusCmPerDiameterMm) + ")² × " + WholeText(kMainBarCount),
+             K(kPi) + " × (" + W(r_.d1) + " ÷ " + K(kRadiusCmPerDiameterMm) + ")² × " +
+                 WholeText(kMainBarCount),
+             Fig(r_.A1, kCm2)},
+            {"N", "(As − A1) × " + K(kBarAreaDivisor) + " ÷ (" + K(kPi) + " × d2²) + 1",
+             "(" + F(r_.As) + " − " + F(r_.A1) + ") × " + K(kBarAreaDivisor) + " ÷ (" + K(kPi) +
+                 " × " + W(r_.d2) + "²) + 1",
+             Fig(r_.N, "")},
+        };
+        if (ok) {
+          row.comparison = "0 ≤ N = " + F(r_.N) + " ≤ " + K(kMostReinforcingBars);
+        } else if (r_.N < 0) {
+          row.comparison = "N = " + F(r_.N) + " < 0";
+        } else {
+          row.comparison = "N = " + F(r_.N) + " > " + K(kMostReinforcingBars);
+        }
+        Units(row, check, "", "");
+        break;
+      case CheckId::kShear:
+        row.rule = "برش در فاصله d از تکيه گاه از مقاومت برشي بتن جان تيرچه بيشتر نباشد.";
+        row.lines = {
+            {"Vu", "Le × q ÷ 2", S(r_.Le) + " × " + F(r_.q) + " ÷ 2", Fig(r_.Vu, kKg)},
+            {"Vd", "Vu − d ÷ " + K(kCmPerMetre) + " × q",
+             F(r_.Vu) + " − " + F(r_.d) + " ÷ " + K(kCmPerMetre) + " × " + F(r_.q),
+             Fig(r_.Vd, kKg)},
+            {"Vc", K(kWebWidth) + " d × " + K(kShearStressFactor) + " √f'c",
+             K(kWebWidth) + " × " + F(r_.d) + " × " + K(kShearStressFactor) + " × √" + S(r_.fc),
+             Fig(r_.Vc, kKg)},
+        };
+        row.comparison =
+            "Vd = " + F(r_.Vd) + " kg " + (ok ? "≤ " : "> ") + "Vc = " + F(r_.Vc) + " kg";
+        Units(row, check, kKg, kKg);
+        break;
+    }
+    return row;
+  }
+
+  BarsView Bars(const JoistFields& fields) const {
+    BarsView bars;
+    bars.arrangement = Arrangement(r_);
+    const double count = std::floor(r_.N);
+    bars.provided = Fig(r_.ProvidedArea(), kCm2);
+    if (count > 0) {
+      bars.provided_line = {"As,provided", "A1 + n × " + K(kPi) + " × d2² ÷ " + K(kBarAreaDivisor),
+                            F(r_.A1) + " + " + F(count) + " × " + K(kPi) + " × " + W(r_.d2) +
+                                "² ÷ " + K(kBarAreaDivisor),
+                            bars.provided};
+    } else {
+      bars.provided_line = {"As,provided", "A1", "", bars.provided};
+    }
+    const auto caption = [](std::string_view field) {
+      const OutputCaption* found = FindOutputCaption(field);
+      return found != nullptr ? found->caption : std::string_view{};
+    };
+    bars.bars = {
+        {"A", caption("Text25"), bars.arrangement},
+        {"B", caption("Text7"), fields.Text7},
+        {"C", caption("Text14"), WithoutBlanks(fields.Text14)},
+        {"E", caption("Text21"), fields.Text21},
+        {"E", caption("Text15"), fields.Text15},
+        {"E", caption("Text16"), fields.Text16 + " cm"},
+        {"", caption("Text19"), fields.Text19 + " cm"},
+    };
+    return bars;
+  }
+
+  Figure Fig(double value, std::string_view unit) const { return MakeFigure(value, unit, format_); }
+  std::string F(double value) const { return FormatFigure(value, format_); }
+  std::string S(float value) const { return FormatSingle(value, format_); }
+  std::string K(double factor) const { return FormatDouble(factor, format_); }
+  static std::string W(Whole value) { return FormatWhole(value); }
+  static std::string WholeText(int value) { return std::to_string(value); }
+
+ private:
+  void Units(CheckRow& row, const Check& check, std::string_view demand,
+             std::string_view limit) const {
+    row.demand = Fig(check.demand, demand);
+    row.limit = Fig(check.limit, limit);
+  }
+
+  const DesignRecord& r_;
+  const NumberFormat& format_;
+};
+
+std::vector<MessageRow> Messages(const JoistFields& fields) {
+  const auto row = [](std::string_view caption, std::string text) {
+    MessageRow message{caption, !text.empty(), std::move(text)};
+    if (!message.written) message.text = Str(kNoMessage);
+    return message;
+  };
+  const auto caption = [](std::string_view field) {
+    const OutputCaption* found = FindOutputCaption(field);
+    return found != nullptr ? found->caption : std::string_view{};
+  };
+  return {
+      row(caption("Text17"), Str(TrimBlanks(fields.Text17))),
+      row(caption("Text8"), Str(TrimBlanks(fields.Text8))),
+      row(CheckCaption(CheckId::kShear), OneBlankBetweenWords(fields.Text29 + " " + fields.Text30)),
+  };
+}
+
+TableCell Words(std::string text, CellState state = CellState::kPlain) {
+  TableCell cell{text, text, state};
+  return cell;
+}
+
+TableCell Number(double value, const NumberFormat& format) {
+  return {FormatFigure(value, format), FormatDouble(value, format), CellState::kPlain};
+}
+
+std::string Join(const std::vector<std::string>& parts, std::string_view between) {
+  std::string out;
+  for (const std::string& part : parts) {
+    if (!out.empty()) out += between;
+    out += part;
+  }
+  return out;
+}
+
+// The names of `ids`, and what will mend them.
+std::string FailingWithEveryPair(const std::vector<CheckId>& ids) {
+  std::vector<std::string> names;
+  bool section = false;
+  for (CheckId id : ids) {
+    names.push_back(Str(CheckCaption(id)));
+    section = section || IsSectionCheck(id);
+  }
+  std::string text = Str(kFailingWithEveryPair) + Join(names, kListJoin) + ". ";
+  return text + Str(section ? kSectionAdvice : kBarsAdvice);
+}
+
+std::string StatusText(const RunOutcome& outcome) {
+  std::string text(StatusName(outcome.status));
+  if (!outcome.field.empty()) text += " " + Str(outcome.field);
+  if (outcome.status == RunStatus::kArithmeticError) {
+    text += " step " + std::to_string(outcome.step_number());
+  }
+  return text;
+}
+
+TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
+  enum { kSpan, kArea, kArrangement, kFailures, kShear, kBarC, kBarE, kStatus, kColumns };
+  TableRow row;
+  row.cells.resize(kColumns);
+  const DesignRecord& r = run.record;
+  row.cells[kSpan] = {FormatFigure(run.span, format), run.fields.Text5, CellState::kPlain};
+  row.cells[kStatus] = Words(StatusText(run.outcome));
+  const bool no_pair =
+      run.mode == SpanTableMode::kBestBars && run.suggestion != SuggestionStatus::kSuits;
+  if (!run.outcome.completed()) {
+    row.failing = true;
+    row.hint = OutcomeMessage(run.outcome, format);
+    row.cells[kFailures] = Words(row.hint, CellState::kFails);
+    row.cells[kArrangement] = Words(Str(kNone));
+    return row;
+  }
+  row.cells[kArea] = {FormatFigure(r.As, format), run.fields.Text9, CellState::kPlain};
+  std::vector<std::string> failed, hints;
+  bool section = false;
+  for (const Check& check : r.checks) {
+    // A lower limit that raises As is not a failure, and shear has its own column.
+    if (check.passed || check.id == CheckId::kLowerSteel) continue;
+    row.failing = true;
+    if (check.id == CheckId::kShear) continue;
+    failed.push_back(Str(CheckCaption(check.id)));
+    std::string message;
+    for (const CheckMessage& written : FailedCheckMessages(check)) message += written.text;
+    hints.push_back(Str(CheckCaption(check.id)) + ": " + OneBlankBetweenWords(message));
+    section = section || IsSectionCheck(check.id);
+  }
+  if (no_pair) {
+    row.failing = true;
+    row.cells[kArrangement] = Words(Str(kNone), CellState::kFails);
+    row.cells[kFailures] =
+        Words(FailingWithEveryPair(run.failing_with_every_pair), CellState::kFails);
+  } else {
+    row.cells[kArrangement] = Words(Arrangement(r));
+    row.cells[kFailures] =
+        failed.empty() ? Words(Str(kNone)) : Words(Join(failed, kListJoin), CellState::kFails);
+  }
+  if (section) hints.push_back(Str(kSectionAdvice));
+  row.hint = no_pair ? row.cells[kFailures].text : Join(hints, "\n");
+  if (const Check* shear = r.find(CheckId::kShear)) {
+    const Verdict verdict = VerdictOf(*shear);
+    row.cells[kShear] = Words(Str(VerdictText(verdict)),
+                              verdict == Verdict::kPasses ? CellState::kPasses : CellState::kFails);
+  }
+  row.cells[kBarC] = Words(WithoutBlanks(run.fields.Text14));
+  row.cells[kBarE] = Words(run.fields.Text21);
+  return row;
+}
+
+constexpr TableColumn kSpanColumns[] = {
+    {"دهانه Le (m)", "span_m"},
+    {"As (cm2)", "As_cm2"},
+    {"آرايش ميلگرد", "arrangement"},
+    {"کنترل هاي رد شده", "failing_checks"},
+    {"برش", "shear"},
+    {"ميلگرد C", "bar_C"},
+    {"ميلگرد E", "bar_E"},
+    {"وضعيت", "status"},
+};
+
+constexpr TableColumn kSuggestionColumns[] = {
+    {"ميلگرد اصلي", "main_bar"},         {"ميلگرد تقويتي", "reinforcing_bar"},
+    {"آرايش ميلگرد", "arrangement"},     {"As لازم (cm2)", "required_cm2"},
+    {"تامين شده (cm2)", "provided_cm2"}, {"اضافه بر As (cm2)", "excess_cm2"},
+    {"وزن (kg/m)", "weight_kg_per_m"},
+};
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+template <typename Cells, typename Text>
+std::string CsvLine(const Cells& cells, Text text) {
+  std::string line;
+  bool first = true;
+  for (const auto& cell : cells) {
+    if (!first) line += ',';
+    first = false;
+    line += CsvField(text(cell));
+  }
+  return line + "\r\n";
+}
+
+}  // namespace
+
+std::string Figure::WithUnit() const {
+  if (unit.empty()) return text;
+  return text + " " + Str(unit);
+}
+
+Figure MakeFigure(double value, std::string_view unit, const NumberFormat& format) {
+  return {value, FormatFigure(value, format), FormatDouble(value, format), unit};
+}
+
+std::string Arrangement(Whole d1, double count, Whole d2) {
+  std::string bars = std::to_string(kMainBarCount) + "T" + FormatWhole(d1);
+  // Whole bars only; none at all when the count is zero, negative or not a number.
+  const double whole = std::floor(count);
+  if (!(whole > 0)) return bars;
+  return bars + " + " + FormatDouble(whole, NumberFormat{}) + "T" + FormatWhole(d2);
+}
+
+std::string Arrangement(const DesignRecord& record) {
+  if (record.last_step < DesignStep::kCountBox) return {};
+  return Arrangement(record.d1, record.N, record.d2);
+}
+
+std::string_view VerdictText(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kPasses:
+      return "قبول";
+    case Verdict::kFails:
+      return "رد";
+    case Verdict::kRaised:
+      return "کمتر از حداقل؛ As = Asmin";
+  }
+  return {};
+}
+
+std::string_view VerdictKey(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kPasses:
+      return "passes";
+    case Verdict::kFails:
+      return "fails";
+    case Verdict::kRaised:
+      return "raised";
+  }
+  return {};
+}
+
+std::string FormulaLine::Symbols() const { return quantity + " = " + formula; }
+
+std::string FormulaLine::Substituted() const {
+  if (figures.empty()) return quantity + " = " + result.WithUnit();
+  return quantity + " = " + figures + " = " + result.WithUnit();
+}
+
+std::vector<InputRow> ViewInputs(const JoistFields& fields, std::string_view skip) {
+  std::vector<InputRow> rows;
+  const auto boxes = JoistInputBoxes();
+  for (const InputCaption& caption : JoistInputCaptions()) {
+    if (caption.field == skip) continue;
+    InputRow row{caption.field, CaptionWords(caption), caption.symbol, {}, caption.unit};
+    for (const BoxEntry<JoistFields>& box : boxes) {
+      if (box.name == caption.field) row.value = fields.*box.text;
+    }
+    if (caption.field == captions::kList1.field && IsListIndex(BarList::kList1, fields.List1)) {
+      row.value = FormatWhole(DiameterFromIndex(BarList::kList1, fields.List1));
+    }
+    if (caption.field == captions::kList2.field && IsListIndex(BarList::kList2, fields.List2)) {
+      row.value = FormatWhole(DiameterFromIndex(BarList::kList2, fields.List2));
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
+                      const DesignRecord& record, const NumberFormat& format) {
+  DesignView view;
+  view.completed = outcome.completed();
+  view.inputs = ViewInputs(fields);
+  if (record.last_step >= DesignStep::kReadInputs) {
+    // The inputs as the run read them: a Single shows as the box would show it.
+    const float singles[] = {record.DL, record.LL, record.fc, record.Fy,
+                             record.Le, record.hb, record.s,  record.t};
+    for (std::size_t i = 0; i < std::size(singles) && i < view.inputs.size(); ++i) {
+      view.inputs[i].value = FormatSingle(singles[i], format);
+    }
+  }
+  if (!view.completed) {
+    view.outcome_message = OutcomeMessage(outcome, format);
+    return view;
+  }
+  const Writer writer(record, format);
+  view.area = MakeFigure(record.As, kCm2, format);
+  view.area_exact = "As = " + fields.Text9 + " " + fields.Text20;
+  for (const Check& check : record.checks) view.checks.push_back(writer.Row(check));
+  view.bars = writer.Bars(fields);
+  view.messages = Messages(fields);
+  return view;
+}
+
+std::string Csv(const TableView& table) {
+  std::string csv = CsvLine(table.columns, [](const TableColumn& c) { return Str(c.title); });
+  for (const TableRow& row : table.rows) {
+    csv += CsvLine(row.cells, [](const TableCell& cell) { return cell.full; });
+  }
+  return csv;
+}
+
+TableView ViewSpanTable(const std::vector<SpanRow>& rows, const NumberFormat& format) {
+  TableView table;
+  table.columns.assign(std::begin(kSpanColumns), std::end(kSpanColumns));
+  for (const SpanRow& row : rows) table.rows.push_back(SpanTableRow(row, format));
+  return table;
+}
+
+TableView ViewSuggestions(const std::vector<BarSuggestion>& pairs, const NumberFormat& format) {
+  TableView table;
+  table.columns.assign(std::begin(kSuggestionColumns), std::end(kSuggestionColumns));
+  for (const BarSuggestion& pair : pairs) {
+    TableRow row;
+    row.cells = {
+        Words("T" + FormatWhole(pair.d1)),
+        pair.reinforcing_needed() ? Words("T" + FormatWhole(pair.d2)) : Words(Str(kNotNeeded)),
+        Words(Arrangement(pair.d1, pair.bars, pair.d2)),
+        Number(pair.required, format),
+        Number(pair.provided, format),
+        Number(pair.excess, format),
+        Number(pair.weight, format),
+    };
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& format) {
+  switch (suggestions.status) {
+    case SuggestionStatus::kSuits:
+      return {};
+    case SuggestionStatus::kInputError:
+    case SuggestionStatus::kCannotDesign:
+      return OutcomeMessage(suggestions.outcome, format);
+    case SuggestionStatus::kNoPairSuits:
+      break;
+  }
+  std::string text = Str(kNoPairSuits);
+  if (suggestions.failing_with_every_pair.empty()) return text + ".";
+  return text + "؛ " + FailingWithEveryPair(suggestions.failing_with_every_pair);
+}
+
+}  // namespace zelvar

@@ -1,0 +1,225 @@
+#pragma once
+
+// The presentation of a design: the words and figures of a finished run as rows that every
+// front end (the main window's sheet, the span table and suggestion windows, their PDFs,
+// zelvar-cli's reports, CSV and JSON) renders as they are. A front end builds no words and
+// formats no figures of its own, so the screen, the paper and the command line cannot
+// disagree.
+//
+// Figures for people are to engineering precision (FormatFigure: 4 significant digits,
+// whole numbers of five or more digits whole, ratios to 2 decimals) in the user's decimal
+// separator; every figure also carries its full text (FormatDouble, 15 digits) for CSV and
+// JSON. Nothing here throws, and no row ever holds "inf" or "nan": a run records only finite
+// quantities.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bar_suggestions.h"
+#include "check_terms.h"
+#include "joist_design.h"
+#include "joist_fields.h"
+#include "number_text.h"
+#include "run_outcome.h"
+#include "span_table.h"
+
+namespace zelvar {
+
+// A quantity of a run, for people and for files.
+struct Figure {
+  double value = 0;
+  std::string text;       // FormatFigure: "4.542", "226019"
+  std::string full;       // FormatDouble: "4.54160233277327"
+  std::string_view unit;  // "cm2"; empty for a pure number
+
+  // "4.542 cm2"; the text alone when there is no unit.
+  std::string WithUnit() const;
+};
+
+// `value` with its unit, to engineering precision and in full.
+//   MakeFigure(226018.764865399, "kg.cm", ".") -> {"226019", "226018.764865399", "kg.cm"}
+Figure MakeFigure(double value, std::string_view unit, const NumberFormat& format);
+
+// ---------------------------------------------------------------------------------------
+// Bar arrangements: one rule for every count.
+
+// The bars along the joist: the two main bars, then the reinforcing bars when there are
+// any. `count` is the number of reinforcing bars (floor(N) for a run; a fraction is cut
+// down); a count of zero or below, or NaN, means none.
+//   (10, 6, 8) -> "2T10 + 6T8" ; (18, 0, 8) -> "2T18" ; (12, -1, 10) -> "2T12"
+// Never "+ 0T8" nor "+ -1T10".
+std::string Arrangement(Whole d1, double count, Whole d2);
+
+// The arrangement a run shows, or "" when the run ended before it wrote the count box
+// (DesignStep::kCountBox).
+std::string Arrangement(const DesignRecord& record);
+
+// ---------------------------------------------------------------------------------------
+// The rows of one run.
+
+// How a check came out.
+enum class Verdict {
+  kPasses,
+  kFails,
+  // The lower steel limit: the area from the moment was below Asmin and As was raised to it.
+  // Not a failure of the design: the run goes on with Asmin.
+  kRaised,
+};
+
+// The word of a verdict for the sheet and the tables: "قبول", "رد", "As = Asmin".
+std::string_view VerdictText(Verdict verdict);
+// For scripts: "passes", "fails", "raised".
+std::string_view VerdictKey(Verdict verdict);
+
+// One input of the main window as the run read it.
+struct InputRow {
+  std::string_view field;  // "Text1", "List1"
+  std::string caption;  // CaptionWords of the window's label: "بار مرده وارده بر سقف"
+  std::string_view symbol;  // "DL"
+  std::string value;        // as the run read it: FormatSingle, "620"; a bar diameter, "10"
+  std::string_view unit;    // "kg/m2"; "mm" for the bars
+};
+
+// One line of a check's arithmetic, as a hand calculation writes it:
+//   hmin = (Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100) = (3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100)
+//        = 24.59 cm
+// The factors in `formula` and `figures` are the design's own constants (design_factors.h),
+// formatted from them with FormatDouble, so a changed factor changes the text. Figures put
+// in are to engineering precision; a Single input shows as the box held it ("5.8").
+struct FormulaLine {
+  std::string quantity;  // "hmin"
+  std::string formula;   // "(Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100)"; never empty
+  std::string figures;   // "(3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100)"; empty when the
+                         // formula holds no symbol to put a figure in
+  Figure result;         // 24.59 cm
+
+  // "hmin = (Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100)"
+  std::string Symbols() const;
+  // "hmin = (3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100) = 24.59 cm"; "hmin = 24.59 cm" when
+  // there are no figures to put in.
+  std::string Substituted() const;
+};
+
+// One check of the run, in the order made.
+struct CheckRow {
+  CheckId id = CheckId::kSlabThickness;
+  std::string_view key;            // CheckKey: "least-depth"
+  std::string_view name;           // CheckCaption: "حداقل ارتفاع سقف"
+  std::string rule;                // the rule in words, its factors from the constants
+  std::vector<FormulaLine> lines;  // the quantities the check needs, in order
+  std::string comparison;          // the check with its figures: "hmin = 24.59 cm < h = 25 cm"
+  Figure demand;                   // what the design needs (Check::demand), with its unit
+  Figure limit;                    // what the section gives or the rule allows
+  double ratio = 0;                // demand / limit; 0 when the limit is 0
+  std::string ratio_text;          // FormatRatio: "0.98"
+  Verdict verdict = Verdict::kPasses;
+  std::vector<CheckMessage> messages;  // what the failed check wrote into its boxes
+};
+
+// One bar of the joist as the sketches name it.
+struct BarRow {
+  std::string_view mark;     // "A", "B", "C", "E", or "" for the lattice height
+  std::string_view caption;  // "ميلگردهاي کششي کف تيرچه"
+  std::string text;  // "2T10 + 6T8", "T6", "T10", "T10 ، طول 116 cm ، طول خم 12 cm"
+};
+
+// The bars chosen.
+struct BarsView {
+  std::string arrangement;    // Arrangement(record): "2T10 + 6T8"
+  Figure provided;            // A1 + floor(N) x 3.14 d2^2 / 400, cm2 (no bars: only A1)
+  FormulaLine provided_line;  // "As,provided = A1 + n × 3.14 × d2² ÷ 400 = ..."
+  std::vector<BarRow> bars;   // A, B, C, E and the lattice height
+};
+
+// One message line of the main window after the run.
+struct MessageRow {
+  std::string_view caption;  // "پيام ضخامت دال و ارتفاع سقف"
+  bool written = false;      // false: the box is empty (or holds only blanks)
+  std::string text;          // the box's text, blanks trimmed, the two shear lines as one
+                             // sentence; "بدون پيام" (no message) when not written
+};
+
+// The whole of a finished run.
+struct DesignView {
+  bool completed = false;
+  std::string outcome_message;   // OutcomeMessage for a run that ended early; empty otherwise
+  std::vector<InputRow> inputs;  // the eight inputs and the two bars (empty values for
+                                 // inputs that could not be read)
+  // The area as the box shows it, exact, once: "As = 4.54160233277327 cm2", and rounded.
+  std::string area_exact;
+  Figure area;
+  std::vector<CheckRow> checks;      // empty unless completed
+  BarsView bars;                     // empty unless completed
+  std::vector<MessageRow> messages;  // the three message lines; empty unless completed
+};
+
+// The rows of a run of `fields` that ended with `outcome` and filled `record`. For a run that
+// did not complete, only `outcome_message` and the inputs are given: a sheet never documents
+// a design that was not made.
+//   defaults, T10 / T8 -> area_exact "As = 4.54160233277327 cm2", area.text "4.542",
+//   bars.arrangement "2T10 + 6T8", checks[1].lines[0].Substituted()
+//   "hmin = (3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100) = 24.59 cm"
+DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
+                      const DesignRecord& record, const NumberFormat& format);
+
+// The inputs alone, as the boxes hold them (for a span table or the suggestions, which show
+// the inputs they hold fixed). `skip` leaves one out ("Text5" in a span table).
+std::vector<InputRow> ViewInputs(const JoistFields& fields, std::string_view skip = {});
+
+// ---------------------------------------------------------------------------------------
+// Tables: the span table and the bar suggestions.
+
+// The state of a cell where it matters for colour; never compare a cell's text.
+enum class CellState { kPlain, kPasses, kFails, kNote };
+
+struct TableCell {
+  std::string text;  // for people: engineering precision, Persian words
+  std::string full;  // for CSV and JSON: every digit of a figure; words as `text`
+  CellState state = CellState::kPlain;
+};
+
+struct TableColumn {
+  std::string_view title;  // the heading, Persian with the unit: "As (cm2)", "دهانه Le (m)"
+  std::string_view key;    // for scripts: "As_cm2"
+};
+
+struct TableRow {
+  std::vector<TableCell> cells;  // one per column
+  bool failing = false;          // the row as a whole fails (a check failed, or the run ended)
+  std::string hint;              // what failed, in words, for a hint on the row
+};
+
+struct TableView {
+  std::vector<TableColumn> columns;
+  std::vector<TableRow> rows;
+};
+
+// RFC 4180 CSV, UTF-8: one header row of the column titles, then each row's `full` texts;
+// every line ends in CRLF; a field holding a comma, a quote, CR or LF is quoted with its
+// quotes doubled ("," may be the decimal separator). No byte-order mark.
+//   {"a", "b"} / {"3,5", "x\"y"} -> "a,b\r\n\"3,5\",\"x\"\"y\"\r\n"
+std::string Csv(const TableView& table);
+
+// Span table columns, in order:
+//   span (m), As (cm2), arrangement, failing checks, shear, bar C, bar E, status
+// For a completed run the failing checks are named (CheckCaption, joined by " ، "), "—" when
+// none; shear is the verdict word with its state; bar C is Text14 without its blanks
+// ("T12"). A run that ended early leaves the figures empty and writes its outcome message
+// under the failing checks. In kBestBars mode a span where no pair passes names the checks
+// that fail with every pair and says that a bar change cannot mend them.
+TableView ViewSpanTable(const std::vector<SpanRow>& rows, const NumberFormat& format);
+
+// Suggestion columns, in order:
+//   main bar, reinforcing bar ("لازم نيست" when none is needed), arrangement, As required,
+//   provided, excess, weight
+TableView ViewSuggestions(const std::vector<BarSuggestion>& pairs, const NumberFormat& format);
+
+// Why the suggestions are empty, in words, or "" when there are pairs. For inputs that
+// cannot be read or designed it is the outcome message of the run, as the main window
+// would tell it; otherwise it names the checks no pair can pass.
+std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& format);
+
+}  // namespace zelvar

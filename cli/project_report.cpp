@@ -1,0 +1,118 @@
+#include "cli/project_report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "calc/check_terms.h"
+#include "calc/run_outcome.h"
+#include "cli/report.h"
+
+namespace zelvar::cli {
+namespace {
+
+std::vector<std::string> Headings() {
+  std::vector<std::string> headings;
+  for (const ScheduleColumnInfo& info : ScheduleColumns()) headings.emplace_back(info.heading);
+  return headings;
+}
+
+std::vector<std::string> Keys() {
+  std::vector<std::string> keys;
+  for (const ScheduleColumnInfo& info : ScheduleColumns()) keys.emplace_back(info.key);
+  return keys;
+}
+
+std::size_t EndedEarly(const std::vector<ScheduleRow>& rows) {
+  std::size_t count = 0;
+  for (const ScheduleRow& row : rows) count += !row.design.outcome.completed();
+  return count;
+}
+
+// PLACEHOLDER until the presentation layer's CSV writer lands.
+std::string CsvCell(const std::string& cell) {
+  if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
+  std::string quoted = "\"";
+  for (char c : cell) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+std::string CsvLine(const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += ",";
+    line += CsvCell(cells[i]);
+  }
+  return line + "\r\n";
+}
+
+}  // namespace
+
+std::string ScheduleText(const Project& project, const std::vector<ScheduleRow>& rows,
+                         const NumberFormat& format) {
+  std::string out = Header("project", format);
+  out += "پروژه: " + project.details.name + "\n\n";
+  std::vector<std::vector<std::string>> lines = {Headings()};
+  for (const ScheduleRow& row : rows) lines.push_back(ScheduleCells(row, format));
+  out += Columns(lines) + "\n";
+  out += "تعداد کل تيرچه ها: " + std::to_string(TotalJoistCount(project)) + "\n";
+  const std::size_t early = EndedEarly(rows);
+  if (early == 0) return out + "status: ok\n";
+  return out + "status: " + std::to_string(early) + " of " + std::to_string(rows.size()) +
+         " joist types ended early\n";
+}
+
+std::string ScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
+  std::string csv = CsvLine(Keys());
+  for (const ScheduleRow& row : rows) csv += CsvLine(ScheduleCells(row, format));
+  return csv;
+}
+
+std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>& rows,
+                         const NumberFormat& format) {
+  using Json = nlohmann::ordered_json;
+  Json joists = Json::array();
+  for (const ScheduleRow& row : rows) {
+    const JoistDesign& design = row.design;
+    const bool completed = design.outcome.completed();
+    Json own = Json::object();
+    for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+      if (row.type.overrides[i]) own[std::string(FloorInputKey(i))] = *row.type.overrides[i];
+    }
+    Json bars;
+    if (row.type.bars.lightest_passing) {
+      bars["choice"] = "lightest-passing";
+    } else {
+      bars["choice"] = "chosen";
+    }
+    const auto diameter = [](Whole mm) { return mm < 0 ? Json(nullptr) : Json(mm); };
+    bars["main"] = completed ? diameter(design.record.d1) : diameter(row.type.bars.main);
+    bars["extra"] = completed ? diameter(design.record.d2) : diameter(row.type.bars.extra);
+    bars["no_pair_passes"] = design.no_pair_passes;
+    Json failing = Json::array();
+    for (const CheckId id : row.failing) failing.push_back(CheckKey(id));
+    Json joist;
+    joist["mark"] = row.type.mark;
+    joist["span"] = row.type.span;
+    joist["count"] = row.type.count;
+    joist["own_inputs"] = own;
+    joist["bars"] = bars;
+    joist["status"] = StatusName(design.outcome.status);
+    joist["message"] = OutcomeMessage(design.outcome, format);
+    joist["As"] = completed ? Json(design.record.As) : Json(nullptr);
+    joist["provided"] = completed ? Json(row.provided_area) : Json(nullptr);
+    joist["weight_per_metre"] = completed ? Json(row.weight_per_metre) : Json(nullptr);
+    joist["passed"] = row.passed;
+    joist["failing"] = failing;
+    joist["cells"] = ScheduleCells(row, format);
+    joists.push_back(joist);
+  }
+  Json root;
+  root["status"] = EndedEarly(rows) == 0 ? "ok" : "ended-early";
+  root["project"] = project.details.name;
+  root["total_count"] = TotalJoistCount(project);
+  root["joists"] = joists;
+  return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace zelvar::cli

@@ -1,0 +1,106 @@
+#include "project/floor_project.h"
+
+#include <charconv>
+
+#include "calc/bar_suggestions.h"
+
+namespace zelvar {
+namespace {
+
+constexpr std::string_view kInputKeys[kFloorInputCount] = {"dl",  "ll",    "fc",      "fy",
+                                                            "span", "block", "spacing", "slab"};
+
+// The number after `prefix` in `mark`, or 0 when the mark is not prefix + digits.
+int MarkNumber(std::string_view mark, std::string_view prefix) {
+  if (!mark.starts_with(prefix) || mark.size() == prefix.size()) return 0;
+  int number = 0;
+  const char* end = mark.data() + mark.size();
+  const auto [stop, error] = std::from_chars(mark.data() + prefix.size(), end, number);
+  return error == std::errc{} && stop == end && number > 0 ? number : 0;
+}
+
+template <typename Items>
+std::string NextMark(const Items& items, std::string_view prefix) {
+  int highest = 0;
+  for (const auto& item : items) highest = std::max(highest, MarkNumber(item.mark, prefix));
+  return std::string(prefix) + std::to_string(highest + 1);
+}
+
+}  // namespace
+
+std::string_view FloorInputKey(std::size_t input) {
+  return input < kFloorInputCount ? kInputKeys[input] : std::string_view{};
+}
+
+FloorInputs DefaultFloorInputs() {
+  JoistFields fields;
+  const NumberFormat format;
+  ResetDefaults(fields, format);
+  FloorInputs inputs{};
+  const auto boxes = JoistInputBoxes();
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    inputs[i] = ParseSingle(fields.*boxes[i].text, format).value;
+  }
+  return inputs;
+}
+
+Project NewProject() {
+  Project project;
+  JoistType first;
+  first.span = project.floor[kSpanInput];
+  project.joists.push_back(first);
+  return project;
+}
+
+float BoxFigure(float value) {
+  const NumberFormat format;
+  const ParsedSingle parsed = ParseSingle(FormatSingle(value, format), format);
+  return parsed.ok() ? parsed.value : value;
+}
+
+FloorInputs EffectiveInputs(const Project& project, const JoistType& type) {
+  FloorInputs inputs = project.floor;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (type.overrides[i]) inputs[i] = *type.overrides[i];
+  }
+  inputs[kSpanInput] = type.span;
+  return inputs;
+}
+
+std::string NextJoistMark(const Project& project) { return NextMark(project.joists, "J"); }
+std::string NextTieMark(const Project& project) { return NextMark(project.ties, "K"); }
+
+JoistFields FieldsFor(const Project& project, const JoistType& type, const NumberFormat& format) {
+  JoistFields fields;
+  const FloorInputs inputs = EffectiveInputs(project, type);
+  const auto boxes = JoistInputBoxes();
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    fields.*boxes[i].text = FormatSingle(inputs[i], format);
+  }
+  if (!type.bars.lightest_passing) {
+    fields.List1 = IndexFromDiameter(BarList::kList1, type.bars.main);
+    fields.List2 = IndexFromDiameter(BarList::kList2, type.bars.extra);
+  }
+  return fields;
+}
+
+JoistDesign DesignJoistType(const Project& project, const JoistType& type,
+                            const NumberFormat& format) {
+  JoistDesign design;
+  design.fields = FieldsFor(project, type, format);
+  if (type.bars.lightest_passing) {
+    const std::vector<BarSuggestion> pairs = SuggestBars(design.fields, format);
+    if (pairs.empty()) {
+      design.no_pair_passes = true;
+      design.fields.List1 = 0;
+      design.fields.List2 = 0;
+    } else {
+      design.fields.List1 = pairs.front().list1;
+      design.fields.List2 = pairs.front().list2;
+    }
+  }
+  design.outcome = DesignRun(design.fields, format, &design.record);
+  return design;
+}
+
+}  // namespace zelvar

@@ -1,0 +1,134 @@
+#pragma once
+
+// A floor as an engineer designs it: the project's details, the data every joist of the floor
+// shares (the eight inputs of the main window), the joist types with their spans, counts,
+// own inputs and bars, and the intermediate ties across them.
+//
+// Figures are held as the Singles a box holds after ParseSingle: a project shows the same
+// figures under any decimal separator, and the project file stores them as JSON numbers.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/joist_design.h"
+#include "calc/joist_fields.h"
+#include "calc/run_outcome.h"
+
+namespace zelvar {
+
+// The eight inputs in the order the run reads them: Text1, Text2, Text3, Text4, Text5,
+// Text10, Text11, Text12 (the order of JoistInputBoxes()).
+inline constexpr std::size_t kFloorInputCount = 8;
+inline constexpr std::size_t kSpanInput = 4;  // Text5, the span: each joist type has its own
+using FloorInputs = std::array<float, kFloorInputCount>;
+
+// The key of each input in the project file and on the command line: "dl", "ll", "fc", "fy",
+// "span", "block", "spacing", "slab".
+std::string_view FloorInputKey(std::size_t input);
+
+// The inputs of ResetDefaults: 620, 200, 200, 3000, 5.8, 20, 50, 5.
+FloorInputs DefaultFloorInputs();
+
+// The bars of a joist type: a main and a reinforcing diameter in mm as the lists offer them
+// (-1 while nothing is chosen, as a list with no selection), or the lightest pair that
+// passes, as the bar suggestions rank them.
+struct BarChoice {
+  bool lightest_passing = false;
+  Whole main = -1;   // d1, mm: 6 to 22 by 2, or -1
+  Whole extra = -1;  // d2, mm: 6 to 18 by 2, or -1
+
+  bool operator==(const BarChoice&) const = default;
+};
+
+struct JoistType {
+  std::string mark = "J1";  // "J1", "J2", ...: 1 to kMaxMarkLength characters
+  float span = 5.8f;        // Le, m
+  int count = 1;            // joists of this type on the floor, 1 to kMaxJoistCount
+  // Inputs this type holds apart from the floor's; never the span, which is `span`.
+  std::array<std::optional<float>, kFloorInputCount> overrides{};
+  BarChoice bars;
+  std::string note;
+
+  bool operator==(const JoistType&) const = default;
+};
+
+// An intermediate tie: its mark and the longitudinal steel area it must carry, as typed into
+// the tie window.
+struct Tie {
+  std::string mark = "K1";
+  float area = 2.0f;  // cm2
+  std::string note;
+
+  bool operator==(const Tie&) const = default;
+};
+
+struct ProjectDetails {
+  std::string name;
+  std::string client;
+  std::string site;
+  std::string engineer;
+  std::string licence;  // the engineer's licence number
+  std::string date;     // as the engineer writes it, "1405/10/09"
+  std::string notes;
+
+  bool operator==(const ProjectDetails&) const = default;
+};
+
+struct Project {
+  ProjectDetails details;
+  FloorInputs floor = DefaultFloorInputs();
+  std::vector<JoistType> joists;
+  std::vector<Tie> ties;
+
+  bool operator==(const Project&) const = default;
+};
+
+// Limits of a project, also what the project file reader accepts.
+inline constexpr std::size_t kMaxJoistTypes = 500;
+inline constexpr std::size_t kMaxTies = 500;
+inline constexpr int kMaxJoistCount = 100000;
+inline constexpr std::size_t kMaxMarkLength = 16;       // characters
+inline constexpr std::size_t kMaxDetailLength = 1000;   // characters of a detail or a note
+inline constexpr std::size_t kMaxNotesLength = 20000;   // characters of the project's notes
+
+// What the program starts with: the default inputs and one joist type J1 of the default span
+// with no bars chosen, so the main window shows exactly its start-up state.
+Project NewProject();
+
+// The figure a box shows and the run reads back for `value`: ParseSingle(FormatSingle(value)).
+// A project holds only such figures, so a figure saved, opened and typed again is the same.
+float BoxFigure(float value);
+
+// The inputs of a joist type: the floor's, its overrides over them, and its span.
+FloorInputs EffectiveInputs(const Project& project, const JoistType& type);
+
+// A new mark not used by any type of `project`: "J" followed by the smallest number above
+// every "J<number>" in use.   {J1, J2} -> "J3" ; {} -> "J1" ; {J1, X} -> "J2"
+std::string NextJoistMark(const Project& project);
+std::string NextTieMark(const Project& project);
+
+// The main window as a joist type fills it: the eight inputs as FormatSingle texts in
+// `format`, the lists at the chosen bars (-1 for none; the lightest pair is resolved by
+// DesignJoistType), the output boxes empty.
+JoistFields FieldsFor(const Project& project, const JoistType& type, const NumberFormat& format);
+
+// One joist type designed as the main window designs it.
+struct JoistDesign {
+  JoistFields fields;   // after the run
+  RunOutcome outcome;
+  DesignRecord record;
+  // With "lightest passing": no pair of the lists passes. The run is then made with the
+  // first pair of the lists (2T6 + T6), so the schedule can say which checks fail.
+  bool no_pair_passes = false;
+};
+
+// Designs `type` with the same DesignRun as the main window. "Lightest passing" takes the
+// first of SuggestBars for the type's inputs.
+JoistDesign DesignJoistType(const Project& project, const JoistType& type,
+                            const NumberFormat& format);
+
+}  // namespace zelvar

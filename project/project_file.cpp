@@ -1,0 +1,503 @@
+#include "project/project_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <system_error>
+
+namespace zelvar {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A reason the file is refused; caught at the top of ReadProject.
+struct Refusal {
+  std::string message;
+};
+
+[[noreturn]] void Refuse(std::string message) { throw Refusal{std::move(message)}; }
+
+std::string Quoted(std::string_view text) { return "«" + LeftToRight(text) + "»"; }
+
+std::string Number(long long value) { return std::to_string(value); }
+
+// Line and column (in characters) of the byte at `offset`, counting from 1.
+std::string Place(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < offset; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\n') {
+      ++line;
+      column = 1;
+    } else if ((byte & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return "سطر " + Number(static_cast<long long>(line)) + "، ستون " +
+         Number(static_cast<long long>(column));
+}
+
+// The length of the UTF-8 sequence at `i`, or 0 when it is not one: overlong forms,
+// surrogates and code points above U+10FFFF are not UTF-8.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
+  const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = at(i);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  if (at(i + 1) < low || at(i + 1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k) {
+    if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+  }
+  return length;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+// The whole text as UTF-8, and nested no deeper than the limit; both before the parser sees
+// it, so that the message can name the place.
+void CheckBytes(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = Utf8SequenceLength(text, i);
+    if (length == 0) Refuse("متن پرونده UTF-8 درست نيست (" + Place(text, i) + ").");
+    i += length;
+  }
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxProjectNesting) {
+        Refuse("ساختار پرونده بيش از " + Number(kMaxProjectNesting) + " لايه تو در تو دارد (" +
+               Place(text, i) + ").");
+      }
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
+Json Parse(std::string_view text) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    // error.byte counts from 1 and points at the last character read.
+    if (error.byte > text.size()) {
+      Refuse("پرونده ناتمام است و پيش از پايان خود قطع شده است (" + Place(text, text.size()) +
+             ").");
+    }
+    Refuse("متن پرونده JSON درست نيست (" + Place(text, error.byte == 0 ? 0 : error.byte - 1) +
+           ").");
+  } catch (const Json::exception& error) {
+    // The parser's number overflow (1e400): find the number to name its line.
+    const std::string what = error.what();
+    const std::size_t open = what.find('\'');
+    const std::size_t close = what.rfind('\'');
+    if (open != std::string::npos && close > open) {
+      const std::string number = what.substr(open + 1, close - open - 1);
+      const std::size_t at = text.find(number);
+      if (at != std::string_view::npos) {
+        Refuse("عدد " + Quoted(number) + " بيش از حد بزرگ است (" + Place(text, at) + ").");
+      }
+    }
+    Refuse("عددي در پرونده بيش از حد بزرگ است.");
+  }
+}
+
+std::string Pointer(const std::string& parent, std::string_view key) {
+  return parent + "/" + std::string(key);
+}
+std::string Pointer(const std::string& parent, std::size_t index) {
+  return parent + "/" + std::to_string(index);
+}
+std::string Where(const std::string& pointer) { return Quoted(pointer.empty() ? "/" : pointer); }
+
+const Json& Object(const Json& value, const std::string& where,
+                   std::initializer_list<std::string_view> keys) {
+  if (!value.is_object()) Refuse(Where(where) + " بايد يک شيء JSON {...} باشد.");
+  for (const auto& [key, member] : value.items()) {
+    bool known = false;
+    for (const std::string_view name : keys) known = known || key == name;
+    if (!known) Refuse("کليد " + Quoted(key) + " در " + Where(where) + " شناخته نيست.");
+  }
+  return value;
+}
+
+const Json& Member(const Json& object, std::string_view key, const std::string& where) {
+  const auto found = object.find(std::string(key));
+  if (found == object.end()) Refuse(Where(where) + " کليد " + Quoted(key) + " را ندارد.");
+  return *found;
+}
+
+// A figure as a box would read it: the number's shortest text through ParseSingle, so that
+// its range is the range of a typed figure, kept as the figure the box then shows.
+float Figure(const Json& value, const std::string& where) {
+  if (!value.is_number()) Refuse(Where(where) + " بايد عدد باشد.");
+  std::string text;
+  if (value.is_number_unsigned()) {
+    text = std::to_string(value.get<std::uint64_t>());
+  } else if (value.is_number_integer()) {
+    text = std::to_string(value.get<std::int64_t>());
+  } else {
+    const double number = value.get<double>();
+    if (!std::isfinite(number)) Refuse("عدد " + Where(where) + " بيش از حد بزرگ است.");
+    char digits[64];
+    const auto result = std::to_chars(digits, digits + sizeof digits, number);
+    text.assign(digits, result.ptr);
+  }
+  const ParsedSingle parsed = ParseSingle(text, NumberFormat{});
+  if (parsed.error == ParseError::kOverflow) {
+    Refuse("عدد " + Where(where) + " بيش از حد بزرگ است (بزرگترين عدد قابل قبول " +
+           FormatSingle(3.4028235e38f, NumberFormat{}) + ").");
+  }
+  if (!parsed.ok()) Refuse(Where(where) + " عددي نيست که برنامه بخواند.");
+  return BoxFigure(parsed.value);
+}
+
+long long WholeNumber(const Json& value, const std::string& where, long long least,
+                      long long most) {
+  const std::string range = " بايد عدد صحيحي از " + Number(least) + " تا " + Number(most) + " باشد.";
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(most) || static_cast<long long>(number) < least) {
+      Refuse(Where(where) + range);
+    }
+    return static_cast<long long>(number);
+  }
+  if (!value.is_number_integer()) Refuse(Where(where) + range);
+  const auto number = value.get<std::int64_t>();
+  if (number < least || number > most) Refuse(Where(where) + range);
+  return number;
+}
+
+// A text of at most `most` characters; a one-line text holds no control characters, a
+// multi-line one only tabs and line ends.
+std::string Text(const Json& value, const std::string& where, std::size_t most, bool lines) {
+  if (!value.is_string()) Refuse(Where(where) + " بايد متن باشد.");
+  const std::string& text = value.get_ref<const std::string&>();
+  if (CharacterCount(text) > most) {
+    Refuse(Where(where) + " بيش از " + Number(static_cast<long long>(most)) + " حرف دارد.");
+  }
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool allowed = byte >= 0x20 || (lines && (c == '\n' || c == '\r' || c == '\t'));
+    if (!allowed) Refuse(Where(where) + " نويسه کنترلي دارد.");
+  }
+  return text;
+}
+
+std::string Mark(const Json& value, const std::string& where, std::set<std::string>& used) {
+  std::string mark = Text(value, where, kMaxMarkLength, false);
+  if (mark.find_first_not_of(' ') == std::string::npos) Refuse(Where(where) + " خالي است.");
+  if (!used.insert(mark).second) {
+    Refuse("علامت " + Quoted(mark) + " در " + Where(where) + " تکراري است.");
+  }
+  return mark;
+}
+
+constexpr std::string_view kDetailKeys[] = {"name",     "client",  "site", "engineer",
+                                             "licence", "date", "notes"};
+constexpr std::string ProjectDetails::*kDetailFields[] = {
+    &ProjectDetails::name,    &ProjectDetails::client, &ProjectDetails::site,
+    &ProjectDetails::engineer, &ProjectDetails::licence, &ProjectDetails::date,
+    &ProjectDetails::notes};
+
+ProjectDetails ReadDetails(const Json& value, const std::string& where) {
+  Object(value, where, {"name", "client", "site", "engineer", "licence", "date", "notes"});
+  ProjectDetails details;
+  for (std::size_t i = 0; i < std::size(kDetailKeys); ++i) {
+    const auto found = value.find(std::string(kDetailKeys[i]));
+    if (found == value.end()) continue;
+    const bool notes = kDetailKeys[i] == "notes";
+    details.*kDetailFields[i] = Text(*found, Pointer(where, kDetailKeys[i]),
+                                     notes ? kMaxNotesLength : kMaxDetailLength, notes);
+  }
+  return details;
+}
+
+FloorInputs ReadFloor(const Json& value, const std::string& where) {
+  Object(value, where, {"dl", "ll", "fc", "fy", "span", "block", "spacing", "slab"});
+  FloorInputs floor{};
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    floor[i] = Figure(Member(value, FloorInputKey(i), where), Pointer(where, FloorInputKey(i)));
+  }
+  return floor;
+}
+
+Whole Diameter(const Json& value, const std::string& where, BarList list) {
+  if (value.is_null()) return -1;
+  const std::string_view which = list == BarList::kList1 ? "اصلي" : "تقويتي";
+  const std::string_view range = list == BarList::kList1 ? "6 تا 22" : "6 تا 18";
+  const std::string reason = Where(where) + " بايد قطري از فهرست ميلگرد " + std::string(which) +
+                             " (" + std::string(range) + " ميليمتر، زوج) يا null باشد.";
+  if (!value.is_number_integer()) Refuse(reason);
+  const auto mm = value.get<std::int64_t>();
+  if (mm < 0 || mm > 100 || IndexFromDiameter(list, static_cast<int>(mm)) < 0) Refuse(reason);
+  return static_cast<Whole>(mm);
+}
+
+constexpr std::string_view kLightestPassing = "lightest-passing";
+
+BarChoice ReadBars(const Json& value, const std::string& where) {
+  BarChoice bars;
+  if (value.is_string()) {
+    if (value.get_ref<const std::string&>() != kLightestPassing) {
+      Refuse(Where(where) + " بايد " + Quoted(kLightestPassing) +
+             " (سبکترين جفت قابل قبول) يا {\"main\": ..., \"extra\": ...} باشد.");
+    }
+    bars.lightest_passing = true;
+    return bars;
+  }
+  Object(value, where, {"main", "extra"});
+  bars.main = Diameter(Member(value, "main", where), Pointer(where, "main"), BarList::kList1);
+  bars.extra = Diameter(Member(value, "extra", where), Pointer(where, "extra"), BarList::kList2);
+  return bars;
+}
+
+JoistType ReadJoist(const Json& value, const std::string& where, std::set<std::string>& marks) {
+  Object(value, where, {"mark", "span", "count", "overrides", "bars", "note"});
+  JoistType type;
+  type.mark = Mark(Member(value, "mark", where), Pointer(where, "mark"), marks);
+  type.span = Figure(Member(value, "span", where), Pointer(where, "span"));
+  type.count = static_cast<int>(
+      WholeNumber(Member(value, "count", where), Pointer(where, "count"), 1, kMaxJoistCount));
+  if (const auto found = value.find("overrides"); found != value.end()) {
+    const std::string at = Pointer(where, "overrides");
+    Object(*found, at, {"dl", "ll", "fc", "fy", "block", "spacing", "slab"});
+    for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+      if (i == kSpanInput) continue;
+      const auto input = found->find(std::string(FloorInputKey(i)));
+      if (input != found->end()) type.overrides[i] = Figure(*input, Pointer(at, FloorInputKey(i)));
+    }
+  }
+  type.bars = ReadBars(Member(value, "bars", where), Pointer(where, "bars"));
+  if (const auto found = value.find("note"); found != value.end()) {
+    type.note = Text(*found, Pointer(where, "note"), kMaxDetailLength, true);
+  }
+  return type;
+}
+
+Tie ReadTie(const Json& value, const std::string& where, std::set<std::string>& marks) {
+  Object(value, where, {"mark", "area", "note"});
+  Tie tie;
+  tie.mark = Mark(Member(value, "mark", where), Pointer(where, "mark"), marks);
+  tie.area = Figure(Member(value, "area", where), Pointer(where, "area"));
+  if (const auto found = value.find("note"); found != value.end()) {
+    tie.note = Text(*found, Pointer(where, "note"), kMaxDetailLength, true);
+  }
+  return tie;
+}
+
+const Json& List(const Json& object, std::string_view key, std::size_t most,
+                 std::string_view what) {
+  const std::string where = Pointer("", key);
+  const Json& list = Member(object, key, "");
+  if (!list.is_array()) Refuse(Where(where) + " بايد فهرست [...] باشد.");
+  if (list.size() > most) {
+    Refuse("پرونده " + Number(static_cast<long long>(list.size())) + " " + std::string(what) +
+           " دارد؛ برنامه حداکثر " + Number(static_cast<long long>(most)) + " را مي پذيرد (" +
+           Where(where) + ").");
+  }
+  return list;
+}
+
+void CheckFormat(const Json& root) {
+  if (!root.is_object()) Refuse("پرونده، پرونده پروژه Zelvar نيست (بايد يک شيء JSON {...} باشد).");
+  const auto format = root.find("format");
+  if (format == root.end() || !format->is_string() ||
+      format->get_ref<const std::string&>() != kProjectFormatName) {
+    Refuse("پرونده، پرونده پروژه Zelvar نيست (کليد " + Quoted("format") + " بايد " +
+           Quoted(kProjectFormatName) + " باشد).");
+  }
+  const auto version = root.find("version");
+  if (version == root.end()) Refuse(Where("") + " کليد " + Quoted("version") + " را ندارد.");
+  if (!version->is_number_integer() ||
+      (version->is_number_unsigned() ? version->get<std::uint64_t>() < 1
+                                     : version->get<std::int64_t>() < 1)) {
+    Refuse(Where("/version") + " بايد عدد صحيح 1 يا بزرگتر باشد.");
+  }
+  if (version->is_number_unsigned() &&
+      version->get<std::uint64_t>() > static_cast<std::uint64_t>(kProjectFormatVersion)) {
+    Refuse("اين پرونده با نسخه جديدتري از برنامه ساخته شده است (قالب نسخه " +
+           std::to_string(version->get<std::uint64_t>()) +
+           ")؛ اين نسخه از برنامه فقط قالب نسخه " + Number(kProjectFormatVersion) +
+           " را مي خواند. لطفا برنامه را به روز کنيد.");
+  }
+}
+
+Project Read(std::string_view text) {
+  if (text.size() > kMaxProjectFileBytes) {
+    Refuse("پرونده بيش از حد بزرگ است (حداکثر " + Number(kMaxProjectFileBytes / (1024 * 1024)) +
+           " مگابايت).");
+  }
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) Refuse("پرونده خالي است.");
+  CheckBytes(text);
+  const Json root = Parse(text);
+  CheckFormat(root);
+  Object(root, "", {"format", "version", "project", "floor", "joists", "ties"});
+
+  Project project;
+  project.joists.clear();
+  if (const auto found = root.find("project"); found != root.end()) {
+    project.details = ReadDetails(*found, "/project");
+  }
+  project.floor = ReadFloor(Member(root, "floor", ""), "/floor");
+  const Json& joists = List(root, "joists", kMaxJoistTypes, "نوع تيرچه");
+  std::set<std::string> marks;
+  for (std::size_t i = 0; i < joists.size(); ++i) {
+    project.joists.push_back(ReadJoist(joists[i], Pointer("/joists", i), marks));
+  }
+  if (root.contains("ties")) {
+    const Json& ties = List(root, "ties", kMaxTies, "کلاف مياني");
+    std::set<std::string> tie_marks;
+    for (std::size_t i = 0; i < ties.size(); ++i) {
+      project.ties.push_back(ReadTie(ties[i], Pointer("/ties", i), tie_marks));
+    }
+  }
+  return project;
+}
+
+// A figure as the number its box shows, an integer when it is whole.
+Json FigureJson(float value) {
+  const std::string text = FormatSingle(value, NumberFormat{});
+  const char* end = text.data() + text.size();
+  if (text.find_first_of(".E") == std::string::npos) {
+    std::int64_t whole = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, whole);
+    if (error == std::errc{} && stop == end) return whole;
+  }
+  double number = 0;
+  std::from_chars(text.data(), end, number);
+  return number;
+}
+
+Json DiameterJson(Whole mm) { return mm < 0 ? Json(nullptr) : Json(static_cast<int>(mm)); }
+
+}  // namespace
+
+ProjectReadResult ReadProject(std::string_view text) {
+  ProjectReadResult result;
+  try {
+    result.project = Read(text);
+  } catch (const Refusal& refusal) {
+    result.error = refusal.message;
+  } catch (const std::exception&) {
+    // Nothing above throws but the refusals; the last guard of a reader that must not throw.
+    result.error = "پرونده خوانده نشد.";
+  }
+  return result;
+}
+
+std::string WriteProject(const Project& project) {
+  Json root;
+  root["format"] = kProjectFormatName;
+  root["version"] = kProjectFormatVersion;
+  Json details = Json::object();
+  for (std::size_t i = 0; i < std::size(kDetailKeys); ++i) {
+    details[std::string(kDetailKeys[i])] = project.details.*kDetailFields[i];
+  }
+  root["project"] = details;
+  Json floor = Json::object();
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    floor[std::string(FloorInputKey(i))] = FigureJson(project.floor[i]);
+  }
+  root["floor"] = floor;
+  Json joists = Json::array();
+  for (const JoistType& type : project.joists) {
+    Json joist;
+    joist["mark"] = type.mark;
+    joist["span"] = FigureJson(type.span);
+    joist["count"] = type.count;
+    Json overrides = Json::object();
+    for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+      if (i != kSpanInput && type.overrides[i]) {
+        overrides[std::string(FloorInputKey(i))] = FigureJson(*type.overrides[i]);
+      }
+    }
+    joist["overrides"] = overrides;
+    if (type.bars.lightest_passing) {
+      joist["bars"] = kLightestPassing;
+    } else {
+      joist["bars"] = {{"main", DiameterJson(type.bars.main)},
+                       {"extra", DiameterJson(type.bars.extra)}};
+    }
+    joist["note"] = type.note;
+    joists.push_back(joist);
+  }
+  root["joists"] = joists;
+  Json ties = Json::array();
+  for (const Tie& tie : project.ties) {
+    ties.push_back({{"mark", tie.mark}, {"area", FigureJson(tie.area)}, {"note", tie.note}});
+  }
+  root["ties"] = ties;
+  // A text that is not UTF-8 (the project's own texts always are) is written with U+FFFD.
+  return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+ProjectReadResult LoadProjectFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  ProjectReadResult result;
+  if (!file) {
+    result.error = "پرونده " + Quoted(path) + " باز نمي شود (وجود ندارد يا اجازه خواندن آن نيست).";
+    return result;
+  }
+  std::string text(kMaxProjectFileBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (file.bad()) {
+    result.error = "پرونده " + Quoted(path) + " خوانده نمي شود.";
+    return result;
+  }
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  result = ReadProject(text);
+  if (!result.project) result.error = "پرونده " + Quoted(path) + " خوانده نشد: " + result.error;
+  return result;
+}
+
+std::string PathWithExtension(std::string path, std::string_view extension) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = path.rfind('.');
+  const bool has_extension = dot != std::string::npos && dot > name && dot + 1 < path.size();
+  if (has_extension) return path;
+  if (!path.empty() && path.back() == '.' && path.size() > name + 1) path.pop_back();
+  return path + std::string(extension);
+}
+
+std::string LeftToRight(std::string_view text) {
+  return "\u2066" + std::string(text) + "\u2069";
+}
+
+}  // namespace zelvar

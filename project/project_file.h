@@ -1,0 +1,74 @@
+#pragma once
+
+// The project file of a floor (.zelvar): UTF-8 JSON, written and read here and nowhere else.
+//
+//   {
+//     "format": "zelvar-project",
+//     "version": 1,
+//     "project": {"name": "...", "client": "...", "site": "...", "engineer": "...",
+//                 "licence": "...", "date": "...", "notes": "..."},
+//     "floor": {"dl": 620, "ll": 200, "fc": 200, "fy": 3000, "span": 5.8, "block": 20,
+//               "spacing": 50, "slab": 5},
+//     "joists": [{"mark": "J1", "span": 5.8, "count": 12, "overrides": {"dl": 700},
+//                 "bars": {"main": 10, "extra": 8}, "note": ""},
+//                {"mark": "J2", "span": 4.2, "count": 6, "overrides": {},
+//                 "bars": "lightest-passing", "note": ""}],
+//     "ties": [{"mark": "K1", "area": 2.5, "note": ""}]
+//   }
+//
+// Figures are JSON numbers, never texts, so a file does not depend on the decimal separator
+// of the machine that wrote it. A bar not chosen is null.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "project/floor_project.h"
+
+namespace zelvar {
+
+inline constexpr std::string_view kProjectFormatName = "zelvar-project";
+inline constexpr int kProjectFormatVersion = 1;
+inline constexpr std::string_view kProjectExtension = ".zelvar";
+
+// What the reader accepts beyond the limits of a project (floor_project.h): a file of at
+// most 4 MiB, nested at most 8 deep (the format itself nests 3 deep).
+inline constexpr std::size_t kMaxProjectFileBytes = 4 * 1024 * 1024;
+inline constexpr int kMaxProjectNesting = 8;
+
+struct ProjectReadResult {
+  std::optional<Project> project;  // set when the whole file was read
+  std::string error;               // otherwise: what is wrong and where, in Persian
+};
+
+// Reads a whole project file. Every figure goes through ParseSingle as a typed one would, and
+// is kept as the figure a box shows (BoxFigure). Anything else than a complete, valid file of
+// this format gives no project and a message naming the place: a line and column for a text
+// that is not JSON (or not UTF-8, or truncated, or nested too deep), a JSON pointer such as
+// «/joists/1/span» for a value of the wrong type or range, a missing or unknown key. A file
+// of a newer format version is refused as a whole. Never throws.
+//   "{}" -> no project, "... کليد «format» ..." ; WriteProject(p) -> p
+ProjectReadResult ReadProject(std::string_view text);
+
+// The project as a file: keys in a fixed order, two-blank indentation, UTF-8 text (not
+// \u escapes), a newline at the end. The same project always gives the same bytes, and
+// ReadProject gives it back.
+std::string WriteProject(const Project& project);
+
+// Reads the file at `path` (at most kMaxProjectFileBytes + 1 bytes of it) and then as
+// ReadProject. Every message names the file: "پرونده «/a/b.zelvar» خوانده نشد: ..." for
+// one that cannot be opened or read, or that ReadProject refuses.
+ProjectReadResult LoadProjectFile(const std::string& path);
+
+// `path` with `extension` (".zelvar", ".pdf", ".csv") added when its file name has no
+// extension of its own. A hidden file with no other dot has none, and a trailing dot is
+// not doubled.   "floor" -> "floor.zelvar" ; "a/floor.zelvar" -> same ; "floor.v2" -> same ;
+// "a.b/floor" -> "a.b/floor.zelvar" ; "floor." -> "floor.zelvar" ; ".x" -> ".x.zelvar"
+std::string PathWithExtension(std::string path, std::string_view extension);
+
+// `text` between a left-to-right isolate (U+2066) and its end (U+2069), for a path, a JSON
+// pointer or a file name inside a Persian sentence: "/home/a/b.zelvar" keeps its order.
+std::string LeftToRight(std::string_view text);
+
+}  // namespace zelvar

@@ -1,0 +1,397 @@
+// The presentation of a run: figures to engineering precision, one arrangement rule, the
+// check rows with their formulas, the table rows and the CSV they are written as.
+
+#include "calc/design_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/captions.h"
+#include "calc/design_factors.h"
+#include "calc/figure_text.h"
+#include "tests/calc/expected_texts.h"
+
+namespace zelvar {
+namespace {
+
+const NumberFormat kPoint{"."};
+const NumberFormat kSlash{"/"};
+
+constexpr Whole kT8 = 1;
+constexpr Whole kT10 = 2;
+
+JoistFields Defaults(const NumberFormat& format) {
+  JoistFields fields;
+  ResetDefaults(fields, format);
+  fields.List1 = kT10;
+  fields.List2 = kT8;
+  return fields;
+}
+
+// Figures ------------------------------------------------------------------------------------
+
+TEST(FormatFigureTest, FourSignificantDigitsWholeNumbersWhole) {
+  const struct {
+    double value;
+    const char* point;
+    const char* slash;
+  } rows[] = {
+      {4.54160233277327, "4.542", "4/542"},
+      {24.5791, "24.58", "24/58"},
+      {0.0046666665, "0.004667", "0/004667"},
+      {226018.764865399, "226019", "226019"},
+      {510000, "510000", "510000"},
+      {9999.7, "10000", "10000"},  // rounds up into five digits
+      {9999.4, "9999", "9999"},
+      {0.99996, "1", "1"},  // rounds up to the next decade
+      {25, "25", "25"},
+      {17.5, "17.5", "17/5"},
+      {1075, "1075", "1075"},
+      {1433.333333, "1433", "1433"},
+      {-3.14159, "-3.142", "-3/142"},
+      {-0.0, "0", "0"},
+      {0, "0", "0"},
+      {1.2346e-6, "1.235E-06", "1/235E-06"},  // below 1E-05 as FormatDouble writes it
+      {3e20, "3E+20", "3E+20"},
+      {123456789012.7, "123456789013", "123456789013"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(FormatFigure(row.value, kPoint), row.point) << row.value;
+    EXPECT_EQ(FormatFigure(row.value, kSlash), row.slash) << row.value;
+  }
+}
+
+TEST(FormatFigureTest, RatiosToTwoDecimals) {
+  const struct {
+    double ratio;
+    const char* text;
+  } rows[] = {
+      {0.98321, "0.98"}, {1, "1.00"},        {0.004, "0.00"},  {1.005001, "1.01"},
+      {3.4575, "3.46"},  {12345.6, "12346"}, {-0.001, "0.00"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(FormatRatio(row.ratio, kPoint), row.text) << row.ratio;
+  EXPECT_EQ(FormatRatio(0.5, kSlash), "0/50");
+}
+
+// Arrangements --------------------------------------------------------------------------------
+
+TEST(ArrangementTest, OneRuleForEveryCount) {
+  const struct {
+    Whole d1;
+    double count;
+    Whole d2;
+    const char* text;
+  } rows[] = {
+      {10, 6, 8, "2T10 + 6T8"}, {14, 1, 14, "2T14 + 1T14"},
+      {18, 0, 8, "2T18"},    // the main bars alone
+      {12, -1, 10, "2T12"},  // N below 0: no reinforcing bar is shown, never "+ -1T10"
+      {12, -0.5, 10, "2T12"},   {10, 2.9, 8, "2T10 + 2T8"},  // whole bars: floor(N)
+      {10, 0.99, 8, "2T10"},    {10, std::numeric_limits<double>::quiet_NaN(), 8, "2T10"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(Arrangement(row.d1, row.count, row.d2), row.text) << row.count;
+  }
+}
+
+// No arrangement of any pair at any span shows a zero or negative count of bars.
+TEST(ArrangementTest, NoTableEverShowsAZeroOrNegativeCount) {
+  JoistFields base = Defaults(kPoint);
+  for (Whole main = 0; IsListIndex(BarList::kList1, main); ++main) {
+    for (Whole extra = 0; IsListIndex(BarList::kList2, extra); ++extra) {
+      base.List1 = main;
+      base.List2 = extra;
+      for (SpanTableMode mode : {SpanTableMode::kChosenBars, SpanTableMode::kBestBars}) {
+        if (mode == SpanTableMode::kBestBars && (main > 0 || extra > 0)) continue;
+        const TableView table = ViewSpanTable(SpanTable(base, kPoint, 1, 9, 0.5, mode), kPoint);
+        const std::string csv = Csv(table);
+        EXPECT_EQ(csv.find("+ 0T"), std::string::npos) << csv;
+        EXPECT_EQ(csv.find("+ -"), std::string::npos) << csv;
+      }
+    }
+  }
+}
+
+// Captions ------------------------------------------------------------------------------------
+
+TEST(CaptionsTest, TheWindowLabelsAreTheCaptions) {
+  // The main window's labels, byte for byte, in the order of the boxes.
+  const auto captions = JoistInputCaptions();
+  ASSERT_EQ(captions.size(), std::size(expected::kInputCaptions) + 2);
+  for (std::size_t i = 0; i < std::size(expected::kInputCaptions); ++i) {
+    EXPECT_EQ(captions[i].field, expected::kInputCaptions[i].box);
+    EXPECT_EQ(captions[i].label, expected::kInputCaptions[i].label);
+  }
+  EXPECT_EQ(FindInputCaption("Text12"), &captions[7]);
+  EXPECT_EQ(FindInputCaption("Text9"), nullptr);
+}
+
+TEST(CaptionsTest, PhrasesAndWords) {
+  const struct {
+    const InputCaption* caption;
+    const char* phrase;
+    const char* words;
+  } rows[] = {
+      {&captions::kText1, "بار مرده وارده بر سقف DL", "بار مرده وارده بر سقف"},
+      {&captions::kText3, "مقاومت نمونه 28 روزه استوانه بتن F'c",
+       "مقاومت نمونه 28 روزه استوانه بتن"},
+      {&captions::kText5, "طول دهانه تيرچه Le", "طول دهانه تيرچه"},
+      {&captions::kText12, "ضخامت دال بتني سقف", "ضخامت دال بتني سقف"},
+      {&captions::kList1, "قطر ميلگرد اصلي کششي تيرچه", "قطر ميلگرد اصلي کششي تيرچه"},
+      {&captions::kList2, "قطر ميلگرد تقويتي کششي تيرچه", "قطر ميلگرد تقويتي کششي تيرچه"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(CaptionPhrase(*row.caption), row.phrase) << row.caption->field;
+    EXPECT_EQ(CaptionWords(*row.caption), row.words) << row.caption->field;
+  }
+}
+
+// The rows of a run ---------------------------------------------------------------------------
+
+class DesignViewTest : public ::testing::Test {
+ protected:
+  DesignView View(const NumberFormat& format = kPoint) {
+    fields_ = Defaults(format);
+    for (const auto& [box, text] : changes_) fields_.*box = text;
+    outcome_ = DesignRun(fields_, format, &record_);
+    return ViewDesign(fields_, outcome_, record_, format);
+  }
+
+  static const CheckRow& Find(const DesignView& view, CheckId id) {
+    for (const CheckRow& row : view.checks) {
+      if (row.id == id) return row;
+    }
+    ADD_FAILURE() << "no row for " << CheckKey(id);
+    return view.checks.front();
+  }
+
+  std::vector<std::pair<std::string JoistFields::*, std::string>> changes_;
+  JoistFields fields_;
+  RunOutcome outcome_;
+  DesignRecord record_;
+};
+
+// By hand for the defaults with T10 / T8: hmin = (3000 / 6700 + 0.4) x (5.8 / 20 x 100)
+// = 24.585 cm; wu = 1.5 x 200 + 1.25 x 620 = 1075; q = 537.5; Mu = 100 x 5.8^2 x 537.5 / 8
+// = 226019 kg.cm; d = 25 - 2 - 0.5 = 22.5; Mc = 20 x 0.51 x 200 x 5 x 50 = 510000 kg.cm;
+// N = (4.5416 - 1.57) x 400 / (3.14 x 64) + 1 = 6.915; provided 1.57 + 6 x 0.5024 = 4.5844.
+TEST_F(DesignViewTest, DefaultsReadAsAHandCalculation) {
+  const DesignView view = View();
+  ASSERT_TRUE(view.completed);
+  EXPECT_EQ(view.area_exact, "As = 4.54160233277327 cm2");
+  EXPECT_EQ(view.area.WithUnit(), "4.542 cm2");
+  EXPECT_EQ(view.area.full, "4.54160233277327");
+  ASSERT_EQ(view.checks.size(), 8u);
+
+  const CheckRow& depth = Find(view, CheckId::kLeastDepth);
+  ASSERT_EQ(depth.lines.size(), 2u);
+  EXPECT_EQ(depth.lines[0].Symbols(), "hmin = (Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100)");
+  EXPECT_EQ(depth.lines[0].Substituted(),
+            "hmin = (3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100) = 24.59 cm");
+  EXPECT_EQ(depth.lines[1].Substituted(), "h = 20 + 5 = 25 cm");
+  EXPECT_EQ(depth.comparison, "hmin = 24.59 cm < h = 25 cm");
+  EXPECT_EQ(depth.verdict, Verdict::kPasses);
+  EXPECT_EQ(depth.ratio_text, "0.98");
+
+  const CheckRow& flange = Find(view, CheckId::kFlangeCapacity);
+  ASSERT_EQ(flange.lines.size(), 4u);
+  EXPECT_EQ(flange.lines[1].Substituted(), "Mu = 100 × 5.8² × 537.5 ÷ 8 = 226019 kg.cm");
+  EXPECT_EQ(flange.lines[3].Substituted(),
+            "Mc = (22.5 − 5 ÷ 2) × 0.51 × 200 × 5 × 50 = 510000 kg.cm");
+  EXPECT_EQ(flange.demand.WithUnit(), "226019 kg.cm");
+  EXPECT_EQ(flange.demand.full, "226018.764865399");
+
+  const CheckRow& bars = Find(view, CheckId::kBarChoice);
+  EXPECT_EQ(bars.verdict, Verdict::kFails);
+  EXPECT_EQ(bars.comparison, "N = 6.915 > 2");
+  ASSERT_EQ(bars.messages.size(), 1u);
+  EXPECT_EQ(bars.messages[0].id, "M7");
+
+  EXPECT_EQ(Find(view, CheckId::kShear).verdict, Verdict::kFails);
+  EXPECT_EQ(view.bars.arrangement, "2T10 + 6T8");
+  EXPECT_EQ(view.bars.provided_line.Substituted(),
+            "As,provided = 1.57 + 6 × 3.14 × 8² ÷ 400 = 4.584 cm2");
+  ASSERT_EQ(view.messages.size(), 3u);
+  EXPECT_FALSE(view.messages[0].written);
+  EXPECT_EQ(view.messages[1].text, std::string(expected::M7.substr(1)));
+}
+
+TEST_F(DesignViewTest, FiguresTakeTheUsersSeparator) {
+  const DesignView view = View(kSlash);
+  EXPECT_EQ(view.area_exact, "As = 4/54160233277327 cm2");
+  EXPECT_EQ(view.area.text, "4/542");
+  EXPECT_EQ(Find(view, CheckId::kLeastDepth).lines[0].Substituted(),
+            "hmin = (3000 ÷ 6700 + 0/4) × (5/8 ÷ 20 × 100) = 24/59 cm");
+  EXPECT_EQ(view.inputs[4].value, "5/8");
+}
+
+// The factor in the text is the factor of the arithmetic: each constant of design_factors.h
+// appears in its formula as FormatDouble writes it, and the run's figure is that formula.
+TEST_F(DesignViewTest, FormulaFactorsAreTheArithmeticsConstants) {
+  const DesignView view = View();
+  const auto text = [](double factor) { return FormatDouble(factor, kPoint); };
+  const struct {
+    CheckId check;
+    std::size_t line;
+    double factor;
+  } rows[] = {
+      {CheckId::kLeastDepth, 0, factors::kLeastDepthDivisor},
+      {CheckId::kLeastDepth, 0, factors::kLeastDepthTerm},
+      {CheckId::kSlabStress, 0, factors::kLiveLoadFactor},
+      {CheckId::kSlabStress, 0, factors::kDeadLoadFactor},
+      {CheckId::kSlabStress, 1, factors::kWebWidth},
+      {CheckId::kSlabStress, 5, factors::kSlabStressFactor},
+      {CheckId::kFlangeCapacity, 2, factors::kCover},
+      {CheckId::kFlangeCapacity, 3, factors::kConcreteBlockFactor},
+      {CheckId::kLowerSteel, 1, factors::kSteelMargin},
+      {CheckId::kLowerSteel, 1, factors::kSteelStressFactor},
+      {CheckId::kLowerSteel, 2, factors::kLeastRatioFactor},
+      {CheckId::kUpperSteel, 0, factors::kBalancedStress},
+      {CheckId::kBarChoice, 0, factors::kPi},
+      {CheckId::kBarChoice, 1, factors::kBarAreaDivisor},
+      {CheckId::kShear, 2, factors::kShearStressFactor},
+  };
+  for (const auto& row : rows) {
+    const CheckRow& check = Find(view, row.check);
+    ASSERT_LT(row.line, check.lines.size());
+    const std::string& formula = check.lines[row.line].formula;
+    EXPECT_NE(formula.find(text(row.factor)), std::string::npos)
+        << CheckKey(row.check) << ": " << formula << " lacks " << text(row.factor);
+  }
+  // The least depth the run computed is the formula the sheet prints, with these constants.
+  const double hmin = (record_.Fy / factors::kLeastDepthDivisor + factors::kLeastDepthTerm) *
+                      (record_.Le / factors::kLeastDepthSpanDivisor * factors::kCmPerMetre);
+  EXPECT_EQ(record_.hmin, hmin);
+  EXPECT_EQ(factors::kLeastDepthDivisor, 6700);
+}
+
+TEST_F(DesignViewTest, ARunThatEndedEarlyDocumentsNoDesign) {
+  changes_ = {{&JoistFields::Text4, "0"}};
+  const DesignView view = View();
+  EXPECT_FALSE(view.completed);
+  EXPECT_TRUE(view.checks.empty());
+  EXPECT_TRUE(view.bars.arrangement.empty());
+  EXPECT_EQ(view.outcome_message, OutcomeMessage(outcome_, kPoint));
+  EXPECT_FALSE(view.outcome_message.empty());
+  EXPECT_EQ(view.inputs[3].value, "0");
+}
+
+TEST_F(DesignViewTest, RaisedSteelIsANoteNotAFailure) {
+  // A short span needs less than the least steel: As is raised to Asmin.
+  changes_ = {{&JoistFields::Text5, "1"}};
+  const DesignView view = View();
+  ASSERT_TRUE(view.completed);
+  const CheckRow& lower = Find(view, CheckId::kLowerSteel);
+  EXPECT_EQ(lower.verdict, Verdict::kRaised);
+  EXPECT_TRUE(lower.messages.empty());
+}
+
+// CSV ------------------------------------------------------------------------------------------
+
+TEST(CsvTest, Rfc4180) {
+  TableView table;
+  table.columns = {{"a", "a"}, {"b", "b"}, {"c", "c"}};
+  table.rows.push_back({{{"3.5", "3,5"}, {"x", "say \"hi\""}, {"", "two\nlines"}}});
+  table.rows.push_back({{{"", "plain"}, {"", ""}, {"", "cr\r"}}});
+  EXPECT_EQ(Csv(table),
+            "a,b,c\r\n"
+            "\"3,5\",\"say \"\"hi\"\"\",\"two\nlines\"\r\n"
+            "plain,,\"cr\r\"\r\n");
+}
+
+TEST(CsvTest, SpanTableKeepsEveryDigit) {
+  const JoistFields base = Defaults(kPoint);
+  const TableView table = ViewSpanTable(SpanTable(base, kPoint, 5.8, 5.8, 1), kPoint);
+  ASSERT_EQ(table.rows.size(), 1u);
+  EXPECT_EQ(table.rows[0].cells[1].text, "4.542");
+  EXPECT_EQ(table.rows[0].cells[1].full, "4.54160233277327");
+  const std::string csv = Csv(table);
+  EXPECT_NE(csv.find("\r\n5.8,4.54160233277327,2T10 + 6T8,"), std::string::npos) << csv;
+}
+
+// Span table: the best bars ------------------------------------------------------------------
+
+TEST(SpanTableViewTest, BestBarsAnswerWhichBarsAtThisSpan) {
+  const JoistFields base = Defaults(kPoint);
+  const std::vector<SpanRow> rows =
+      SpanTable(base, kPoint, 5.8, 7.5, 1.7, SpanTableMode::kBestBars);
+  ASSERT_EQ(rows.size(), 2u);
+  // 5.8 m: the lightest pair, as the suggestions rank them.
+  EXPECT_EQ(rows[0].suggestion, SuggestionStatus::kSuits);
+  EXPECT_EQ(Arrangement(rows[0].record), "2T14 + 1T14");
+  // 7.5 m: hmin = 0.8478 x 37.5 = 31.79 cm > 25 cm and As about 7.87 > Asmax about 5.1 with
+  // every pair: no bar change mends them.
+  EXPECT_EQ(rows[1].suggestion, SuggestionStatus::kNoPairSuits);
+  EXPECT_EQ(rows[1].failing_with_every_pair,
+            (std::vector<CheckId>{CheckId::kLeastDepth, CheckId::kUpperSteel}));
+
+  const TableView table = ViewSpanTable(rows, kPoint);
+  EXPECT_EQ(table.rows[0].cells[2].text, "2T14 + 1T14");
+  EXPECT_TRUE(table.rows[1].failing);
+  EXPECT_EQ(table.rows[1].cells[3].state, CellState::kFails);
+  const std::string& why = table.rows[1].cells[3].text;
+  EXPECT_NE(why.find(CheckCaption(CheckId::kLeastDepth)), std::string::npos) << why;
+  EXPECT_NE(why.find(CheckCaption(CheckId::kUpperSteel)), std::string::npos) << why;
+  EXPECT_NE(why.find("بلوک سقفي بلندتر"), std::string::npos) << why;
+}
+
+// Suggestions ----------------------------------------------------------------------------------
+
+TEST(SuggestionsViewTest, TheMainBarsAloneAreOneRow) {
+  const BarSuggestions found = SuggestBarPairs(Defaults(kPoint), kPoint);
+  const TableView table = ViewSuggestions(found.pairs, kPoint);
+  int bars_alone = 0;
+  for (const TableRow& row : table.rows) {
+    if (row.cells[2].text == "2T18") {
+      ++bars_alone;
+      EXPECT_EQ(row.cells[1].text, "لازم نيست");
+    }
+  }
+  EXPECT_EQ(bars_alone, 1);
+  EXPECT_EQ(table.rows[0].cells[4].text, "4.616");
+  EXPECT_EQ(table.rows[0].cells[4].full, "4.6158");
+}
+
+TEST(SuggestionsViewTest, NoPairSuitsIsToldFromInputsThatCannotBeDesigned) {
+  using S = SuggestionStatus;
+  const struct {
+    const char* name;
+    std::string JoistFields::*box;
+    const char* text;
+    SuggestionStatus status;
+    RunStatus run;
+    DesignStep step;
+  } rows[] = {
+      {"defaults", &JoistFields::Text1, "620", S::kSuits, RunStatus::kCompleted, DesignStep::kNone},
+      {"empty span", &JoistFields::Text5, "", S::kInputError, RunStatus::kInputError,
+       DesignStep::kReadInputs},
+      {"no yield stress", &JoistFields::Text4, "0", S::kCannotDesign, RunStatus::kArithmeticError,
+       DesignStep::kTensileSteel},
+      {"huge span", &JoistFields::Text5, "1e38", S::kCannotDesign, RunStatus::kArithmeticError,
+       DesignStep::kTensileSteel},
+      {"long span", &JoistFields::Text5, "7.5", S::kNoPairSuits, RunStatus::kCompleted,
+       DesignStep::kNone},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    JoistFields base = Defaults(kPoint);
+    base.*row.box = row.text;
+    const BarSuggestions found = SuggestBarPairs(base, kPoint);
+    EXPECT_EQ(found.status, row.status);
+    EXPECT_EQ(found.pairs.empty(), row.status != S::kSuits);
+    const std::string why = WhyNoPair(found, kPoint);
+    EXPECT_EQ(why.empty(), row.status == S::kSuits);
+    if (row.status == S::kInputError || row.status == S::kCannotDesign) {
+      EXPECT_EQ(found.outcome.status, row.run);
+      EXPECT_EQ(found.outcome.step, row.step);
+      EXPECT_EQ(why, OutcomeMessage(found.outcome, kPoint));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zelvar

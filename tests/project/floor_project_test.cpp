@@ -1,0 +1,81 @@
+#include "project/floor_project.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace zelvar {
+namespace {
+
+const NumberFormat kPoint{"."};
+
+TEST(FloorProjectTest, NewProjectIsTheMainWindowAtStart) {
+  const Project project = NewProject();
+  ASSERT_EQ(project.joists.size(), 1u);
+  JoistFields expected;
+  ResetDefaults(expected, kPoint);
+  EXPECT_EQ(FieldsFor(project, project.joists[0], kPoint), expected);
+}
+
+// A type's own inputs replace the floor's; the span is always the type's.
+TEST(FloorProjectTest, OverridesReplaceTheFloorsInputs) {
+  Project project = NewProject();
+  JoistType& type = project.joists[0];
+  type.span = 4.0f;
+  type.overrides[1] = 500.0f;  // LL
+  type.bars = {false, 12, 10};
+  const JoistFields fields = FieldsFor(project, type, kPoint);
+  EXPECT_EQ(fields.Text1, "620");
+  EXPECT_EQ(fields.Text2, "500");
+  EXPECT_EQ(fields.Text5, "4");
+  EXPECT_EQ(fields.List1, 3);
+  EXPECT_EQ(fields.List2, 2);
+}
+
+TEST(FloorProjectTest, DesignsAJoistTypeAsTheMainWindowDoes) {
+  Project project = NewProject();
+  project.joists[0].bars = {false, 10, 8};
+  const JoistDesign design = DesignJoistType(project, project.joists[0], kPoint);
+  EXPECT_TRUE(design.outcome.completed());
+  EXPECT_EQ(design.fields.Text9, "4.54160233277327");
+  EXPECT_EQ(design.fields.Text26, "6");
+}
+
+// The lightest pair that passes, as the suggestions rank them: on the defaults 2T14 + 1T14
+// (3.0772 + 1.5386 = 4.6158 cm2 against As about 4.5865).
+TEST(FloorProjectTest, LightestPassingTakesTheFirstSuggestion) {
+  Project project = NewProject();
+  project.joists[0].bars.lightest_passing = true;
+  const JoistDesign design = DesignJoistType(project, project.joists[0], kPoint);
+  EXPECT_FALSE(design.no_pair_passes);
+  EXPECT_EQ(design.fields.List1, 4);
+  EXPECT_EQ(design.fields.List2, 4);
+  EXPECT_NEAR(design.record.ProvidedArea(), 4.6158, 1e-9);
+}
+
+TEST(FloorProjectTest, NextMarkFollowsTheHighestNumber) {
+  struct Case {
+    std::string_view name;
+    std::vector<std::string> marks;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"none", {}, "J1"},
+      {"in order", {"J1", "J2"}, "J3"},
+      {"a gap", {"J1", "J5"}, "J6"},
+      {"other marks", {"J1", "X", "J", "J0", "J-3", "J2a"}, "J2"},
+  };
+  for (const Case& c : cases) {
+    Project project;
+    for (const std::string& mark : c.marks) {
+      JoistType type;
+      type.mark = mark;
+      project.joists.push_back(type);
+    }
+    EXPECT_EQ(NextJoistMark(project), c.expected) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace zelvar

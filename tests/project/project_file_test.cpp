@@ -1,0 +1,298 @@
+#include "project/project_file.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "project/floor_project.h"
+
+namespace zelvar {
+namespace {
+
+using ::testing::HasSubstr;
+
+const NumberFormat kPoint{"."};
+const NumberFormat kSlash{"/"};
+
+// A floor of three joist types: one with its own loads and chosen bars, one with the
+// lightest passing pair, one whose bars are not chosen yet; and two ties.
+Project ThreeTypes() {
+  Project project;
+  project.details = {"ساختمان مسکوني نمونه", "آقاي کارفرما", "تهران، خيابان نمونه",
+                     "مهندس نمونه", "1-23-4567", "1405/10/09", "سطر اول\nسطر دوم"};
+  JoistType j1;
+  j1.mark = "J1";
+  j1.span = 5.8f;
+  j1.count = 24;
+  j1.bars = {false, 10, 8};
+  JoistType j2;
+  j2.mark = "J2";
+  j2.span = 4.25f;
+  j2.count = 8;
+  j2.overrides[0] = 720.0f;  // DL
+  j2.overrides[7] = 6.0f;    // slab
+  j2.bars.lightest_passing = true;
+  j2.note = "زير ديوار";
+  JoistType j3;
+  j3.mark = "ت۳";
+  j3.span = 3.5f;
+  j3.count = 3;
+  project.joists = {j1, j2, j3};
+  project.ties = {{"K1", 2.5f, ""}, {"K2", 4.54f, "وسط دهانه"}};
+  return project;
+}
+
+TEST(ProjectFileTest, SavesAndReadsBackTheSameProjectAndTheSameBytes) {
+  const Project project = ThreeTypes();
+  const std::string text = WriteProject(project);
+  const ProjectReadResult read = ReadProject(text);
+  ASSERT_TRUE(read.project) << read.error;
+  EXPECT_EQ(*read.project, project);
+  EXPECT_EQ(WriteProject(*read.project), text);
+  EXPECT_EQ(WriteProject(project), text);
+}
+
+// The format is what other programs and other versions read: its keys, their order and the
+// figures as plain JSON numbers.
+TEST(ProjectFileTest, WritesTheDocumentedFormat) {
+  Project project;
+  project.details.name = "نمونه";
+  JoistType type;
+  type.mark = "J1";
+  type.span = 4.2f;
+  type.count = 6;
+  type.overrides[0] = 700.5f;
+  type.bars = {false, 12, -1};
+  project.joists = {type};
+  project.ties = {{"K1", 0.1f, ""}};
+  EXPECT_EQ(WriteProject(project), R"({
+  "format": "zelvar-project",
+  "version": 1,
+  "project": {
+    "name": "نمونه",
+    "client": "",
+    "site": "",
+    "engineer": "",
+    "licence": "",
+    "date": "",
+    "notes": ""
+  },
+  "floor": {
+    "dl": 620,
+    "ll": 200,
+    "fc": 200,
+    "fy": 3000,
+    "span": 5.8,
+    "block": 20,
+    "spacing": 50,
+    "slab": 5
+  },
+  "joists": [
+    {
+      "mark": "J1",
+      "span": 4.2,
+      "count": 6,
+      "overrides": {
+        "dl": 700.5
+      },
+      "bars": {
+        "main": 12,
+        "extra": null
+      },
+      "note": ""
+    }
+  ],
+  "ties": [
+    {
+      "mark": "K1",
+      "area": 0.1,
+      "note": ""
+    }
+  ]
+}
+)");
+}
+
+// A file written on a machine with the Persian separator opens with the same figures on one
+// with the point: the file holds numbers, the boxes hold the texts of the format in use.
+TEST(ProjectFileTest, FiguresDoNotDependOnTheDecimalSeparator) {
+  const ProjectReadResult read = ReadProject(WriteProject(ThreeTypes()));
+  ASSERT_TRUE(read.project) << read.error;
+  const Project& project = *read.project;
+  const JoistFields slash = FieldsFor(project, project.joists[1], kSlash);
+  const JoistFields point = FieldsFor(project, project.joists[1], kPoint);
+  EXPECT_EQ(slash.Text5, "4/25");
+  EXPECT_EQ(point.Text5, "4.25");
+  EXPECT_EQ(slash.Text1, "720");
+  EXPECT_EQ(slash.Text12, "6");
+  EXPECT_EQ(slash.Text2, "200");  // the floor's
+  EXPECT_EQ(ParseSingle(slash.Text5, kSlash).value, ParseSingle(point.Text5, kPoint).value);
+}
+
+// Each figure of a file is read as a typed one: its text through ParseSingle, kept as the
+// figure a box shows.
+TEST(ProjectFileTest, FiguresAreReadAsTypedOnes) {
+  struct Case {
+    std::string_view name;
+    std::string_view number;
+    float expected;
+  };
+  const Case cases[] = {
+      {"plain", "5.8", 5.8f},
+      {"more digits than a Single holds", "5.8000000000001", 5.8f},
+      {"integer", "6", 6.0f},
+      {"exponent", "5.8e0", 5.8f},
+      {"below the Single range, to zero as typed", "1e-60", 0.0f},
+      {"negative, left to the run's checks", "-4", -4.0f},
+      {"eight digits, kept as a box shows them", "1.2345678", 1.234568f},
+  };
+  for (const Case& c : cases) {
+    std::string text = WriteProject(NewProject());
+    const std::string span = "\"span\": 5.8,\n      \"count\"";
+    text.replace(text.find(span), span.size(),
+                 "\"span\": " + std::string(c.number) + ",\n      \"count\"");
+    const ProjectReadResult read = ReadProject(text);
+    ASSERT_TRUE(read.project) << c.name << ": " << read.error;
+    EXPECT_EQ(read.project->joists[0].span, c.expected) << c.name;
+  }
+}
+
+// A valid file with one piece replaced.
+std::string Edited(std::string_view from, std::string_view to) {
+  std::string text = WriteProject(ThreeTypes());
+  const std::size_t at = text.find(from);
+  if (at == std::string::npos) ADD_FAILURE() << "not in the file: " << from;
+  else text.replace(at, from.size(), to);
+  return text;
+}
+
+std::string Nested(int depth) {
+  return std::string(static_cast<std::size_t>(depth), '[') +
+         std::string(static_cast<std::size_t>(depth), ']');
+}
+
+std::string ManyJoistTypes(std::size_t count) {
+  std::string list;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) list += ",";
+    list += "{}";
+  }
+  return R"({"format":"zelvar-project","version":1,"floor":{"dl":620,"ll":200,"fc":200,)"
+         R"("fy":3000,"span":5.8,"block":20,"spacing":50,"slab":5},"joists":[)" +
+         list + "]}";
+}
+
+// Damaged, truncated and hostile files: each is refused as a whole, with a message that says
+// what is wrong and where.
+TEST(ProjectFileTest, RefusesDamagedFilesSayingWhatAndWhere) {
+  const std::string valid = WriteProject(ThreeTypes());
+  struct Case {
+    std::string_view name;
+    std::string text;
+    std::string_view where;  // a part of the message: a pointer, a line, a key
+  };
+  const Case cases[] = {
+      {"empty", "", "خالي"},
+      {"not JSON", "this is not a project", "سطر 1، ستون 2"},
+      {"a spreadsheet", "mark,span,count\nJ1,4.2,6\n", "سطر 1"},
+      {"truncated", valid.substr(0, valid.size() / 2), "ناتمام"},
+      {"a JSON list", "[1, 2, 3]", "Zelvar"},
+      {"another program's JSON", R"({"name": "x"})", "format"},
+      {"no version", R"({"format": "zelvar-project"})", "version"},
+      {"newer version", Edited("\"version\": 1", "\"version\": 2"), "قالب نسخه 2"},
+      {"version zero", Edited("\"version\": 1", "\"version\": 0"), "/version"},
+      {"version as text", Edited("\"version\": 1", "\"version\": \"1\""), "/version"},
+      {"span as text", Edited("\"span\": 4.25", "\"span\": \"4.25\""), "/joists/1/span"},
+      {"span 1e400", Edited("\"span\": 4.25", "\"span\": 1e400"), "سطر"},
+      {"span beyond a Single", Edited("\"span\": 4.25", "\"span\": 1e39"), "/joists/1/span"},
+      {"NaN", Edited("\"span\": 4.25", "\"span\": NaN"), "سطر"},
+      {"Infinity", Edited("\"dl\": 620", "\"dl\": Infinity"), "سطر"},
+      {"span null", Edited("\"span\": 4.25", "\"span\": null"), "/joists/1/span"},
+      {"invalid UTF-8 in a note", Edited("زير ديوار", "\xC3\x28"), "UTF-8"},
+      {"overlong UTF-8", Edited("زير ديوار", "\xC0\xAF"), "UTF-8"},
+      {"deep nesting", Edited("\"note\": \"\"", "\"note\": " + Nested(100000)), "لايه"},
+      {"100 MB", std::string(100 * 1024 * 1024, ' '), "مگابايت"},
+      {"100,000 joist types", ManyJoistTypes(100000), "100000"},
+      {"no floor", Edited("\"floor\"", "\"flor\""), "flor"},
+      {"floor input missing", Edited("\"dl\": 620,", ""), "/floor"},
+      {"unknown key", Edited("\"count\": 8", "\"count\": 8, \"colour\": 1"), "colour"},
+      {"count zero", Edited("\"count\": 8", "\"count\": 0"), "/joists/1/count"},
+      {"count not whole", Edited("\"count\": 8", "\"count\": 2.5"), "/joists/1/count"},
+      {"count beyond 64 bits", Edited("\"count\": 8", "\"count\": 99999999999999999999"),
+       "/joists/1/count"},
+      {"bar not on the list", Edited("\"main\": 10", "\"main\": 11"), "/joists/0/bars/main"},
+      {"bar of the other list", Edited("\"extra\": 8", "\"extra\": 22"), "/joists/0/bars/extra"},
+      {"bars as a word", Edited("\"lightest-passing\"", "\"lightest\""), "/joists/1/bars"},
+      {"span overridden", Edited("\"dl\": 720", "\"span\": 4"), "span"},
+      {"duplicate mark", Edited("\"mark\": \"J2\"", "\"mark\": \"J1\""), "/joists/1/mark"},
+      {"empty mark", Edited("\"mark\": \"J2\"", "\"mark\": \" \""), "/joists/1/mark"},
+      {"mark too long", Edited("\"mark\": \"J2\"", "\"mark\": \"J2345678901234567\""),
+       "/joists/1/mark"},
+      {"control character", Edited("\"mark\": \"J2\"", "\"mark\": \"J\\u00002\""),
+       "/joists/1/mark"},
+      {"joists not a list", Edited("\"joists\": [", "\"joists\": {\"a\": ["), "سطر"},
+      {"tie area as text", Edited("\"area\": 2.5", "\"area\": \"2.5\""), "/ties/0/area"},
+      {"trailing garbage", valid + "{}", "سطر"},
+  };
+  for (const Case& c : cases) {
+    const ProjectReadResult read = ReadProject(c.text);
+    EXPECT_FALSE(read.project) << c.name;
+    EXPECT_THAT(read.error, HasSubstr(std::string(c.where))) << c.name;
+  }
+}
+
+TEST(ProjectFileTest, NamesTheLineOfAJsonError) {
+  const ProjectReadResult read = ReadProject("{\n  \"format\": \"zelvar-project\",\n  oops\n}");
+  EXPECT_FALSE(read.project);
+  EXPECT_THAT(read.error, HasSubstr("سطر 3، ستون 3"));
+}
+
+TEST(ProjectFileTest, LoadsAFileAndRefusesAHugeOneWithoutReadingIt) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("zelvar-project-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path good = folder / "floor.zelvar";
+  std::ofstream(good, std::ios::binary) << WriteProject(ThreeTypes());
+  const ProjectReadResult read = LoadProjectFile(good.string());
+  ASSERT_TRUE(read.project) << read.error;
+  EXPECT_EQ(*read.project, ThreeTypes());
+
+  const std::filesystem::path huge = folder / "huge.zelvar";
+  std::ofstream(huge, std::ios::binary).close();
+  std::filesystem::resize_file(huge, 100ull * 1024 * 1024);  // sparse
+  EXPECT_THAT(LoadProjectFile(huge.string()).error, HasSubstr("مگابايت"));
+
+  const ProjectReadResult missing = LoadProjectFile((folder / "none.zelvar").string());
+  EXPECT_FALSE(missing.project);
+  EXPECT_THAT(missing.error, HasSubstr("none.zelvar"));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(ProjectFileTest, AddsTheExtensionToANameWithoutOne) {
+  struct Case {
+    std::string_view typed;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"floor", "floor.zelvar"},
+      {"floor.zelvar", "floor.zelvar"},
+      {"/home/a/floor", "/home/a/floor.zelvar"},
+      {"/home/a.b/floor", "/home/a.b/floor.zelvar"},
+      {"floor.v2", "floor.v2"},
+      {"floor.", "floor.zelvar"},
+      {".hidden", ".hidden.zelvar"},
+      {"طبقه اول", "طبقه اول.zelvar"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PathWithExtension(std::string(c.typed), ".zelvar"), c.expected) << c.typed;
+  }
+  EXPECT_EQ(PathWithExtension("report", ".pdf"), "report.pdf");
+}
+
+}  // namespace
+}  // namespace zelvar
