@@ -1,10 +1,11 @@
 // zelvar-cli: the scriptable front end of the joist design and the tie bar sizing.
 
-#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "cli/terminal_output.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -24,7 +25,5 @@ int main(int argc, char** argv) {
   std::string out;
   std::string err;
   const int status = zelvar::RunCli(args, out, err);
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fwrite(err.data(), 1, err.size(), stderr);
-  return status;
+  return zelvar::cli::FinishOutput("zelvar-cli", status, out, std::move(err));
 }
