@@ -304,14 +304,25 @@ NumberFormat NumberFormatForLocale(std::string_view locale_name) {
 
 NumberFormat SystemNumberFormat() {
 #ifdef _WIN32
-  // Windows keeps the decimal symbol in the user's regional settings; its C++ library knows no
-  // locale but "C". The answer counts the closing null: 2 for a one-character symbol.
+  // Windows keeps the symbols in the user's regional settings; its C++ library knows no locale
+  // but "C". Each answer counts the closing null: 2 for a one-character symbol.
+  const auto symbol = [](LCTYPE which) {
+    wchar_t text[8] = {};
+    std::string utf8;
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, which, text, 8) == 2) {
+      AppendUtf8(utf8, static_cast<char32_t>(text[0]));
+    }
+    return utf8;
+  };
   NumberFormat format;
-  wchar_t symbol[8] = {};
-  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8) == 2) {
-    std::string separator;
-    AppendUtf8(separator, static_cast<char32_t>(symbol[0]));
-    if (NumberFormat::IsValidSeparator(separator)) format.decimal_separator = separator;
+  const std::string decimal = symbol(LOCALE_SDECIMAL);
+  if (NumberFormat::IsValidSeparator(decimal)) format.decimal_separator = decimal;
+  // A grouping of "0" never groups, whatever the thousands symbol says.
+  const std::string grouping = symbol(LOCALE_SGROUPING);
+  const std::string thousands = symbol(LOCALE_STHOUSAND);
+  if (grouping != "0" && SeparatorCodePoint(thousands) != kInvalid &&
+      thousands != format.decimal_separator) {
+    format.grouping_separator = thousands;
   }
   return format;
 #else
