@@ -13,28 +13,30 @@
 #include "calc/joist_fields.h"
 #include "calc/span_table.h"
 #include "calc/tie_design.h"
+#include "calc/version.h"
+#include "project/floor_schedule.h"
+#include "project/project_file.h"
 #include "cli/json_report.h"
 #include "cli/project_report.h"
 #include "cli/report.h"
 #include "cli/table_report.h"
-#include "project/floor_schedule.h"
-#include "project/project_file.h"
 
 namespace zelvar {
 namespace {
 
+// In the form of GNU programs, which help2man turns into the manual page's synopsis: one line
+// per command, each continuation beginning with "or:".
 constexpr std::string_view kUsage =
-    "usage:\n"
-    "  zelvar-cli design [--dl=T] [--ll=T] [--fc=T] [--fy=T] [--span=T] [--block=T]"
-    " [--spacing=T] [--slab=T]\n"
-    "                    --main=MM --extra=MM [--decimal=SEP] [--json] [--checks]\n"
-    "  zelvar-cli table [--span-from=A] [--span-to=B] [--span-step=C] [the design options but"
-    " --span]\n"
-    "                   [--best] [--csv | --json] [--checks]\n"
-    "  zelvar-cli suggest [the design options but --main and --extra] [--json]\n"
-    "  zelvar-cli tie [--area=T] [--decimal=SEP] [--json]\n"
-    "  zelvar-cli project FILE [--decimal=SEP] [--csv | --json]\n"
-    "  zelvar-cli --help\n";
+    "Usage: zelvar-cli design [INPUT]... --main=MM --extra=MM [--json] [--checks]\n"
+    "  or:  zelvar-cli table [INPUT]... --main=MM --extra=MM [RANGE]... [--csv | --json]"
+    " [--checks]\n"
+    "  or:  zelvar-cli table --best [INPUT]... [RANGE]... [--csv | --json] [--checks]\n"
+    "  or:  zelvar-cli suggest [INPUT]... [--json]\n"
+    "  or:  zelvar-cli tie [--area=T] [--decimal=SEP] [--json]\n"
+    "  or:  zelvar-cli project FILE [--decimal=SEP] [--csv | --json]\n"
+    "  or:  zelvar-cli --help | --version\n"
+    "INPUT: --dl=T --ll=T --fc=T --fy=T --span=T --block=T --spacing=T --slab=T --decimal=SEP\n"
+    "(a table sets the span itself); RANGE: --span-from=A --span-to=B --span-step=C.\n";
 
 // The eight inputs of the main window, each an option that sets the text of its box.
 struct InputOption {
@@ -82,9 +84,8 @@ std::string HelpText() {
   TieFields tie_defaults;
   ResetTieDefaults(tie_defaults);
 
-  std::string text =
-      "zelvar-cli: the joist design and the intermediate tie bar sizing of Zelvar.\n\n";
-  text += kUsage;
+  std::string text(kUsage);
+  text += "\nThe joist design and the intermediate tie bar sizing of Zelvar, for scripts.\n";
   text +=
       "\ndesign: each T is a text read as if typed into its box of the main window; an option\n"
       "left out keeps the window's default text, and an empty value (--span=) is an empty box.\n";
@@ -433,6 +434,7 @@ struct ProjectCommand {
 int Run(std::span<const std::string> args, std::string& out, std::string& err) {
   CLI::App app{"Zelvar joist design", "zelvar-cli"};
   app.set_help_flag("-h,--help", "print the usage");
+  app.set_version_flag("--version", std::string(kVersion), "print the version");
   app.require_subcommand(1, 1);
   DesignCommand design;
   design.AddTo(app);
@@ -447,6 +449,9 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err) {
 
   try {
     app.parse(ArgumentsForParser(args));
+  } catch (const CLI::CallForVersion&) {
+    out += std::string("zelvar-cli (Zelvar) ") + kVersion + "\n" + kCopyrightLine + "\n";
+    return kExitCompleted;
   } catch (const CLI::Success&) {
     out += HelpText();
     return kExitCompleted;

@@ -12,6 +12,7 @@
 //   zelvar-cli tie [--area=T] [--decimal=SEP] [--json]
 //   zelvar-cli project FILE [--decimal=SEP] [--csv | --json]
 //   zelvar-cli --help
+//   zelvar-cli --version
 
 #include <span>
 #include <string>

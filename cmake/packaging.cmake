@@ -1,14 +1,22 @@
 # The Debian package of the program: `cpack -G DEB` in the build folder. It holds what
-# `cmake --install` puts in place: zelvar (and zelvar-cli), the menu entry and the icon.
+# `cmake --install` puts in place: the registered programs with their manual pages, the menu
+# entry, the icon, the AppStream metadata, the bash completion, and the copyright file and
+# changelog (packaging/debian).
 set(CPACK_PACKAGE_NAME zelvar)
 set(CPACK_PACKAGE_VENDOR "Zelvar")
 set(CPACK_PACKAGE_CONTACT "Zelvar maintainers <zelvar@users.noreply.localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Precast lattice joist design by Publication 543")
+# Lines of the extended description, each under 80 characters as Debian wants.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Designs the reinforcement of the precast lattice joists of joist-and-block concrete "
-    "floors by the joist rules of the Iranian Publication 543, and sizes the bars of the "
-    "intermediate ties. Persian, right-to-left interface.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+    "Designs the reinforcement of the precast lattice joists of joist-and-block"
+    "concrete floors by the joist rules of the Iranian Publication 543: the slab"
+    "and depth checks, the steel area, the bar arrangement and the shear check."
+    "It also sizes the bars of the intermediate ties across the joists, prints a"
+    "calculation sheet and tabulates designs over a range of spans."
+    ""
+    "The windows (zelvar) are in Persian, right to left; zelvar-cli runs the"
+    "same designs from scripts, with reports, JSON and CSV.")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY zelvar)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
@@ -16,11 +24,15 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.invalid/zelvar")
-# dpkg-shlibdeps names the libraries the programs link: libqt6widgets6, libqt6gui6,
-# libqt6core6 and the C and C++ run-time. Nothing links the platform plug-ins that open a
-# window, nor the font with Persian letters, so they are named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-core")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
+# dpkg-shlibdeps names the libraries the programs link (the Qt libraries, the C and C++
+# run-time). What nothing links but the programs need at run time is listed here, one
+# package a line with the reason.
+set(zelvar_debian_depends
+    qt6-qpa-plugins  # the platform plug-ins that open a window
+    fonts-noto-core  # Noto Sans Arabic, the Persian letters of the windows
+)
+list(JOIN zelvar_debian_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <string_view>
 
+#include "calc/version.h"
 #include "windows/toolkit/form.h"
 
 namespace zelvar {
@@ -61,7 +62,7 @@ constexpr LabelSpec Line(std::string_view name, int top, int height, std::string
 // so the line that mixes Persian with English words is isolated right to left to keep its
 // Persian reading order.
 constexpr LabelSpec kLabels[] = {
-    Line("Label1(0)", 4140, 435, "Zelvar 1.0", kNameFont),
+    Line("Label1(0)", 4140, 435, kProgramAndVersion, kNameFont),
     Line("Label1(1)", 4575, 870,
          "طراحي آرماتور تيرچه هاي خرپايي پيش ساخته و کلاف مياني براساس ضوابط نشريه 543", kLineFont,
          true),

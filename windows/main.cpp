@@ -2,13 +2,63 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "calc/number_text.h"
+#include "calc/version.h"
 #include "windows/main_window.h"
 
+namespace {
+
+constexpr std::string_view kHelp =
+    "Usage: zelvar [OPTION]...\n"
+    "Opens the main window of Zelvar, which designs the reinforcement of the precast lattice\n"
+    "joists of joist-and-block concrete floors by the joist rules of Publication 543, and\n"
+    "sizes the bars of the intermediate ties across the joists. The windows are in Persian,\n"
+    "right to left.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     print this help and exit\n"
+    "      --version  print the version and exit\n"
+    "\n"
+    "The toolkit's own options, such as -platform offscreen or -style Fusion, are passed on\n"
+    "to it. The boxes read and write numbers with the decimal separator of the regional\n"
+    "settings (LC_ALL, LC_NUMERIC, LANG). zelvar-cli runs the same designs from a script.\n";
+
+// --help and --version are answered before the toolkit starts, so they need no display: they
+// work over ssh and in the build, which makes the manual page from them. Returns the exit
+// status when one of them was asked for.
+std::optional<int> AnswerWithoutWindow(int argc, char* argv[]) {
+  std::string text;
+  for (int i = 1; i < argc && text.empty(); ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      text = kHelp;
+    } else if (arg == "--version") {
+      text = std::string("zelvar (Zelvar) ") + zelvar::kVersion + "\n" + zelvar::kCopyrightLine +
+             "\n";
+    }
+  }
+  if (text.empty()) return std::nullopt;
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+      std::fflush(stdout) != 0) {
+    std::fputs("zelvar: cannot write to standard output\n", stderr);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
+
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelvar"));
+  QApplication::setApplicationVersion(QString::fromLatin1(zelvar::kVersion));
   QApplication::setApplicationDisplayName(QStringLiteral("Zelvar"));
   QApplication::setDesktopFileName(QStringLiteral("zelvar"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zelvar")));

@@ -16,6 +16,7 @@
 
 #include "calc/check_terms.h"
 #include "calc/number_text.h"
+#include "calc/version.h"
 #include "windows/main_window.h"
 #include "windows/toolkit/form.h"
 
@@ -156,7 +157,7 @@ bool WritePdf(const QTextDocument& document, const QString& path,
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(orientation);
   printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-  printer.setCreator("Zelvar 1.0");
+  printer.setCreator(kProgramAndVersion);
   Print(document, printer);
   return QFileInfo(path).size() > 0;
 }

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "calc/version.h"
 #include "windows/report_html.h"
 #include "windows/toolkit/form.h"
 
@@ -227,7 +228,7 @@ QString SheetHtml(const std::optional<DesignSnapshot>& last, const NumberFormat&
                   const QDate& date) {
   QString body = "<h2 align=\"center\">برگه محاسبات تيرچه</h2>";
   body +=
-      "<p>برنامه: " + html::Ltr("Zelvar 1.0") + " &nbsp;&nbsp; " + html::DateLine(date) + "</p>";
+      "<p>برنامه: " + html::Ltr(kProgramAndVersion) + " &nbsp;&nbsp; " + html::DateLine(date) + "</p>";
   body += "<p>ضوابط: " + Escaped(kRulesHeading) + "</p>";
 
   if (!last.has_value()) {

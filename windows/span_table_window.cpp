@@ -16,6 +16,7 @@
 
 #include "calc/joist_design.h"
 #include "calc/span_table.h"
+#include "calc/version.h"
 #include "windows/report_html.h"
 #include "windows/toolkit/form.h"
 
@@ -203,7 +204,7 @@ class SpanTableWindow : public QDialog {
 
   bool WritePdf(const QString& path) const {
     QString body = "<h2 align=\"center\">جدول دهانه ها</h2>";
-    body += "<p>برنامه: " + html::Ltr("Zelvar 1.0") + " &nbsp;&nbsp; " +
+    body += "<p>برنامه: " + html::Ltr(kProgramAndVersion) + " &nbsp;&nbsp; " +
             html::DateLine(QDate::currentDate()) + "</p>";
     body += "<p>" + html::Escaped(BaseLine(base_)) + "</p>";
     // In <thead>, the header row is printed again on every page.

@@ -11,6 +11,7 @@
 
 #include "calc/joist_fields.h"
 #include "calc/messages.h"
+#include "calc/version.h"
 #include "cli_runner.h"
 
 namespace zelvar {
@@ -406,7 +407,8 @@ TEST(CliUsage, ErrorsExitWithTwo) {
     const std::size_t end_of_reason = result.err.find('\n');
     ASSERT_NE(end_of_reason, std::string::npos) << result.err;
     EXPECT_TRUE(result.err.starts_with("zelvar-cli: ")) << result.err;
-    EXPECT_TRUE(result.err.substr(end_of_reason + 1).starts_with("usage:\n")) << result.err;
+    EXPECT_TRUE(result.err.substr(end_of_reason + 1).starts_with("Usage: zelvar-cli design"))
+        << result.err;
     EXPECT_NE(result.err.find("zelvar-cli tie [--area=T]"), std::string::npos);
   }
 }
@@ -419,10 +421,19 @@ TEST(CliUsage, HelpGoesToStandardOutput) {
     const ProcessResult result = Cli(args);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_NE(result.out.find("usage:\n  zelvar-cli design"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("Usage: zelvar-cli design"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("--span=T"), std::string::npos);
     EXPECT_NE(result.out.find("--area=T"), std::string::npos);
   }
+}
+
+// The version line is the one help2man and scripts read: name, package, the project's version.
+TEST(CliUsage, VersionGoesToStandardOutput) {
+  const ProcessResult result = Cli({"--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(result.out.starts_with(std::string("zelvar-cli (Zelvar) ") + kVersion + "\n"))
+      << result.out;
 }
 
 }  // namespace

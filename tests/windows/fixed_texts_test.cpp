@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 
+#include "calc/version.h"
 #include "windows/author_window.h"
 #include "windows/notes_window.h"
 #include "windows/tie_window.h"
@@ -111,7 +112,7 @@ constexpr FixedText kRuleTexts[] = {
 // The author window's own lines. The line that mixes Persian with English words is isolated
 // right to left (U+2067 ... U+2069).
 constexpr FixedText kAuthorTexts[] = {
-    {kAuthor, "Label1(0)", "Zelvar 1.0"},
+    {kAuthor, "Label1(0)", kProgramAndVersion},
     {kAuthor, "Label1(1)",
      "طراحي آرماتور تيرچه هاي خرپايي پيش ساخته و کلاف مياني براساس ضوابط نشريه 543"},
     {kAuthor, "Label1(2)", "Precast lattice joist design - Publication 543"},

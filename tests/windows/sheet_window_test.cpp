@@ -23,6 +23,7 @@
 
 #include "calc/joist_design.h"
 #include "calc/messages.h"
+#include "calc/version.h"
 #include "tests/windows/pdf_text.h"
 #include "windows/main_window.h"
 #include "windows/toolkit/form.h"
@@ -117,7 +118,7 @@ class SheetWindowTest : public QObject {
     const QString text = document->toPlainText();
     QVERIFY(text.contains(kHeading));
     QVERIFY(text.contains(kNoRun));
-    QVERIFY(text.contains("Zelvar 1.0"));
+    QVERIFY(text.contains(kProgramAndVersion));
     QVERIFY(Tables(*document).empty());
   }
 
