@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "design_factors.h"
 #include "messages.h"
@@ -176,13 +177,13 @@ class Design {
     Done();
 
     step_ = DesignStep::kMainBarsBox;
-    f_.Text25 = "2T" + FormatWhole(r_.d1) + "  + ";
+    f_.Text25.assign("2T").append(FormatWhole(r_.d1)).append("  + ");
     Done();
 
     step_ = DesignStep::kCountBox;
     r_.N = Finite(r_.Nf + 1);
     f_.Text26 = FormatDouble(std::floor(r_.N), format_);
-    f_.Text27 = "T" + FormatWhole(r_.d2);
+    f_.Text27.assign("T").append(FormatWhole(r_.d2));
     Done();
 
     step_ = DesignStep::kTooManyMainBars;
@@ -219,7 +220,7 @@ class Design {
 
     step_ = DesignStep::kBarE;
     r_.xE = Finite(kMmPerCm * std::floor(1 + Root(r_.As) / kPi));
-    f_.Text21 = "T" + FormatDouble(r_.xE, format_);
+    f_.Text21.assign("T").append(FormatDouble(r_.xE, format_));
     Done();
 
     step_ = DesignStep::kBarC;
@@ -229,8 +230,8 @@ class Design {
 
     step_ = DesignStep::kDetailing;
     // A fifth of the span, in cm, along bar E.
-    f_.Text15 =
-        FormatDouble(std::floor(Finite(r_.Le * kBarESpanFraction * kCmPerMetre)), format_) + " cm";
+    f_.Text15 = FormatDouble(std::floor(Finite(r_.Le * kBarESpanFraction * kCmPerMetre)), format_);
+    f_.Text15.append(" cm");
     f_.Text16 = "12";
     f_.Text7 = "T6";
     r_.hl = FiniteSingle(r_.hb - r_.t / 2.0f);
@@ -276,9 +277,9 @@ double DesignRecord::ProvidedArea() const {
 RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format, DesignRecord* record) {
   RunOutcome outcome;
   outcome.run = RunKind::kJoist;
-  DesignRecord local;
-  DesignRecord& r = record != nullptr ? *record : local;
-  r = DesignRecord{};
+  // The record starts empty, and is made empty once: it is large.
+  std::optional<DesignRecord> local;
+  DesignRecord& r = record != nullptr ? (*record = DesignRecord{}) : local.emplace();
 
   // Step 1: every input is read before anything is written.
   float* const inputs[] = {&r.DL, &r.LL, &r.fc, &r.Fy, &r.Le, &r.hb, &r.s, &r.t};
@@ -320,6 +321,47 @@ RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format, DesignReco
     outcome.arithmetic_error = failure.why;
   }
   return outcome;
+}
+
+namespace {
+
+struct BoxStep {
+  std::string_view box;
+  DesignStep step;
+};
+
+// The first step of the run that writes each output box, as Run() above writes them.
+constexpr BoxStep kBoxSteps[] = {
+    {"Text17", DesignStep::kSlabThickness},    {"Text9", DesignStep::kAreaBox},
+    {"Text20", DesignStep::kAreaBox},          {"Text24", DesignStep::kAreaBox},
+    {"Text25", DesignStep::kMainBarsBox},      {"Text26", DesignStep::kCountBox},
+    {"Text27", DesignStep::kCountBox},         {"Text8", DesignStep::kTooManyMainBars},
+    {"Text22", DesignStep::kTooManyMainBars},  {"Text23", DesignStep::kTooManyMainBars},
+    {"Text28", DesignStep::kTooManyMainBars},  {"Text29", DesignStep::kShear},
+    {"Text30", DesignStep::kShear},            {"Text21", DesignStep::kBarE},
+    {"Text14", DesignStep::kBarC},             {"Text15", DesignStep::kDetailing},
+    {"Text16", DesignStep::kDetailing},        {"Text7", DesignStep::kDetailing},
+    {"Text19", DesignStep::kDetailing},
+};
+
+}  // namespace
+
+DesignStep StepWritingBox(std::string_view box) {
+  for (const BoxStep& entry : kBoxSteps) {
+    if (entry.box == box) return entry.step;
+  }
+  return DesignStep::kNone;
+}
+
+DesignStep LastCompletedStep(const RunOutcome& outcome) {
+  if (outcome.completed()) return kLastDesignStep;
+  if (outcome.status != RunStatus::kArithmeticError) return DesignStep::kNone;
+  return PreviousStep(outcome.step);
+}
+
+bool RunWroteBox(const RunOutcome& outcome, std::string_view box) {
+  const DesignStep step = StepWritingBox(box);
+  return step != DesignStep::kNone && step <= LastCompletedStep(outcome);
 }
 
 }  // namespace zelvar

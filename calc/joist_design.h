@@ -3,8 +3,9 @@
 // The joist design run: slab and depth checks, required steel area and its limits, bar
 // arrangement, shear near the supports and the detailing figures of the two sketches.
 
+#include <array>
+#include <cstddef>
 #include <optional>
-#include <vector>
 
 #include "joist_fields.h"
 #include "run_outcome.h"
@@ -41,6 +42,31 @@ struct Check {
   bool passed = false;
 };
 
+// The checks of a run in the order made. A run makes each check once at most, so the list
+// lives in the record itself and a run allocates nothing for it. A range of checks:
+//   for (const Check& check : record.checks) ...
+class CheckList {
+ public:
+  static constexpr std::size_t kCapacity = 8;  // one of each CheckId
+
+  const Check* begin() const { return items_.data(); }
+  const Check* end() const { return items_.data() + size_; }
+  const Check* data() const { return items_.data(); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const Check& operator[](std::size_t i) const { return items_[i]; }
+
+  // Adds a check after the others; a check beyond the capacity is a fault of the run and
+  // is not kept.
+  void push_back(const Check& check) {
+    if (size_ < kCapacity) items_[size_++] = check;
+  }
+
+ private:
+  std::array<Check, kCapacity> items_{};
+  std::size_t size_ = 0;
+};
+
 // Every quantity of a run, for calculation sheets and tools. A quantity of a step the run
 // did not reach stays 0. The record never changes what the run writes into the boxes.
 struct DesignRecord {
@@ -65,7 +91,7 @@ struct DesignRecord {
   double xE = 0;                             // diameter of bar E, mm
   float hl = 0;                              // lattice height figure, cm (hb - t / 2)
   DesignStep last_step = DesignStep::kNone;  // the last step completed
-  std::vector<Check> checks;                 // in the order made
+  CheckList checks;                          // in the order made
 
   const Check* find(CheckId id) const;
 
@@ -87,5 +113,20 @@ struct DesignRecord {
 // When `record` is given it is filled with the quantities and checks of the steps reached.
 RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format,
                      DesignRecord* record = nullptr);
+
+// Which output boxes a run wrote, told from how it ended, never from their texts: a box is
+// written at one step (its first, where a later step writes it again), and a run that ended
+// early wrote the boxes of the steps it completed, so the others still show an earlier run.
+//   "Text17" -> kSlabThickness ; "Text9" -> kAreaBox ; "Text19" -> kDetailing ; "Text5" -> kNone
+DesignStep StepWritingBox(std::string_view box);
+
+// The last step completed by a run that ended with `outcome`: kLastDesignStep when it
+// completed, kNone when it read nothing (an input error or a missing diameter), otherwise the
+// step before the one that could not be computed.
+DesignStep LastCompletedStep(const RunOutcome& outcome);
+
+// True when the run that ended with `outcome` wrote the output box `box`; false for inputs.
+//   fy = 0 stops at kTensileSteel: "Text17" true, "Text9" false
+bool RunWroteBox(const RunOutcome& outcome, std::string_view box);
 
 }  // namespace zelvar
