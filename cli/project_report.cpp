@@ -9,41 +9,10 @@
 namespace zelvar::cli {
 namespace {
 
-std::vector<std::string> Headings() {
-  std::vector<std::string> headings;
-  for (const ScheduleColumnInfo& info : ScheduleColumns()) headings.emplace_back(info.heading);
-  return headings;
-}
-
-std::vector<std::string> Keys() {
-  std::vector<std::string> keys;
-  for (const ScheduleColumnInfo& info : ScheduleColumns()) keys.emplace_back(info.key);
-  return keys;
-}
-
 std::size_t EndedEarly(const std::vector<ScheduleRow>& rows) {
   std::size_t count = 0;
   for (const ScheduleRow& row : rows) count += !row.design.outcome.completed();
   return count;
-}
-
-// PLACEHOLDER until the presentation layer's CSV writer lands.
-std::string CsvCell(const std::string& cell) {
-  if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
-  std::string quoted = "\"";
-  for (char c : cell) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-std::string CsvLine(const std::vector<std::string>& cells) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) line += ",";
-    line += CsvCell(cells[i]);
-  }
-  return line + "\r\n";
 }
 
 }  // namespace
@@ -52,8 +21,15 @@ std::string ScheduleText(const Project& project, const std::vector<ScheduleRow>&
                          const NumberFormat& format) {
   std::string out = Header("project", format);
   out += "پروژه: " + project.details.name + "\n\n";
-  std::vector<std::vector<std::string>> lines = {Headings()};
-  for (const ScheduleRow& row : rows) lines.push_back(ScheduleCells(row, format));
+  const TableView view = ViewFloorSchedule(rows, format);
+  std::vector<std::string> titles;
+  for (const TableColumn& column : view.columns) titles.emplace_back(column.title);
+  std::vector<std::vector<std::string>> lines = {titles};
+  for (const TableRow& row : view.rows) {
+    std::vector<std::string> cells;
+    for (const TableCell& cell : row.cells) cells.push_back(cell.text);
+    lines.push_back(cells);
+  }
   out += Columns(lines) + "\n";
   out += "تعداد کل تيرچه ها: " + std::to_string(TotalJoistCount(project)) + "\n";
   const std::size_t early = EndedEarly(rows);
@@ -63,16 +39,16 @@ std::string ScheduleText(const Project& project, const std::vector<ScheduleRow>&
 }
 
 std::string ScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
-  std::string csv = CsvLine(Keys());
-  for (const ScheduleRow& row : rows) csv += CsvLine(ScheduleCells(row, format));
-  return csv;
+  return FloorScheduleCsv(rows, format);
 }
 
 std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>& rows,
                          const NumberFormat& format) {
   using Json = nlohmann::ordered_json;
+  const TableView view = ViewFloorSchedule(rows, format);
   Json joists = Json::array();
-  for (const ScheduleRow& row : rows) {
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    const ScheduleRow& row = rows[index];
     const JoistDesign& design = row.design;
     const bool completed = design.outcome.completed();
     Json own = Json::object();
@@ -104,7 +80,11 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
     joist["weight_per_metre"] = completed ? Json(row.weight_per_metre) : Json(nullptr);
     joist["passed"] = row.passed;
     joist["failing"] = failing;
-    joist["cells"] = ScheduleCells(row, format);
+    Json cells = Json::object();
+    for (std::size_t i = 0; i < view.columns.size(); ++i) {
+      cells[std::string(view.columns[i].key)] = view.rows[index].cells[i].text;
+    }
+    joist["cells"] = cells;
     joists.push_back(joist);
   }
   Json root;

@@ -16,12 +16,13 @@ namespace zelvar::cli {
 std::string ScheduleText(const Project& project, const std::vector<ScheduleRow>& rows,
                          const NumberFormat& format);
 
-// One header row of the column keys, then one line per joist type.
+// calc's CSV of the schedule: one header row of the column titles, then the full figures.
 std::string ScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format);
 
 // {"status", "project", "total_count", "joists": [{"mark", "span", "count", "own_inputs",
 //  "bars", "status", "message", "As", "provided", "weight_per_metre", "passed", "failing",
-//  "cells"}]}: figures as JSON numbers at full precision, "cells" as ScheduleCells.
+//  "cells"}]}: figures as JSON numbers at full precision, "cells" the schedule's cells
+//  for people by column key.
 std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>& rows,
                          const NumberFormat& format);
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "calc/bar_suggestions.h"
+#include "calc/design_view.h"
 
 namespace zelvar {
 namespace {
@@ -89,14 +90,16 @@ JoistDesign DesignJoistType(const Project& project, const JoistType& type,
   JoistDesign design;
   design.fields = FieldsFor(project, type, format);
   if (type.bars.lightest_passing) {
-    const std::vector<BarSuggestion> pairs = SuggestBars(design.fields, format);
-    if (pairs.empty()) {
-      design.no_pair_passes = true;
+    const BarSuggestions pairs = SuggestBarPairs(design.fields, format);
+    if (pairs.pairs.empty()) {
+      // Inputs that cannot be read or designed end the run below as they end any pair's.
+      design.no_pair_passes = pairs.status == SuggestionStatus::kNoPairSuits;
+      if (design.no_pair_passes) design.why_no_pair = WhyNoPair(pairs, format);
       design.fields.List1 = 0;
       design.fields.List2 = 0;
     } else {
-      design.fields.List1 = pairs.front().list1;
-      design.fields.List2 = pairs.front().list2;
+      design.fields.List1 = pairs.pairs.front().list1;
+      design.fields.List2 = pairs.pairs.front().list2;
     }
   }
   design.outcome = DesignRun(design.fields, format, &design.record);

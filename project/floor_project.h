@@ -122,12 +122,14 @@ struct JoistDesign {
   RunOutcome outcome;
   DesignRecord record;
   // With "lightest passing": no pair of the lists passes. The run is then made with the
-  // first pair of the lists (2T6 + T6), so the schedule can say which checks fail.
+  // first pair of the lists (T6 / T6), as the span table's lightest-pair mode makes it, and
+  // `why_no_pair` says which checks fail with every pair (WhyNoPair).
   bool no_pair_passes = false;
+  std::string why_no_pair;
 };
 
 // Designs `type` with the same DesignRun as the main window. "Lightest passing" takes the
-// first of SuggestBars for the type's inputs.
+// first pair of SuggestBarPairs for the type's inputs.
 JoistDesign DesignJoistType(const Project& project, const JoistType& type,
                             const NumberFormat& format);
 

@@ -1,50 +1,82 @@
 #include "project/floor_schedule.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "calc/bar_suggestions.h"
+#include "calc/captions.h"
 #include "calc/check_terms.h"
+#include "calc/figure_text.h"
 #include "calc/run_outcome.h"
 
 namespace zelvar {
 namespace {
 
-constexpr ScheduleColumnInfo kColumns[] = {
-    {ScheduleColumn::kMark, "mark", "علامت"},
-    {ScheduleColumn::kSpan, "span", "دهانه Le (m)"},
-    {ScheduleColumn::kCount, "count", "تعداد"},
-    {ScheduleColumn::kOverrides, "own-inputs", "ورودي هاي ويژه"},
-    {ScheduleColumn::kBars, "bars", "ميلگرد کششي"},
-    {ScheduleColumn::kAs, "as", "As (cm2)"},
-    {ScheduleColumn::kProvided, "provided", "فولاد تامين شده (cm2)"},
-    {ScheduleColumn::kWeight, "weight", "وزن ميلگرد پايين در متر (kg/m)"},
-    {ScheduleColumn::kVerdict, "verdict", "نتيجه"},
-    {ScheduleColumn::kFailing, "failing", "کنترل هاي ناموفق"},
+enum Column {
+  kMark,
+  kSpan,
+  kCount,
+  kOwnInputs,
+  kBars,
+  kAs,
+  kProvided,
+  kWeight,
+  kVerdict,
+  kFailing,
+  kColumnCount,
 };
 
-constexpr std::string_view kInputSymbols[kFloorInputCount] = {"DL", "LL", "f'c", "Fy",
-                                                               "Le", "hb", "s",   "t"};
+constexpr TableColumn kColumns[kColumnCount] = {
+    {"علامت", "mark"},
+    {"دهانه Le (m)", "span_m"},
+    {"تعداد", "count"},
+    {"ورودي هاي ويژه", "own_inputs"},
+    {"ميلگرد کششي", "bars"},
+    {"As (cm2)", "As_cm2"},
+    {"فولاد تامين شده (cm2)", "provided_cm2"},
+    {"وزن ميلگرد پايين در متر (kg/m)", "bottom_bars_kg_per_m"},
+    {"نتيجه", "verdict"},
+    {"کنترل هاي ناموفق", "failing"},
+};
 
-// PLACEHOLDER until the presentation rows land: 4 significant digits.
-std::string Figure(double value, const NumberFormat& format) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.4g", value);
-  std::string out = text;
-  const std::size_t dot = out.find('.');
-  if (dot != std::string::npos) out.replace(dot, 1, format.decimal_separator);
-  return out;
+constexpr std::string_view kListJoin = " ، ";
+
+std::string Str(std::string_view text) { return std::string(text); }
+
+TableCell Words(std::string text, CellState state = CellState::kPlain) {
+  TableCell cell;
+  cell.full = text;
+  cell.text = std::move(text);
+  cell.state = state;
+  return cell;
 }
 
-// PLACEHOLDER until the presentation rows land: the arrangement of the bars.
-std::string Arrangement(const DesignRecord& record) {
-  std::string text = "2T" + FormatWhole(record.d1);
-  const double bars = std::floor(record.N);
-  if (bars > 0) text += " + " + FormatDouble(bars, NumberFormat{}) + "T" + FormatWhole(record.d2);
+TableCell Quantity(double value, const NumberFormat& format) {
+  TableCell cell;
+  cell.text = FormatFigure(value, format);
+  cell.full = FormatDouble(value, format);
+  return cell;
+}
+
+TableCell Single(float value, const NumberFormat& format) {
+  return Words(FormatSingle(value, format));
+}
+
+std::string OwnInputs(const JoistType& type, const NumberFormat& format) {
+  std::string text;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (!type.overrides[i]) continue;
+    if (!text.empty()) text += kListJoin;
+    text += FloorInputName(i).symbol + " = " + FormatSingle(*type.overrides[i], format);
+  }
   return text;
 }
 
 }  // namespace
+
+InputName FloorInputName(std::size_t input) {
+  const auto captions = JoistInputCaptions();
+  if (input >= kFloorInputCount || input >= captions.size()) return {};
+  const InputCaption& caption = captions[input];
+  return {Str(caption.symbol), CaptionWords(caption), Str(caption.unit)};
+}
 
 ScheduleRow ScheduleRowFor(const Project& project, const JoistType& type,
                            const NumberFormat& format) {
@@ -76,64 +108,56 @@ long long TotalJoistCount(const Project& project) {
   return total;
 }
 
-std::span<const ScheduleColumnInfo> ScheduleColumns() { return kColumns; }
-
-std::vector<std::string> ScheduleCells(const ScheduleRow& row, const NumberFormat& format) {
-  const JoistDesign& design = row.design;
-  const bool completed = design.outcome.completed();
-  std::vector<std::string> cells;
-  for (const ScheduleColumnInfo& info : kColumns) {
-    std::string cell;
-    switch (info.column) {
-      case ScheduleColumn::kMark:
-        cell = row.type.mark;
-        break;
-      case ScheduleColumn::kSpan:
-        cell = FormatSingle(row.type.span, format);
-        break;
-      case ScheduleColumn::kCount:
-        cell = std::to_string(row.type.count);
-        break;
-      case ScheduleColumn::kOverrides:
-        for (std::size_t i = 0; i < kFloorInputCount; ++i) {
-          if (!row.type.overrides[i]) continue;
-          if (!cell.empty()) cell += " ، ";
-          cell += std::string(kInputSymbols[i]) + " = " + FormatSingle(*row.type.overrides[i], format);
-        }
-        break;
-      case ScheduleColumn::kBars:
-        if (row.type.bars.lightest_passing) {
-          cell = design.no_pair_passes ? "هيچ جفت ميلگردي قابل قبول نيست"
-                                       : "سبکترين قابل قبول: ";
-        }
-        if (completed && !design.no_pair_passes) cell += Arrangement(design.record);
-        break;
-      case ScheduleColumn::kAs:
-        if (completed) cell = Figure(design.record.As, format);
-        break;
-      case ScheduleColumn::kProvided:
-        if (completed) cell = Figure(row.provided_area, format);
-        break;
-      case ScheduleColumn::kWeight:
-        if (completed) cell = Figure(row.weight_per_metre, format);
-        break;
-      case ScheduleColumn::kVerdict:
-        cell = !completed ? "ناتمام" : row.passed ? "قبول" : "رد";
-        break;
-      case ScheduleColumn::kFailing:
-        if (!completed) {
-          cell = OutcomeMessage(design.outcome, format);
-          break;
-        }
-        for (const CheckId id : row.failing) {
-          if (!cell.empty()) cell += "، ";
-          cell += CheckCaption(id);
-        }
-        break;
+TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
+  TableView view;
+  view.columns.assign(std::begin(kColumns), std::end(kColumns));
+  for (const ScheduleRow& row : rows) {
+    const JoistDesign& design = row.design;
+    const bool completed = design.outcome.completed();
+    TableRow cells;
+    cells.cells.resize(kColumnCount);
+    cells.cells[kMark] = Words(row.type.mark);
+    cells.cells[kSpan] = Single(row.type.span, format);
+    cells.cells[kCount] = Words(std::to_string(row.type.count));
+    cells.cells[kOwnInputs] = Words(OwnInputs(row.type, format));
+    std::string bars;
+    if (row.type.bars.lightest_passing) {
+      bars = design.no_pair_passes ? "هيچ جفت ميلگردي از فهرست ها قابل قبول نيست"
+                                   : "سبکترين قابل قبول: ";
     }
-    cells.push_back(std::move(cell));
+    if (completed && !design.no_pair_passes) bars += Arrangement(design.record);
+    cells.cells[kBars] = Words(bars, design.no_pair_passes ? CellState::kFails : CellState::kPlain);
+    if (completed) {
+      cells.cells[kAs] = Quantity(design.record.As, format);
+      cells.cells[kProvided] = Quantity(row.provided_area, format);
+      cells.cells[kWeight] = Quantity(row.weight_per_metre, format);
+    }
+    std::vector<std::string> failing;
+    for (const CheckId id : row.failing) failing.push_back(Str(CheckCaption(id)));
+    std::string failing_text;
+    for (const std::string& name : failing) {
+      if (!failing_text.empty()) failing_text += kListJoin;
+      failing_text += name;
+    }
+    if (!completed) {
+      cells.cells[kVerdict] = Words("ناتمام", CellState::kFails);
+      cells.cells[kFailing] = Words(OutcomeMessage(design.outcome, format), CellState::kFails);
+    } else {
+      cells.cells[kVerdict] = Words(Str(VerdictText(row.passed ? Verdict::kPasses : Verdict::kFails)),
+                                    row.passed ? CellState::kPasses : CellState::kFails);
+      if (design.no_pair_passes) failing_text = design.why_no_pair;
+      cells.cells[kFailing] = Words(failing_text, failing_text.empty() ? CellState::kPlain
+                                                                       : CellState::kFails);
+    }
+    cells.failing = !row.passed;
+    cells.hint = cells.cells[kFailing].text;
+    view.rows.push_back(std::move(cells));
   }
-  return cells;
+  return view;
+}
+
+std::string FloorScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
+  return Csv(ViewFloorSchedule(rows, format));
 }
 
 }  // namespace zelvar

@@ -1,14 +1,14 @@
 #pragma once
 
 // The floor schedule: every joist type of a project designed by the same DesignRun as the
-// main window, as rows of figures and as the cells every front end shows (the schedule
-// window, the floor report, zelvar-cli project). No front end builds words of its own.
+// main window, as rows of figures and as one table of cells (calc's TableView) that every
+// front end renders as it is: the schedule window, the floor report, zelvar-cli project and
+// the schedule's CSV. No front end builds words or formats figures of its own.
 
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "calc/design_view.h"
 #include "calc/joist_design.h"
 #include "project/floor_project.h"
 
@@ -22,8 +22,8 @@ struct ScheduleRow {
   std::vector<CheckId> failing;  // the checks that did not pass, in run order
   // The bottom (tensile) bars: their area and their weight per metre of joist, 0.785 kg per
   // cm2 and metre; what the design defines, not a bar length or a total weight.
-  double provided_area = 0;      // cm2
-  double weight_per_metre = 0;   // kg/m
+  double provided_area = 0;     // cm2
+  double weight_per_metre = 0;  // kg/m
 };
 
 // One row per joist type, in the project's order.
@@ -34,33 +34,26 @@ ScheduleRow ScheduleRowFor(const Project& project, const JoistType& type,
 // The joists of the floor: the sum of every type's count.
 long long TotalJoistCount(const Project& project);
 
-// The columns of the schedule, right to left as a Persian table reads.
-enum class ScheduleColumn {
-  kMark,
-  kSpan,
-  kCount,
-  kOverrides,
-  kBars,
-  kAs,
-  kProvided,
-  kWeight,
-  kVerdict,
-  kFailing,
-};
+// The schedule's columns, in reading order (right to left on the page):
+//   mark, span (m), count, own inputs, bars, As (cm2), provided steel (cm2),
+//   weight of the bottom bars per metre (kg/m), verdict, failing checks
+// Own inputs are the type's figures apart from the floor's, by symbol: "DL = 720 ، t = 6".
+// Bars are the arrangement ("2T12 + 1T8"); for the lightest passing pair it follows
+// "سبکترين قابل قبول: ", and where no pair passes the cell says so. Figures are to 4
+// significant digits (full digits in `full`); the verdict is "قبول", "رد" or, for a run that
+// ended early, "ناتمام" with the run's message under the failing checks.
+TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFormat& format);
 
-struct ScheduleColumnInfo {
-  ScheduleColumn column;
-  std::string_view key;      // for CSV and JSON: "mark", "span", ...
-  std::string_view heading;  // Persian, with the unit: "دهانه Le (m)"
-};
-std::span<const ScheduleColumnInfo> ScheduleColumns();
+// The schedule as CSV (calc's one writer): the column titles, then the full figures.
+std::string FloorScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format);
 
-// The cells of a row in the order of ScheduleColumns(), figures in `format`:
-//   mark "J1"; span "5.8"; count "18"; own inputs "DL = 720 ، t = 6" (empty when none);
-//   bars "2T14 + 1T14", after "سبکترين قابل قبول: " for the lightest passing pair;
-//   As and provided steel in cm2 and the weight in kg/m to 4 significant digits;
-//   verdict "قبول" / "رد" / "ناتمام" (ended early); failing checks by their captions, or for a
-//   run that ended early the message that says why.
-std::vector<std::string> ScheduleCells(const ScheduleRow& row, const NumberFormat& format);
+// The symbol and the words of each of the eight inputs, as the main window's captions name
+// them: ("DL", "بار مرده وارده بر سقف", "kg/m2").
+struct InputName {
+  std::string symbol;
+  std::string words;
+  std::string unit;
+};
+InputName FloorInputName(std::size_t input);
 
 }  // namespace zelvar

@@ -1,7 +1,9 @@
-// zelvar: the joist design program. Starts the main window; closing it ends the program.
+// zelvar: the joist design program. Starts the main window inside the project window (menu
+// bar and status line); closing it ends the program. `zelvar FILE` opens the project FILE.
 
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,16 +11,16 @@
 
 #include "calc/number_text.h"
 #include "calc/version.h"
-#include "windows/main_window.h"
+#include "windows/project_window.h"
 
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: zelvar [OPTION]...\n"
+    "Usage: zelvar [OPTION]... [FILE]\n"
     "Opens the main window of Zelvar, which designs the reinforcement of the precast lattice\n"
     "joists of joist-and-block concrete floors by the joist rules of Publication 543, and\n"
     "sizes the bars of the intermediate ties across the joists. The windows are in Persian,\n"
-    "right to left.\n"
+    "right to left. FILE, a project of a floor (.zelvar), is opened at start.\n"
     "\n"
     "Options:\n"
     "  -h, --help     print this help and exit\n"
@@ -58,6 +60,7 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelvar"));
+  QApplication::setOrganizationName(QStringLiteral("zelvar"));
   QApplication::setApplicationVersion(QString::fromLatin1(zelvar::kVersion));
   QApplication::setApplicationDisplayName(QStringLiteral("Zelvar"));
   QApplication::setDesktopFileName(QStringLiteral("zelvar"));
@@ -66,7 +69,10 @@ int main(int argc, char* argv[]) {
   // The user's regional number format, read once: every box is read and written in it.
   const zelvar::NumberFormat format = zelvar::SystemNumberFormat();
 
-  zelvar::MainWindow window(format);
+  zelvar::ProjectWindow window(format);
   window.show();
+  // A project named on the command line, as the desktop passes a double-clicked file.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) window.OpenFile(arguments.at(1));
   return application.exec();
 }

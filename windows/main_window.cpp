@@ -410,6 +410,16 @@ void MainWindow::WriteFields(const JoistFields& fields) {
   }
 }
 
+void MainWindow::ShowFields(const JoistFields& fields) {
+  WriteFields(fields);
+  for (const auto& [name, index] : {std::pair{"List1", fields.List1}, {"List2", fields.List2}}) {
+    auto* list = toolkit::Find<QListWidget>(this, name);
+    list->setCurrentRow(index);
+    if (index < 0) list->clearSelection();
+  }
+  last_run_.reset();
+}
+
 RunOutcome MainWindow::RunDesign() {
   JoistFields fields = Fields();
   DesignRecord record;

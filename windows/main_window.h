@@ -49,6 +49,10 @@ class MainWindow : public QWidget {
   // The current texts of the boxes and the list selections, as a field set.
   JoistFields Fields() const;
 
+  // Shows `fields` in the boxes and lists, as a project's joist type fills them; the last run
+  // is forgotten, so the calculation sheet waits for the next design.
+  void ShowFields(const JoistFields& fields);
+
   // The message box shown for a run that did not complete: RTL, Persian, one OK button.
   static void ShowMessageBox(QWidget* parent, const std::string& message);
 

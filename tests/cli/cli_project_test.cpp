@@ -88,8 +88,7 @@ TEST(CliProject, TextAndCsvShowEveryJoistType) {
 
   const ProcessResult csv = Cli({"project", kSample, "--csv", "--decimal=."});
   EXPECT_EQ(csv.status, 0) << csv.err;
-  EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n")),
-            "mark,span,count,own-inputs,bars,as,provided,weight,verdict,failing");
+  EXPECT_EQ(csv.out.substr(0, csv.out.find(",")), "علامت");
   std::size_t lines = 0;
   for (std::size_t at = 0; (at = csv.out.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
   EXPECT_EQ(lines, 4u);

@@ -13,6 +13,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -24,6 +26,8 @@
 #include "windows/author_window.h"
 #include "windows/main_window.h"
 #include "windows/notes_window.h"
+#include "windows/project_window.h"
+#include "windows/schedule_window.h"
 #include "windows/tie_window.h"
 #include "windows/toolkit/form.h"
 
@@ -99,5 +103,19 @@ int main(int argc, char* argv[]) {
                         QStringLiteral("span-table-window.png"));
   saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSuggest"), folder,
                         QStringLiteral("suggestions-window.png"));
+
+  // The project window on the sample floor, its file menu, and the floor schedule.
+  zelvar::ProjectWindow project(format);
+  project.SetReporter([](QWidget*, const std::string&) {});
+  project.OpenFile(QStringLiteral(ZELVAR_SAMPLE_PROJECT));
+  project.SelectType(1);
+  saved &= Save(&project, folder, QStringLiteral("project-window.png"));
+  if (auto* menu = project.findChild<QMenu*>(QStringLiteral("MenuFile"))) {
+    menu->popup(project.mapToGlobal(project.menuBar()->geometry().bottomRight()));
+    saved &= Save(menu, folder, QStringLiteral("project-menu.png"));
+    menu->hide();
+  }
+  zelvar::ScheduleWindow schedule(project.project(), format, &project);
+  saved &= Save(&schedule, folder, QStringLiteral("schedule-window.png"));
   return saved ? 0 : 1;
 }

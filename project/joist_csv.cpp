@@ -1,0 +1,203 @@
+#include "project/joist_csv.h"
+
+#include <cmath>
+#include <set>
+
+#include "project/project_file.h"
+
+namespace zelvar {
+namespace {
+
+std::string Quoted(std::string_view text) { return "«" + LeftToRight(text) + "»"; }
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
+                                     : lead >= 0xE0 && lead <= 0xEF   ? 3
+                                     : lead >= 0xF0 && lead <= 0xF4   ? 4
+                                                                      : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    const auto second = static_cast<unsigned char>(length > 1 ? text[i + 1] : 0);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
+      return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+struct Line {
+  std::size_t number = 0;  // counting from 1, as an editor shows it
+  std::vector<std::string> cells;
+  bool unterminated_quote = false;
+};
+
+// The lines of the CSV, cells unquoted. A quoted cell may run over line ends.
+std::vector<Line> SplitLines(std::string_view text, char separator) {
+  std::vector<Line> lines;
+  Line line;
+  line.number = 1;
+  std::string cell;
+  bool quoted = false;
+  bool any = false;
+  std::size_t number = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        cell += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        if (c == '\n') ++number;
+        cell += c;
+      }
+      continue;
+    }
+    if (c == '"') {
+      quoted = true;
+      any = true;
+    } else if (c == separator) {
+      line.cells.push_back(Trimmed(cell));
+      cell.clear();
+      any = true;
+    } else if (c == '\n' || c == '\r') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      if (any || !Trimmed(cell).empty()) {
+        line.cells.push_back(Trimmed(cell));
+        lines.push_back(line);
+      }
+      ++number;
+      line = Line{};
+      line.number = number;
+      cell.clear();
+      any = false;
+    } else {
+      cell += c;
+    }
+  }
+  if (any || !Trimmed(cell).empty() || quoted) {
+    line.cells.push_back(Trimmed(cell));
+    line.unterminated_quote = quoted;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+char Separator(std::string_view text) {
+  const std::string_view first = text.substr(0, text.find('\n'));
+  if (first.find('\t') != std::string_view::npos) return '\t';
+  if (first.find(';') != std::string_view::npos) return ';';
+  return ',';
+}
+
+ParsedSingle Figure(const std::string& text, const NumberFormat& format) {
+  ParsedSingle parsed = ParseSingle(text, format);
+  if (!parsed.ok() && parsed.error != ParseError::kOverflow && format.decimal_separator != ".") {
+    const ParsedSingle point = ParseSingle(text, NumberFormat{});
+    if (point.ok()) parsed = point;
+  }
+  return parsed;
+}
+
+}  // namespace
+
+JoistCsvImport ImportJoistTypesCsv(std::string_view text, const Project& project,
+                                   const NumberFormat& format) {
+  JoistCsvImport result;
+  if (text.size() > kMaxJoistCsvBytes) {
+    result.errors.push_back("پرونده CSV بيش از حد بزرگ است (حداکثر 1 مگابايت).");
+    return result;
+  }
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  if (!IsUtf8(text)) {
+    result.errors.push_back("متن پرونده CSV با UTF-8 نوشته نشده است؛ آن را با UTF-8 ذخيره کنيد.");
+    return result;
+  }
+  std::vector<Line> lines = SplitLines(text, Separator(text));
+  if (!lines.empty() && lines.front().cells.size() >= 2 &&
+      !Figure(lines.front().cells[1], format).ok()) {
+    lines.erase(lines.begin());  // the header
+  }
+  if (lines.empty()) {
+    result.errors.push_back("پرونده CSV هيچ سطري از تيرچه ندارد (علامت، دهانه، تعداد).");
+    return result;
+  }
+  std::set<std::string> marks;
+  for (const JoistType& type : project.joists) marks.insert(type.mark);
+  std::vector<JoistType> types;
+  for (const Line& line : lines) {
+    const std::string at = "سطر " + std::to_string(line.number) + ": ";
+    if (line.unterminated_quote) {
+      result.errors.push_back(at + "علامت نقل قول (\") بسته نشده است.");
+      continue;
+    }
+    if (line.cells.size() != 3) {
+      result.errors.push_back(at + "بايد سه خانه داشته باشد: علامت، دهانه (m) و تعداد؛ " +
+                              std::to_string(line.cells.size()) + " خانه دارد.");
+      continue;
+    }
+    JoistType type;
+    type.bars.lightest_passing = true;
+    std::vector<std::string> problems;
+    type.mark = line.cells[0];
+    bool control = false;
+    for (const char c : type.mark) control = control || static_cast<unsigned char>(c) < 0x20;
+    if (type.mark.empty() || CharacterCount(type.mark) > kMaxMarkLength || control) {
+      problems.push_back("علامت " + Quoted(type.mark) + " بايد 1 تا " +
+                         std::to_string(kMaxMarkLength) + " حرف باشد");
+    } else if (!marks.insert(type.mark).second) {
+      problems.push_back("علامت " + Quoted(type.mark) + " تکراري است");
+    }
+    const ParsedSingle span = Figure(line.cells[1], format);
+    if (span.ok()) {
+      type.span = BoxFigure(span.value);
+    } else {
+      problems.push_back("دهانه " + Quoted(line.cells[1]) + " عدد نيست (مانند 4" +
+                         format.decimal_separator + "2)");
+    }
+    const ParsedSingle count = Figure(line.cells[2], format);
+    if (count.ok() && count.value >= 1 && count.value <= kMaxJoistCount &&
+        std::floor(count.value) == count.value) {
+      type.count = static_cast<int>(count.value);
+    } else {
+      problems.push_back("تعداد " + Quoted(line.cells[2]) + " بايد عدد صحيحي از 1 تا " +
+                         std::to_string(kMaxJoistCount) + " باشد");
+    }
+    if (!problems.empty()) {
+      std::string message = at;
+      for (std::size_t i = 0; i < problems.size(); ++i) message += (i ? "؛ " : "") + problems[i];
+      result.errors.push_back(message + ".");
+      continue;
+    }
+    types.push_back(type);
+  }
+  if (result.errors.empty() && project.joists.size() + types.size() > kMaxJoistTypes) {
+    result.errors.push_back("با اين " + std::to_string(types.size()) +
+                            " تيرچه، پروژه بيش از " + std::to_string(kMaxJoistTypes) +
+                            " نوع تيرچه خواهد داشت.");
+  }
+  if (result.errors.empty()) result.types = std::move(types);
+  return result;
+}
+
+}  // namespace zelvar

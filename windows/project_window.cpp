@@ -1,0 +1,499 @@
+#include "windows/project_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "project/project_file.h"
+#include "windows/floor_report.h"
+#include "windows/schedule_window.h"
+#include "windows/toolkit/form.h"
+#include "windows/toolkit/save_file.h"
+
+namespace zelvar {
+namespace {
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr int kMaxRecent = 8;
+constexpr char kRecentKey[] = "project/recent";
+
+const toolkit::FontSpec kMenuFont = {9.75};
+
+// The project's name as the user sees it; a project without one is "بي نام" (untitled).
+QString ProjectName(const Project& project) {
+  return project.details.name.empty() ? QStringLiteral("بي نام") : Utf8(project.details.name);
+}
+
+QString FileFilter(ProjectWindow::FileKind kind) {
+  return kind == ProjectWindow::FileKind::kSaveReportPdf
+             ? QStringLiteral("PDF (*.pdf)")
+             : QStringLiteral("پروژه Zelvar (*.zelvar)");
+}
+
+QString DialogTitle(ProjectWindow::FileKind kind) {
+  switch (kind) {
+    case ProjectWindow::FileKind::kOpenProject:
+      return QStringLiteral("باز کردن پروژه");
+    case ProjectWindow::FileKind::kSaveProject:
+      return QStringLiteral("ذخيره پروژه");
+    case ProjectWindow::FileKind::kSaveReportPdf:
+      return QStringLiteral("ذخيره گزارش سقف به صورت PDF");
+  }
+  return {};
+}
+
+QString ChooseFile(QWidget* parent, ProjectWindow::FileKind kind) {
+  if (kind == ProjectWindow::FileKind::kOpenProject) {
+    return QFileDialog::getOpenFileName(parent, DialogTitle(kind), QString(), FileFilter(kind));
+  }
+  return QFileDialog::getSaveFileName(parent, DialogTitle(kind), QString(), FileFilter(kind));
+}
+
+ProjectWindow::UnsavedChoice AskUnsaved(QWidget* parent, const QString& question) {
+  QMessageBox box(QMessageBox::Question, parent->windowTitle(), question, QMessageBox::NoButton,
+                  parent);
+  box.setLayoutDirection(Qt::RightToLeft);
+  box.setFont(toolkit::MakeFont(kMenuFont));
+  QPushButton* save = box.addButton(QStringLiteral("ذخيره"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("ذخيره نکن"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("انصراف"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return ProjectWindow::UnsavedChoice::kSave;
+  if (box.clickedButton() == discard) return ProjectWindow::UnsavedChoice::kDiscard;
+  return ProjectWindow::UnsavedChoice::kCancel;
+}
+
+QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& keys,
+                   const char* name) {
+  QAction* action = menu->addAction(text);
+  action->setObjectName(QString::fromLatin1(name));
+  if (!keys.isEmpty()) action->setShortcut(keys);
+  return action;
+}
+
+}  // namespace
+
+ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
+    : QMainWindow(parent), format_(format), project_(zelvar::NewProject()) {
+  setObjectName(QStringLiteral("ProjectWindow"));
+  main_ = new MainWindow(format_);
+  // The main window is this window's client area: its caption becomes this window's, and it
+  // keeps its fixed size and every control its place.
+  setWindowTitle(main_->windowTitle());
+  setWindowIcon(main_->windowIcon());
+  main_->setWindowFlags(Qt::Widget);
+  setCentralWidget(main_);
+
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MenuBar"));
+  bar->setLayoutDirection(Qt::RightToLeft);
+  bar->setFont(toolkit::MakeFont(kMenuFont));
+  bar->setNativeMenuBar(false);
+
+  QMenu* file = bar->addMenu(QStringLiteral("پرونده"));
+  file->setObjectName(QStringLiteral("MenuFile"));
+  connect(AddAction(file, QStringLiteral("پروژه جديد"), QKeySequence::New, "ActionNew"),
+          &QAction::triggered, this, [this] { NewProject(); });
+  connect(AddAction(file, QStringLiteral("باز کردن پروژه..."), QKeySequence::Open, "ActionOpen"),
+          &QAction::triggered, this, [this] { Open(); });
+  recent_menu_ = file->addMenu(QStringLiteral("پروژه هاي اخير"));
+  recent_menu_->setObjectName(QStringLiteral("MenuRecent"));
+  connect(recent_menu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+  file->addSeparator();
+  connect(AddAction(file, QStringLiteral("ذخيره"), QKeySequence::Save, "ActionSave"),
+          &QAction::triggered, this, [this] { Save(); });
+  connect(AddAction(file, QStringLiteral("ذخيره با نام..."),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "ActionSaveAs"),
+          &QAction::triggered, this, [this] { SaveAs(); });
+  file->addSeparator();
+  connect(AddAction(file, QStringLiteral("چاپ گزارش سقف..."), QKeySequence::Print, "ActionPrint"),
+          &QAction::triggered, this, [this] { PrintReport(); });
+  connect(AddAction(file, QStringLiteral("ذخيره گزارش سقف به صورت PDF\u200F..."), QKeySequence(),
+                    "ActionReportPdf"),
+          &QAction::triggered, this, [this] { SaveReportPdf(); });
+  file->addSeparator();
+  connect(AddAction(file, QStringLiteral("خروج"), QKeySequence(Qt::CTRL | Qt::Key_Q), "ActionQuit"),
+          &QAction::triggered, this, [this] { close(); });
+
+  QMenu* floor = bar->addMenu(QStringLiteral("سقف"));
+  floor->setObjectName(QStringLiteral("MenuFloor"));
+  connect(AddAction(floor, QStringLiteral("جدول تيرچه هاي سقف..."),
+                    QKeySequence(Qt::CTRL | Qt::Key_T), "ActionSchedule"),
+          &QAction::triggered, this, [this] { OpenSchedule(); });
+  connect(AddAction(floor, QStringLiteral("مشخصات پروژه..."), QKeySequence(), "ActionDetails"),
+          &QAction::triggered, this, [this] { EditDetails(); });
+  types_menu_ = floor->addMenu(QStringLiteral("تيرچه در پنجره اصلي"));
+  types_menu_->setObjectName(QStringLiteral("MenuTypes"));
+  connect(types_menu_, &QMenu::aboutToShow, this, [this] { FillTypesMenu(); });
+  // Every menu reads right to left, as the bar does.
+  for (QMenu* menu : {file, recent_menu_, floor, types_menu_}) {
+    menu->setLayoutDirection(Qt::RightToLeft);
+    menu->setFont(toolkit::MakeFont(kMenuFont));
+  }
+
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("ProjectStatus"));
+  status_->setLayoutDirection(Qt::RightToLeft);
+  status_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  status_->setFont(toolkit::MakeFont(kMenuFont));
+  status_->setTextFormat(Qt::PlainText);
+  status_->setContentsMargins(6, 2, 6, 2);
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->addWidget(status_, 1);
+
+  // The boxes and lists the user changes are the selected joist type's.
+  for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
+    if (auto* box = toolkit::Find<QLineEdit>(main_, input.name)) {
+      connect(box, &QLineEdit::textEdited, this, [this] { BoxesEdited(); });
+    }
+  }
+  for (const char* name : {"List1", "List2"}) {
+    if (auto* list = toolkit::Find<QListWidget>(main_, name)) {
+      connect(list, &QListWidget::itemSelectionChanged, this, [this] { ListsChosen(); });
+    }
+  }
+
+  UpdateStatus();
+  // The client area keeps the main window's size; the window grows by the menu bar and the
+  // status line.
+  setFixedSize(sizeHint());
+  if (const QScreen* screen = this->screen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+void ProjectWindow::SetReporter(MainWindow::Reporter reporter) {
+  reporter_ = reporter;
+  main_->SetReporter(std::move(reporter));
+}
+void ProjectWindow::SetAsker(Asker asker) { asker_ = std::move(asker); }
+void ProjectWindow::SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+
+void ProjectWindow::Report(const QString& message) {
+  if (reporter_) {
+    reporter_(this, message.toStdString());
+  } else {
+    MainWindow::ShowMessageBox(this, message.toStdString());
+  }
+}
+
+QString ProjectWindow::statusText() const {
+  QString text = QStringLiteral("پروژه: «%1»").arg(ProjectName(project_));
+  if (selected_ < project_.joists.size()) {
+    text += QStringLiteral("   |   تيرچه %1 (%2 از %3)")
+                .arg(Utf8(project_.joists[selected_].mark))
+                .arg(selected_ + 1)
+                .arg(project_.joists.size());
+  }
+  if (!path_.isEmpty()) text += QStringLiteral("   |   ") + toolkit::LeftToRight(path_);
+  if (modified_) text += QStringLiteral("   |   ● تغييرات ذخيره نشده");
+  return text;
+}
+
+void ProjectWindow::UpdateStatus() { status_->setText(statusText()); }
+
+void ProjectWindow::MarkModified() {
+  modified_ = true;
+  UpdateStatus();
+}
+
+void ProjectWindow::SelectType(std::size_t index) {
+  if (index >= project_.joists.size()) return;
+  selected_ = index;
+  const JoistType& type = project_.joists[index];
+  JoistFields fields = FieldsFor(project_, type, format_);
+  if (type.bars.lightest_passing) {
+    // The lists show the pair the schedule designs with.
+    const JoistDesign design = DesignJoistType(project_, type, format_);
+    if (!design.no_pair_passes) {
+      fields.List1 = design.fields.List1;
+      fields.List2 = design.fields.List2;
+    }
+  }
+  showing_ = true;
+  main_->ShowFields(fields);
+  showing_ = false;
+  UpdateStatus();
+}
+
+void ProjectWindow::ReplaceProject(Project project, bool modified) {
+  project_ = std::move(project);
+  modified_ = modified;
+  if (project_.joists.empty()) project_.joists.push_back(JoistType{});
+  SelectType(std::min(selected_, project_.joists.size() - 1));
+}
+
+// A figure typed into a box becomes the joist type's once it reads as a number; a box being
+// typed into, or emptied by a failed check, leaves the project's figure as it was.
+void ProjectWindow::BoxesEdited() {
+  if (showing_ || selected_ >= project_.joists.size()) return;
+  JoistType& type = project_.joists[selected_];
+  const JoistType before = type;
+  const auto boxes = JoistInputBoxes();
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    const auto* box = toolkit::Find<QLineEdit>(main_, boxes[i].name);
+    if (box == nullptr) continue;
+    const ParsedSingle parsed = ParseSingle(box->text().toStdString(), format_);
+    if (!parsed.ok()) continue;
+    const float figure = BoxFigure(parsed.value);
+    if (i == kSpanInput) {
+      type.span = figure;
+    } else if (figure == project_.floor[i]) {
+      type.overrides[i].reset();
+    } else {
+      type.overrides[i] = figure;
+    }
+  }
+  if (!(type == before)) MarkModified();
+}
+
+void ProjectWindow::ListsChosen() {
+  if (showing_ || selected_ >= project_.joists.size()) return;
+  const JoistFields fields = main_->Fields();
+  JoistType& type = project_.joists[selected_];
+  const BarChoice chosen = {false, DiameterFromIndex(BarList::kList1, fields.List1),
+                            DiameterFromIndex(BarList::kList2, fields.List2)};
+  // The pair the lists show for "lightest passing" is not a choice of the user's.
+  if (type.bars.lightest_passing) {
+    const JoistDesign design = DesignJoistType(project_, type, format_);
+    if (!design.no_pair_passes && design.fields.List1 == fields.List1 &&
+        design.fields.List2 == fields.List2) {
+      return;
+    }
+  }
+  if (type.bars == chosen) return;
+  type.bars = chosen;
+  MarkModified();
+}
+
+bool ProjectWindow::KeepOrDropChanges() {
+  if (!modified_) return true;
+  const QString question =
+      QStringLiteral("تغييرات پروژه «%1» ذخيره نشده است. پيش از ادامه ذخيره شود؟")
+          .arg(ProjectName(project_));
+  const UnsavedChoice choice = asker_ ? asker_(this, question) : AskUnsaved(this, question);
+  switch (choice) {
+    case UnsavedChoice::kSave:
+      return Save();
+    case UnsavedChoice::kDiscard:
+      return true;
+    case UnsavedChoice::kCancel:
+      break;
+  }
+  return false;
+}
+
+bool ProjectWindow::NewProject() {
+  if (!KeepOrDropChanges()) return false;
+  path_.clear();
+  selected_ = 0;
+  ReplaceProject(zelvar::NewProject(), false);
+  return true;
+}
+
+bool ProjectWindow::Open() {
+  if (!KeepOrDropChanges()) return false;
+  const QString path = chooser_ ? chooser_(this, FileKind::kOpenProject)
+                                : ChooseFile(this, FileKind::kOpenProject);
+  if (path.isEmpty()) return false;
+  return OpenFile(path);
+}
+
+// Read into a new project and swapped in only when the whole file was read: a file that
+// cannot be read leaves the open project as it was.
+bool ProjectWindow::OpenFile(const QString& path) {
+  const ProjectReadResult read = LoadProjectFile(QFile::encodeName(path).toStdString());
+  if (!read.project) {
+    Report(Utf8(read.error));
+    return false;
+  }
+  path_ = QFileInfo(path).absoluteFilePath();
+  selected_ = 0;
+  ReplaceProject(*read.project, false);
+  RememberRecent(path_);
+  return true;
+}
+
+bool ProjectWindow::Save() {
+  if (path_.isEmpty()) return SaveAs();
+  return SaveTo(path_);
+}
+
+bool ProjectWindow::SaveAs() {
+  const QString typed = chooser_ ? chooser_(this, FileKind::kSaveProject)
+                                 : ChooseFile(this, FileKind::kSaveProject);
+  if (typed.isEmpty()) return false;
+  return SaveTo(Utf8(PathWithExtension(typed.toStdString(), kProjectExtension)));
+}
+
+bool ProjectWindow::SaveTo(const QString& path) {
+  const std::string text = WriteProject(project_);
+  const toolkit::SaveOutcome saved = toolkit::SaveFile(path, [&](QIODevice& file) {
+    return file.write(text.data(), static_cast<qint64>(text.size())) ==
+           static_cast<qint64>(text.size());
+  });
+  if (!saved) {
+    Report(saved.message);
+    return false;
+  }
+  path_ = QFileInfo(path).absoluteFilePath();
+  modified_ = false;
+  RememberRecent(path_);
+  UpdateStatus();
+  return true;
+}
+
+bool ProjectWindow::SaveReportPdf() {
+  const QString typed = chooser_ ? chooser_(this, FileKind::kSaveReportPdf)
+                                 : ChooseFile(this, FileKind::kSaveReportPdf);
+  if (typed.isEmpty()) return false;
+  return SaveReportPdfTo(Utf8(PathWithExtension(typed.toStdString(), ".pdf")));
+}
+
+bool ProjectWindow::SaveReportPdfTo(const QString& path) {
+  const toolkit::SaveOutcome saved = SaveFloorReportPdf(project_, format_, path);
+  if (!saved) Report(saved.message);
+  return saved.saved();
+}
+
+void ProjectWindow::PrintReport() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("چاپ گزارش سقف"));
+  if (dialog.exec() == QDialog::Accepted) PrintFloorReport(project_, format_, printer);
+}
+
+void ProjectWindow::OpenSchedule() {
+  ScheduleWindow window(project_, format_, this);
+  window.SetReporter(reporter_);
+  window.exec();
+  const bool changed = window.project() != project_;
+  if (changed) {
+    project_ = window.project();
+    modified_ = true;
+  }
+  const std::optional<std::size_t> opened = window.openedType();
+  if (project_.joists.empty()) project_.joists.push_back(JoistType{});
+  if (opened || changed) SelectType(std::min(opened.value_or(selected_), project_.joists.size() - 1));
+  UpdateStatus();
+}
+
+void ProjectWindow::EditDetails() {
+  QDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("DetailsWindow"));
+  dialog.setWindowTitle(QStringLiteral("مشخصات پروژه"));
+  dialog.setLayoutDirection(Qt::RightToLeft);
+  dialog.setFont(toolkit::MakeFont(kMenuFont));
+  auto* form = new QFormLayout(&dialog);
+  struct Line {
+    const char* name;
+    QString caption;
+    std::string ProjectDetails::*text;
+  };
+  const Line lines[] = {
+      {"DetailName", QStringLiteral("نام پروژه"), &ProjectDetails::name},
+      {"DetailClient", QStringLiteral("کارفرما"), &ProjectDetails::client},
+      {"DetailSite", QStringLiteral("محل پروژه"), &ProjectDetails::site},
+      {"DetailEngineer", QStringLiteral("مهندس طراح"), &ProjectDetails::engineer},
+      {"DetailLicence", QStringLiteral("شماره پروانه"), &ProjectDetails::licence},
+      {"DetailDate", QStringLiteral("تاريخ"), &ProjectDetails::date},
+  };
+  std::vector<QLineEdit*> boxes;
+  for (const Line& line : lines) {
+    auto* box = new QLineEdit(Utf8(project_.details.*line.text), &dialog);
+    box->setObjectName(QString::fromLatin1(line.name));
+    box->setMaxLength(static_cast<int>(kMaxDetailLength));
+    box->setMinimumWidth(360);
+    form->addRow(line.caption, box);
+    boxes.push_back(box);
+  }
+  auto* notes = new QPlainTextEdit(Utf8(project_.details.notes), &dialog);
+  notes->setObjectName(QStringLiteral("DetailNotes"));
+  form->addRow(QStringLiteral("يادداشت ها"), notes);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تاييد"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("انصراف"));
+  form->addRow(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  if (dialog.exec() != QDialog::Accepted) return;
+  ProjectDetails details = project_.details;
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    details.*lines[i].text = boxes[i]->text().toStdString();
+  }
+  details.notes = notes->toPlainText().left(static_cast<int>(kMaxNotesLength)).toStdString();
+  if (details == project_.details) return;
+  project_.details = details;
+  MarkModified();
+}
+
+void ProjectWindow::FillRecentMenu() {
+  recent_menu_->clear();
+  const QStringList recent = QSettings().value(QString::fromLatin1(kRecentKey)).toStringList();
+  if (recent.isEmpty()) {
+    recent_menu_->addAction(QStringLiteral("(خالي)"))->setEnabled(false);
+    return;
+  }
+  for (const QString& path : recent) {
+    QAction* action = recent_menu_->addAction(toolkit::LeftToRight(path));
+    connect(action, &QAction::triggered, this, [this, path] {
+      if (KeepOrDropChanges()) OpenFile(path);
+    });
+  }
+}
+
+void ProjectWindow::RememberRecent(const QString& path) {
+  QSettings settings;
+  QStringList recent = settings.value(QString::fromLatin1(kRecentKey)).toStringList();
+  recent.removeAll(path);
+  recent.prepend(path);
+  while (recent.size() > kMaxRecent) recent.removeLast();
+  settings.setValue(QString::fromLatin1(kRecentKey), recent);
+}
+
+void ProjectWindow::FillTypesMenu() {
+  types_menu_->clear();
+  for (std::size_t i = 0; i < project_.joists.size(); ++i) {
+    QAction* action = types_menu_->addAction(Utf8(project_.joists[i].mark));
+    action->setCheckable(true);
+    action->setChecked(i == selected_);
+    connect(action, &QAction::triggered, this, [this, i] { SelectType(i); });
+  }
+}
+
+void ProjectWindow::closeEvent(QCloseEvent* event) {
+  if (KeepOrDropChanges()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace zelvar

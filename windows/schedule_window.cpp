@@ -1,0 +1,573 @@
+#include "windows/schedule_window.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <set>
+
+#include "calc/tie_design.h"
+#include "project/joist_csv.h"
+#include "project/project_file.h"
+#include "windows/toolkit/form.h"
+#include "windows/toolkit/save_file.h"
+
+namespace zelvar {
+namespace {
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const toolkit::FontSpec kFont = {9.75};
+const QColor kFailRow(0xFF, 0xE4, 0xE4);
+const QColor kEarlyRow(0xFF, 0xF0, 0xC0);
+const QColor kFailText(0xC0, 0x00, 0x00);
+const QColor kPassText(0x00, 0x70, 0x00);
+
+// An input as the editors name it: "بار مرده وارده بر سقف DL (kg/m2)".
+QString InputLabel(std::size_t input) {
+  const InputName name = FloorInputName(input);
+  return Utf8(name.words + " " + name.symbol + " (" + name.unit + ")");
+}
+
+constexpr int kNoBar = 0;  // the first item of both bar boxes: nothing chosen
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLineEdit* Box(QWidget* parent, const QString& name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+  box->setMaximumWidth(110);
+  return box;
+}
+
+}  // namespace
+
+ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& format,
+                               QWidget* owner)
+    : QDialog(owner), project_(project), format_(format) {
+  setObjectName(QStringLiteral("ScheduleWindow"));
+  setWindowTitle(QStringLiteral("جدول تيرچه هاي سقف"));
+  setLayoutDirection(Qt::RightToLeft);
+  setFont(toolkit::MakeFont(kFont));
+  auto* layout = new QVBoxLayout(this);
+
+  table_ = new QTableWidget(this);
+  table_->setObjectName(QStringLiteral("ScheduleTable"));
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->verticalHeader()->setVisible(false);
+  table_->setWordWrap(true);
+  QStringList headings;
+  for (const TableColumn& column : ViewFloorSchedule({}, format_).columns) {
+    headings << Utf8(column.title);
+  }
+  table_->setColumnCount(static_cast<int>(headings.size()));
+  table_->setHorizontalHeaderLabels(headings);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setMinimumSize(1250, 220);
+  layout->addWidget(table_, 1);
+  connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { FillEditor(); });
+  connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { OpenSelected(); });
+
+  totals_ = new QLabel(this);
+  totals_->setObjectName(QStringLiteral("ScheduleTotals"));
+  layout->addWidget(totals_);
+
+  auto* buttons = new QHBoxLayout;
+  struct Action {
+    const char* name;
+    QString text;
+    void (ScheduleWindow::*act)();
+  };
+  const Action actions[] = {
+      {"CommandAdd", QStringLiteral("افزودن تيرچه"), &ScheduleWindow::AddType},
+      {"CommandDuplicate", QStringLiteral("تکثير"), &ScheduleWindow::DuplicateType},
+      {"CommandRemove", QStringLiteral("حذف"), &ScheduleWindow::RemoveType},
+      {"CommandUp", QStringLiteral("بالا"), nullptr},
+      {"CommandDown", QStringLiteral("پايين"), nullptr},
+      {"CommandOpen", QStringLiteral("نمايش در پنجره اصلي"), &ScheduleWindow::OpenSelected},
+  };
+  for (const Action& action : actions) {
+    QPushButton* button = Button(this, action.name, action.text);
+    buttons->addWidget(button);
+    if (action.act != nullptr) {
+      connect(button, &QPushButton::clicked, this, [this, act = action.act] { (this->*act)(); });
+    }
+  }
+  connect(findChild<QPushButton*>(QStringLiteral("CommandUp")), &QPushButton::clicked, this,
+          [this] { MoveType(-1); });
+  connect(findChild<QPushButton*>(QStringLiteral("CommandDown")), &QPushButton::clicked, this,
+          [this] { MoveType(+1); });
+  buttons->addStretch(1);
+  QPushButton* import = Button(this, "CommandImportCsv", QStringLiteral("ورود تيرچه ها از CSV\u200F..."));
+  connect(import, &QPushButton::clicked, this, [this] {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("ورود تيرچه ها از CSV"),
+                                                      QString(), QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty()) ImportCsv(path);
+  });
+  buttons->addWidget(import);
+  QPushButton* save = Button(this, "CommandSaveCsv", QStringLiteral("ذخيره جدول به صورت CSV\u200F..."));
+  connect(save, &QPushButton::clicked, this, [this] {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("ذخيره جدول تيرچه ها"),
+                                                      QString(), QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty()) SaveCsvTo(Utf8(PathWithExtension(path.toStdString(), ".csv")));
+  });
+  buttons->addWidget(save);
+  layout->addLayout(buttons);
+
+  // The selected joist type.
+  auto* editor = new QGroupBox(QStringLiteral("تيرچه انتخاب شده"), this);
+  editor->setObjectName(QStringLiteral("JoistEditor"));
+  auto* grid = new QGridLayout(editor);
+  mark_ = Box(editor, QStringLiteral("EditMark"));
+  mark_->setMaxLength(static_cast<int>(kMaxMarkLength));
+  span_ = Box(editor, QStringLiteral("EditSpan"));
+  count_ = new QSpinBox(editor);
+  count_->setObjectName(QStringLiteral("EditCount"));
+  count_->setRange(1, kMaxJoistCount);
+  main_bar_ = new QComboBox(editor);
+  main_bar_->setObjectName(QStringLiteral("EditMainBar"));
+  extra_bar_ = new QComboBox(editor);
+  extra_bar_->setObjectName(QStringLiteral("EditExtraBar"));
+  main_bar_->addItem(QStringLiteral("انتخاب نشده"));
+  extra_bar_->addItem(QStringLiteral("انتخاب نشده"));
+  for (Whole i = 0; IsListIndex(BarList::kList1, i); ++i) {
+    main_bar_->addItem(QStringLiteral("T%1").arg(DiameterFromIndex(BarList::kList1, i)));
+  }
+  for (Whole i = 0; IsListIndex(BarList::kList2, i); ++i) {
+    extra_bar_->addItem(QStringLiteral("T%1").arg(DiameterFromIndex(BarList::kList2, i)));
+  }
+  main_bar_->addItem(QStringLiteral("سبکترين جفت قابل قبول"));
+  note_ = new QLineEdit(editor);
+  note_->setObjectName(QStringLiteral("EditNote"));
+  note_->setMaxLength(static_cast<int>(kMaxDetailLength));
+  int column = 0;
+  const auto add = [&](const QString& caption, QWidget* widget, int row) {
+    grid->addWidget(new QLabel(caption, editor), row, column);
+    grid->addWidget(widget, row, column + 1);
+  };
+  add(QStringLiteral("علامت"), mark_, 0);
+  add(QStringLiteral("دهانه Le (m)"), span_, 1);
+  add(QStringLiteral("تعداد"), count_, 2);
+  column = 2;
+  add(QStringLiteral("ميلگرد اصلي"), main_bar_, 0);
+  add(QStringLiteral("ميلگرد تقويتي"), extra_bar_, 1);
+  add(QStringLiteral("يادداشت"), note_, 2);
+  own_.assign(kFloorInputCount, nullptr);
+  int slot = 0;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (i == kSpanInput) continue;
+    own_[i] = Box(editor, QStringLiteral("Own_%1").arg(Utf8(FloorInputKey(i))));
+    column = 4 + 2 * (slot / 4);
+    add(InputLabel(i), own_[i], slot % 4);
+    ++slot;
+  }
+  editor_note_ = new QLabel(editor);
+  editor_note_->setObjectName(QStringLiteral("EditorNote"));
+  editor_note_->setWordWrap(true);
+  grid->addWidget(editor_note_, 4, 0, 1, 8);
+  layout->addWidget(editor);
+  for (QLineEdit* box : {mark_, span_, note_}) {
+    connect(box, &QLineEdit::editingFinished, this, [this] { ApplyEditor(); });
+  }
+  for (QLineEdit* box : own_) {
+    if (box != nullptr) connect(box, &QLineEdit::editingFinished, this, [this] { ApplyEditor(); });
+  }
+  connect(count_, &QSpinBox::valueChanged, this, [this] { ApplyEditor(); });
+  connect(main_bar_, &QComboBox::currentIndexChanged, this, [this] { ApplyEditor(); });
+  connect(extra_bar_, &QComboBox::currentIndexChanged, this, [this] { ApplyEditor(); });
+
+  // The floor's shared inputs.
+  auto* floor = new QGroupBox(
+      QStringLiteral("ورودي هاي مشترک سقف (دهانه: دهانه تيرچه تازه)"), this);
+  floor->setObjectName(QStringLiteral("FloorEditor"));
+  auto* floor_grid = new QGridLayout(floor);
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    QLineEdit* box = Box(floor, QStringLiteral("Floor_%1").arg(Utf8(FloorInputKey(i))));
+    box->setText(Utf8(FormatSingle(project_.floor[i], format_)));
+    floor_.push_back(box);
+    const int row = static_cast<int>(i % 2);
+    const int col = static_cast<int>(i / 2) * 2;
+    floor_grid->addWidget(new QLabel(InputLabel(i), floor), row, col);
+    floor_grid->addWidget(box, row, col + 1);
+    connect(box, &QLineEdit::editingFinished, this, [this] { ApplyFloor(); });
+  }
+  layout->addWidget(floor);
+
+  // The intermediate ties.
+  auto* ties = new QGroupBox(QStringLiteral("کلاف هاي مياني"), this);
+  ties->setObjectName(QStringLiteral("TieEditor"));
+  auto* ties_layout = new QHBoxLayout(ties);
+  ties_ = new QTableWidget(ties);
+  ties_->setObjectName(QStringLiteral("TieTable"));
+  ties_->setColumnCount(4);
+  ties_->setHorizontalHeaderLabels({QStringLiteral("علامت"),
+                                    QStringLiteral("سطح مقطع آرماتور طولي (cm2)"),
+                                    QStringLiteral("قطر ميلگرد بالا و پايين"),
+                                    QStringLiteral("يادداشت")});
+  ties_->horizontalHeader()->setStretchLastSection(true);
+  ties_->verticalHeader()->setVisible(false);
+  ties_->setMaximumHeight(130);
+  ties_layout->addWidget(ties_, 1);
+  auto* tie_buttons = new QVBoxLayout;
+  QPushButton* add_tie = Button(ties, "CommandAddTie", QStringLiteral("افزودن کلاف"));
+  QPushButton* remove_tie = Button(ties, "CommandRemoveTie", QStringLiteral("حذف کلاف"));
+  tie_buttons->addWidget(add_tie);
+  tie_buttons->addWidget(remove_tie);
+  tie_buttons->addStretch(1);
+  ties_layout->addLayout(tie_buttons);
+  connect(add_tie, &QPushButton::clicked, this, [this] { AddTie(); });
+  connect(remove_tie, &QPushButton::clicked, this, [this] { RemoveTie(); });
+  connect(ties_, &QTableWidget::cellChanged, this,
+          [this](int row, int column) { ApplyTie(row, column); });
+  layout->addWidget(ties);
+
+  QPushButton* close = Button(this, "CommandClose", QStringLiteral("بستن"));
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  layout->addWidget(close, 0, Qt::AlignLeft | Qt::AlignAbsolute);
+
+  Redesign();
+  FillTies();
+  SelectRow(0);
+}
+
+void ScheduleWindow::SetReporter(MainWindow::Reporter reporter) { reporter_ = std::move(reporter); }
+
+void ScheduleWindow::Report(const QString& message) {
+  if (reporter_) {
+    reporter_(this, message.toStdString());
+  } else {
+    MainWindow::ShowMessageBox(this, message.toStdString());
+  }
+}
+
+int ScheduleWindow::selectedRow() const {
+  const QItemSelectionModel* selection = table_->selectionModel();
+  if (selection == nullptr || !selection->hasSelection()) return -1;
+  return table_->currentRow();
+}
+
+void ScheduleWindow::SelectRow(int row) {
+  if (row < 0 || row >= table_->rowCount()) {
+    table_->clearSelection();
+    FillEditor();
+    return;
+  }
+  table_->setCurrentCell(row, 0);
+  table_->selectRow(row);
+  FillEditor();
+}
+
+// Every row designed again: after a change of the floor's inputs, an import, a reorder.
+void ScheduleWindow::Redesign() {
+  rows_ = FloorSchedule(project_, format_);
+  BuildTable();
+}
+
+void ScheduleWindow::BuildTable() {
+  const int selected = selectedRow();
+  filling_ = true;
+  table_->setRowCount(static_cast<int>(rows_.size()));
+  for (int row = 0; row < static_cast<int>(rows_.size()); ++row) FillRow(row);
+  table_->resizeRowsToContents();
+  filling_ = false;
+  if (selected >= 0 && selected < table_->rowCount()) {
+    table_->setCurrentCell(selected, 0);
+    table_->selectRow(selected);
+  }
+  UpdateTotals();
+}
+
+void ScheduleWindow::FillRow(int row) {
+  const ScheduleRow& schedule_row = rows_[static_cast<std::size_t>(row)];
+  const TableView view = ViewFloorSchedule({schedule_row}, format_);
+  const TableRow& cells = view.rows.front();
+  const bool completed = schedule_row.design.outcome.completed();
+  for (int column = 0; column < static_cast<int>(cells.cells.size()); ++column) {
+    const TableCell& cell = cells.cells[static_cast<std::size_t>(column)];
+    auto* item = new QTableWidgetItem(Utf8(cell.text));
+    if (!completed) {
+      item->setBackground(kEarlyRow);
+    } else if (cells.failing) {
+      item->setBackground(kFailRow);
+    }
+    if (cell.state == CellState::kFails) item->setForeground(kFailText);
+    if (cell.state == CellState::kPasses) item->setForeground(kPassText);
+    item->setToolTip(Utf8(cells.hint));
+    table_->setItem(row, column, item);
+  }
+}
+
+void ScheduleWindow::UpdateTotals() {
+  std::size_t failing = 0;
+  for (const ScheduleRow& row : rows_) failing += !row.passed;
+  totals_->setText(QStringLiteral("%1 نوع تيرچه، تعداد کل تيرچه ها: %2   |   ناموفق: %3")
+                       .arg(rows_.size())
+                       .arg(TotalJoistCount(project_))
+                       .arg(failing));
+}
+
+void ScheduleWindow::FillEditor() {
+  const int row = selectedRow();
+  const bool any = row >= 0;
+  for (QWidget* widget : findChild<QGroupBox*>(QStringLiteral("JoistEditor"))
+                             ->findChildren<QWidget*>()) {
+    widget->setEnabled(any);
+  }
+  editor_note_->clear();
+  if (!any) return;
+  const JoistType& type = project_.joists[static_cast<std::size_t>(row)];
+  filling_ = true;
+  mark_->setText(Utf8(type.mark));
+  span_->setText(Utf8(FormatSingle(type.span, format_)));
+  count_->setValue(type.count);
+  if (type.bars.lightest_passing) {
+    main_bar_->setCurrentIndex(main_bar_->count() - 1);
+  } else {
+    main_bar_->setCurrentIndex(IndexFromDiameter(BarList::kList1, type.bars.main) + 1);
+  }
+  extra_bar_->setCurrentIndex(
+      type.bars.lightest_passing ? kNoBar : IndexFromDiameter(BarList::kList2, type.bars.extra) + 1);
+  extra_bar_->setEnabled(!type.bars.lightest_passing);
+  note_->setText(Utf8(type.note));
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (own_[i] == nullptr) continue;
+    own_[i]->setText(type.overrides[i] ? Utf8(FormatSingle(*type.overrides[i], format_)) : QString());
+    own_[i]->setPlaceholderText(Utf8(FormatSingle(project_.floor[i], format_)));
+  }
+  filling_ = false;
+}
+
+// The editor's fields become the selected type's once each reads; a field that does not
+// read says so below the editor and leaves the type's figure as it was.
+void ScheduleWindow::ApplyEditor() {
+  const int row = selectedRow();
+  if (filling_ || row < 0) return;
+  JoistType type = project_.joists[static_cast<std::size_t>(row)];
+  QStringList problems;
+  const std::string mark = mark_->text().trimmed().toStdString();
+  bool taken = false;
+  for (std::size_t i = 0; i < project_.joists.size(); ++i) {
+    taken = taken || (static_cast<int>(i) != row && project_.joists[i].mark == mark);
+  }
+  if (mark.empty() || taken) {
+    problems << QStringLiteral("علامت «%1» خالي يا تکراري است.").arg(Utf8(mark));
+  } else {
+    type.mark = mark;
+  }
+  const ParsedSingle span = ParseSingle(span_->text().toStdString(), format_);
+  if (span.ok()) {
+    type.span = BoxFigure(span.value);
+  } else {
+    problems << QStringLiteral("دهانه عدد نيست.");
+  }
+  type.count = count_->value();
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (own_[i] == nullptr) continue;
+    const std::string text = own_[i]->text().toStdString();
+    if (own_[i]->text().trimmed().isEmpty()) {
+      type.overrides[i].reset();
+      continue;
+    }
+    const ParsedSingle figure = ParseSingle(text, format_);
+    if (figure.ok()) {
+      type.overrides[i] = BoxFigure(figure.value);
+    } else {
+      problems << QStringLiteral("%1 عدد نيست.").arg(InputLabel(i));
+    }
+  }
+  const int main_index = main_bar_->currentIndex();
+  type.bars.lightest_passing = main_index == main_bar_->count() - 1;
+  if (type.bars.lightest_passing) {
+    type.bars.main = type.bars.extra = -1;
+  } else {
+    type.bars.main = DiameterFromIndex(BarList::kList1, static_cast<Whole>(main_index - 1));
+    type.bars.extra =
+        DiameterFromIndex(BarList::kList2, static_cast<Whole>(extra_bar_->currentIndex() - 1));
+  }
+  extra_bar_->setEnabled(!type.bars.lightest_passing);
+  type.note = note_->text().toStdString();
+  editor_note_->setText(problems.join(QStringLiteral(" ")));
+  if (type == project_.joists[static_cast<std::size_t>(row)]) return;
+  project_.joists[static_cast<std::size_t>(row)] = type;
+  rows_[static_cast<std::size_t>(row)] = ScheduleRowFor(project_, type, format_);
+  filling_ = true;
+  FillRow(row);
+  table_->resizeRowToContents(row);
+  filling_ = false;
+  UpdateTotals();
+}
+
+void ScheduleWindow::ApplyFloor() {
+  FloorInputs floor = project_.floor;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    const ParsedSingle figure = ParseSingle(floor_[i]->text().toStdString(), format_);
+    if (figure.ok()) floor[i] = BoxFigure(figure.value);
+  }
+  if (floor == project_.floor) return;
+  project_.floor = floor;
+  Redesign();
+  FillEditor();
+}
+
+void ScheduleWindow::AddType() {
+  if (project_.joists.size() >= kMaxJoistTypes) return;
+  JoistType type;
+  type.mark = NextJoistMark(project_);
+  type.span = project_.floor[kSpanInput];
+  type.bars.lightest_passing = true;
+  project_.joists.push_back(type);
+  rows_.push_back(ScheduleRowFor(project_, type, format_));
+  BuildTable();
+  SelectRow(static_cast<int>(rows_.size()) - 1);
+}
+
+void ScheduleWindow::DuplicateType() {
+  const int row = selectedRow();
+  if (row < 0 || project_.joists.size() >= kMaxJoistTypes) return;
+  JoistType copy = project_.joists[static_cast<std::size_t>(row)];
+  copy.mark = NextJoistMark(project_);
+  project_.joists.insert(project_.joists.begin() + row + 1, copy);
+  rows_.insert(rows_.begin() + row + 1, ScheduleRowFor(project_, copy, format_));
+  BuildTable();
+  SelectRow(row + 1);
+}
+
+void ScheduleWindow::RemoveType() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  project_.joists.erase(project_.joists.begin() + row);
+  rows_.erase(rows_.begin() + row);
+  BuildTable();
+  SelectRow(std::min(row, static_cast<int>(rows_.size()) - 1));
+}
+
+void ScheduleWindow::MoveType(int by) {
+  const int row = selectedRow();
+  const int to = row + by;
+  if (row < 0 || to < 0 || to >= static_cast<int>(rows_.size())) return;
+  std::swap(project_.joists[static_cast<std::size_t>(row)], project_.joists[static_cast<std::size_t>(to)]);
+  std::swap(rows_[static_cast<std::size_t>(row)], rows_[static_cast<std::size_t>(to)]);
+  BuildTable();
+  SelectRow(to);
+}
+
+bool ScheduleWindow::ImportCsv(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Report(QStringLiteral("پرونده %1 باز نمي شود.").arg(toolkit::LeftToRight(path)));
+    return false;
+  }
+  const QByteArray bytes = file.read(static_cast<qint64>(kMaxJoistCsvBytes) + 1);
+  return ImportCsvText(bytes.toStdString());
+}
+
+bool ScheduleWindow::ImportCsvText(const std::string& text) {
+  const JoistCsvImport imported = ImportJoistTypesCsv(text, project_, format_);
+  if (!imported.errors.empty()) {
+    QString message = QStringLiteral("هيچ تيرچه اي وارد نشد:");
+    for (const std::string& error : imported.errors) message += QStringLiteral("\n") + Utf8(error);
+    Report(message);
+    return false;
+  }
+  for (const JoistType& type : imported.types) {
+    project_.joists.push_back(type);
+    rows_.push_back(ScheduleRowFor(project_, type, format_));
+  }
+  BuildTable();
+  SelectRow(static_cast<int>(rows_.size() - imported.types.size()));
+  return true;
+}
+
+bool ScheduleWindow::SaveCsvTo(const QString& path) {
+  const QByteArray csv = QByteArray::fromStdString(FloorScheduleCsv(rows_, format_));
+  const toolkit::SaveOutcome saved = toolkit::SaveFile(
+      path, [&](QIODevice& file) { return file.write(csv) == csv.size(); });
+  if (!saved) Report(saved.message);
+  return saved.saved();
+}
+
+void ScheduleWindow::OpenSelected() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  opened_ = static_cast<std::size_t>(row);
+  accept();
+}
+
+void ScheduleWindow::FillTies() {
+  filling_ = true;
+  ties_->setRowCount(static_cast<int>(project_.ties.size()));
+  for (int row = 0; row < static_cast<int>(project_.ties.size()); ++row) {
+    const Tie& tie = project_.ties[static_cast<std::size_t>(row)];
+    TieFields fields;
+    fields.Text1 = FormatSingle(tie.area, format_);
+    const RunOutcome outcome = TieBarRun(fields, format_);
+    const std::size_t equals = fields.Text2.rfind('=');
+    const QString bar = outcome.completed() && equals != std::string::npos
+                            ? Utf8(std::string_view(fields.Text2).substr(equals + 1))
+                            : Utf8(OutcomeMessage(outcome, format_));
+    ties_->setItem(row, 0, new QTableWidgetItem(Utf8(tie.mark)));
+    ties_->setItem(row, 1, new QTableWidgetItem(Utf8(FormatSingle(tie.area, format_))));
+    auto* result = new QTableWidgetItem(bar);
+    result->setFlags(result->flags() & ~Qt::ItemIsEditable);
+    ties_->setItem(row, 2, result);
+    ties_->setItem(row, 3, new QTableWidgetItem(Utf8(tie.note)));
+  }
+  ties_->resizeColumnsToContents();
+  filling_ = false;
+}
+
+void ScheduleWindow::ApplyTie(int row, int column) {
+  if (filling_ || row < 0 || row >= static_cast<int>(project_.ties.size())) return;
+  Tie& tie = project_.ties[static_cast<std::size_t>(row)];
+  const std::string text = ties_->item(row, column)->text().trimmed().toStdString();
+  if (column == 0) {
+    bool taken = text.empty() || text.size() > 4 * kMaxMarkLength;
+    for (std::size_t i = 0; i < project_.ties.size(); ++i) {
+      taken = taken || (static_cast<int>(i) != row && project_.ties[i].mark == text);
+    }
+    if (!taken) tie.mark = text;
+  } else if (column == 1) {
+    const ParsedSingle area = ParseSingle(text, format_);
+    if (area.ok()) tie.area = BoxFigure(area.value);
+  } else if (column == 3) {
+    tie.note = text;
+  }
+  FillTies();
+}
+
+void ScheduleWindow::AddTie() {
+  if (project_.ties.size() >= kMaxTies) return;
+  Tie tie;
+  tie.mark = NextTieMark(project_);
+  project_.ties.push_back(tie);
+  FillTies();
+}
+
+void ScheduleWindow::RemoveTie() {
+  const int row = ties_->currentRow();
+  if (row < 0 || row >= static_cast<int>(project_.ties.size())) return;
+  project_.ties.erase(project_.ties.begin() + row);
+  FillTies();
+}
+
+}  // namespace zelvar

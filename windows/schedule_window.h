@@ -1,0 +1,92 @@
+#pragma once
+
+// The floor schedule window: the joist types of the open project in a table (mark, span,
+// count, own inputs, bars, As, provided steel, weight per metre, verdict, failing checks),
+// each row designed by the same DesignRun as the main window; an editor for the selected
+// type and one for the floor's shared inputs; the intermediate ties; add, duplicate, remove
+// and reorder; joist types imported from a CSV of mark, span and count; the schedule saved as
+// CSV. A row opens in the main window.
+//
+// The window edits its own copy of the project; the caller takes it back when it closes.
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "calc/number_text.h"
+#include "project/floor_project.h"
+#include "project/floor_schedule.h"
+#include "windows/main_window.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTableWidget;
+
+namespace zelvar {
+
+class ScheduleWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  ScheduleWindow(const Project& project, const NumberFormat& format, QWidget* owner);
+
+  void SetReporter(MainWindow::Reporter reporter);
+
+  const Project& project() const { return project_; }
+  // The type the user opened in the main window, if any.
+  std::optional<std::size_t> openedType() const { return opened_; }
+  const std::vector<ScheduleRow>& rows() const { return rows_; }
+  int selectedRow() const;
+
+  void SelectRow(int row);
+  void AddType();
+  void DuplicateType();
+  void RemoveType();
+  void MoveType(int by);  // -1 up, +1 down
+  void AddTie();
+  void RemoveTie();
+  // Imports joist types from the CSV file at `path`; false (and the messages reported, one
+  // per bad line) when any line is bad, and then nothing is imported.
+  bool ImportCsv(const QString& path);
+  bool ImportCsvText(const std::string& text);
+  // The schedule as CSV, through the atomic save; false with the failure reported.
+  bool SaveCsvTo(const QString& path);
+  void OpenSelected();
+
+ private:
+  void BuildTable();
+  void FillRow(int row);
+  void FillEditor();
+  void FillTies();
+  void ApplyEditor();
+  void ApplyFloor();
+  void ApplyTie(int row, int column);
+  void Redesign();
+  void UpdateTotals();
+  void Report(const QString& message);
+
+  Project project_;
+  NumberFormat format_;
+  std::vector<ScheduleRow> rows_;
+  std::optional<std::size_t> opened_;
+  MainWindow::Reporter reporter_;
+  bool filling_ = false;
+
+  QTableWidget* table_ = nullptr;
+  QTableWidget* ties_ = nullptr;
+  QLabel* totals_ = nullptr;
+  QLabel* editor_note_ = nullptr;
+  QLineEdit* mark_ = nullptr;
+  QLineEdit* span_ = nullptr;
+  QSpinBox* count_ = nullptr;
+  QComboBox* main_bar_ = nullptr;
+  QComboBox* extra_bar_ = nullptr;
+  QLineEdit* note_ = nullptr;
+  std::vector<QLineEdit*> own_;    // one per floor input; the span's is null
+  std::vector<QLineEdit*> floor_;  // the floor's eight inputs
+};
+
+}  // namespace zelvar
