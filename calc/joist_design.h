@@ -114,4 +114,19 @@ struct DesignRecord {
 RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format,
                      DesignRecord* record = nullptr);
 
+// Which output boxes a run wrote, told from how it ended, never from their texts: a box is
+// written at one step (its first, where a later step writes it again), and a run that ended
+// early wrote the boxes of the steps it completed, so the others still show an earlier run.
+//   "Text17" -> kSlabThickness ; "Text9" -> kAreaBox ; "Text19" -> kDetailing ; "Text5" -> kNone
+DesignStep StepWritingBox(std::string_view box);
+
+// The last step completed by a run that ended with `outcome`: kLastDesignStep when it
+// completed, kNone when it read nothing (an input error or a missing diameter), otherwise the
+// step before the one that could not be computed.
+DesignStep LastCompletedStep(const RunOutcome& outcome);
+
+// True when the run that ended with `outcome` wrote the output box `box`; false for inputs.
+//   fy = 0 stops at kTensileSteel: "Text17" true, "Text9" false
+bool RunWroteBox(const RunOutcome& outcome, std::string_view box);
+
 }  // namespace zelvar

@@ -13,6 +13,8 @@ namespace zelvar {
 namespace {
 
 constexpr char32_t kArabicDecimalSeparator = U'\u066B';  // "٫"
+// The characters that show as the Arabic decimal separator does in the fonts the boxes use.
+constexpr char32_t kArabicSeparatorLookAlikes[] = {U',', U'\u060C'};  // comma, Arabic comma
 constexpr char32_t kInvalid = 0xFFFFFFFF;
 
 // Decodes the UTF-8 code point of two to four bytes at `pos`, advancing `pos`; malformed
@@ -273,10 +275,19 @@ NumberFormat NumberFormatForLocale(std::string_view locale_name) {
   if (locale_name.empty() || locale_name == "C" || locale_name == "POSIX") return format;
   try {
     const std::locale locale{std::string(locale_name)};
-    const wchar_t point = std::use_facet<std::numpunct<wchar_t>>(locale).decimal_point();
+    const auto& numeric = std::use_facet<std::numpunct<wchar_t>>(locale);
     std::string separator;
-    AppendUtf8(separator, static_cast<char32_t>(point));
+    AppendUtf8(separator, static_cast<char32_t>(numeric.decimal_point()));
     if (NumberFormat::IsValidSeparator(separator)) format.decimal_separator = separator;
+    // A locale that never groups has an empty grouping, whatever its separator says.
+    if (!numeric.grouping().empty()) {
+      std::string grouping;
+      AppendUtf8(grouping, static_cast<char32_t>(numeric.thousands_sep()));
+      if (SeparatorCodePoint(grouping) != kInvalid && grouping != format.decimal_separator &&
+          grouping != std::string(1, '\0')) {
+        format.grouping_separator = grouping;
+      }
+    }
   } catch (const std::exception&) {
     // A locale that is not installed: the conversions keep the plain point.
   }
@@ -289,6 +300,23 @@ NumberFormat SystemNumberFormat() {
     if (value != nullptr && *value != '\0') return NumberFormatForLocale(value);
   }
   return NumberFormat{};
+}
+
+NumberFormat WithDecimalSeparator(NumberFormat base, std::string_view separator) {
+  base.decimal_separator = std::string(separator);
+  if (base.grouping_separator == separator) base.grouping_separator.clear();
+  return base;
+}
+
+std::string CodePointName(std::string_view separator) {
+  const char32_t cp = SeparatorCodePoint(separator);
+  if (cp == kInvalid) return {};
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string digits;
+  for (char32_t rest = cp; rest != 0 || digits.size() < 4; rest >>= 4) {
+    digits.insert(digits.begin(), kHex[rest & 0xF]);
+  }
+  return "U+" + digits;
 }
 
 namespace {
@@ -337,6 +365,17 @@ ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format) {
   if (const std::optional<float> plain = ReadPlainDecimal(text, format)) return {*plain};
 
   const char32_t separator = SeparatorCodePoint(format.decimal_separator);
+  const char32_t grouping = SeparatorCodePoint(format.grouping_separator);
+  // Whether a character other than the regional separator is read as the decimal separator.
+  const auto reads_as_separator = [&](char32_t cp) {
+    if (cp == grouping) return false;
+    if (cp == kArabicDecimalSeparator) return true;
+    if (separator != kArabicDecimalSeparator) return false;
+    for (char32_t look_alike : kArabicSeparatorLookAlikes) {
+      if (cp == look_alike) return true;
+    }
+    return false;
+  };
 
   // Trim blanks and marks from both ends.
   std::size_t begin = 0;
@@ -411,7 +450,7 @@ ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format) {
       }
       continue;
     }
-    if ((cp == separator || cp == kArabicDecimalSeparator) && !seen_separator && !in_exponent) {
+    if ((cp == separator || reads_as_separator(cp)) && !seen_separator && !in_exponent) {
       seen_separator = true;
       put('.');
       continue;

@@ -10,16 +10,25 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zelvar {
 
 // A 16-bit signed integer: bar diameters taken from the lists and list indices.
 using Whole = std::int16_t;
 
-// The regional number format. Only the decimal separator matters: the conversions never
-// group digits. The separator is one character, held as its UTF-8 text ("." or "/" or "٫").
+// The regional number format. The decimal separator is one character, held as its UTF-8
+// text ("." or "/" or "٫"). The conversions never group digits; the grouping mark is known
+// only so that a look-alike of the decimal separator is never read as one when it could be
+// the locale's thousands separator ("" when the locale groups with none or is not known).
 struct NumberFormat {
   std::string decimal_separator = ".";
+  std::string grouping_separator;
+
+  NumberFormat() = default;
+  // {"/"} is the slash format with no grouping; {"٫", "٬"} is the format of ps_AF.
+  NumberFormat(std::string decimal, std::string grouping = {})
+      : decimal_separator(std::move(decimal)), grouping_separator(std::move(grouping)) {}
 
   // True when `separator` can serve as a decimal separator: exactly one character (one UTF-8
   // code point), not a digit of any of the accepted numeral systems, not a sign, not a blank,
@@ -28,9 +37,21 @@ struct NumberFormat {
 };
 
 // The format of a named POSIX locale ("fa_IR.UTF-8", "de_DE", "C"). The locale's own
-// numeric data is asked through the standard library; a name that is empty, "C", "POSIX",
-// or names a locale that is not installed gives ".".
+// numeric data, its decimal point and thousands separator, is asked through the standard
+// library; a name that is empty, "C", "POSIX", or names a locale that is not installed gives
+// "." with no grouping. Debian's fa_IR.UTF-8 gives "." grouped by ","; ps_AF.UTF-8 gives "٫"
+// grouped by "٬" (U+066C).
 NumberFormat NumberFormatForLocale(std::string_view locale_name);
+
+// `base` with the decimal separator the user chose over the regional one (a setting of the
+// windows, --decimal of the command line). The locale's grouping mark stays known, unless it
+// is the chosen separator itself. `separator` must pass IsValidSeparator.
+//   {".", ","} with "/" -> {"/", ","} ;  {".", ","} with "," -> {",", ""}
+NumberFormat WithDecimalSeparator(NumberFormat base, std::string_view separator);
+
+// The separator as its code point, "U+066B" for "٫", "U+002E" for "."; a text that is not one
+// code point gives "".
+std::string CodePointName(std::string_view separator);
 
 // The format of the user's regional settings: the first non-empty of the environment
 // variables LC_ALL, LC_NUMERIC and LANG names the locale, as for any POSIX program.
@@ -59,6 +80,10 @@ struct ParsedSingle {
 // one or the Arabic decimal separator "٫" (U+066B); an optional exponent "e" or "E" with an
 // optional sign and at least one digit. At least one digit must come before the exponent.
 //   " 5.8 " -> 5.8f with "." ;  "5/8" -> 5.8f with "/" ;  "۵٫۸" -> 5.8f ;  "+.5" -> 0.5f
+// Where the regional separator is "٫", its look-alikes, the comma "," and the Arabic comma
+// "،" (U+060C), which show the same on screen, are read as it too, but never one that is the
+// locale's grouping mark: "5,8" -> 5.8f with {"٫", "٬"}, kNotANumber with {"٫", ","}. Nor is
+// "٫" read where it is the grouping mark.
 // Rejected (kNotANumber): "abc", "inf", "nan", "infinity", "0x1p3", "5 8", "1,000", "5..8",
 // "--5", "." and a separator other than the regional one or "٫" ("5.8" with "/").
 // A magnitude too small for a Single rounds toward zero keeping its sign ("1e-60" -> 0);

@@ -39,6 +39,29 @@ std::string CaptionOf(const RunOutcome& outcome) {
 
 std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
 
+// The Persian names of the decimal separators a user meets; a glyph alone cannot tell "٫"
+// from "," or "/" in every font.
+struct SeparatorName {
+  std::string_view separator;
+  std::string_view name;
+};
+constexpr SeparatorName kSeparatorNames[] = {
+    {".", "نقطه"},
+    {"/", "خط مورب"},
+    {",", "ويرگول"},
+    {"\u066B", "مميز عربي"},
+    {"\u060C", "ويرگول عربي"},
+};
+
+// The separator by its glyph, its name and its code point: «٫» (مميز عربي، U+066B).
+std::string DescribedSeparator(std::string_view separator) {
+  std::string inside;
+  for (const SeparatorName& entry : kSeparatorNames) {
+    if (entry.separator == separator) inside = std::string(entry.name) + "، ";
+  }
+  return Quoted(separator) + " (" + inside + CodePointName(separator) + ")";
+}
+
 std::string InputErrorMessage(const RunOutcome& outcome, const NumberFormat& format) {
   const std::string box = Quoted(CaptionOf(outcome));
   switch (outcome.input_error) {
@@ -51,7 +74,7 @@ std::string InputErrorMessage(const RunOutcome& outcome, const NumberFormat& for
       break;
   }
   return "مقدار خانه " + box + " عدد نيست. لطفا عددي مانند 5" + format.decimal_separator +
-         "8 وارد کنيد (مميز اعشار: " + Quoted(format.decimal_separator) + ").";
+         "8 وارد کنيد (مميز اعشار: " + DescribedSeparator(format.decimal_separator) + ").";
 }
 
 std::string ArithmeticErrorMessage(const RunOutcome& outcome) {

@@ -1,6 +1,7 @@
 #include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <exception>
@@ -20,6 +21,7 @@
 #include "cli/project_report.h"
 #include "cli/report.h"
 #include "cli/table_report.h"
+#include "cli/terminal_output.h"
 
 namespace zelvar {
 namespace {
@@ -121,10 +123,13 @@ std::string HelpText() {
       "  --decimal=SEP decimal separator of the texts, such as . or / (default: the locale\n"
       "                named by LC_ALL, LC_NUMERIC or LANG)\n"
       "  --json        one JSON object instead of the report\n"
-      "\nEvery --opt=VALUE may also be written --opt VALUE.\n"
+      "\nEvery --opt=VALUE may also be written --opt VALUE, unless VALUE is itself one of the\n"
+      "options (--span --json is an error: --span= is an empty box). Control characters in\n"
+      "the report and the messages are shown escaped (\\x1B, \\u202E).\n"
       "\nexit status: 0 the run completed (design messages are results), 1 the run ended\n"
       "early (input error, arithmetic error, missing diameter; for a table, in any span),\n"
-      "2 usage error.\n";
+      "2 usage error, 3 standard output could not be written in full (full disk, closed\n"
+      "output or pipe).\n";
   return text;
 }
 
@@ -162,9 +167,7 @@ struct CommonOptions {
                         "\" cannot be a decimal separator (one character, not a digit, sign "
                         "or blank)"};
     }
-    NumberFormat format;
-    format.decimal_separator = decimal;
-    return format;
+    return WithDecimalSeparator(SystemNumberFormat(), decimal);
   }
 };
 
@@ -238,6 +241,50 @@ std::vector<std::string> ArgumentsForParser(std::span<const std::string> args) {
   return reversed;
 }
 
+// The options that take a value, besides the inputs of the main window.
+constexpr std::string_view kOtherValueOptions[] = {"--main",      "--extra",   "--decimal",
+                                                   "--area",      "--span-from", "--span-to",
+                                                   "--span-step"};
+constexpr std::string_view kFlagOptions[] = {"--json", "--csv",  "--checks",
+                                             "--help", "-h",     "--version"};
+
+bool IsInputOption(std::string_view name) {
+  return std::any_of(std::begin(kInputOptions), std::end(kInputOptions),
+                     [&](const InputOption& option) { return option.flag == name; });
+}
+
+bool IsValueOption(std::string_view name) {
+  return IsInputOption(name) || std::find(std::begin(kOtherValueOptions),
+                                          std::end(kOtherValueOptions),
+                                          name) != std::end(kOtherValueOptions);
+}
+
+// An argument that is one of the tool's own options, written alone or with its value.
+bool IsOption(std::string_view arg) {
+  const std::string_view name = arg.substr(0, arg.find('='));
+  return IsValueOption(name) ||
+         std::find(std::begin(kFlagOptions), std::end(kFlagOptions), name) !=
+             std::end(kFlagOptions);
+}
+
+// "--span --json" would take "--json" as the span text, and "--main --extra=8" the other
+// bar: an option written without "=" whose next argument is missing or is itself an option
+// has no value. Any other next argument is the value, "-5" included.
+void RequireValues(std::span<const std::string> args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") return;  // what follows is not options
+    if (!IsValueOption(args[i])) continue;
+    if (i + 1 < args.size() && !IsOption(args[i + 1])) {
+      ++i;
+      continue;
+    }
+    std::string reason = args[i] + " needs a value";
+    if (IsInputOption(args[i])) reason += "; " + args[i] + "= is an empty box";
+    if (i + 1 < args.size()) reason += " (\"" + args[i + 1] + "\" is an option)";
+    throw BadArgument{reason};
+  }
+}
+
 int ExitStatus(const RunOutcome& outcome) {
   return outcome.completed() ? kExitCompleted : kExitEndedEarly;
 }
@@ -256,7 +303,8 @@ double SpanValue(const CLI::Option* option, const std::string& text, double fall
     if (error == std::errc{} && stop == end) return value;
   }
   throw BadArgument{option->get_name() + ": \"" + text + "\" is not a span in m (decimal " +
-                    "separator \"" + format.decimal_separator + "\")"};
+                    "separator \"" + format.decimal_separator + "\", " +
+                    CodePointName(format.decimal_separator) + ")"};
 }
 
 struct DesignCommand {
@@ -425,7 +473,10 @@ struct ProjectCommand {
   }
 };
 
-int Run(std::span<const std::string> args, std::string& out, std::string& err) {
+// Runs the command; `machine_output` tells whether `out` is JSON, which escapes every
+// control character itself, or CSV, whose records end in CR LF as RFC 4180 has them.
+int Run(std::span<const std::string> args, std::string& out, std::string& err,
+        bool& machine_output) {
   CLI::App app{"Zelvar joist design", "zelvar-cli"};
   app.set_help_flag("-h,--help", "print the usage");
   app.set_version_flag("--version", std::string(kVersion), "print the version");
@@ -442,7 +493,10 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err) {
   project.AddTo(app);
 
   try {
+    RequireValues(args);
     app.parse(ArgumentsForParser(args));
+  } catch (const BadArgument& bad) {
+    return UsageError(bad.reason, err);
   } catch (const CLI::CallForVersion&) {
     out += std::string("zelvar-cli (Zelvar) ") + kVersion + "\n" + kCopyrightLine + "\n";
     return kExitCompleted;
@@ -453,6 +507,11 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err) {
     return UsageError(e.what(), err);
   }
 
+  machine_output = (design.command->parsed() && design.common.json) ||
+                   (table.command->parsed() && (table.common.json || table.csv)) ||
+                   (suggest.command->parsed() && suggest.common.json) ||
+                   (tie.command->parsed() && tie.common.json) ||
+                   (project.command->parsed() && (project.common.json || project.csv));
   try {
     if (design.command->parsed()) return design.Run(out);
     if (table.command->parsed()) return table.Run(out);
@@ -468,7 +527,14 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err) {
 
 int RunCli(std::span<const std::string> args, std::string& out, std::string& err) {
   try {
-    return Run(args, out, err);
+    std::string printed;
+    std::string told;
+    bool machine_output = false;
+    const int status = Run(args, printed, told, machine_output);
+    // Box texts are echoed as typed: on a terminal, an escape sequence in one would act.
+    out += machine_output ? printed : cli::EscapeForTerminal(printed);
+    err += cli::EscapeForTerminal(told);
+    return status;
   } catch (const std::exception& e) {
     // Nothing above throws for any argument vector; this is the last guard of a front end
     // that must not end the process.

@@ -425,11 +425,24 @@ RunOutcome MainWindow::RunDesign() {
   DesignRecord record;
   const RunOutcome outcome = DesignRun(fields, format_, &record);
   WriteFields(fields);
+  MarkOutOfDate(outcome);
   last_run_ = DesignSnapshot{fields, outcome, std::move(record), QImage(), QImage()};
   ShowOutcome(outcome);
   // The sheet shows the sketches with this run's figures, whatever is typed over them later.
   if (outcome.completed()) GrabSketches(*last_run_);
   return outcome;
+}
+
+// A run that ended early left the boxes of the steps it did not reach as an earlier run
+// wrote them, beside the new inputs: they keep their texts, dimmed, until a run writes them.
+void MainWindow::MarkOutOfDate(const RunOutcome& outcome) {
+  static const QString kWhy = Utf8(
+      "از طراحي پيشين: آخرين طراحي پيش از رسيدن به اين خانه متوقف شد و آن را ننوشت.");
+  for (const BoxEntry<JoistFields>& entry : JoistOutputBoxes()) {
+    if (auto* box = toolkit::Find<QLineEdit>(this, entry.name)) {
+      toolkit::SetOutOfDate(box, RunWroteBox(outcome, entry.name) ? QString() : kWhy);
+    }
+  }
 }
 
 void MainWindow::GrabSketches(DesignSnapshot& run) {

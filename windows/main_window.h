@@ -65,6 +65,7 @@ class MainWindow : public QWidget {
   // The cross-section and the elevation, with the figures the boxes on them now show.
   void GrabSketches(DesignSnapshot& run);
   void ShowOutcome(const RunOutcome& outcome);
+  void MarkOutOfDate(const RunOutcome& outcome);
   void OpenTieWindow();
   void OpenNotesWindow();
   void OpenAuthorWindow();

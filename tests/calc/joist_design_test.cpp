@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -743,6 +744,48 @@ TEST_F(JoistDesignTest, ProvidedAreaIsTheBarsTheBoxesShow) {
   ASSERT_TRUE(Run().completed());
   ASSERT_EQ(fields_.Text26, "6");
   EXPECT_NEAR(record_.ProvidedArea(), 4.5844, 1e-12);
+}
+
+}  // namespace
+}  // namespace zelvar
+
+namespace zelvar {
+namespace {
+
+// Which boxes a run wrote, told from its outcome alone, against what the run really wrote:
+// a box the run did not write keeps its scribbled text. Every input takes texts that end
+// the run at one step or another, or let it complete.
+TEST_F(JoistDesignTest, OutcomeTellsWhichBoxesTheRunWrote) {
+  const std::string_view texts[] = {"0",     "-1",    "1e38", "-1e38", "3e38", "1e-38",
+                                    "2e-38", "-6000", "15",   "abc",   "",     "-2.5"};
+  std::set<DesignStep> endings;
+  for (const BoxEntry<J>& input : JoistInputBoxes()) {
+    for (std::string_view text : texts) {
+      for (const Whole list1 : {kT10, Whole{-1}}) {
+        SCOPED_TRACE(std::string(input.name) + " = \"" + std::string(text) + "\"");
+        Defaults(kPoint);
+        fields_.*input.text = text;
+        fields_.List1 = list1;
+        ScribbleOutputs(fields_);
+        const RunOutcome outcome = Run();
+        endings.insert(LastCompletedStep(outcome));
+        EXPECT_EQ(LastCompletedStep(outcome), record_.last_step);
+        for (const BoxEntry<J>& box : JoistOutputBoxes()) {
+          const bool written = fields_.*box.text != "old " + std::string(box.name);
+          EXPECT_EQ(RunWroteBox(outcome, box.name), written) << box.name;
+        }
+      }
+    }
+  }
+  // The sweep saw runs that read nothing, ended in the middle and completed.
+  EXPECT_TRUE(endings.contains(DesignStep::kNone));
+  EXPECT_TRUE(endings.contains(PreviousStep(DesignStep::kTensileSteel)));
+  EXPECT_TRUE(endings.contains(kLastDesignStep));
+  EXPECT_GE(endings.size(), 5u);
+  // Inputs are never results of a run.
+  for (const BoxEntry<J>& input : JoistInputBoxes()) {
+    EXPECT_FALSE(RunWroteBox(RunOutcome{}, input.name)) << input.name;
+  }
 }
 
 }  // namespace

@@ -409,6 +409,103 @@ TEST(NumberFormatTest, IsValidSeparator) {
   }
 }
 
+// Where the regional separator is the Arabic decimal separator "٫", a comma shows the same in
+// the box: it is read as the separator, unless the locale groups digits with it.
+TEST(ParseSingleTest, LookAlikesOfTheArabicSeparator) {
+  const NumberFormat pashto{"\u066B", "\u066C"};  // ps_AF: "٫", grouped by "٬"
+  const NumberFormat arabic_no_grouping{"\u066B"};
+  const NumberFormat arabic_comma_grouping{"\u066B", ","};
+  const NumberFormat point_comma_grouping{".", ","};  // fa_IR and en_US
+  const NumberFormat slash_arabic_grouping{"/", "\u066B"};
+  const ParseRow rows[] = {
+      {"comma under momayyez", "5,8", &pashto, ParseError::kNone, 5.8f},
+      {"Arabic comma under momayyez", "5\u060C8", &pashto, ParseError::kNone, 5.8f},
+      {"momayyez itself", "5\u066B8", &pashto, ParseError::kNone, 5.8f},
+      {"Persian digits and comma", "۵,۸", &pashto, ParseError::kNone, 5.8f},
+      {"comma, no grouping known", "5,8", &arabic_no_grouping, ParseError::kNone, 5.8f},
+      {"a comma reads as the separator, not as grouping", "1,000", &pashto, ParseError::kNone,
+       1.0f},
+      {"comma with exponent", "1,5e3", &pashto, ParseError::kNone, 1500.0f},
+      {"the grouping mark itself", "5\u066C8", &pashto, ParseError::kNotANumber, 0},
+      {"comma and momayyez", "5,8\u066B1", &pashto, ParseError::kNotANumber, 0},
+      {"two commas", "5,8,1", &pashto, ParseError::kNotANumber, 0},
+      {"point is no look-alike", "5.8", &pashto, ParseError::kNotANumber, 0},
+      {"comma that may group", "5,8", &arabic_comma_grouping, ParseError::kNotANumber, 0},
+      {"Arabic comma still reads", "5\u060C8", &arabic_comma_grouping, ParseError::kNone, 5.8f},
+      {"comma is no look-alike of the point", "5,8", &point_comma_grouping,
+       ParseError::kNotANumber, 0},
+      {"momayyez under point with comma grouping", "5\u066B8", &point_comma_grouping,
+       ParseError::kNone, 5.8f},
+      {"momayyez that is the grouping mark", "5\u066B8", &slash_arabic_grouping,
+       ParseError::kNotANumber, 0},
+      {"slash beside that grouping", "5/8", &slash_arabic_grouping, ParseError::kNone, 5.8f},
+  };
+  for (const ParseRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const ParsedSingle parsed = ParseSingle(row.text, *row.format);
+    EXPECT_EQ(parsed.error, row.error);
+    if (row.error == ParseError::kNone) {
+      EXPECT_EQ(parsed.value, row.value);
+    }
+  }
+}
+
+TEST(NumberFormatTest, ChosenSeparatorKeepsTheLocaleGrouping) {
+  const NumberFormat fa{".", ","};
+  const NumberFormat slash = WithDecimalSeparator(fa, "/");
+  EXPECT_EQ(slash.decimal_separator, "/");
+  EXPECT_EQ(slash.grouping_separator, ",");
+  const NumberFormat comma = WithDecimalSeparator(fa, ",");
+  EXPECT_EQ(comma.decimal_separator, ",");
+  EXPECT_EQ(comma.grouping_separator, "");
+  const NumberFormat momayyez = WithDecimalSeparator(fa, "\u066B");
+  EXPECT_EQ(ParseSingle("5,8", momayyez).error, ParseError::kNotANumber);  // "," groups here
+}
+
+TEST(NumberFormatTest, CodePointName) {
+  EXPECT_EQ(CodePointName("."), "U+002E");
+  EXPECT_EQ(CodePointName("/"), "U+002F");
+  EXPECT_EQ(CodePointName("\u066B"), "U+066B");
+  EXPECT_EQ(CodePointName("\U0001F600"), "U+1F600");
+  EXPECT_EQ(CodePointName(".."), "");
+  EXPECT_EQ(CodePointName(""), "");
+}
+
+bool Installed(const char* name) {
+  try {
+    std::locale probe{name};
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The locales Persian and Pashto users meet on Debian (scripts/setup makes both): the format
+// and grouping are the locale's own data.
+TEST(NumberFormatTest, ForLocaleReadsPersianAndPashto) {
+  const struct {
+    const char* name;
+    const char* decimal;
+    const char* grouping;
+  } rows[] = {
+      {"fa_IR.UTF-8", ".", ","},
+      {"ps_AF.UTF-8", "\u066B", "\u066C"},
+  };
+  int checked = 0;
+  for (const auto& row : rows) {
+    if (!Installed(row.name)) continue;
+    SCOPED_TRACE(row.name);
+    const NumberFormat format = NumberFormatForLocale(row.name);
+    EXPECT_EQ(format.decimal_separator, row.decimal);
+    EXPECT_EQ(format.grouping_separator, row.grouping);
+    ++checked;
+  }
+  if (checked == 0) GTEST_SKIP() << "neither fa_IR.UTF-8 nor ps_AF.UTF-8 is installed";
+  if (Installed("ps_AF.UTF-8")) {
+    EXPECT_EQ(ParseSingle("5,8", NumberFormatForLocale("ps_AF.UTF-8")).value, 5.8f);
+  }
+}
+
 TEST(NumberFormatTest, ForLocaleFallsBackToPoint) {
   for (std::string_view name : {"", "C", "POSIX", "C.UTF-8", "xx_NOWHERE.UTF-8", "no such"}) {
     SCOPED_TRACE(name);

@@ -119,6 +119,30 @@ TEST(OutcomeMessageTest, NotANumberShowsTheSeparatorToType) {
   }
 }
 
+// "٫", "," and "/" can look alike on screen: the message names the separator in words and
+// by its code point as well as by its glyph.
+TEST(OutcomeMessageTest, NamesTheSeparatorUnambiguously) {
+  const NumberFormat comma{","};
+  const NumberFormat unnamed{"'"};
+  const struct {
+    const char* name;
+    const NumberFormat* format;
+    std::string_view described;
+  } rows[] = {
+      {"point", &kPoint, "«.» (نقطه، U+002E)"},
+      {"slash", &kSlash, "«/» (خط مورب، U+002F)"},
+      {"Arabic separator", &kArabic, "«٫» (مميز عربي، U+066B)"},
+      {"comma", &comma, "«,» (ويرگول، U+002C)"},
+      {"no Persian name", &unnamed, "«'» (U+0027)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string message =
+        OutcomeMessage(InputError(RunKind::kJoist, "Text5", ParseError::kNotANumber), *row.format);
+    EXPECT_NE(message.find(row.described), std::string::npos) << message;
+  }
+}
+
 TEST(OutcomeMessageTest, EveryFailureSaysSomething) {
   std::vector<RunOutcome> outcomes;
   for (std::string_view list : {"List1", "List2"}) {

@@ -398,6 +398,14 @@ TEST(CliUsage, ErrorsExitWithTwo) {
       {"tie", "--main=10"},
       {"tie", "--area=2", "--area=3"},
       {"design", "--main=1\n0", "--extra=8"},  // the reason quotes it on one line
+      // An option whose value is missing never takes the next option as its value.
+      {"design", "--main=10", "--extra=8", "--span", "--json"},
+      {"design", "--main", "--extra=8"},
+      {"design", "--main=10", "--extra", "--json"},
+      {"design", "--main=10", "--extra=8", "--decimal", "--checks"},
+      {"design", "--main=10", "--extra=8", "--dl", "-h"},
+      {"table", "--main=10", "--extra=8", "--span-from", "--span-to=5"},
+      {"tie", "--area", "--json"},
   };
   for (const std::vector<std::string>& args : cases) {
     SCOPED_TRACE(Describe(args));
@@ -411,6 +419,55 @@ TEST(CliUsage, ErrorsExitWithTwo) {
         << result.err;
     EXPECT_NE(result.err.find("zelvar-cli tie [--area=T]"), std::string::npos);
   }
+}
+
+TEST(CliUsage, AMissingValueIsNamed) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{"design", "--span", "--json", "--main=10", "--extra=8"},
+       "zelvar-cli: --span needs a value; --span= is an empty box (\"--json\" is an option)\n"},
+      {{"design", "--main", "--extra=8"},
+       "zelvar-cli: --main needs a value (\"--extra=8\" is an option)\n"},
+      {{"tie", "--area"}, "zelvar-cli: --area needs a value\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Describe(c.args));
+    const ProcessResult result = Cli(c.args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(result.err.starts_with(c.reason)) << result.err;
+  }
+  // A value that only begins with a minus sign is a value, as is an empty argument.
+  const json negative = CliJson(Design({"--main", "10", "--extra", "8", "--span", "-5"}), 0);
+  EXPECT_EQ(negative["fields"]["Text5"], "-5");
+  const json dashes = CliJson(Design({"--main=10", "--extra=8", "--span", "--5"}), 1);
+  EXPECT_EQ(dashes["field"], "Text5");
+}
+
+// Box texts are echoed in the report and in the reasons of usage errors; on a terminal an
+// escape sequence among them would act, so they are shown escaped. JSON escapes them itself.
+TEST(CliTerminal, TypedControlsAreShownEscaped) {
+  const std::string clear = "\x1b[2J";
+  const std::string override_mark = "\u202E";
+  const ProcessResult report =
+      Cli(Design({"--main=10", "--extra=8", "--span=" + clear + "5" + override_mark}));
+  EXPECT_EQ(report.status, 1);
+  EXPECT_EQ(report.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(report.out.find(override_mark), std::string::npos);
+  EXPECT_NE(report.out.find("«\\x1B[2J5\\u202E»"), std::string::npos) << report.out;
+
+  const ProcessResult usage = Cli({"design", "--main=1" + clear, "--extra=8"});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_EQ(usage.err.find('\x1b'), std::string::npos);
+  EXPECT_NE(usage.err.find("\"1\\x1B[2J\" is not a bar"), std::string::npos) << usage.err;
+
+  const json object = CliJson(Design({"--main=10", "--extra=8", "--span=" + clear}), 1);
+  EXPECT_EQ(object["fields"]["Text5"], clear);
+  // Persian captions and messages pass untouched.
+  const ProcessResult persian = Cli(Design({"--main=10", "--extra=8"}));
+  EXPECT_NE(persian.out.find("«" + std::string(m::M9) + "»"), std::string::npos);
 }
 
 TEST(CliUsage, HelpGoesToStandardOutput) {

@@ -12,10 +12,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -186,6 +189,9 @@ class MainWindowTest : public QObject {
   void secondaryWindowsOpenAfreshAndAreDiscarded_data();
   void secondaryWindowsOpenAfreshAndAreDiscarded();
   void tieWindowStartsAgainWithItsDefault();
+  void earlyEndShowsUnwrittenResultsOutOfDate_data();
+  void earlyEndShowsUnwrittenResultsOutOfDate();
+  void cutResultsAreMarkedAndHinted();
 };
 
 void MainWindowTest::startsWithDefaults_data() {
@@ -570,6 +576,122 @@ void MainWindowTest::tieWindowStartsAgainWithItsDefault() {
     QTest::mouseClick(harness.Button("Command4"), Qt::LeftButton);
   }
   QCOMPARE(seen, QStringList({"2", "2"}));
+}
+
+void MainWindowTest::earlyEndShowsUnwrittenResultsOutOfDate_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("current");  // the output boxes the failed run wrote
+  QTest::newRow("span too long to compute: ends at the tensile steel")
+      << "Text5" << "1e38" << QStringList{"Text17"};
+  QTest::newRow("no yield stress: ends at the tensile steel") << "Text4" << "0"
+                                                               << QStringList{"Text17"};
+  QTest::newRow("a word in a box: nothing written") << "Text2" << "abc" << QStringList{};
+}
+
+// After a completed run, a run that ends early leaves every result it did not write with the
+// texts of the earlier run: they stay, dimmed, with a hint that says why, until a run
+// completes again.
+void MainWindowTest::earlyEndShowsUnwrittenResultsOutOfDate() {
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  QFETCH(QStringList, current);
+  Harness harness;
+  harness.ChooseBar("List1", 10);
+  harness.ChooseBar("List2", 8);
+  harness.PressDesign();
+  QVERIFY(harness.messages.empty());
+  const auto before = AllBoxes(harness);
+  for (std::string_view name : kOutputs) QVERIFY(!toolkit::IsOutOfDate(harness.Box(name)));
+
+  harness.Type(box.toStdString(), text.toStdString());
+  harness.PressDesign();
+  QCOMPARE(harness.messages.size(), size_t{1});
+  for (std::string_view name : kOutputs) {
+    QLineEdit* output = harness.Box(name);
+    const bool written = current.contains(Q(name));
+    QVERIFY2(toolkit::IsOutOfDate(output) == !written, name.data());
+    if (!written) {
+      // The earlier text stays as it was, and the hint tells why it is dimmed.
+      for (const auto& [earlier_name, earlier_text] : before) {
+        if (earlier_name == name) QCOMPARE(harness.Text(name), earlier_text);
+      }
+      QVERIFY2(output->toolTip().contains(Q("طراحي پيشين")), name.data());
+      QVERIFY(output->palette().color(QPalette::Text) !=
+              harness.Box("Text1")->palette().color(QPalette::Text));
+    }
+  }
+  const QColor dimmed = harness.Box("Text9")->palette().color(QPalette::Text);
+
+  // The next completed run makes every result current again.
+  // A failed depth check may have emptied an input too: type the earlier inputs back.
+  for (const auto& [name, earlier] : before) {
+    if (std::find(std::begin(kInputs), std::end(kInputs), name) != std::end(kInputs)) {
+      harness.Type(name, earlier);
+    }
+  }
+  harness.PressDesign();
+  QCOMPARE(harness.messages.size(), size_t{1});
+  for (std::string_view name : kOutputs) {
+    QVERIFY2(!toolkit::IsOutOfDate(harness.Box(name)), name.data());
+    QVERIFY2(!harness.Box(name)->toolTip().contains(Q("طراحي پيشين")), name.data());
+  }
+  QVERIFY(harness.Box("Text9")->palette().color(QPalette::Text) != dimmed);
+}
+
+// A result wider than its box keeps the box's width; the box shows it cut with an ellipsis
+// and its hint holds the whole text, so a cut exponent is never read as a plain number.
+void MainWindowTest::cutResultsAreMarkedAndHinted() {
+  Harness harness;
+  harness.ChooseBar("List1", 10);
+  harness.ChooseBar("List2", 8);
+  const QSize area_size = harness.Box("Text9")->size();
+  harness.Type("Text4", "1e10");
+  harness.PressDesign();
+  QLineEdit* area = harness.Box("Text9");
+  QVERIFY2(harness.Text("Text9").find("E-") != std::string::npos, harness.Text("Text9").c_str());
+  QCOMPARE(area->size(), area_size);
+  QVERIFY(toolkit::IsCut(area));
+  QVERIFY(area->toolTip().contains(area->text()));
+
+  // What the box draws: the digits cut before the exponent, which shows whole, and an
+  // ellipsis where the digits were cut.
+  const QString shown = toolkit::ShownText(area);
+  QVERIFY2((shown.contains(QChar(0x2026)) || shown.contains("...")) && shown.endsWith("E-06") &&
+               shown.startsWith("1") && shown.size() < area->text().size(),
+           qPrintable(shown));
+  // And it draws that, not the start of the text as a plain box would.
+  QLineEdit plain;
+  plain.setFrame(false);
+  plain.setFont(area->font());
+  plain.setPalette(area->palette());
+  plain.setAlignment(area->alignment());
+  plain.setTextMargins(0, 0, 0, 0);
+  plain.setContentsMargins(0, 0, 0, 0);
+  plain.resize(area->size());
+  plain.setText(area->text());
+  plain.setCursorPosition(0);
+  QVERIFY(area->grab().toImage() != plain.grab().toImage());
+
+  // Every result: a hint with the whole text exactly when it is cut.
+  for (std::string_view name : kOutputs) {
+    QLineEdit* box = harness.Box(name);
+    QVERIFY2(box->toolTip().contains(box->text()) == toolkit::IsCut(box) || box->text().isEmpty() ||
+                 box->text().trimmed().isEmpty(),
+             name.data());
+  }
+  // The worked case: its 15 digits do not fit the area box either, and show cut at the end;
+  // a text that fits carries no such hint.
+  harness.Type("Text4", "3000");
+  harness.Type("Text10", "20");  // a failed depth check may have emptied it
+  harness.Type("Text12", "5");
+  harness.PressDesign();
+  QCOMPARE(area->text(), QString("4.54160233277327"));
+  QVERIFY(toolkit::IsCut(area));
+  QVERIFY(toolkit::ShownText(area).startsWith("4.5"));
+  QCOMPARE(area->toolTip(), area->text());
+  QVERIFY(!toolkit::IsCut(harness.Box("Text26")));
+  QCOMPARE(harness.Box("Text26")->toolTip(), QString());
 }
 
 }  // namespace zelvar

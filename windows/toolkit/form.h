@@ -27,6 +27,8 @@
 #include <string_view>
 
 class QColor;
+class QLineEdit;
+class QString;
 class QListWidget;
 class QFont;
 class QRect;
@@ -285,6 +287,25 @@ template <typename Widget>
 Widget* Find(const QWidget* form, std::string_view name) {
   return qobject_cast<Widget*>(FindControl(form, name));
 }
+
+// Output boxes: the boxes without a border, which the runs write. Each keeps the width of
+// its place; a text wider than the box is drawn cut with an ellipsis, so a cut number never
+// reads as another number, and its hint then holds the
+// whole text. A number keeps its exponent: "1.36248069983198E-06" shows as "1.36…E-06" (in a
+// smaller font where the box is too narrow even for "1…E-06"); any other text is cut at its
+// end, "4.5416…". While
+// the box has the focus it shows its text as any box does, to be read or copied.
+//
+// Marks the output box `box` as out of date, with `why` as its hint: its text is dimmed
+// halfway to its background until SetOutOfDate(box, {}) makes it current again. The text
+// itself is never changed. A box with a border is left as it is.
+void SetOutOfDate(QLineEdit* box, const QString& why);
+bool IsOutOfDate(const QLineEdit* box);
+
+// True when the text of the output box `box` is drawn cut (wider than the box).
+bool IsCut(const QLineEdit* box);
+// The text as `box` draws it while it has no focus: its text, or the cut form of it.
+QString ShownText(const QLineEdit* box);
 
 // The index of the selected item of a list made by BuildForm, -1 while nothing is selected.
 // The list's current row is not used: it moves to the first item when the list takes the focus,

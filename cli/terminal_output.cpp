@@ -1,0 +1,107 @@
+#include "cli/terminal_output.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "cli/cli_app.h"
+
+namespace zelvar::cli {
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+void AppendHex(std::string& out, std::string_view prefix, unsigned value, int digits) {
+  out += prefix;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 0xF];
+}
+
+// The length of the UTF-8 sequence at the start of `text` and its code point, or 0 when the
+// bytes there are not a well-formed sequence.
+std::size_t SequenceAt(std::string_view text, char32_t& cp) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  if (lead < 0x80) {
+    cp = lead;
+    return 1;
+  }
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    cp = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    cp = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    cp = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (byte(i) & 0x3F);
+  }
+  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return length;
+}
+
+bool IsReorderingControl(char32_t cp) {
+  return (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+}
+
+}  // namespace
+
+std::string EscapeForTerminal(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    char32_t cp = 0;
+    const std::size_t length = SequenceAt(text, cp);
+    if (length == 0) {
+      AppendHex(out, "\\x", static_cast<unsigned char>(text.front()), 2);
+      text.remove_prefix(1);
+      continue;
+    }
+    if ((cp < 0x20 && cp != '\t' && cp != '\n') || cp == 0x7F) {
+      AppendHex(out, "\\x", cp, 2);
+    } else if ((cp >= 0x80 && cp <= 0x9F) || IsReorderingControl(cp)) {
+      AppendHex(out, "\\u", cp, 4);
+    } else {
+      out.append(text.substr(0, length));
+    }
+    text.remove_prefix(length);
+  }
+  return out;
+}
+
+std::string WriteAndClose(std::FILE* stream, std::string_view text) {
+  if (text.empty()) {
+    return std::fflush(stream) == 0 ? std::string() : std::string(std::strerror(errno));
+  }
+  errno = 0;
+  const std::size_t written = std::fwrite(text.data(), 1, text.size(), stream);
+  int error = written == text.size() ? 0 : errno;
+  if (std::fflush(stream) != 0 && error == 0) error = errno;
+  if (std::ferror(stream) && error == 0) error = errno != 0 ? errno : EIO;
+  // Closing is the last chance for the system to report a write it had deferred.
+  if (std::fclose(stream) != 0 && error == 0) error = errno;
+  return error == 0 ? std::string() : std::string(std::strerror(error));
+}
+
+int FinishOutput(std::string_view program, int status, std::string_view out, std::string err) {
+  const std::string failure = WriteAndClose(stdout, out);
+  if (!failure.empty()) {
+    err += std::string(program) + ": standard output could not be written: " + failure + "\n";
+    status = kExitOutputFailed;
+  }
+  // Standard error is where a failure is told; if it cannot be written either, the exit
+  // status is all that is left. It stays open for whatever the runtime reports at exit.
+  const bool told = std::fwrite(err.data(), 1, err.size(), stderr) == err.size() &&
+                    std::fflush(stderr) == 0;
+  if (!told && status == kExitCompleted) status = kExitOutputFailed;
+  return status;
+}
+
+}  // namespace zelvar::cli
