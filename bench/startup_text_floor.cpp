@@ -1,10 +1,10 @@
 // The fair floor for the main window's start-up: one widget whose paintEvent draws every
 // fixed text of the main window (labels, button captions, the visible items of the two bar
-// lists, the letters of the sketches and any starting box text) with QPainter::drawText, in
-// the fonts, sizes, colours and places of the window's own tables, and nothing else: no
-// controls, panels or lines. A program that shows the main window must at least shape and
-// draw these texts in these fonts. Shown and closed at its first paint; bench/startup times
-// it against startup_main.
+// lists, the letters of the sketches, and the eight texts its Load writes into the input
+// boxes) with QPainter::drawText, in the fonts, sizes, colours and places of the window's own
+// tables, and nothing else: no controls, panels, lines, menu bar or status line. A program
+// that shows the main window must at least shape and draw these texts in these fonts. Shown
+// and closed at its first paint; bench/startup times it against startup_main.
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <string_view>
 
+#include "calc/joist_fields.h"
+#include "calc/number_text.h"
 #include "first_paint.h"
 #include "windows/main_window.h"
 #include "windows/toolkit/form.h"
@@ -58,9 +60,16 @@ class TextFloor : public QWidget {
       if (label.wrap) option.setWrapMode(QTextOption::WordWrap);
       draw(toolkit::PixelRect(label.place), label.text, label.fore, label.font, option);
     }
+    // What the Load writes into the input boxes, then any starting text of the others.
+    JoistFields loaded;
+    ResetDefaults(loaded, SystemNumberFormat());
     for (const toolkit::BoxSpec& box : form_.boxes) {
-      if (box.text.empty()) continue;
-      draw(toolkit::PixelRect(box.place), box.text, box.fore, box.font,
+      std::string_view text = box.text;
+      for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
+        if (input.name == box.name) text = loaded.*input.text;
+      }
+      if (text.empty()) continue;
+      draw(toolkit::PixelRect(box.place), text, box.fore, box.font,
            LineOption(box.align, Qt::AlignVCenter));
     }
     // The rows a list shows, as high as the list's rows are.
