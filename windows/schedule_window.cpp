@@ -272,8 +272,7 @@ void ScheduleWindow::SelectRow(int row) {
     FillEditor();
     return;
   }
-  table_->setCurrentCell(row, 0);
-  table_->selectRow(row);
+  table_->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   FillEditor();
 }
 
@@ -291,8 +290,8 @@ void ScheduleWindow::BuildTable() {
   table_->resizeRowsToContents();
   filling_ = false;
   if (selected >= 0 && selected < table_->rowCount()) {
-    table_->setCurrentCell(selected, 0);
-    table_->selectRow(selected);
+    table_->setCurrentCell(selected, 0,
+                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }
   UpdateTotals();
 }
