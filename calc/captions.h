@@ -50,6 +50,15 @@ inline constexpr InputCaption kList2 = {"List2", "Label7(5)",
 inline constexpr std::string_view kJoistHeading = "طراحي تيرچه براساس ضوابط نشريه 543";
 inline constexpr std::string_view kTieHeading = "طراحي کلاف مياني";
 
+// Headings of the documents and reports of a run.
+inline constexpr std::string_view kSheetHeading = "برگه محاسبات تيرچه";
+inline constexpr std::string_view kInputsHeading = "مشخصات ورودي";
+inline constexpr std::string_view kChecksHeading = "کنترل ها";
+inline constexpr std::string_view kBarsHeading = "ميلگردهاي انتخاب شده";
+inline constexpr std::string_view kMessagesHeading = "پيام هاي برنامه";
+inline constexpr std::string_view kSuggestionsHeading = "پيشنهاد ميلگرد";
+inline constexpr std::string_view kSpanTableHeading = "جدول دهانه ها";
+
 // The tie window's one input.
 inline constexpr InputCaption kTieArea = {"Text1", "", "سطح مقطع آرماتور طولي کلاف", "A", "cm2"};
 
@@ -73,6 +82,10 @@ std::string CaptionPhrase(const InputCaption& caption);
 // The same without the symbol, for a table that shows the symbol in a column of its own.
 //   kText1  -> "بار مرده وارده بر سقف"         kText12 -> "ضخامت دال بتني سقف"
 std::string CaptionWords(const InputCaption& caption);
+
+// `text` as a sentence shows it: blanks at the ends dropped, runs of blanks made one.
+//   "  ضخامت  دال  " -> "ضخامت دال"
+std::string OneBlankBetweenWords(std::string_view text);
 
 // An output box of the main window: what the box holds, for reports that list every box.
 struct OutputCaption {

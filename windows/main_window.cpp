@@ -341,6 +341,8 @@ void ShowModal(QDialog* window) {
 
 }  // namespace
 
+const toolkit::FormSpec& MainWindowForm() { return kForm; }
+
 MainWindow::MainWindow(const NumberFormat& format, QWidget* parent)
     : QWidget(parent), format_(format) {
   toolkit::BuildForm(this, kForm);
@@ -415,6 +417,7 @@ void MainWindow::ShowFields(const JoistFields& fields) {
     list->setCurrentRow(index);
     if (index < 0) list->clearSelection();
   }
+  MarkOutOfDate(RunOutcome{});  // boxes shown afresh are nobody's stale results
   last_run_.reset();
 }
 
