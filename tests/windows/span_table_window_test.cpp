@@ -296,6 +296,7 @@ class SpanTableWindowTest : public QObject {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
+    file.close();  // Windows replaces no file that is still open, as the second save below does
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     const QString text = QString::fromUtf8(bytes);
     QCOMPARE(text.toUtf8(), bytes);  // valid UTF-8
