@@ -1,6 +1,7 @@
 // The program's start-up as windows/main.cpp does it: the application with Qt's Persian
-// texts, the number format of the windows, the main window with its Load, shown; closed at its first paint so that
-// bench/startup can time it against a bare toolkit window (startup_floor).
+// texts, the number format of the windows, the program's window (the main window with its
+// Load, inside the menu bar and the status line), shown; closed at its first paint so that
+// bench/startup can time it against the two floors (startup_text_floor, startup_floor).
 
 #include <QApplication>
 
@@ -8,7 +9,7 @@
 #include "first_paint.h"
 #include "windows/application.h"
 #include "windows/decimal_setting.h"
-#include "windows/main_window.h"
+#include "windows/project_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -16,7 +17,7 @@ int main(int argc, char* argv[]) {
 
   const zelvar::NumberFormat format = zelvar::WindowNumberFormat();
 
-  zelvar::MainWindow window(format);
+  zelvar::ProjectWindow window(format);
   zelvar::bench::QuitAtFirstPaint quit(window);
   window.show();
   return application.exec();

@@ -50,6 +50,15 @@ inline constexpr InputCaption kList2 = {"List2", "Label7(5)",
 inline constexpr std::string_view kJoistHeading = "طراحي تيرچه براساس ضوابط نشريه 543";
 inline constexpr std::string_view kTieHeading = "طراحي کلاف مياني";
 
+// Headings of the documents and reports of a run.
+inline constexpr std::string_view kSheetHeading = "برگه محاسبات تيرچه";
+inline constexpr std::string_view kInputsHeading = "مشخصات ورودي";
+inline constexpr std::string_view kChecksHeading = "کنترل ها";
+inline constexpr std::string_view kBarsHeading = "ميلگردهاي انتخاب شده";
+inline constexpr std::string_view kMessagesHeading = "پيام هاي برنامه";
+inline constexpr std::string_view kSuggestionsHeading = "پيشنهاد ميلگرد";
+inline constexpr std::string_view kSpanTableHeading = "جدول دهانه ها";
+
 // The tie window's one input.
 inline constexpr InputCaption kTieArea = {"Text1", "", "سطح مقطع آرماتور طولي کلاف", "A", "cm2"};
 

@@ -388,8 +388,11 @@ TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
         Words(FailingWithEveryPair(run.failing_with_every_pair), CellState::kFails);
   } else {
     row.cells[kArrangement] = Words(Arrangement(r));
+    std::string names = Join(failed, kListJoin);
+    // The best bars already tried every pair: say what will mend the section.
+    if (section && run.mode == SpanTableMode::kBestBars) names += ". " + Str(kSectionAdvice);
     row.cells[kFailures] =
-        failed.empty() ? Words(Str(kNone)) : Words(Join(failed, kListJoin), CellState::kFails);
+        failed.empty() ? Words(Str(kNone)) : Words(std::move(names), CellState::kFails);
   }
   if (section) hints.push_back(Str(kSectionAdvice));
   row.hint = no_pair ? row.cells[kFailures].text : Join(hints, "\n");

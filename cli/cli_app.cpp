@@ -32,6 +32,7 @@ constexpr std::string_view kUsage =
     "Usage: zelvar-cli design [INPUT]... --main=MM --extra=MM [--json] [--checks]\n"
     "  or:  zelvar-cli table [INPUT]... --main=MM --extra=MM [RANGE]... [--csv | --json]"
     " [--checks]\n"
+    "  or:  zelvar-cli table --best [INPUT]... [RANGE]... [--csv | --json] [--checks]\n"
     "  or:  zelvar-cli suggest [INPUT]... [--json]\n"
     "  or:  zelvar-cli tie [--area=T] [--decimal=SEP] [--json]\n"
     "  or:  zelvar-cli project FILE [--decimal=SEP] [--csv | --json]\n"
@@ -103,11 +104,16 @@ std::string HelpText() {
       "                also every quantity of the run\n"
       "\ntable: one design per span, from A to B by C (m, defaults 3, 7.5 and 0.25, at most\n"
       "1000 spans), everything else as for design:\n"
-      "  --csv         UTF-8 CSV with one header row: span, As, arrangement, failing checks\n"
-      "                (message ids M1 to M9), shear, bar C, bar E, status\n"
+      "  --best        at each span the lightest pair of List1 x List2 that suits it (as\n"
+      "                suggest ranks them; --main and --extra are not needed), or the checks\n"
+      "                that fail with every pair\n"
+      "  --csv         UTF-8 CSV (RFC 4180, CRLF) with one header row: span, As, arrangement,\n"
+      "                failing checks, shear, bar C, bar E, status; every figure in full\n"
       "  --checks      with --json, the checks and quantities of every span\n"
       "\nsuggest: every pair of main and reinforcing bar, keeping those whose bar choice\n"
-      "passes and whose steel stays below the upper limit, the least steel first.\n";
+      "passes and whose steel stays below the upper limit, the least steel first; the main\n"
+      "bars alone (\"2T18\") are one suggestion. Inputs that cannot be read or designed end\n"
+      "it early (exit status 1), as for design.\n";
   text += "\ntie:\n  " + Padded("--area=T", 14) +
           "required longitudinal steel area of the tie, cm2 (Text1, default \"" +
           tie_defaults.Text1 + "\")\n";
@@ -338,6 +344,7 @@ struct TableCommand {
   CommonOptions common;
   bool checks = false;
   bool csv = false;
+  bool best = false;
   std::string from_text, to_text, step_text;
   CLI::Option* from_option = nullptr;
   CLI::Option* to_option = nullptr;
@@ -354,6 +361,7 @@ struct TableCommand {
     to_option = command->add_option("--span-to", to_text, "last span, m");
     step_option = command->add_option("--span-step", step_text, "step between spans, m");
     command->add_flag("--checks", checks, "checks and quantities in the JSON");
+    command->add_flag("--best", best, "at each span the lightest bar pair that suits");
     CLI::Option* csv_option = command->add_flag("--csv", csv, "print CSV");
     csv_option->excludes(command->get_option("--json"));
   }
@@ -370,13 +378,14 @@ struct TableCommand {
     }
     if (*count == 0) throw BadArgument{"--span-to is below --span-from: no span"};
     const JoistFields base = inputs.Fields(format);
-    const std::vector<SpanRow> rows = SpanTable(base, format, from, to, step);
+    const SpanTableMode mode = best ? SpanTableMode::kBestBars : SpanTableMode::kChosenBars;
+    const std::vector<SpanRow> rows = SpanTable(base, format, from, to, step, mode);
     if (csv) {
-      out += cli::SpanTableCsv(rows);
+      out += cli::SpanTableCsv(rows, format);
     } else if (common.json) {
-      out += cli::SpanTableJson(rows, from, to, step, format, checks);
+      out += cli::SpanTableJson(rows, from, to, step, format, checks, mode);
     } else {
-      out += cli::SpanTableText(base, rows, format);
+      out += cli::SpanTableText(base, rows, format, mode);
     }
     for (const SpanRow& row : rows) {
       if (!row.outcome.completed()) return kExitEndedEarly;
@@ -399,17 +408,14 @@ struct SuggestCommand {
   int Run(std::string& out) const {
     const NumberFormat format = common.Format();
     const JoistFields base = inputs.Fields(format);
-    // Whether the inputs can be read at all: any pair tells, as the bars are read last.
-    JoistFields probe = base;
-    probe.List1 = 0;
-    probe.List2 = 0;
-    RunOutcome outcome = DesignRun(probe, format);
-    if (outcome.status != RunStatus::kInputError) outcome = RunOutcome{};
-    const std::vector<BarSuggestion> suggestions =
-        outcome.completed() ? SuggestBars(base, format) : std::vector<BarSuggestion>{};
-    out += common.json ? cli::SuggestJson(base, suggestions, outcome, format)
-                       : cli::SuggestReport(base, suggestions, outcome, format);
-    return ExitStatus(outcome);
+    const BarSuggestions found = SuggestBarPairs(base, format);
+    out += common.json ? cli::SuggestJson(base, found, format)
+                       : cli::SuggestReport(base, found, format);
+    // Inputs that cannot be read or designed end the run early, as design says; no pair
+    // suiting designable inputs is a result.
+    const bool designed =
+        found.status == SuggestionStatus::kSuits || found.status == SuggestionStatus::kNoPairSuits;
+    return designed ? kExitCompleted : kExitEndedEarly;
   }
 };
 

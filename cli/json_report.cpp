@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/design_terms.h"
+#include "calc/check_terms.h"
+#include "calc/design_view.h"
 
 namespace zelvar::cli {
 namespace {
@@ -31,11 +32,14 @@ Json ChecksJson(const DesignRecord& record) {
   Json checks = Json::array();
   for (const Check& check : record.checks) {
     Json entry;
-    entry["id"] = CheckName(check.id);
+    entry["id"] = CheckKey(check.id);
     entry["demand"] = check.demand;
     entry["limit"] = check.limit;
     entry["ratio"] = check.ratio;
     entry["passed"] = check.passed;
+    entry["verdict"] = VerdictKey(check.passed                       ? Verdict::kPasses
+                                  : check.id == CheckId::kLowerSteel ? Verdict::kRaised
+                                                                     : Verdict::kFails);
     checks.push_back(std::move(entry));
   }
   return checks;
@@ -95,37 +99,68 @@ std::string TieJson(const TieFields& fields, const RunOutcome& outcome,
   return Dump(object);
 }
 
+std::string_view SuggestionKey(SuggestionStatus status) {
+  switch (status) {
+    case SuggestionStatus::kSuits:
+      return "suits";
+    case SuggestionStatus::kNoPairSuits:
+      return "no-pair-suits";
+    case SuggestionStatus::kInputError:
+      return "input-error";
+    case SuggestionStatus::kCannotDesign:
+      return "cannot-design";
+  }
+  return {};
+}
+
 std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, double to_m,
-                          double step_m, const NumberFormat& format, bool with_checks) {
+                          double step_m, const NumberFormat& format, bool with_checks,
+                          SpanTableMode mode) {
   Json object;
   object["span_from"] = from_m;
   object["span_to"] = to_m;
   object["span_step"] = step_m;
+  object["bars"] = mode == SpanTableMode::kBestBars ? "best" : "chosen";
   Json list = Json::array();
   for (const SpanRow& row : rows) {
     Json entry;
     entry["span"] = row.span;
     entry.update(
         DesignObject(row.fields, row.outcome, format, with_checks ? &row.record : nullptr));
+    entry["arrangement"] = Arrangement(row.record);
+    if (mode == SpanTableMode::kBestBars) {
+      entry["suggestion"] = SuggestionKey(row.suggestion);
+      Json failing = Json::array();
+      for (CheckId id : row.failing_with_every_pair) failing.push_back(CheckKey(id));
+      entry["failing_with_every_pair"] = std::move(failing);
+    }
     list.push_back(std::move(entry));
   }
   object["rows"] = std::move(list);
   return Dump(object);
 }
 
-std::string SuggestJson(const JoistFields& base, const std::vector<BarSuggestion>& suggestions,
-                        const RunOutcome& outcome, const NumberFormat& format) {
-  Json object = OutcomeJson(outcome, format);
+std::string SuggestJson(const JoistFields& base, const BarSuggestions& found,
+                        const NumberFormat& format) {
+  const bool designed =
+      found.status == SuggestionStatus::kSuits || found.status == SuggestionStatus::kNoPairSuits;
+  Json object = OutcomeJson(designed ? RunOutcome{} : found.outcome, format);
   object["inputs"] = BoxesJson(base, JoistInputBoxes());
+  object["suggestion"] = SuggestionKey(found.status);
+  object["reason"] = WhyNoPair(found, format);
+  Json failing = Json::array();
+  for (CheckId id : found.failing_with_every_pair) failing.push_back(CheckKey(id));
+  object["failing_with_every_pair"] = std::move(failing);
   Json list = Json::array();
-  for (const BarSuggestion& s : suggestions) {
+  for (const BarSuggestion& s : found.pairs) {
     Json entry;
     entry["List1"] = s.list1;
     entry["List2"] = s.list2;
     entry["main"] = s.d1;
     entry["extra"] = s.d2;
     entry["bars"] = static_cast<int>(s.bars);
-    entry["arrangement"] = Arrangement(s.d1, FormatDouble(s.bars, format), s.d2);
+    entry["reinforcing_needed"] = s.reinforcing_needed();
+    entry["arrangement"] = Arrangement(s.d1, s.bars, s.d2);
     entry["provided"] = s.provided;
     entry["required"] = s.required;
     entry["excess"] = s.excess;

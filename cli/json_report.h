@@ -32,17 +32,25 @@ std::string DesignJson(const JoistFields& fields, const RunOutcome& outcome,
 // Every box of TieFields by name.
 std::string TieJson(const TieFields& fields, const RunOutcome& outcome, const NumberFormat& format);
 
-// {"span_from": 3, "span_to": 7.5, "span_step": 0.25, "rows": [{"span": 3, "status": ...,
-// "fields": {...}}, ...]}: each row the object DesignJson gives for that span's run, with
-// the span (m) first; checks and quantities only `with_checks`.
+// {"span_from": 3, "span_to": 7.5, "span_step": 0.25, "bars": "chosen", "rows": [{"span": 3,
+// "status": ..., "fields": {...}, "arrangement": "2T10 + 1T8"}, ...]}: each row the object
+// DesignJson gives for that span's run, with the span (m) first and the arrangement last
+// ("" for a run that ended before the count); checks and quantities only `with_checks`.
+// With the best bars ("bars": "best") each row also has "suggestion" ("suits",
+// "no-pair-suits", "cannot-design", "input-error") and "failing_with_every_pair" (check
+// ids, when no pair suits); its "fields" hold the pair chosen.
 std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, double to_m,
-                          double step_m, const NumberFormat& format, bool with_checks);
+                          double step_m, const NumberFormat& format, bool with_checks,
+                          SpanTableMode mode = SpanTableMode::kChosenBars);
 
-// {"status": ..., "message": ..., "inputs": {"Text1": "620", ...}, "suggestions": [{"List1": 4,
-// "List2": 4, "main": 14, "extra": 14, "bars": 1, "arrangement": "2T14 + 1T14", "provided":
-// 4.6158, "required": 4.5865..., "excess": 0.0292..., "weight": 3.6234...}, ...]}, lightest
-// first. `outcome` says whether the inputs could be read at all.
-std::string SuggestJson(const JoistFields& base, const std::vector<BarSuggestion>& suggestions,
-                        const RunOutcome& outcome, const NumberFormat& format);
+// {"status": ..., "message": ..., "inputs": {"Text1": "620", ...}, "suggestion": "suits",
+// "reason": "", "failing_with_every_pair": [], "suggestions": [{"List1": 4, "List2": 4,
+// "main": 14, "extra": 14, "bars": 1, "reinforcing_needed": true, "arrangement":
+// "2T14 + 1T14", "provided": 4.6158, "required": 4.5865..., "excess": 0.0292...,
+// "weight": 3.6234...}, ...]}, lightest first. "status" is "ok" when the inputs could be
+// designed, even when no pair suits ("suggestion": "no-pair-suits", "reason" says why);
+// otherwise the input or arithmetic error of the run, with its field or step.
+std::string SuggestJson(const JoistFields& base, const BarSuggestions& found,
+                        const NumberFormat& format);
 
 }  // namespace zelvar::cli

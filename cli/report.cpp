@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <span>
 
+#include "calc/captions.h"
 #include "calc/check_terms.h"
-#include "cli/captions.h"
-#include "cli/design_terms.h"
+#include "calc/design_view.h"
 #include "cli/text_layout.h"
 
 namespace zelvar::cli {
 namespace {
+
+// The report's own words; the captions, check names and figures come from calc/.
+constexpr std::string_view kResults = "نتايج";
+constexpr std::string_view kStatus = "وضعيت";
+constexpr std::string_view kMessage = "پيام";
+constexpr std::string_view kNotSelected = "انتخاب نشده";
 
 // One line of the report.
 struct Line {
@@ -17,33 +23,27 @@ struct Line {
   std::string_view symbol;
   std::string_view unit;
   std::string value;
-  std::string_view caption;
+  std::string caption;
 };
 
 // Values wider than this are not padded: a long message would push every caption away. The
 // area caption of Text24, 26 columns with its guillemets, is still padded.
 constexpr std::size_t kWidestPaddedValue = 28;
 
-const BoxCaption* FindCaption(std::span<const BoxCaption> captions, std::string_view name) {
-  for (const BoxCaption& caption : captions) {
-    if (caption.name == name) return &caption;
-  }
-  return nullptr;
-}
-
-Line BoxLine(std::span<const BoxCaption> captions, std::string_view name, std::string value) {
+Line OutputLine(std::span<const OutputCaption> captions, std::string_view name, std::string value) {
   Line line{name, {}, {}, std::move(value), {}};
-  if (const BoxCaption* caption = FindCaption(captions, name)) {
-    line.symbol = caption->symbol;
-    line.unit = caption->unit;
-    line.caption = caption->caption;
+  for (const OutputCaption& caption : captions) {
+    if (caption.field != name) continue;
+    line.symbol = caption.symbol;
+    line.unit = caption.unit;
+    line.caption = std::string(caption.caption);
   }
   return line;
 }
 
 std::string ListValue(BarList list, Whole index) {
   if (!IsListIndex(list, index)) {
-    return FormatWhole(index) + " (" + std::string(words::kNotSelected) + ")";
+    return FormatWhole(index) + " (" + std::string(kNotSelected) + ")";
   }
   return FormatWhole(index) + " " + Quoted(BarListItems(list)[index]);
 }
@@ -85,45 +85,71 @@ std::vector<Line> InputLines(const JoistFields& fields, bool lists, std::string_
   std::vector<Line> inputs;
   for (const BoxEntry<JoistFields>& box : JoistInputBoxes()) {
     if (box.name == skip) continue;
-    inputs.push_back(BoxLine(kJoistInputCaptions, box.name, Quoted(fields.*box.text)));
+    Line line{box.name, {}, {}, Quoted(fields.*box.text), {}};
+    if (const InputCaption* caption = FindInputCaption(box.name)) {
+      line.symbol = caption->symbol;
+      line.unit = caption->unit;
+      line.caption = CaptionWords(*caption);
+    }
+    inputs.push_back(std::move(line));
   }
   if (lists) {
-    inputs.push_back(BoxLine(kBarListCaptions, "List1", ListValue(BarList::kList1, fields.List1)));
-    inputs.push_back(BoxLine(kBarListCaptions, "List2", ListValue(BarList::kList2, fields.List2)));
+    for (const InputCaption* caption : {&captions::kList1, &captions::kList2}) {
+      const bool main = caption == &captions::kList1;
+      const Whole index = main ? fields.List1 : fields.List2;
+      inputs.push_back({caption->field, caption->symbol, caption->unit,
+                        ListValue(main ? BarList::kList1 : BarList::kList2, index),
+                        CaptionWords(*caption)});
+    }
   }
   return inputs;
 }
 
-std::string ChecksSection(const DesignRecord& record, const NumberFormat& format) {
+// The checks of the run as a table, then each as a hand calculation: the rule, the formulas,
+// the figures put in, the comparison and the verdict.
+std::string ChecksSection(const DesignView& view) {
   std::vector<std::vector<std::string>> rows = {
       {"check", "messages", "demand", "limit", "ratio", "result", ""}};
-  for (const Check& check : record.checks) {
-    rows.push_back({std::string(CheckName(check.id)), MessageIds(check),
-                    ShortNumber(check.demand, format), ShortNumber(check.limit, format),
-                    ShortNumber(check.ratio, format), check.passed ? "passed" : "FAILED",
-                    std::string(CheckCaption(check.id))});
+  std::string calculation;
+  for (const CheckRow& check : view.checks) {
+    std::string ids;
+    for (const CheckMessage& message : check.messages) {
+      if (!ids.empty()) ids += ' ';
+      ids += message.id;
+    }
+    rows.push_back({std::string(check.key), ids, check.demand.WithUnit(), check.limit.WithUnit(),
+                    check.ratio_text, std::string(VerdictKey(check.verdict)),
+                    std::string(check.name)});
+    calculation +=
+        "  " + std::string(check.name) + " (" + std::string(check.key) + "): " + check.rule + "\n";
+    for (const FormulaLine& line : check.lines) {
+      calculation += "    " + line.Symbols() + "\n";
+      calculation += "    " + line.Substituted() + "\n";
+    }
+    calculation += "    " + check.comparison + " -> " + std::string(VerdictText(check.verdict)) +
+                   " (" + std::string(VerdictKey(check.verdict)) + ")\n";
   }
-  return Title(words::kChecks, "checks") + Columns(rows);
+  return Title(captions::kChecksHeading, "checks") + Columns(rows) + "\n" + calculation;
 }
 
 }  // namespace
 
 std::string OutcomeLines(const RunOutcome& outcome, const NumberFormat& format) {
   std::string status =
-      std::string(words::kStatus) + " (status): " + std::string(StatusName(outcome.status));
+      std::string(kStatus) + " (status): " + std::string(StatusName(outcome.status));
   if (!outcome.field.empty()) status += ", " + std::string(outcome.field);
   if (outcome.status == RunStatus::kArithmeticError) {
     status += ", step " + FormatWhole(static_cast<Whole>(outcome.step_number()));
   }
   std::string out = status + "\n";
   if (!outcome.completed()) {
-    out += std::string(words::kMessage) + " (message): " + OutcomeMessage(outcome, format) + "\n";
+    out += std::string(kMessage) + " (message): " + OutcomeMessage(outcome, format) + "\n";
   }
   return out;
 }
 
 std::string Header(std::string_view command, const NumberFormat& format) {
-  return std::string(words::kJoistHeading) + "\nzelvar-cli " + std::string(command) +
+  return std::string(captions::kJoistHeading) + "\nzelvar-cli " + std::string(command) +
          ", decimal separator " + Quoted(format.decimal_separator) + "\n\n";
 }
 
@@ -146,7 +172,7 @@ std::string Columns(const std::vector<std::vector<std::string>>& rows) {
 
 std::string InputsSection(const JoistFields& fields, bool lists, std::string_view skip) {
   const std::vector<Line> inputs = InputLines(fields, lists, skip);
-  return Section(words::kInputs, "inputs", inputs, ValueWidth({&inputs}));
+  return Section(captions::kInputsHeading, "inputs", inputs, ValueWidth({&inputs}));
 }
 
 std::string DesignReport(const JoistFields& fields, const RunOutcome& outcome,
@@ -154,14 +180,17 @@ std::string DesignReport(const JoistFields& fields, const RunOutcome& outcome,
   const std::vector<Line> inputs = InputLines(fields, true);
   std::vector<Line> results;
   for (const BoxEntry<JoistFields>& box : JoistOutputBoxes()) {
-    results.push_back(BoxLine(kJoistOutputCaptions, box.name, Quoted(fields.*box.text)));
+    results.push_back(OutputLine(JoistOutputCaptions(), box.name, Quoted(fields.*box.text)));
   }
   const std::size_t width = ValueWidth({&inputs, &results});
 
   std::string out = Header("design", format);
-  out += Section(words::kInputs, "inputs", inputs, width) + "\n";
-  out += Section(words::kResults, "results", results, width) + "\n";
-  if (record != nullptr) out += ChecksSection(*record, format) + "\n";
+  out += Section(captions::kInputsHeading, "inputs", inputs, width) + "\n";
+  out += Section(kResults, "results", results, width) + "\n";
+  if (record != nullptr) {
+    const DesignView view = ViewDesign(fields, outcome, *record, format);
+    if (!view.checks.empty()) out += ChecksSection(view) + "\n";
+  }
   out += OutcomeLines(outcome, format);
   return out;
 }
@@ -172,42 +201,44 @@ std::string TieReport(const TieFields& fields, const RunOutcome& outcome,
   std::vector<Line> results;
   for (const BoxEntry<TieFields>& box : TieBoxes()) {
     std::vector<Line>& section = box.text == &TieFields::Text1 ? inputs : results;
-    section.push_back(BoxLine(kTieCaptions, box.name, Quoted(fields.*box.text)));
+    section.push_back(OutputLine(TieCaptions(), box.name, Quoted(fields.*box.text)));
   }
   const std::size_t width = ValueWidth({&inputs});
 
-  std::string out = std::string(words::kTieHeading) + "\nzelvar-cli tie, decimal separator " +
+  std::string out = std::string(captions::kTieHeading) + "\nzelvar-cli tie, decimal separator " +
                     Quoted(format.decimal_separator) + "\n\n";
-  out += Section(words::kInputs, "inputs", inputs, width) + "\n";
-  out += Section(words::kResults, "results", results, width) + "\n";
+  out += Section(captions::kInputsHeading, "inputs", inputs, width) + "\n";
+  out += Section(kResults, "results", results, width) + "\n";
   out += OutcomeLines(outcome, format);
   return out;
 }
 
-std::string SuggestReport(const JoistFields& base, const std::vector<BarSuggestion>& suggestions,
-                          const RunOutcome& outcome, const NumberFormat& format) {
+std::string SuggestReport(const JoistFields& base, const BarSuggestions& found,
+                          const NumberFormat& format) {
   std::string out = Header("suggest", format);
   out += InputsSection(base, false) + "\n";
-  if (outcome.completed()) {
-    out += Title(words::kSuggestions, "bar pairs the design accepts, lightest first");
-    if (suggestions.empty()) {
-      out += "  " + std::string(words::kNoSuggestion) + " (none)\n";
+  const bool designed =
+      found.status == SuggestionStatus::kSuits || found.status == SuggestionStatus::kNoPairSuits;
+  if (designed) {
+    out += Title(captions::kSuggestionsHeading, "bar pairs the design accepts, lightest first");
+    if (found.pairs.empty()) {
+      out += "  " + WhyNoPair(found, format) + " (none)\n";
     } else {
-      std::vector<std::vector<std::string>> rows = {{"#", "List1", "List2", "arrangement",
-                                                     "provided (cm2)", "As (cm2)", "excess (cm2)",
-                                                     "weight (kg/m)"}};
-      for (std::size_t i = 0; i < suggestions.size(); ++i) {
-        const BarSuggestion& s = suggestions[i];
-        rows.push_back({FormatWhole(static_cast<Whole>(i + 1)), FormatWhole(s.list1),
-                        FormatWhole(s.list2), Arrangement(s.d1, FormatDouble(s.bars, format), s.d2),
-                        ShortNumber(s.provided, format), ShortNumber(s.required, format),
-                        ShortNumber(s.excess, format), ShortNumber(s.weight, format)});
+      const TableView table = ViewSuggestions(found.pairs, format);
+      std::vector<std::vector<std::string>> rows(1, {"#", "List1", "List2"});
+      for (const TableColumn& column : table.columns) rows[0].emplace_back(column.title);
+      for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const BarSuggestion& pair = found.pairs[i];
+        std::vector<std::string> cells = {std::to_string(i + 1), FormatWhole(pair.list1),
+                                          FormatWhole(pair.list2)};
+        for (const TableCell& cell : table.rows[i].cells) cells.push_back(cell.text);
+        rows.push_back(std::move(cells));
       }
       out += Columns(rows);
     }
     out += "\n";
   }
-  out += OutcomeLines(outcome, format);
+  out += OutcomeLines(designed ? RunOutcome{} : found.outcome, format);
   return out;
 }
 

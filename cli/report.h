@@ -17,7 +17,8 @@ namespace zelvar::cli {
 // The inputs, the two lists and every output box of `fields` after a design run, then the
 // status, and on an early end the outcome's message. The texts of the boxes stand between
 // « and » exactly as the run left them. With a `record`, the checks the run made follow the
-// boxes, with their demand, limit and ratio rounded to four decimals.
+// boxes: a table of their demand, limit (4 significant digits, with units), ratio and
+// verdict, then each check as a hand calculation, formulas and figures.
 //   Text9   As     cm2     «4.54160233277327»  سطح مقطع آرماتورکششي
 std::string DesignReport(const JoistFields& fields, const RunOutcome& outcome,
                          const NumberFormat& format, const DesignRecord* record = nullptr);
@@ -26,10 +27,11 @@ std::string DesignReport(const JoistFields& fields, const RunOutcome& outcome,
 std::string TieReport(const TieFields& fields, const RunOutcome& outcome,
                       const NumberFormat& format);
 
-// The inputs of `base` and the suggested bar pairs, lightest first, one a line. `outcome`
-// is how a design of the inputs ends when it cannot read them (the pairs are then empty).
-std::string SuggestReport(const JoistFields& base, const std::vector<BarSuggestion>& suggestions,
-                          const RunOutcome& outcome, const NumberFormat& format);
+// The inputs of `base` and the suggested bar pairs, lightest first, one a line, or why none
+// suits; then how the run of the inputs ended: "ok" when they could be designed, the input
+// or arithmetic error otherwise (with the message the main window shows).
+std::string SuggestReport(const JoistFields& base, const BarSuggestions& found,
+                          const NumberFormat& format);
 
 // The lines of the inputs (and, with `lists`, the two bar lists) of the main window, under
 // their heading, leaving out the box named `skip` ("Text5" in a span table).

@@ -1,12 +1,13 @@
 #pragma once
 
-// The span table on the command line: one line per span, as CSV or as aligned text.
+// The span table on the command line: the rows calc/ makes of it (ViewSpanTable), as CSV or
+// as aligned text.
 //
-// Columns: the span (m) and As (cm2) as the boxes show them, the arrangement "2T10 + 6T8",
-// the ids of the messages of the checks that failed ("M2 M5 M7 M8 M9"), the shear check
-// ("pass" or "fail"), bar C ("T12") and bar E ("T10"), and how the run ended ("ok",
+// Columns: the span (m) and As (cm2), the arrangement "2T10 + 6T8", the checks that failed
+// by name, the shear check, bar C ("T12") and bar E ("T10"), and how the run ended ("ok",
 // "input-error Text1", "arithmetic-error step 9", "missing-diameter List2"). Cells of steps
-// a run did not reach are empty.
+// a run did not reach are empty. With the best bars, each span is designed with the lightest
+// pair that suits it, or says which checks fail with every pair.
 
 #include <string>
 #include <vector>
@@ -15,20 +16,14 @@
 
 namespace zelvar::cli {
 
-// The cells of one row, in the order of the columns.
-std::vector<std::string> SpanRowCells(const SpanRow& row);
+// UTF-8 CSV (RFC 4180, CRLF): the header row of the column titles, then one line per span,
+// every figure in full in the regional format.
+std::string SpanTableCsv(const std::vector<SpanRow>& rows, const NumberFormat& format);
 
-// The header row.
-std::vector<std::string> SpanTableHeader();
-
-// UTF-8 CSV: the header row, then one line per span; a cell holding a comma, a quote or a
-// line break is quoted, with its quotes doubled ("," is a valid decimal separator).
-// Lines end in "\n".
-std::string SpanTableCsv(const std::vector<SpanRow>& rows);
-
-// The inputs of `base` (all but the span) and the table in aligned columns, then one status
-// line: "ok" when every span completed.
+// The inputs of `base` (all but the span, and the bars when the table chooses them) and the
+// table in aligned columns, figures to 4 significant digits, then one status line: "ok"
+// when every span completed.
 std::string SpanTableText(const JoistFields& base, const std::vector<SpanRow>& rows,
-                          const NumberFormat& format);
+                          const NumberFormat& format, SpanTableMode mode);
 
 }  // namespace zelvar::cli

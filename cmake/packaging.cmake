@@ -6,17 +6,17 @@ set(CPACK_PACKAGE_NAME zelvar)
 set(CPACK_PACKAGE_VENDOR "Zelvar")
 set(CPACK_PACKAGE_CONTACT "Zelvar maintainers <zelvar@users.noreply.localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Precast lattice joist design by Publication 543")
-# Lines of the extended description, each under 80 characters as Debian wants.
-set(CPACK_PACKAGE_DESCRIPTION
-    "Designs the reinforcement of the precast lattice joists of joist-and-block"
-    "concrete floors by the joist rules of the Iranian Publication 543: the slab"
-    "and depth checks, the steel area, the bar arrangement and the shear check."
-    "It also sizes the bars of the intermediate ties across the joists, prints a"
-    "calculation sheet and tabulates designs over a range of spans."
-    ""
-    "The windows (zelvar) are in Persian, right to left; zelvar-cli runs the"
+# The extended description: lines under 80 characters, as Debian wants, and an empty line
+# between paragraphs.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Designs the reinforcement of the precast lattice joists of joist-and-block\n"
+    "concrete floors by the joist rules of the Iranian Publication 543: the slab\n"
+    "and depth checks, the steel area, the bar arrangement and the shear check.\n"
+    "It also sizes the bars of the intermediate ties across the joists, prints a\n"
+    "calculation sheet and tabulates designs over a range of spans.\n"
+    "\n"
+    "The windows (zelvar) are in Persian, right to left. zelvar-cli runs the\n"
     "same designs from scripts, with reports, JSON and CSV.")
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY zelvar)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)

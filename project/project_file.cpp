@@ -374,8 +374,11 @@ Project Read(std::string_view text) {
   if (const auto found = root.find("project"); found != root.end()) {
     project.details = ReadDetails(*found, "/project");
   }
-  project.floor = ReadFloor(Member(root, "floor", ""), "/floor");
+  // The lists' lengths first: a file of 100,000 joist types is refused for that, whatever else
+  // is wrong in it.
   const Json& joists = List(root, "joists", kMaxJoistTypes, "نوع تيرچه");
+  if (root.contains("ties")) List(root, "ties", kMaxTies, "کلاف مياني");
+  project.floor = ReadFloor(Member(root, "floor", ""), "/floor");
   std::set<std::string> marks;
   for (std::size_t i = 0; i < joists.size(); ++i) {
     project.joists.push_back(ReadJoist(joists[i], Pointer("/joists", i), marks));

@@ -341,6 +341,8 @@ void ShowModal(QDialog* window) {
 
 }  // namespace
 
+const toolkit::FormSpec& MainWindowForm() { return kForm; }
+
 MainWindow::MainWindow(const NumberFormat& format, QWidget* parent)
     : QWidget(parent), format_(format) {
   toolkit::BuildForm(this, kForm);

@@ -17,6 +17,14 @@
 
 namespace zelvar {
 
+namespace toolkit {
+struct FormSpec;
+}
+
+// The description of the main window: its tables of panels, sketches, labels, boxes, lists
+// and buttons, as MainWindow builds them. For tools that draw what the window shows.
+const toolkit::FormSpec& MainWindowForm();
+
 class MainWindow : public QWidget {
   Q_OBJECT
 

@@ -148,14 +148,20 @@ TEST(CliChecks, AnEarlyEndKeepsTheChecksMade) {
 TEST(CliChecks, ReadableReport) {
   const ProcessResult result = Cli(Args({"design", "--decimal=.", "--checks"}, kWorkedBars));
   ASSERT_EQ(result.status, 0) << result.err;
-  for (const char* key : {"least-depth", "24.5851", "226018.7649", "510000", "M8 M9", "FAILED",
-                          "passed", "حداقل ارتفاع سقف"}) {
+  // Figures to 4 significant digits with their units, then each check as a hand calculation.
+  for (const char* key :
+       {"least-depth", "24.59 cm", "226019 kg.cm", "510000 kg.cm", "M8 M9", "fails", "passes",
+        "حداقل ارتفاع سقف", "hmin = (3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100) = 24.59 cm",
+        "Mc = (22.5 − 5 ÷ 2) × 0.51 × 200 × 5 × 50 = 510000 kg.cm",
+        "N = 6.915 > 2 -> رد (fails)"}) {
     EXPECT_NE(result.out.find(key), std::string::npos) << key << "\n" << result.out;
   }
 }
 
-const std::vector<std::string> kHeader = {"span (m)", "As (cm2)", "arrangement", "failing checks",
-                                          "shear",    "bar C",    "bar E",       "status"};
+// The table's column titles, as the span table window heads them.
+const std::vector<std::string> kHeader = {"دهانه Le (m)",     "As (cm2)", "آرايش ميلگرد",
+                                          "کنترل هاي رد شده", "برش",      "ميلگرد C",
+                                          "ميلگرد E",         "وضعيت"};
 
 // The window's default spans, 3 to 7.5 m by 0.25, with T10 and T8.
 TEST(CliTable, CsvOfTheDefaultSpans) {
@@ -172,16 +178,17 @@ TEST(CliTable, CsvOfTheDefaultSpans) {
 
   // 3 m by hand: As = 1.17321714435700 (above Asmin 1.05); N = (1.1732 - 1.57) x 400 /
   // 200.96 + 1 = 0.21, no reinforcing bar and no message; Vd = 806.25 - 0.225 x 537.5 =
-  // 685.3 below Vc; the top bar of a span under 4 m is T 8.
-  EXPECT_EQ((*rows)[1], (std::vector<std::string>{"3", "1.173217144357", "2T10 + 0T8", "", "pass",
-                                                  "T8", "T10", "ok"}));
+  // 685.3 below Vc; the top bar of a span under 4 m is T 8. The two main bars alone are
+  // "2T10", never "2T10 + 0T8".
+  EXPECT_EQ((*rows)[1], (std::vector<std::string>{"3", "1.173217144357", "2T10", "—", "قبول", "T8",
+                                                  "T10", "ok"}));
   // 7.5 m: the depth fails (M2), As about 7.87 passes Asmax 5.1 (M5), N about 13.5 (M7) and
   // the shear fails (M8, M9); the flange holds (Mu 377930 < Mc 510000).
   const std::vector<std::string>& last = (*rows)[19];
   EXPECT_TRUE(last[1].starts_with("7.87")) << last[1];
   EXPECT_EQ(last[2], "2T10 + 13T8");
-  EXPECT_EQ(last[3], "M2 M5 M7 M8 M9");
-  EXPECT_EQ(last[4], "fail");
+  EXPECT_EQ(last[3], "حداقل ارتفاع سقف ، حداکثر آرماتور کششي ، انتخاب ميلگرد");
+  EXPECT_EQ(last[4], "رد");
   EXPECT_EQ(last[5], "T12");
   EXPECT_EQ(last[6], "T10");
   // A span of exactly 4 takes a T 10 top bar.
@@ -252,9 +259,10 @@ TEST(CliTable, ReadableTable) {
   const ProcessResult result = Cli(Args({"table", "--decimal=."}, kWorkedBars));
   ASSERT_EQ(result.status, 0) << result.err;
   for (const char* key :
-       {"span (m)", "failing checks", "2T10 + 13T8", "M2 M5 M7 M8 M9", "«620»", "(status): ok"}) {
+       {"دهانه Le (m)", "کنترل هاي رد شده", "2T10 + 13T8", "7.872", "«620»", "(status): ok"}) {
     EXPECT_NE(result.out.find(key), std::string::npos) << key << "\n" << result.out;
   }
+  EXPECT_EQ(result.out.find("+ 0T"), std::string::npos) << result.out;
   // The base span is not shown: the table replaces it.
   EXPECT_EQ(result.out.find("Text5"), std::string::npos);
 }
@@ -324,10 +332,73 @@ TEST(CliSuggest, InputsThatCannotBeRead) {
   EXPECT_NE(text.out.find("(none)"), std::string::npos) << text.out;
 }
 
+// Inputs no pair can be designed with are an early end, as for design: the arithmetic error
+// with its step and exit 1, never "no bar pair suits".
+TEST(CliSuggest, InputsThatCannotBeDesigned) {
+  const struct {
+    const char* name;
+    const char* option;
+    const char* message_part;
+  } rows[] = {
+      // 0.85 Fy divides the steel area.
+      {"zero yield stress", "--fy=0", "تقسيم بر صفر"},
+      // Mu beyond what d^2 K / 2 allows: the square root of the steel area is negative.
+      {"huge span", "--span=1e38", "ارتفاع بلوک سقفي"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const json object = CliJson({"suggest", "--decimal=.", row.option}, 1);
+    EXPECT_EQ(object["status"], "arithmetic-error");
+    EXPECT_EQ(object["step"], 9);
+    EXPECT_EQ(object["suggestion"], "cannot-design");
+    EXPECT_TRUE(object["suggestions"].empty());
+    EXPECT_NE(object["message"].get<std::string>().find(row.message_part), std::string::npos)
+        << object["message"];
+    const ProcessResult text = Cli({"suggest", "--decimal=.", row.option});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_NE(text.out.find("arithmetic-error, step 9"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("(none)"), std::string::npos) << text.out;
+  }
+}
+
+// The best bars at each span are the lightest pair suggest gives for that span.
+TEST(CliTable, BestBarsAreTheLightestSuggestion) {
+  const ProcessResult result = Cli(
+      {"table", "--best", "--decimal=.", "--csv", "--span-from=3", "--span-to=7", "--span-step=1"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out.find("+ 0T"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("+ -"), std::string::npos) << result.out;
+  const auto rows = ReadCsv(result.out);
+  ASSERT_TRUE(rows) << result.out;
+  ASSERT_EQ(rows->size(), 6u);
+  for (std::size_t i = 1; i < rows->size(); ++i) {
+    const std::string& span = (*rows)[i][0];
+    SCOPED_TRACE(span);
+    const json suggested = CliJson({"suggest", "--decimal=.", "--span=" + span}, 0);
+    if (suggested["suggestions"].empty()) {
+      // 7 m: hmin = 0.8478 x 35 = 29.67 cm above 25 cm, and As above Asmax with every pair.
+      EXPECT_EQ((*rows)[i][2], "—");
+      EXPECT_NE((*rows)[i][3].find("حداقل ارتفاع سقف"), std::string::npos) << (*rows)[i][3];
+      EXPECT_NE((*rows)[i][3].find("بلوک سقفي بلندتر"), std::string::npos) << (*rows)[i][3];
+    } else {
+      EXPECT_EQ((*rows)[i][2], suggested["suggestions"][0]["arrangement"]);
+    }
+  }
+  EXPECT_EQ((*rows)[5][0], "7");
+  // The best bars need no --main or --extra, and the JSON names the pair of each span.
+  const json table = CliJson(
+      {"table", "--best", "--decimal=.", "--span-from=5.8", "--span-to=5.8", "--span-step=1"}, 0);
+  EXPECT_EQ(table["bars"], "best");
+  EXPECT_EQ(table["rows"][0]["arrangement"], "2T14 + 1T14");
+  EXPECT_EQ(table["rows"][0]["fields"]["List1"], 4);
+  EXPECT_EQ(table["rows"][0]["suggestion"], "suits");
+}
+
 TEST(CliSuggest, ReadableReportAndUsage) {
   const ProcessResult result = Cli({"suggest", "--decimal=/"});
   ASSERT_EQ(result.status, 0) << result.err;
-  for (const char* key : {"2T14 + 1T14", "4/6158", "3/6234", "lightest first"}) {
+  // Areas and weights to 4 significant digits: 4.6158 cm2, 3.6234 kg/m.
+  for (const char* key : {"2T14 + 1T14", "4/616", "3/623", "lightest first", "لازم نيست"}) {
     EXPECT_NE(result.out.find(key), std::string::npos) << key << "\n" << result.out;
   }
   // The bars are what a suggestion chooses.

@@ -63,7 +63,15 @@ SaveOutcome SaveFile(const QString& path, const WriteContents& write) {
     file.cancelWriting();
     return {Failed(path, why)};
   }
-  // commit() flushes, syncs to the disk and renames; any write that failed earlier fails it.
+  // A file smaller than the device's buffer is written only when the buffer is flushed, and
+  // Qt 6.4's commit() renames the file over the target even when that flush fails (a full
+  // disk): the earlier file would be lost to an empty one. Flush first, and stop there.
+  if (!file.flush() || file.error() != QFileDevice::NoError) {
+    const QString why = WhyNotWritten(path, file);
+    file.cancelWriting();
+    return {Failed(path, why)};
+  }
+  // commit() syncs to the disk and renames; any write that failed earlier fails it.
   if (!file.commit()) return {Failed(path, WhyNotWritten(path, file))};
   return {};
 }
