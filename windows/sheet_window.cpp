@@ -1,5 +1,6 @@
 #include "windows/sheet_window.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QPageLayout>
@@ -7,8 +8,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStringList>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <cmath>
@@ -309,16 +312,26 @@ constexpr toolkit::Place kSheetViewPlace = {240, 240, 11520, 8280};
 
 }  // namespace
 
+namespace {
+
+// Writes the sheet into `document`, a fresh one from html::NewDocument.
+void FillSheetDocument(QTextDocument& document, const std::optional<DesignSnapshot>& last,
+                       const NumberFormat& format, const QDate& date) {
+  if (last.has_value()) {
+    document.addResource(QTextDocument::ImageResource, QUrl(kSectionSketchUrl),
+                         last->section_sketch);
+    document.addResource(QTextDocument::ImageResource, QUrl(kElevationSketchUrl),
+                         last->elevation_sketch);
+  }
+  document.setHtml(SheetHtml(last, format, date));
+}
+
+}  // namespace
+
 std::unique_ptr<QTextDocument> BuildSheetDocument(const std::optional<DesignSnapshot>& last,
                                                   const NumberFormat& format, const QDate& date) {
   auto document = html::NewDocument();
-  if (last.has_value()) {
-    document->addResource(QTextDocument::ImageResource, QUrl(kSectionSketchUrl),
-                          last->section_sketch);
-    document->addResource(QTextDocument::ImageResource, QUrl(kElevationSketchUrl),
-                          last->elevation_sketch);
-  }
-  document->setHtml(SheetHtml(last, format, date));
+  FillSheetDocument(*document, last, format, date);
   return document;
 }
 
@@ -340,10 +353,26 @@ QDialog* CreateSheetWindow(QWidget* owner, const std::optional<DesignSnapshot>& 
   view->setOpenLinks(false);
   // The tables are as wide as the view; a pixel of border must not bring a scroll bar.
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // The document is owned by the view from here on.
-  QTextDocument* document = BuildSheetDocument(last, format).release();
+  // The sheet of a run is pages long, so its scroll bar is always shown: one that appeared
+  // only once the sheet was laid out would narrow the view and lay it out a second time.
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The document is owned by the view from here on. The sheet's many Persian lines are shaped
+  // at every layout of the document, and a view lays out its document when it takes it, and
+  // again when it is first sized, which showing the window does. So the view takes the
+  // document empty, is polished and sized now, and the sheet is written into it last: it is
+  // laid out once, at the width it is shown at.
+  QTextDocument* document = html::NewDocument().release();
   document->setParent(view);
   view->setDocument(document);
+  window->ensurePolished();
+  for (QWidget* sized : {static_cast<QWidget*>(view), view->viewport()}) {
+    QResizeEvent resize(sized->size(), QSize());
+    QCoreApplication::sendEvent(sized, &resize);
+    sized->setAttribute(Qt::WA_PendingResizeEvent, false);
+  }
+  FillSheetDocument(*document, last, format, QDate::currentDate());
+  // The view's cursor followed the text written in; the sheet opens at its top.
+  view->moveCursor(QTextCursor::Start);
 
   QObject::connect(toolkit::Find<QPushButton>(window, "CommandPrint"), &QPushButton::clicked,
                    window, [window, document] {
