@@ -1,55 +1,50 @@
 #include "windows/floor_report.h"
 
-#include <QPdfWriter>
 #include <QPrinter>
-#include <QTextDocument>
 
 #include "project/floor_schedule.h"
 #include "windows/report_html.h"
+#include "windows/report_pages.h"
 
 namespace zelvar {
 namespace {
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-std::unique_ptr<QTextDocument> BuildReport(const Project& project, const NumberFormat& format,
-                                           const QDate& date) {
-  QString body = QStringLiteral("<h1>") + html::Escaped(Utf8(project.details.name)) +
-                 QStringLiteral("</h1>") + html::DateLine(date);
-  body += html::TableStart();
+ReportPages BuildReport(const Project& project, const NumberFormat& format, const QDate& date) {
+  ReportPages pages;
+  pages.Add(QStringLiteral("<h1>") + html::Escaped(Utf8(project.details.name)) +
+            QStringLiteral("</h1><p>") + html::DateLine(date) + QStringLiteral("</p>"));
   const TableView view = ViewFloorSchedule(FloorSchedule(project, format), format);
   QStringList headings;
   for (const TableColumn& column : view.columns) {
     headings << html::Escaped(QString::fromUtf8(column.title.data(), column.title.size()));
   }
-  body += html::RtlRow(headings, "th");
+  // One block per row, each whole on its page, the header row again on every page.
+  const int table = pages.StartTable(html::TableStart() + html::RtlRow(headings, "th") + "</table>");
   for (const TableRow& row : view.rows) {
     QStringList cells;
     for (const TableCell& cell : row.cells) cells << html::Escaped(Utf8(cell.text));
-    body += html::RtlRow(cells);
+    pages.Add(html::TableStart() + html::RtlRow(cells) + "</table>", ReportPages::Keep::kAlone,
+              table);
   }
-  body += QStringLiteral("</table>");
-  auto document = html::NewDocument();
-  document->setHtml(html::Document(body));
-  return document;
+  return pages;
+}
+
+QString Header(const Project& project, const QDate& date) {
+  return PageHeader(Utf8(project.details.name), date);
 }
 
 }  // namespace
 
 toolkit::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
                                         const QString& path, const QDate& date) {
-  const auto document = BuildReport(project, format, date);
-  return toolkit::SaveFile(path, [&](QIODevice& file) {
-    QPdfWriter writer(&file);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    document->print(&writer);
-    return true;
-  });
+  return SavePdf(BuildReport(project, format, date), Header(project, date), path);
 }
 
 void PrintFloorReport(const Project& project, const NumberFormat& format, QPrinter& printer,
                       const QDate& date) {
-  html::Print(*BuildReport(project, format, date), printer);
+  PrintPages(BuildReport(project, format, date), Header(project, date), printer);
 }
 
 }  // namespace zelvar

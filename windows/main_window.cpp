@@ -417,6 +417,7 @@ void MainWindow::ShowFields(const JoistFields& fields) {
     list->setCurrentRow(index);
     if (index < 0) list->clearSelection();
   }
+  MarkOutOfDate(RunOutcome{});  // boxes shown afresh are nobody's stale results
   last_run_.reset();
 }
 

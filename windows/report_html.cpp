@@ -1,16 +1,11 @@
 #include "windows/report_html.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCalendar>
 #include <QColor>
 #include <QDate>
-#include <QFile>
-#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
-#include <QPageSize>
-#include <QPainter>
 #include <QPalette>
-#include <QPrinter>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -49,6 +44,44 @@ QString DateLine(const QDate& date) {
 }
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString FormulaLines(const QString& line, double width, const char* colour) {
+  static const QStringList kOperators = {"=", "×", "÷", "+", "−", "-", ";", "≥", "≤",
+                                         "<", ">", "→", "≈"};
+  constexpr double kIndent = 28;  // px, for the parts after the first
+  const QFontMetricsF metrics(toolkit::MakeFont({10, false}));
+  // The line in parts, each starting at a blank before an operator.
+  QStringList parts;
+  for (const QString& token : line.split(' ', Qt::SkipEmptyParts)) {
+    if (parts.isEmpty() || kOperators.contains(token)) {
+      parts << token;
+    } else {
+      parts.last() += ' ' + token;
+    }
+  }
+  QStringList lines;
+  for (const QString& part : parts) {
+    const double room = lines.size() <= 1 ? width : width - kIndent;
+    if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + ' ' + part) <= room) {
+      lines.last() += ' ' + part;
+    } else {
+      lines << part;
+    }
+  }
+  QString out;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString style = QString("white-space:nowrap; margin-left:%1px; margin-top:0; "
+                                  "margin-bottom:0%2")
+                              .arg(i == 0 ? 0 : kIndent)
+                              .arg(colour != nullptr ? QString("; color:") + colour : QString());
+    out += "<p dir=\"ltr\" align=\"left\" style=\"" + style + "\">" + Escaped(lines[i]) + "</p>";
+  }
+  return out;
+}
 
 QString Ltr(const QString& text, const char* colour) {
   const QString held = kLeftToRightEmbedding + Escaped(text) + kPopDirectionalFormatting;
@@ -97,71 +130,6 @@ std::unique_ptr<QTextDocument> NewDocument() {
   return document;
 }
 
-void Print(const QTextDocument& document, QPrinter& printer) {
-  // Laid out on pages as large as the printer's printable area, in the screen's pixels, the
-  // document prints as it reads on screen; left to itself, QTextDocument::print would add
-  // 2 cm margins of its own and squeeze the tables. A strip at the foot of each page is kept
-  // for its number.
-  constexpr double kPixelsPerPoint = 96.0 / 72.0;
-  constexpr double kFooter = 24;  // px
-  std::unique_ptr<QTextDocument> pages(document.clone());
-  const QSizeF area = printer.pageLayout().paintRectPoints().size() * kPixelsPerPoint;
-  const QSizeF body(area.width(), area.height() - kFooter);
-  pages->setPageSize(body);
-  const int count = pages->pageCount();
-
-  QPainter painter;
-  if (!painter.begin(&printer)) return;
-  const double scale =
-      printer.pageLayout().paintRectPixels(printer.resolution()).width() / area.width();
-  painter.scale(scale, scale);
-  // The painter works in the document's screen pixels, so the footer's font is sized in them
-  // too: 11 px is 8.25 points.
-  QFont footer_font = toolkit::MakeFont({8, false});
-  footer_font.setPixelSize(11);
-  for (int page = 0; page < count; ++page) {
-    if (page > 0) printer.newPage();
-    painter.save();
-    painter.setClipRect(QRectF(QPointF(0, 0), body));
-    painter.translate(0, -page * body.height());
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(QPointF(0, page * body.height()), body);
-    pages->documentLayout()->draw(&painter, context);
-    painter.restore();
-
-    painter.save();
-    painter.setFont(footer_font);
-    painter.setLayoutDirection(Qt::RightToLeft);
-    const auto whole = [](int n) {
-      return QString::fromStdString(FormatWhole(static_cast<Whole>(n)));
-    };
-    const QString number = "صفحه " + whole(page + 1) + " از " + whole(count);
-    QTextOption centred(Qt::AlignHCenter | Qt::AlignVCenter);
-    centred.setTextDirection(Qt::RightToLeft);
-    painter.drawText(QRectF(0, body.height(), area.width(), kFooter), number, centred);
-    painter.restore();
-  }
-  painter.end();
-}
-
-bool WritePdf(const QTextDocument& document, const QString& path,
-              QPageLayout::Orientation orientation) {
-  // QPrinter says nothing when it cannot open its file, so try the file first.
-  {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  }
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(orientation);
-  printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-  printer.setCreator(kProgramAndVersion);
-  Print(document, printer);
-  return QFileInfo(path).size() > 0;
-}
-
 QLabel* NewRtlLine(QWidget* form, const char* name, int left, int top, int width, int height,
                    unsigned fore, bool bold) {
   auto* label = new QLabel(form);
@@ -178,8 +146,8 @@ QLabel* NewRtlLine(QWidget* form, const char* name, int left, int top, int width
   return label;
 }
 
-void TellCannotWrite(QWidget* parent, const QString& path) {
-  MainWindow::ShowMessageBox(parent, ("نوشتن پرونده ممکن نشد: " + path).toStdString());
+void TellCannotSave(QWidget* parent, const toolkit::SaveOutcome& outcome) {
+  MainWindow::ShowMessageBox(parent, outcome.message.toStdString());
 }
 
 }  // namespace zelvar::html

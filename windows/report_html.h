@@ -9,8 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string_view>
 
 #include "calc/joist_design.h"
+#include "windows/toolkit/save_file.h"
 
 class QLabel;
 class QPrinter;
@@ -39,6 +41,16 @@ QString DateLine(const QDate& date);
 // `text` with <, >, & and quotes escaped for HTML.
 QString Escaped(const QString& text);
 
+// UTF-8 text of calc's rows as a QString.
+QString Utf8(std::string_view text);
+
+// A formula line of a hand calculation ("hmin = (Fy ÷ 6700 + 0.4) × ...") as left-to-right
+// paragraphs that never break: a line wider than `width` (the page's pixels, in the sheet's
+// 10-point font) is cut only at a blank before an operator (=, ×, ÷, +, −, ;, ≥, <, ...),
+// the later parts indented, so a symbol, a figure or a unit ("kg/m2") is never broken.
+// An optional colour colours it.
+QString FormulaLines(const QString& line, double width, const char* colour = nullptr);
+
 // `text` escaped and held left to right inside a Persian line, so that a formula, a number
 // with its unit or a bar name keeps its order ("As = 4.5 cm2", "2T10 + 6T8"). An optional
 // colour ("#404040") colours it.
@@ -66,14 +78,6 @@ QString Document(const QString& body);
 // An empty document with the windows' font chain at 10 points and right-to-left text.
 std::unique_ptr<QTextDocument> NewDocument();
 
-// Prints `document` on `printer`, its pages as large as the printer's printable area, so the
-// printed tables keep the proportions they have on screen. `document` itself is not changed.
-void Print(const QTextDocument& document, QPrinter& printer);
-
-// Prints `document` to an A4 PDF at `path`. False when the file cannot be written.
-bool WritePdf(const QTextDocument& document, const QString& path,
-              QPageLayout::Orientation orientation);
-
 // A one-line label for a text the window writes at run time, mixing Persian with figures
 // and units: unlike the fixed captions it runs as a right-to-left paragraph, right-aligned.
 // Named `name`, at left, top, width, height (twips), in `fore` on the window's background;
@@ -81,7 +85,7 @@ bool WritePdf(const QTextDocument& document, const QString& path,
 QLabel* NewRtlLine(QWidget* form, const char* name, int left, int top, int width, int height,
                    unsigned fore, bool bold = true);
 
-// Tells the user that `path` could not be written, in the program's message box.
-void TellCannotWrite(QWidget* parent, const QString& path);
+// Tells the user why a save failed (SaveOutcome::message), in the program's message box.
+void TellCannotSave(QWidget* parent, const toolkit::SaveOutcome& outcome);
 
 }  // namespace zelvar::html

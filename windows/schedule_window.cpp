@@ -37,7 +37,8 @@ const QColor kPassText(0x00, 0x70, 0x00);
 // An input as the editors name it: "بار مرده وارده بر سقف DL (kg/m2)".
 QString InputLabel(std::size_t input) {
   const InputName name = FloorInputName(input);
-  return Utf8(name.words + " " + name.symbol + " (" + name.unit + ")");
+  // The symbol and unit run left to right inside the Persian words.
+  return Utf8(name.words + " ") + toolkit::LeftToRight(Utf8(name.symbol + " (" + name.unit + ")"));
 }
 
 constexpr int kNoBar = 0;  // the first item of both bar boxes: nothing chosen
@@ -272,8 +273,7 @@ void ScheduleWindow::SelectRow(int row) {
     FillEditor();
     return;
   }
-  table_->setCurrentCell(row, 0);
-  table_->selectRow(row);
+  table_->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   FillEditor();
 }
 
@@ -291,8 +291,8 @@ void ScheduleWindow::BuildTable() {
   table_->resizeRowsToContents();
   filling_ = false;
   if (selected >= 0 && selected < table_->rowCount()) {
-    table_->setCurrentCell(selected, 0);
-    table_->selectRow(selected);
+    table_->setCurrentCell(selected, 0,
+                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }
   UpdateTotals();
 }

@@ -1,23 +1,22 @@
 #include "windows/span_table_window.h"
 
-#include <QDate>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
 #include <QDialog>
-#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <cmath>
 #include <optional>
-#include <vector>
 
+#include "calc/design_view.h"
 #include "calc/joist_design.h"
-#include "calc/span_table.h"
-#include "calc/version.h"
 #include "windows/report_html.h"
+#include "windows/span_chart.h"
 #include "windows/toolkit/form.h"
 
 namespace zelvar {
@@ -27,18 +26,23 @@ constexpr toolkit::Rgb kTeal = 0x004040;
 constexpr toolkit::Rgb kBoxGrey = 0xE0E0E0;
 constexpr toolkit::Rgb kYellow = 0xFFFF00;
 
-// A longer table than this is a typing slip (a step of 0.001 m), not a floor.
-constexpr std::size_t kMostRows = 400;
+constexpr char kTitle[] = "جدول دهانه ها";
+constexpr char kInputs[] = "داده ها: ";
+constexpr char kBestBarsSwitch[] = "سبک ترين ميلگرد مناسب هر دهانه";
+constexpr char kBestBarsNote[] =
+    "ميلگرد هر دهانه: سبک ترين ترکيب مناسب از دو فهرست، به ترتيب پيشنهاد ميلگرد.";
 
 // A span typed into a box, read as a Single, back as the decimal that was typed: nobody types
 // a span finer than a micrometre, and a Single holds a span of a few metres to about that, so
 // 0.1f (0.100000001490116) comes back as 0.1 and the spans 3, 3.1, 3.2 ... read as typed.
 double Metres(float typed) { return std::round(static_cast<double>(typed) * 1e6) / 1e6; }
 
-enum Column { kSpan, kArea, kArrangement, kFailures, kShearColumn, kBarC, kBarE, kColumns };
-
-const char* const kColumnTitles[kColumns] = {
-    "دهانه Le (m)", "As (cm2)", "آرايش ميلگرد", "کنترل هاي رد شده", "برش", "ميلگرد C", "ميلگرد E",
+// The status column is for scripts (CSV); people read the reason under the failing checks.
+constexpr std::string_view kScriptOnlyColumn = "status";
+// Fixed widths in pixels by column key; the failing checks take what is left and wrap.
+constexpr std::pair<std::string_view, int> kColumnWidths[] = {
+    {"span_m", 80}, {"As_cm2", 60}, {"arrangement", 95}, {"shear", 45},
+    {"bar_C", 55},  {"bar_E", 55},
 };
 
 using toolkit::Align;
@@ -65,11 +69,11 @@ constexpr toolkit::BoxSpec kBoxes[] = {
 constexpr toolkit::ButtonSpec kButtons[] = {
     {"CommandCompute", {240, 240, 2775, 375},  "محاسبه جدول", 0x00C000, kBlack, {9.75},
      "طراحي تيرچه براي همه دهانه ها"},
-    {"CommandCsv",     {240, 8760, 2775, 495}, "ذخيره CSV",   kWhite,   kBlack, {9.75},
+    {"CommandCsv",     {240, 9840, 2775, 495}, "ذخيره CSV",   kWhite,   kBlack, {9.75},
      "ذخيره جدول در پرونده CSV"},
-    {"CommandPdf",     {3240, 8760, 2775, 495}, "ذخيره PDF",  kWhite,   kBlack, {9.75},
-     "ذخيره جدول در پرونده PDF"},
-    {"CommandClose",   {8985, 8760, 2775, 495}, "بستن",       0xFF8080, kBlack, {9.75},
+    {"CommandPdf",     {3240, 9840, 2775, 495}, "ذخيره PDF",  kWhite,   kBlack, {9.75},
+     "ذخيره جدول و نمودار در پرونده PDF"},
+    {"CommandClose",   {8985, 9840, 2775, 495}, "بستن",       0xFF8080, kBlack, {9.75},
      "بستن جدول دهانه ها"},
 };
 // clang-format on
@@ -80,7 +84,7 @@ constexpr toolkit::FormSpec kForm = {
                .taskbar_entry = false,
                .start = toolkit::StartPosition::kOwnerCentre,
                .client_width = 12000,
-               .client_height = 9480,
+               .client_height = 10560,
                .background = kTeal,
                .font = {9.75}},
     .panels = {},
@@ -92,32 +96,79 @@ constexpr toolkit::FormSpec kForm = {
     .buttons = kButtons,
 };
 
-constexpr toolkit::Place kTablePlace = {240, 1440, 11520, 7200};
+constexpr toolkit::Place kTablePlace = {240, 1500, 11520, 4080};
+constexpr toolkit::Place kChartPlace = {240, 5700, 11520, 4020};
+constexpr toolkit::Place kSwitchPlace = {240, 1080, 4200, 375};
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-// The inputs the table holds fixed, in one line: "DL = 620 kg/m2 ، ...".
-QString BaseLine(const JoistFields& base) {
-  const auto bar = [](BarList list, Whole index) {
-    return IsListIndex(list, index) ? "T" + Text(FormatWhole(DiameterFromIndex(list, index)))
-                                    : QString("؟");
-  };
-  const QString parts[] = {
-      "DL = " + Text(base.Text1) + " kg/m2",
-      "LL = " + Text(base.Text2) + " kg/m2",
-      "f'c = " + Text(base.Text3) + " kg/cm2",
-      "Fy = " + Text(base.Text4) + " kg/cm2",
-      "hb = " + Text(base.Text10) + " cm",
-      "s = " + Text(base.Text11) + " cm",
-      "t = " + Text(base.Text12) + " cm",
-      "d1 = " + bar(BarList::kList1, base.List1) + " , d2 = " + bar(BarList::kList2, base.List2),
-  };
-  QString line = "داده ها: ";
-  for (const QString& part : parts) {
-    if (&part != &parts[0]) line += " ، ";
-    line += QChar(0x202A) + part + QChar(0x202C);
+// The inputs the table holds fixed, in one line: "داده ها: DL = 620 kg/m2 ، ...". The bars
+// are left out in the best-bars mode, where each span has its own.
+QString BaseLine(const JoistFields& base, SpanTableMode mode) {
+  QStringList parts;
+  for (const InputRow& input : ViewInputs(base, "Text5")) {
+    const bool bar = input.field == "List1" || input.field == "List2";
+    if (bar && mode == SpanTableMode::kBestBars) continue;
+    parts << QChar(0x2066) + html::Utf8(input.symbol) + " = " + html::Utf8(input.value) + " " +
+                 html::Utf8(input.unit) + QChar(0x2069);
   }
+  QString line = kInputs + parts.join(" ، ");
+  if (mode == SpanTableMode::kBestBars) line += " . " + QString(kBestBarsNote);
   return line;
+}
+
+QColor StateColour(CellState state) {
+  switch (state) {
+    case CellState::kPasses:
+      return QColor(0x00, 0x70, 0x00);
+    case CellState::kFails:
+      return QColor(0xC0, 0x00, 0x00);
+    case CellState::kNote:
+      return QColor(0xA0, 0x5A, 0x00);
+    case CellState::kPlain:
+      break;
+  }
+  return QColor(Qt::black);
+}
+
+const char* StateHtmlColour(CellState state) {
+  switch (state) {
+    case CellState::kPasses:
+      return html::kPassColour;
+    case CellState::kFails:
+      return html::kFailColour;
+    case CellState::kNote:
+      return html::kNoteColour;
+    case CellState::kPlain:
+      break;
+  }
+  return nullptr;
+}
+
+// The columns people read, in order (all but the scripts' status).
+std::vector<std::size_t> ShownColumns(const TableView& view) {
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 0; i < view.columns.size(); ++i) {
+    if (view.columns[i].key != kScriptOnlyColumn) shown.push_back(i);
+  }
+  return shown;
+}
+
+// One row of the printed table as its own one-row table, the columns as wide as the header's.
+QString PrintedRow(const TableView& view, const TableRow* row, const QList<int>& widths) {
+  QStringList cells;
+  for (const std::size_t column : ShownColumns(view)) {
+    if (row == nullptr) {
+      cells << html::Escaped(html::Utf8(view.columns[column].title));
+      continue;
+    }
+    const TableCell& cell = row->cells[column];
+    const QString text = html::Utf8(cell.text);
+    const char* colour = StateHtmlColour(cell.state);
+    cells << (colour != nullptr ? html::Coloured(html::Escaped(text), colour)
+                                : html::Escaped(text));
+  }
+  const QString background = row != nullptr && row->failing ? html::kFailRowColour : "";
+  return html::TableStart() + html::RtlRow(cells, row == nullptr ? "th" : "td", background, widths) +
+         "</table>";
 }
 
 class SpanTableWindow : public QDialog {
@@ -130,13 +181,22 @@ class SpanTableWindow : public QDialog {
     step_ = toolkit::Find<QLineEdit>(this, "TextStep");
     // Lines the window writes: the inputs the table is made with, and what is wrong with the
     // three span boxes.
-    auto* base_line =
+    base_line_ =
         html::NewRtlLine(this, "LabelBase", 240, 720, 11520, 375, toolkit::kWhite, false);
-    status_ = html::NewRtlLine(this, "LabelStatus", 240, 1080, 11520, 375, kYellow);
-    from_->setText(Text(FormatDouble(3.0, format_)));
-    to_->setText(Text(FormatDouble(7.5, format_)));
-    step_->setText(Text(FormatDouble(0.25, format_)));
-    base_line->setText(BaseLine(base_));
+    status_ = html::NewRtlLine(this, "LabelStatus", 4560, 1080, 7200, 375, kYellow);
+    from_->setText(html::Utf8(FormatDouble(3.0, format_)));
+    to_->setText(html::Utf8(FormatDouble(7.5, format_)));
+    step_->setText(html::Utf8(FormatDouble(0.25, format_)));
+
+    best_ = new QCheckBox(kBestBarsSwitch, this);
+    best_->setObjectName("CheckBestBars");
+    best_->setGeometry(toolkit::PixelRect(kSwitchPlace));
+    best_->setLayoutDirection(Qt::RightToLeft);
+    best_->setFont(toolkit::MakeFont({9.75}));
+    QPalette palette = best_->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    best_->setPalette(palette);
+    best_->setToolTip(kBestBarsNote);
 
     table_ = new QTableWidget(this);
     table_->setObjectName("TableSpans");
@@ -144,195 +204,127 @@ class SpanTableWindow : public QDialog {
     table_->setLayoutDirection(Qt::RightToLeft);
     table_->setFont(toolkit::MakeFont({9, false}));
     table_->horizontalHeader()->setFont(toolkit::MakeFont({9.75}));
-    table_->setColumnCount(kColumns);
-    for (int column = 0; column < kColumns; ++column) {
-      table_->setHorizontalHeaderItem(column, new QTableWidgetItem(kColumnTitles[column]));
-    }
     table_->verticalHeader()->setVisible(false);
     // The header's least section width follows its font, which is far too wide here.
     table_->horizontalHeader()->setMinimumSectionSize(30);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setAlternatingRowColors(false);
-    // Fixed columns for the figures; the failed checks take what is left and wrap.
-    const int widths[kColumns] = {85, 125, 105, 0, 50, 60, 60};
-    QHeaderView* header = table_->horizontalHeader();
-    for (int column = 0; column < kColumns; ++column) {
-      if (widths[column] == 0) continue;
-      header->setSectionResizeMode(column, QHeaderView::Fixed);
-      header->resizeSection(column, widths[column]);
-    }
-    header->setSectionResizeMode(kFailures, QHeaderView::Stretch);
     table_->setWordWrap(true);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    chart_ = new QChartView(this);
+    chart_->setObjectName("ChartSpans");
+    chart_->setGeometry(toolkit::PixelRect(kChartPlace));
+    chart_->setRenderHint(QPainter::Antialiasing);
 
     connect(toolkit::Find<QPushButton>(this, "CommandCompute"), &QPushButton::clicked, this,
             &SpanTableWindow::Compute);
     for (QLineEdit* box : {from_, to_, step_}) {
       connect(box, &QLineEdit::returnPressed, this, &SpanTableWindow::Compute);
     }
+    connect(best_, &QCheckBox::toggled, this, &SpanTableWindow::Compute);
     connect(toolkit::Find<QPushButton>(this, "CommandCsv"), &QPushButton::clicked, this, [this] {
-      const QString path = QFileDialog::getSaveFileName(this, "ذخيره جدول دهانه ها",
-                                                        "zelvar-spans.csv", "CSV (*.csv)");
-      if (!path.isEmpty() && !WriteCsv(path)) html::TellCannotWrite(this, path);
+      const QString path =
+          QFileDialog::getSaveFileName(this, kTitle, "zelvar-spans.csv", "CSV (*.csv)");
+      if (path.isEmpty()) return;
+      const toolkit::SaveOutcome saved = WriteCsv(path);
+      if (!saved) html::TellCannotSave(this, saved);
     });
     connect(toolkit::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
-      const QString path = QFileDialog::getSaveFileName(this, "ذخيره جدول دهانه ها",
-                                                        "zelvar-spans.pdf", "PDF (*.pdf)");
-      if (!path.isEmpty() && !WritePdf(path)) html::TellCannotWrite(this, path);
+      const QString path =
+          QFileDialog::getSaveFileName(this, kTitle, "zelvar-spans.pdf", "PDF (*.pdf)");
+      if (path.isEmpty()) return;
+      const toolkit::SaveOutcome saved = WritePdf(path);
+      if (!saved) html::TellCannotSave(this, saved);
     });
     connect(toolkit::Find<QPushButton>(this, "CommandClose"), &QPushButton::clicked, this,
             &QDialog::accept);
     Compute();
   }
 
-  bool WriteCsv(const QString& path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    QByteArray csv;
-    const auto line = [&csv](const QStringList& cells) {
-      for (int i = 0; i < cells.size(); ++i) {
-        if (i > 0) csv += ',';
-        csv += CsvField(cells[i]).toUtf8();
-      }
-      csv += "\r\n";
-    };
-    line(HeaderTexts());
-    for (int row = 0; row < table_->rowCount(); ++row) line(RowTexts(row));
-    return file.write(csv) == csv.size();
+  const std::vector<SpanRow>& rows() const { return rows_; }
+
+  toolkit::SaveOutcome WriteCsv(const QString& path) const {
+    const std::string csv = Csv(view_);
+    return toolkit::SaveFile(path, [&csv](QIODevice& file) {
+      return file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+             static_cast<qint64>(csv.size());
+    });
   }
 
-  bool WritePdf(const QString& path) const {
-    QString body = "<h2 align=\"center\">جدول دهانه ها</h2>";
-    body += "<p>برنامه: " + html::Ltr(kProgramAndVersion) + " &nbsp;&nbsp; " +
-            html::DateLine(QDate::currentDate()) + "</p>";
-    body += "<p>" + html::Escaped(BaseLine(base_)) + "</p>";
-    // In <thead>, the header row is printed again on every page.
-    body += html::TableStart() + "<thead>" + html::RtlRow(Escape(HeaderTexts()), "th") + "</thead>";
-    for (int row = 0; row < table_->rowCount(); ++row) {
-      QStringList cells = Escape(RowTexts(row));
-      for (int column : {kSpan, kArea, kArrangement, kBarC, kBarE}) {
-        cells[column] = html::Ltr(RowTexts(row)[column]);
-      }
-      body += html::RtlRow(cells, "td", failing_[row] ? QString(html::kFailRowColour) : QString());
-    }
-    body += "</table>";
-    auto document = html::NewDocument();
-    document->setHtml(html::Document(body));
-    return html::WritePdf(*document, path, QPageLayout::Landscape);
+  toolkit::SaveOutcome WritePdf(const QString& path) const {
+    ReportPages pages(QPageLayout::Landscape);
+    AddSpanTablePages(pages, base_, Mode(), rows_, format_);
+    return SavePdf(pages, SpanTablePageHeader(), path);
   }
 
  private:
+  SpanTableMode Mode() const {
+    return best_->isChecked() ? SpanTableMode::kBestBars : SpanTableMode::kChosenBars;
+  }
+
   // Reads the three span boxes; on a slip, says what is wrong and leaves the table empty.
   void Compute() {
-    table_->setRowCount(0);
-    failing_.clear();
+    rows_.clear();
     status_->clear();
+    base_line_->setText(BaseLine(base_, Mode()));
     const ParsedSingle from = ParseSingle(from_->text().toStdString(), format_);
     const ParsedSingle to = ParseSingle(to_->text().toStdString(), format_);
     const ParsedSingle step = ParseSingle(step_->text().toStdString(), format_);
     if (!from.ok() || !to.ok() || !step.ok()) {
       status_->setText("لطفا دهانه اول، دهانه آخر و گام را به صورت عدد وارد کنيد.");
-      return;
-    }
-    const double first = Metres(from.value);
-    const double last = Metres(to.value);
-    const double pitch = Metres(step.value);
-    if (!(first > 0) || last < first) {
-      status_->setText("دهانه اول بايد بزرگتر از صفر و دهانه آخر از آن کوچکتر نباشد.");
-      return;
-    }
-    const std::optional<std::size_t> count = SpanRowCount(first, last, pitch);
-    if (!count.has_value() || *count > kMostRows) {
-      status_->setText("گام بايد بزرگتر از صفر باشد و جدول بيش از 400 رديف نداشته باشد.");
-      return;
-    }
-    const std::vector<SpanRow> rows = SpanTable(base_, format_, first, last, pitch);
-    table_->setRowCount(static_cast<int>(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) FillRow(static_cast<int>(i), rows[i]);
-    table_->resizeRowsToContents();
-  }
-
-  void FillRow(int row, const SpanRow& run) {
-    const DesignRecord& r = run.record;
-    QString cells[kColumns];
-    QString hint;
-    bool failing = false;
-    cells[kSpan] = Text(run.fields.Text5);
-    if (run.outcome.completed()) {
-      cells[kArea] = Text(run.fields.Text9);
-      cells[kArrangement] = "2T" + Text(FormatWhole(r.d1));
-      const double count = std::floor(r.N);
-      if (count > 0) {
-        cells[kArrangement] +=
-            " + " + Text(FormatDouble(count, format_)) + "T" + Text(FormatWhole(r.d2));
-      }
-      QStringList failed, messages;
-      for (const Check& check : r.checks) {
-        if (check.passed) continue;
-        // A lower limit that raises As is not a failure, and shear has its own column.
-        if (check.id == CheckId::kLowerSteel) continue;
-        failing = true;
-        if (check.id == CheckId::kShear) continue;
-        failed << html::CheckName(check.id);
-        messages << html::CheckName(check.id) + ": " + html::CheckMessage(check);
-      }
-      cells[kFailures] = failed.isEmpty() ? QString("—") : failed.join(" ، ");
-      hint = messages.join("\n");
-      const Check* shear = r.find(CheckId::kShear);
-      cells[kShearColumn] = shear != nullptr && shear->passed ? "قبول" : "رد";
-      cells[kBarC] = Text(run.fields.Text14).remove(' ');
-      cells[kBarE] = Text(run.fields.Text21);
     } else {
-      failing = true;
-      cells[kFailures] = Text(OutcomeMessage(run.outcome, format_));
-      hint = cells[kFailures];
-    }
-    for (int column = 0; column < kColumns; ++column) {
-      auto* item = new QTableWidgetItem(cells[column]);
-      item->setTextAlignment(column == kFailures ? (Qt::AlignRight | Qt::AlignVCenter)
-                                                 : Qt::AlignCenter);
-      if (failing) item->setBackground(QColor(0xFF, 0xD0, 0xD0));
-      if (column == kFailures && !hint.isEmpty()) item->setToolTip(hint);
-      if (column == kShearColumn && !cells[column].isEmpty()) {
-        item->setForeground(cells[column] == "قبول" ? QColor(0x00, 0x70, 0x00)
-                                                    : QColor(0xC0, 0x00, 0x00));
+      const double first = Metres(from.value);
+      const double last = Metres(to.value);
+      const double pitch = Metres(step.value);
+      if (!(first > 0) || last < first) {
+        status_->setText("دهانه اول بايد بزرگتر از صفر و دهانه آخر از آن کوچکتر نباشد.");
+      } else if (!SpanRowCount(first, last, pitch).has_value()) {
+        status_->setText("گام بايد بزرگتر از صفر باشد و جدول بيش از " +
+                         html::Utf8(FormatWhole(static_cast<Whole>(kMaxSpanRows))) +
+                         " رديف نداشته باشد.");
+      } else {
+        rows_ = SpanTable(base_, format_, first, last, pitch, Mode());
       }
-      table_->setItem(row, column, item);
     }
-    failing_.push_back(failing);
+    view_ = ViewSpanTable(rows_, format_);
+    Fill();
+    QChart* old = chart_->chart();
+    chart_->setChart(MakeSpanChart(rows_, format_));
+    delete old;
   }
 
-  QStringList HeaderTexts() const {
-    QStringList texts;
-    for (const char* title : kColumnTitles) texts << title;
-    return texts;
-  }
-
-  QStringList RowTexts(int row) const {
-    QStringList texts;
-    for (int column = 0; column < kColumns; ++column) {
-      const QTableWidgetItem* item = table_->item(row, column);
-      texts << (item != nullptr ? item->text() : QString());
+  void Fill() {
+    table_->clear();
+    table_->setColumnCount(static_cast<int>(view_.columns.size()));
+    QHeaderView* header = table_->horizontalHeader();
+    for (std::size_t i = 0; i < view_.columns.size(); ++i) {
+      const TableColumn& column = view_.columns[i];
+      const int index = static_cast<int>(i);
+      table_->setHorizontalHeaderItem(index, new QTableWidgetItem(html::Utf8(column.title)));
+      table_->setColumnHidden(index, column.key == kScriptOnlyColumn);
+      header->setSectionResizeMode(index, QHeaderView::Stretch);
+      for (const auto& [key, width] : kColumnWidths) {
+        if (column.key != key) continue;
+        header->setSectionResizeMode(index, QHeaderView::Fixed);
+        header->resizeSection(index, width);
+      }
     }
-    return texts;
-  }
-
-  static QStringList Escape(const QStringList& texts) {
-    QStringList escaped;
-    for (const QString& text : texts) escaped << html::Escaped(text);
-    return escaped;
-  }
-
-  // RFC 4180: a field with a comma, a quote or a line break is quoted, its quotes doubled.
-  static QString CsvField(const QString& text) {
-    if (!text.contains(',') && !text.contains('"') && !text.contains('\n') &&
-        !text.contains('\r')) {
-      return text;
+    table_->setRowCount(static_cast<int>(view_.rows.size()));
+    for (std::size_t r = 0; r < view_.rows.size(); ++r) {
+      const TableRow& row = view_.rows[r];
+      for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        const TableCell& cell = row.cells[c];
+        auto* item = new QTableWidgetItem(html::Utf8(cell.text));
+        const bool words = view_.columns[c].key == "failing_checks";
+        item->setTextAlignment(words ? (Qt::AlignRight | Qt::AlignVCenter) : Qt::AlignCenter);
+        item->setForeground(StateColour(cell.state));
+        if (row.failing) item->setBackground(QColor(0xFF, 0xD0, 0xD0));
+        if (!row.hint.empty()) item->setToolTip(html::Utf8(row.hint));
+        table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
+      }
     }
-    QString quoted = text;
-    quoted.replace("\"", "\"\"");
-    return "\"" + quoted + "\"";
+    table_->resizeRowsToContents();
   }
 
   JoistFields base_;
@@ -340,9 +332,13 @@ class SpanTableWindow : public QDialog {
   QLineEdit* from_ = nullptr;
   QLineEdit* to_ = nullptr;
   QLineEdit* step_ = nullptr;
+  QLabel* base_line_ = nullptr;
   QLabel* status_ = nullptr;
+  QCheckBox* best_ = nullptr;
   QTableWidget* table_ = nullptr;
-  std::vector<bool> failing_;
+  QChartView* chart_ = nullptr;
+  std::vector<SpanRow> rows_;
+  TableView view_;
 };
 
 }  // namespace
@@ -352,14 +348,57 @@ QDialog* CreateSpanTableWindow(QWidget* owner, const JoistFields& base,
   return new SpanTableWindow(owner, base, format);
 }
 
-bool WriteSpanTableCsv(const QDialog* window, const QString& path) {
+std::vector<SpanRow> SpanTableRowsOf(const QDialog* window) {
   const auto* table = dynamic_cast<const SpanTableWindow*>(window);
-  return table != nullptr && table->WriteCsv(path);
+  return table != nullptr ? table->rows() : std::vector<SpanRow>{};
 }
 
-bool WriteSpanTablePdf(const QDialog* window, const QString& path) {
+toolkit::SaveOutcome WriteSpanTableCsv(const QDialog* window, const QString& path) {
   const auto* table = dynamic_cast<const SpanTableWindow*>(window);
-  return table != nullptr && table->WritePdf(path);
+  if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
+  return table->WriteCsv(path);
 }
+
+toolkit::SaveOutcome WriteSpanTablePdf(const QDialog* window, const QString& path) {
+  const auto* table = dynamic_cast<const SpanTableWindow*>(window);
+  if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
+  return table->WritePdf(path);
+}
+
+void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMode mode,
+                       const std::vector<SpanRow>& rows, const NumberFormat& format) {
+  const TableView view = ViewSpanTable(rows, format);
+  pages.Add("<h2 align=\"center\">" + html::Escaped(kTitle) + "</h2><p>" +
+            html::Escaped(BaseLine(base, mode)) + "</p>");
+  // The chart as wide as the landscape page's body, a third of its height.
+  const QUrl chart_url("zelvar-chart://spans");
+  const QSize chart_size(960, 300);
+  pages.AddImage(chart_url, SpanChartImage(rows, format, chart_size));
+  pages.Add(QString("<p align=\"center\" style=\"line-height:100%\"><img src=\"%1\" width=\"%2\" "
+                    "height=\"%3\"></p>")
+                .arg(chart_url.toString())
+                .arg(chart_size.width())
+                .arg(chart_size.height()));
+  // Column shares of the width, in reading order, by key; the failing checks take the rest.
+  QList<int> widths;
+  int rest = 100;
+  for (const std::size_t column : ShownColumns(view)) {
+    int share = 0;
+    for (const auto& [key, width] : kColumnWidths) {
+      if (view.columns[column].key == key) share = width / 10;
+    }
+    widths << share;
+    rest -= share;
+  }
+  for (int& share : widths) {
+    if (share == 0) share = rest;
+  }
+  const int table = pages.StartTable(PrintedRow(view, nullptr, widths));
+  for (const TableRow& row : view.rows) {
+    pages.Add(PrintedRow(view, &row, widths), ReportPages::Keep::kAlone, table);
+  }
+}
+
+QString SpanTablePageHeader() { return PageHeader(kTitle, QDate::currentDate()); }
 
 }  // namespace zelvar

@@ -2,22 +2,29 @@
 
 // The span table (جدول دهانه ها): for an engineer laying out a whole floor, one full joist
 // design per span, from a first to a last span by a step, with everything else (loads,
-// materials, block, spacing, slab and the two bars) as the main window holds it.
+// materials, block, spacing, slab and the two bars) as the main window holds it. It answers
+// "which bars at this span": a switch shows, instead of the chosen bars, the lightest pair of
+// the two lists that suits each span (as the bar suggestions rank them), or where none does,
+// the checks that fail with every pair.
 //
 // Controls, by name: "TextFrom", "TextTo", "TextStep" (the spans, m; 3, 7.5 and 0.25 at
-// opening, in the user's number format), "CommandCompute", the table "TableSpans",
-// "LabelBase" (the inputs the table was made with), "LabelStatus" (what is wrong with the
-// three span boxes), "CommandCsv", "CommandPdf" and "CommandClose".
+// opening, in the user's number format), "CommandCompute", "CheckBestBars" (the switch),
+// the table "TableSpans", the chart "ChartSpans", "LabelBase" (the inputs the table was made
+// with), "LabelStatus" (what is wrong with the three span boxes), "CommandCsv",
+// "CommandPdf" and "CommandClose".
 //
-// Columns, in reading order (right to left on screen): the span, As, the arrangement
-// ("2T10 + 6T8"), the checks that fail (their messages in the cell's hint), shear, bar C and
-// bar E. A row whose run ends early names why in the checks column. Rows with a failing check
-// are tinted red.
+// The rows, their words and figures, and their CSV are calc's (SpanTable, ViewSpanTable,
+// Csv); the window lays them out. Rows that fail are tinted red; a cell's colour follows its
+// state.
 
 #include <QString>
+#include <vector>
 
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
+#include "calc/span_table.h"
+#include "windows/report_pages.h"
+#include "windows/toolkit/save_file.h"
 
 class QDialog;
 class QWidget;
@@ -30,14 +37,22 @@ namespace zelvar {
 // (exec()) and deletes it when it closes.
 QDialog* CreateSpanTableWindow(QWidget* owner, const JoistFields& base, const NumberFormat& format);
 
-// The table of `window` (one made by CreateSpanTableWindow) as UTF-8 CSV: one header row,
-// then one line per span, fields separated by commas and quoted when they hold a comma, a
-// quote or a line break (quotes doubled). Numbers are written as the table shows them, with
-// the user's decimal separator. False when the file cannot be written.
-bool WriteSpanTableCsv(const QDialog* window, const QString& path);
+// The rows `window` shows now (one made by CreateSpanTableWindow), empty for another window.
+std::vector<SpanRow> SpanTableRowsOf(const QDialog* window);
 
-// The table of `window` as a landscape A4 PDF, with its title, date and inputs. False when
-// the file cannot be written.
-bool WriteSpanTablePdf(const QDialog* window, const QString& path);
+// The table of `window` as CSV (calc's Csv of its rows), saved through SaveFile.
+toolkit::SaveOutcome WriteSpanTableCsv(const QDialog* window, const QString& path);
+
+// The table of `window` as a landscape A4 PDF, with its title, the inputs, the chart and
+// the rows, saved through SaveFile.
+toolkit::SaveOutcome WriteSpanTablePdf(const QDialog* window, const QString& path);
+
+// The pages of a span table of `rows`, made from `base`: the title, the inputs held fixed,
+// the chart and the table. zelvar-print and the window both print these.
+void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMode mode,
+                       const std::vector<SpanRow>& rows, const NumberFormat& format);
+
+// The header line of every page of a span table.
+QString SpanTablePageHeader();
 
 }  // namespace zelvar

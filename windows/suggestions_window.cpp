@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/bar_suggestions.h"
+#include "calc/design_view.h"
 #include "calc/joist_design.h"
 #include "windows/report_html.h"
 #include "windows/toolkit/form.h"
@@ -18,23 +19,8 @@ namespace {
 constexpr toolkit::Rgb kTeal = 0x004040;
 constexpr toolkit::Rgb kYellow = 0xFFFF00;
 
-enum Column {
-  kMainBar,
-  kReinforcingBar,
-  kArrangement,
-  kRequired,
-  kProvided,
-  kExcess,
-  kWeight,
-  kColumns
-};
-
-const char* const kColumnTitles[kColumns] = {
-    "ميلگرد اصلي",     "ميلگرد تقويتي",     "آرايش ميلگرد", "As لازم (cm2)",
-    "تامين شده (cm2)", "اضافه بر As (cm2)", "وزن (kg/m)",
-};
-// Room for a figure of 15 digits in the three area columns.
-constexpr int kColumnWidths[kColumns] = {70, 80, 110, 125, 110, 140, 120};
+// Room for the words of the reinforcing bar column, by column in order.
+constexpr int kColumnWidths[] = {70, 80, 110, 125, 110, 140, 120};
 
 // clang-format off
 constexpr toolkit::LabelSpec kLabels[] = {
@@ -71,24 +57,13 @@ constexpr toolkit::FormSpec kForm = {
 
 constexpr toolkit::Place kTablePlace = {240, 1200, 11520, 5160};
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-// Why no pair suits: inputs that cannot be read or a design that cannot be computed, as the
-// main window would tell it; otherwise a section too small for any pair of the lists.
-QString WhyNoPair(const JoistFields& base, const NumberFormat& format) {
-  JoistFields probe = base;
-  probe.List1 = 0;
-  probe.List2 = 0;
-  const RunOutcome outcome = DesignRun(probe, format);
-  if (!outcome.completed()) return Text(OutcomeMessage(outcome, format));
-  return "براي اين داده ها هيچ ترکيبي از دو فهرست مناسب نيست؛ لطفا ارتفاع بلوک ويا ضخامت "
-         "دال را افزايش دهيد.";
-}
-
 class SuggestionsWindow : public QDialog {
  public:
   SuggestionsWindow(QWidget* owner, const JoistFields& base, const NumberFormat& format)
-      : QDialog(owner), pairs_(SuggestBars(base, format)) {
+      : QDialog(owner) {
+    const BarSuggestions found = SuggestBarPairs(base, format);
+    pairs_ = found.pairs;
+    const TableView view = ViewSuggestions(pairs_, format);
     toolkit::BuildForm(this, kForm, owner);
     table_ = new QTableWidget(this);
     table_->setObjectName("TableSuggestions");
@@ -96,9 +71,13 @@ class SuggestionsWindow : public QDialog {
     table_->setLayoutDirection(Qt::RightToLeft);
     table_->setFont(toolkit::MakeFont({9, false}));
     table_->horizontalHeader()->setFont(toolkit::MakeFont({9}));
-    table_->setColumnCount(kColumns);
-    for (int column = 0; column < kColumns; ++column) {
-      table_->setHorizontalHeaderItem(column, new QTableWidgetItem(kColumnTitles[column]));
+    table_->setColumnCount(static_cast<int>(view.columns.size()));
+    for (std::size_t column = 0; column < view.columns.size(); ++column) {
+      table_->setHorizontalHeaderItem(static_cast<int>(column),
+                                      new QTableWidgetItem(html::Utf8(view.columns[column].title)));
+      if (column < std::size(kColumnWidths)) {
+        table_->horizontalHeader()->resizeSection(static_cast<int>(column), kColumnWidths[column]);
+      }
     }
     table_->verticalHeader()->setVisible(false);
     // The header's least section width follows its font, which is far too wide here.
@@ -106,48 +85,28 @@ class SuggestionsWindow : public QDialog {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int column = 0; column < kColumns; ++column) {
-      table_->horizontalHeader()->resizeSection(column, kColumnWidths[column]);
-    }
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table_->setRowCount(static_cast<int>(pairs_.size()));
-    for (std::size_t i = 0; i < pairs_.size(); ++i) {
-      const BarSuggestion& pair = pairs_[i];
-      // With no reinforcing bar beside them the two main bars stand alone, whatever List2
-      // holds; the pair still names the List2 bar it selects.
-      QString arrangement = "2T" + Text(FormatWhole(pair.d1));
-      if (pair.bars > 0) {
-        arrangement +=
-            " + " + Text(FormatDouble(pair.bars, format)) + "T" + Text(FormatWhole(pair.d2));
-      }
-      const QString cells[kColumns] = {
-          "T" + Text(FormatWhole(pair.d1)),
-          "T" + Text(FormatWhole(pair.d2)),
-          arrangement,
-          Text(FormatDouble(pair.required, format)),
-          Text(FormatDouble(pair.provided, format)),
-          Text(FormatDouble(pair.excess, format)),
-          Text(FormatDouble(pair.weight, format)),
-      };
-      for (int column = 0; column < kColumns; ++column) {
-        auto* item = new QTableWidgetItem(cells[column]);
+    table_->setRowCount(static_cast<int>(view.rows.size()));
+    for (std::size_t row = 0; row < view.rows.size(); ++row) {
+      for (std::size_t column = 0; column < view.rows[row].cells.size(); ++column) {
+        auto* item = new QTableWidgetItem(html::Utf8(view.rows[row].cells[column].text));
         item->setTextAlignment(Qt::AlignCenter);
-        table_->setItem(static_cast<int>(i), column, item);
+        table_->setItem(static_cast<int>(row), static_cast<int>(column), item);
       }
     }
     auto* status = html::NewRtlLine(this, "LabelStatus", 240, 720, 11520, 375, kYellow);
     auto* choose = toolkit::Find<QPushButton>(this, "CommandChoose");
     if (pairs_.empty()) {
-      status->setText(WhyNoPair(base, format));
+      status->setText(html::Utf8(WhyNoPair(found, format)));
       choose->setEnabled(false);
     } else {
       status->setText(
-          "تعداد ترکيب هاي مناسب: " + Text(FormatWhole(static_cast<Whole>(pairs_.size()))) +
+          "تعداد ترکيب هاي مناسب: " + html::Utf8(FormatWhole(static_cast<Whole>(pairs_.size()))) +
           " ؛ سبک ترين در بالا. براي انتخاب روي رديف دوبار کليک کنيد.");
       // The lightest pair is current, so the button takes it at once. (selectRow would miss
       // in a right-to-left table: it looks for the first column past the viewport's edge.)
-      table_->setCurrentCell(0, kArrangement);
+      table_->setCurrentCell(0, 2);  // the arrangement
     }
     connect(choose, &QPushButton::clicked, this, [this] { Choose(table_->currentRow()); });
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Choose(row); });

@@ -104,10 +104,38 @@ QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The tables of a completed sheet, in order.
-enum SheetTable { kInputs, kChecks, kBars, kMessages };
-// Columns of the checks table.
-enum CheckColumn { kName, kRule, kDemand, kLimit, kRatio, kVerdict };
+// Columns of a check: its figures, then the rule and formulas written under them.
+enum CheckColumn { kName, kDemand, kLimit, kRatio, kVerdict, kWork };
+
+// The tables of a completed sheet by what they hold: the inputs; the checks, each block's
+// figures row with the text under it as a last cell; the bars; the messages.
+struct SheetTables {
+  Table inputs, checks, bars, messages;
+  int count = 0;
+};
+SheetTables Sections(const QTextDocument& document) {
+  SheetTables sections;
+  const std::vector<Table> tables = Tables(document);
+  sections.count = static_cast<int>(tables.size());
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    const Table& table = tables[i];
+    if (table.empty()) continue;
+    const QString first = table[0].value(0);
+    if (first == "مشخصه") {
+      sections.inputs = table;
+    } else if (first == "ميلگرد" && table[0].value(1) == "مشخصه") {
+      sections.bars = table;
+    } else if (first == "کادر پيام") {
+      sections.messages = table;
+    } else if (table.size() == 1 && table[0].size() == 5 && first != "کنترل") {
+      // A check's figures, then a table of one cell with its rule and formulas.
+      const QString work = i + 1 < tables.size() ? tables[i + 1][0].value(0) : QString();
+      sections.checks.push_back(table[0] + QStringList{work});
+      ++i;
+    }
+  }
+  return sections;
+}
 
 }  // namespace
 
@@ -116,7 +144,8 @@ class SheetWindowTest : public QObject {
 
  private slots:
   void beforeAnyRunTheSheetSaysSo() {
-    const auto document = BuildSheetDocument(std::nullopt, Format("."), QDate(2026, 12, 30));
+    const auto document =
+        BuildSheetDocument(std::nullopt, Format("."), {}, QDate(2026, 12, 30));
     const QString text = document->toPlainText();
     QVERIFY(text.contains(kHeading));
     QVERIFY(text.contains(kNoRun));
@@ -165,18 +194,17 @@ class SheetWindowTest : public QObject {
     QFETCH(QString, area);
     QFETCH(QString, span);
     const NumberFormat format = Format(separator.toUtf8().constData());
-    const auto document = BuildSheetDocument(Designed(format), format, QDate(2026, 12, 30));
+    const auto document = BuildSheetDocument(Designed(format), format, {}, QDate(2026, 12, 30));
     QVERIFY(!document->toPlainText().contains(kNoRun));
     QVERIFY(document->toPlainText().contains("1405/10/09"));
-    const std::vector<Table> tables = Tables(*document);
-    QCOMPARE(tables.size(), std::size_t{4});
+    const SheetTables tables = Sections(*document);
 
-    const auto span_row = RowNamed(tables[kInputs], "طول دهانه تيرچه");
+    const auto span_row = RowNamed(tables.inputs, "طول دهانه تيرچه");
     QVERIFY(span_row.has_value());
     QCOMPARE((*span_row)[1], QString("Le"));
     QCOMPARE((*span_row)[2], span);
     QCOMPARE((*span_row)[3], QString("m"));
-    QCOMPARE(tables[kInputs].size(), std::size_t{1 + 10});  // header, eight inputs, two bars
+    QCOMPARE(tables.inputs.size(), std::size_t{1 + 10});  // header, eight inputs, two bars
 
     // The worked case: no slab or depth check fails, As 4.5416 against Asmax 5.1 and
     // Asmin about 1.05; N about 6.91 fails the bar choice; Vd 1437.8 against Vc 1323.1 fails
@@ -191,34 +219,48 @@ class SheetWindowTest : public QObject {
         {"حداقل آرماتور کششي", kPass}, {"حداکثر آرماتور کششي", kPass},
         {"انتخاب ميلگرد", kFail},      {"برش", kFail},
     };
-    QCOMPARE(tables[kChecks].size(), std::size_t{1 + std::size(expected)});
+    QCOMPARE(tables.checks.size(), std::size(expected));
     for (const Expected& check : expected) {
-      const auto row = RowNamed(tables[kChecks], check.name);
+      const auto row = RowNamed(tables.checks, check.name);
       QVERIFY2(row.has_value(), check.name);
       QVERIFY2((*row)[kVerdict] == check.verdict, check.name);
-      QVERIFY2(!(*row)[kRule].isEmpty(), check.name);
+      QVERIFY2(!(*row)[kWork].isEmpty(), check.name);
     }
-    const auto upper = *RowNamed(tables[kChecks], "حداکثر آرماتور کششي");
-    QCOMPARE(upper[kDemand], area + " cm2");
+    // Figures to four significant digits: As 4.5416... is 4.542.
+    const auto upper = *RowNamed(tables.checks, "حداکثر آرماتور کششي");
+    QCOMPARE(upper[kDemand], "4" + separator + "542 cm2");
     QCOMPARE(upper[kLimit], QString("5") + separator + "1 cm2");
-    const auto flange = *RowNamed(tables[kChecks], "ظرفيت بال دال");
+    const auto flange = *RowNamed(tables.checks, "ظرفيت بال دال");
     QCOMPARE(flange[kLimit], QString("510000 kg.cm"));
-    const auto depth = *RowNamed(tables[kChecks], "حداقل ارتفاع سقف");
+    const auto depth = *RowNamed(tables.checks, "حداقل ارتفاع سقف");
     QCOMPARE(depth[kLimit], QString("25 cm"));
     // The least depth, 24.585, is under the 25 cm of the section: a ratio below 1.
-    QVERIFY(depth[kRatio].startsWith("0" + separator + "98"));
+    QCOMPARE(depth[kRatio], "0" + separator + "98");
+    // The formula with its figures: (3000 / 6700 + 0.4) x (5.8 / 20 x 100) = 24.585...
+    QVERIFY2(depth[kWork].contains("= 24" + separator + "59 cm"), qPrintable(depth[kWork]));
+    // The exact area once, beside the rounded one.
+    QCOMPARE(document->toPlainText().count(area), 1);
 
-    // The bars: the arrangement as the boxes show it, bar E with its length.
-    const auto main_bars = RowNamed(tables[kBars], "A: ميلگردهاي کششي کف تيرچه");
-    QVERIFY(main_bars.has_value());
-    QVERIFY((*main_bars)[1].startsWith("2T10 + 6T8"));
-    QVERIFY(RowNamed(tables[kBars], "E: ميلگرد خم شده دو سر تيرچه")->at(1).contains("116 cm"));
-    QVERIFY(RowNamed(tables[kBars], "B: ميلگرد زيگزاگ جان خرپا")->at(1) == "T6");
+    // The bars: the arrangement as the boxes show it, bar E with its length, by their marks
+    // and captions.
+    const auto bar = [&tables](const char* caption) {
+      for (const QStringList& row : tables.bars) {
+        if (row.value(1) == caption) return row;
+      }
+      return QStringList();
+    };
+    QCOMPARE(bar("دو ميلگرد اصلي کششي"), (QStringList{"A", "دو ميلگرد اصلي کششي", "2T10 + 6T8"}));
+    QCOMPARE(bar("قطر ميلگرد B").value(2), QString("T6"));
+    QCOMPARE(bar("طول ميلگرد E").value(0), QString("E"));
+    QVERIFY(bar("طول ميلگرد E").value(2).contains("116"));
 
     // The messages of the run, as its boxes hold them.
-    QCOMPARE(RowNamed(tables[kMessages], "ضخامت دال و ارتفاع سقف")->at(1), QString("بدون پيام"));
-    QCOMPARE(RowNamed(tables[kMessages], "انتخاب ميلگرد")->at(1), Utf8(messages::M7).trimmed());
-    QVERIFY(RowNamed(tables[kMessages], "برش")->at(1).startsWith(Utf8(messages::M8).trimmed()));
+    QCOMPARE(RowNamed(tables.messages, "پيام ضخامت دال و ارتفاع سقف").value_or(QStringList()).value(1),
+             QString("بدون پيام"));
+    QCOMPARE(RowNamed(tables.messages, "پيام انتخاب قطر ميلگرد").value_or(QStringList()).value(1),
+             Utf8(messages::M7).trimmed());
+    QVERIFY(RowNamed(tables.messages, "برش").value_or(QStringList()).value(1).startsWith(
+        Utf8(messages::M8).trimmed()));
   }
 
   // The message line keeps only the last failing depth message; the sheet gives every check
@@ -259,17 +301,18 @@ class SheetWindowTest : public QObject {
                                                         f.Text12 = slab.toStdString();
                                                       }),
                                              format);
-    const std::vector<Table> tables = Tables(*document);
+    const SheetTables tables = Sections(*document);
     for (const char* name : {"ضخامت دال", "حداقل ارتفاع سقف", "دال بين تيرچه ها", "ظرفيت بال دال",
                              "حداکثر آرماتور کششي"}) {
-      const auto row = RowNamed(tables[kChecks], name);
+      const auto row = RowNamed(tables.checks, name);
       QVERIFY2(row.has_value(), name);
       QVERIFY2(row->at(kVerdict) == (failing.contains(name) ? kFail : kPass), name);
     }
-    QCOMPARE(RowNamed(tables[kMessages], "ضخامت دال و ارتفاع سقف")->at(1), message.trimmed());
+    QCOMPARE(RowNamed(tables.messages, "پيام ضخامت دال و ارتفاع سقف").value_or(QStringList()).value(1),
+             message.trimmed());
     // The inputs are shown as the run read them, though a failed check emptied their boxes.
-    QCOMPARE(RowNamed(tables[kInputs], "ارتفاع بلوک سقفي")->at(2), block);
-    QCOMPARE(RowNamed(tables[kInputs], "ضخامت دال بتني سقف")->at(2), slab);
+    QCOMPARE(RowNamed(tables.inputs, "ارتفاع بلوک سقفي")->at(2), block);
+    QCOMPARE(RowNamed(tables.inputs, "ضخامت دال بتني سقف")->at(2), slab);
   }
 
   void thePdfKeepsTheTextAsText() {

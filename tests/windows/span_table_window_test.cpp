@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "calc/figure_text.h"
 #include "calc/joist_design.h"
 #include "calc/messages.h"
 #include "tests/windows/pdf_text.h"
@@ -132,7 +133,8 @@ class SpanTableWindowTest : public QObject {
       single.Text5 = span.toStdString();
       DesignRecord record;
       QVERIFY(DesignRun(single, format, &record).completed());
-      QCOMPARE(Cell(table, row, kArea), Utf8(single.Text9));
+      // To four significant digits, as calc writes a figure for people.
+      QCOMPARE(Cell(table, row, kArea), Utf8(FormatFigure(record.As, format)));
       const QString arrangement =
           single.Text26 == "0" ? Utf8(single.Text25).remove('+').simplified()
                                : Utf8(single.Text25 + single.Text26 + single.Text27).simplified();
@@ -160,7 +162,7 @@ class SpanTableWindowTest : public QObject {
     Compute(window.get(), "5.8", "7.5", "1.7");
     const QTableWidget* table = TableOf(window.get());
     QCOMPARE(table->rowCount(), 2);
-    QCOMPARE(Cell(table, 0, kArea), QString("4.54160233277327"));
+    QCOMPARE(Cell(table, 0, kArea), QString("4.542"));
     QCOMPARE(Cell(table, 0, kArrangement), QString("2T10 + 6T8"));
     QCOMPARE(Cell(table, 0, kFailures), QString("انتخاب ميلگرد"));
     QCOMPARE(Cell(table, 0, kShear), QString("رد"));
@@ -299,6 +301,8 @@ class SpanTableWindowTest : public QObject {
     QCOMPARE(text.toUtf8(), bytes);  // valid UTF-8
     const std::vector<QStringList> rows = ReadCsv(text);
 
+    // The CSV has every column of the table, the scripts' status too, and the figures in
+    // full where the window rounds them; the words read as the window shows them.
     const QTableWidget* table = TableOf(window.get());
     QCOMPARE(int(rows.size()), 1 + table->rowCount());
     QCOMPARE(rows[0].size(), table->columnCount());
@@ -307,9 +311,10 @@ class SpanTableWindowTest : public QObject {
     }
     for (int row = 0; row < table->rowCount(); ++row) {
       QCOMPARE(rows[row + 1].size(), table->columnCount());
-      for (int column = 0; column < table->columnCount(); ++column) {
+      for (int column : {kArrangement, kFailures, kShear, kBarC, kBarE}) {
         QCOMPARE(rows[row + 1][column], Cell(table, row, column));
       }
+      QCOMPARE(rows[row + 1][kSpan], Cell(table, row, kSpan));  // spans are short already
     }
     // With a comma for separator the areas are quoted, and still read back whole.
     Compute(window.get(), "5" + separator + "8", "5" + separator + "8", "1");
@@ -340,7 +345,8 @@ class SpanTableWindowTest : public QObject {
     const std::optional<QString> text = testing::PdfText(path);
     if (!text.has_value()) QSKIP("pdftotext is not installed");
     QVERIFY(text->contains("جدول دهانه ها"));
-    QVERIFY(text->contains("4.54160233277327"));
+    QVERIFY(text->contains("4.542"));
+    QVERIFY(!text->contains("4.5416"));
     QVERIFY(text->contains("7.5"));
   }
 

@@ -95,8 +95,10 @@ class SuggestionsWindowTest : public QObject {
         if (single.Text8.empty() && single.Text17 != messages::M5 &&
             !(bars_alone && alone.contains(main))) {
           if (bars_alone) alone.insert(main);
+          // Main bars alone need no reinforcing bar, and the row says so.
           accepted.insert({Bar(DiameterFromIndex(BarList::kList1, main)),
-                           Bar(DiameterFromIndex(BarList::kList2, reinforcing))});
+                           bars_alone ? QString("لازم نيست")
+                                      : Bar(DiameterFromIndex(BarList::kList2, reinforcing))});
         }
       }
     }
@@ -129,16 +131,17 @@ class SuggestionsWindowTest : public QObject {
     QCOMPARE(Cell(table, 0, kMainBar), QString("T14"));
     QCOMPARE(Cell(table, 0, kReinforcingBar), QString("T14"));
     QCOMPARE(Cell(table, 0, kArrangement), QString("2T14 + 1T14"));
-    QCOMPARE(Cell(table, 0, kProvided), QString("4/6158"));
+    // Four significant digits, in the user's separator.
+    QCOMPARE(Cell(table, 0, kProvided), QString("4/616"));
     JoistFields single = Defaults(format);
     single.List1 = IndexFromDiameter(BarList::kList1, 14);
     single.List2 = IndexFromDiameter(BarList::kList2, 14);
     QVERIFY(DesignRun(single, format).completed());
-    QCOMPARE(Cell(table, 0, kRequired), QString::fromStdString(single.Text9));
+    QCOMPARE(Cell(table, 0, kRequired), QString("4/587"));  // As 4.58650...
     const ParsedSingle excess = ParseSingle(Cell(table, 0, kExcess).toStdString(), format);
     const ParsedSingle required = ParseSingle(single.Text9, format);
     QVERIFY(excess.ok() && required.ok());
-    QVERIFY(qAbs(excess.value - (4.6158f - required.value)) < 1e-5f);
+    QVERIFY(qAbs(excess.value - (4.6158f - required.value)) < 1e-4f);
   }
 
   void withNoPairTheWindowSaysWhy_data() {

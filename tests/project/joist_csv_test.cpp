@@ -1,0 +1,94 @@
+#include "project/joist_csv.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelvar {
+namespace {
+
+using ::testing::HasSubstr;
+
+const NumberFormat kSlash{"/"};
+
+struct Imported {
+  std::string_view mark;
+  float span;
+  int count;
+};
+
+TEST(JoistCsvTest, ReadsWhatSpreadsheetsWrite) {
+  struct Case {
+    std::string_view name;
+    std::string_view text;
+    std::vector<Imported> expected;
+  };
+  const Case cases[] = {
+      {"header and CRLF", "mark,span,count\r\nJ7,4.2,6\r\nJ8,5/8,2\r\n",
+       {{"J7", 4.2f, 6}, {"J8", 5.8f, 2}}},
+      {"no header, blank lines", "\nJ7,4,1\n\n", {{"J7", 4.0f, 1}}},
+      {"Persian header and digits", "علامت,دهانه,تعداد\nت۱,۴٫۲,۶\n", {{"ت۱", 4.2f, 6}}},
+      {"semicolons, quoted comma decimal", "mark;span;count\nJ7;\"4,2\";3\n", {}},
+      {"byte order mark, blanks around cells", "\xEF\xBB\xBF J7 , 4.5 , 2 \n", {{"J7", 4.5f, 2}}},
+      {"tabs", "J7\t4.2\t6\n", {{"J7", 4.2f, 6}}},
+      {"quoted mark with a comma", "\"J7,a\",4.2,6\n", {{"J7,a", 4.2f, 6}}},
+  };
+  for (const Case& c : cases) {
+    Project project = NewProject();  // holds J1
+    const JoistCsvImport imported = ImportJoistTypesCsv(c.text, project, kSlash);
+    if (c.expected.empty()) {
+      // "4,2" is no span with the separator "/" nor with ".": refused, not misread.
+      EXPECT_FALSE(imported.errors.empty()) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(imported.errors.empty()) << c.name << ": " << imported.errors.front();
+    ASSERT_EQ(imported.types.size(), c.expected.size()) << c.name;
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+      EXPECT_EQ(imported.types[i].mark, c.expected[i].mark) << c.name;
+      EXPECT_EQ(imported.types[i].span, c.expected[i].span) << c.name;
+      EXPECT_EQ(imported.types[i].count, c.expected[i].count) << c.name;
+      EXPECT_TRUE(imported.types[i].bars.lightest_passing) << c.name;
+    }
+  }
+}
+
+// One message per bad line, naming the line and the cell, and nothing imported.
+TEST(JoistCsvTest, BadLinesAreEachToldAndNothingIsImported) {
+  const std::string text =
+      "mark,span,count\n"
+      "J7,4.2,6\n"    // line 2: good
+      "J8,abc,2\n"    // line 3: span
+      "J1,4,2\n"      // line 4: J1 is in the project
+      "J9,4,2.5\n"    // line 5: count not whole
+      "J10,4\n"       // line 6: two cells
+      "J7,4,1\n"      // line 7: J7 again
+      ",4,1\n"        // line 8: no mark
+      "J11,1e39,0\n"; // line 9: span beyond a Single and count 0
+  const JoistCsvImport imported = ImportJoistTypesCsv(text, NewProject(), kSlash);
+  EXPECT_TRUE(imported.types.empty());
+  ASSERT_EQ(imported.errors.size(), 7u);
+  const std::vector<std::string_view> expected = {"سطر 3", "سطر 4", "سطر 5", "سطر 6",
+                                                  "سطر 7", "سطر 8", "سطر 9"};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_THAT(imported.errors[i], HasSubstr(std::string(expected[i])));
+  }
+  EXPECT_THAT(imported.errors[0], HasSubstr("abc"));
+  EXPECT_THAT(imported.errors[6], HasSubstr("دهانه"));
+  EXPECT_THAT(imported.errors[6], HasSubstr("تعداد"));
+}
+
+TEST(JoistCsvTest, RefusesWhatIsNoCsvOfJoists) {
+  const std::string_view cases[] = {"", "\n\n", "mark,span,count\n", "J7,4.2,\xFF\n",
+                                    "\"J7,4.2,6\n"};
+  for (const std::string_view text : cases) {
+    const JoistCsvImport imported = ImportJoistTypesCsv(text, NewProject(), kSlash);
+    EXPECT_TRUE(imported.types.empty()) << text;
+    EXPECT_FALSE(imported.errors.empty()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace zelvar

@@ -1,0 +1,146 @@
+// The floor schedule window on the offscreen platform: the same schedule as zelvar-cli
+// project, rows added, duplicated, removed and reordered, an edited row designed again, and
+// joist types imported from CSV or not at all.
+
+#include "windows/schedule_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "calc/check_terms.h"
+#include "project/project_file.h"
+#include "tests/cli/process.h"
+
+namespace zelvar {
+namespace {
+
+const NumberFormat kPoint{"."};
+
+Project Sample() {
+  const ProjectReadResult read = LoadProjectFile(ZELVAR_SAMPLE_PROJECT);
+  if (!read.project) qFatal("sample: %s", read.error.c_str());
+  return *read.project;
+}
+
+QStringList Marks(const ScheduleWindow& window) {
+  QStringList marks;
+  for (const JoistType& type : window.project().joists) marks << QString::fromStdString(type.mark);
+  return marks;
+}
+
+QString Cell(ScheduleWindow& window, int row, int column) {
+  auto* table = window.findChild<QTableWidget*>(QStringLiteral("ScheduleTable"));
+  const QTableWidgetItem* item = table != nullptr ? table->item(row, column) : nullptr;
+  return item != nullptr ? item->text() : QStringLiteral("<none>");
+}
+
+class ScheduleWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The window and the command line show the same cells for the sample floor.
+  void SameScheduleAsTheCommandLine() {
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    const testing::ProcessResult cli = testing::RunProcess(
+        ZELVAR_CLI_PATH, {"project", ZELVAR_SAMPLE_PROJECT, "--json", "--decimal=."});
+    QCOMPARE(cli.status, 0);
+    const nlohmann::json schedule = nlohmann::json::parse(cli.out);
+    const auto* table = window.findChild<QTableWidget*>(QStringLiteral("ScheduleTable"));
+    QCOMPARE(table->rowCount(), 3);
+    const TableView view = ViewFloorSchedule({}, kPoint);
+    for (int row = 0; row < 3; ++row) {
+      const nlohmann::json& cells = schedule["joists"][row]["cells"];
+      for (int column = 0; column < table->columnCount(); ++column) {
+        const std::string key(view.columns[static_cast<std::size_t>(column)].key);
+        QCOMPARE(Cell(window, row, column), QString::fromStdString(cells[key].get<std::string>()));
+      }
+    }
+    QCOMPARE(Cell(window, 0, 0), QStringLiteral("J1"));
+    QCOMPARE(Cell(window, 0, 4), QStringLiteral("سبکترين قابل قبول: 2T14 + 1T14"));
+  }
+
+  void AddDuplicateRemoveReorder() {
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    window.AddType();
+    QCOMPARE(Marks(window), (QStringList{"J1", "J2", "J3", "J4"}));
+    QVERIFY(window.project().joists[3].bars.lightest_passing);
+    QCOMPARE(window.selectedRow(), 3);
+    window.SelectRow(1);
+    window.DuplicateType();
+    QCOMPARE(Marks(window), (QStringList{"J1", "J2", "J5", "J3", "J4"}));
+    QCOMPARE(window.project().joists[2].span, window.project().joists[1].span);
+    QCOMPARE(window.project().joists[2].bars, window.project().joists[1].bars);
+    window.MoveType(-1);
+    QCOMPARE(Marks(window), (QStringList{"J1", "J5", "J2", "J3", "J4"}));
+    QCOMPARE(Cell(window, 1, 0), QStringLiteral("J5"));
+    window.SelectRow(4);
+    window.MoveType(+1);  // already last: nothing moves
+    QCOMPARE(Marks(window), (QStringList{"J1", "J5", "J2", "J3", "J4"}));
+    window.RemoveType();
+    window.SelectRow(0);
+    window.RemoveType();
+    QCOMPARE(Marks(window), (QStringList{"J5", "J2", "J3"}));
+    QCOMPARE(window.rows().size(), std::size_t{3});
+    window.OpenSelected();
+    QCOMPARE(window.openedType(), std::optional<std::size_t>(0));
+  }
+
+  // A span of 7.5 m on J2's section fails the least depth (hmin about 31.79 against 25) and
+  // the upper steel limit (As about 7.87 against Asmax 5.1 for T10; 4.998 for T12).
+  void EditingARowDesignsItAgain() {
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    window.SelectRow(1);
+    QCOMPARE(Cell(window, 1, 8), QStringLiteral("قبول"));
+    auto* span = window.findChild<QLineEdit*>(QStringLiteral("EditSpan"));
+    span->setText(QStringLiteral("7.5"));
+    emit span->editingFinished();
+    QCOMPARE(window.project().joists[1].span, 7.5f);
+    QCOMPARE(Cell(window, 1, 1), QStringLiteral("7.5"));
+    QCOMPARE(Cell(window, 1, 8), QStringLiteral("رد"));
+    QVERIFY(Cell(window, 1, 9).contains(QString::fromUtf8(CheckCaption(CheckId::kLeastDepth).data())));
+    QVERIFY(Cell(window, 1, 9).contains(QString::fromUtf8(CheckCaption(CheckId::kUpperSteel).data())));
+    // An own input: the dead load of J2 alone.
+    auto* dead = window.findChild<QLineEdit*>(QStringLiteral("Own_dl"));
+    dead->setText(QStringLiteral("720"));
+    emit dead->editingFinished();
+    QCOMPARE(window.project().joists[1].overrides[0], std::optional<float>(720.0f));
+    QCOMPARE(Cell(window, 1, 3), QStringLiteral("DL = 720"));
+    // A span that does not read leaves the figure and says so.
+    span->setText(QStringLiteral("abc"));
+    emit span->editingFinished();
+    QCOMPARE(window.project().joists[1].span, 7.5f);
+    QVERIFY(!window.findChild<QLabel*>(QStringLiteral("EditorNote"))->text().isEmpty());
+    // A count changes the total.
+    window.findChild<QSpinBox*>(QStringLiteral("EditCount"))->setValue(12);
+    QCOMPARE(window.project().joists[1].count, 12);
+    QCOMPARE(Cell(window, 1, 2), QStringLiteral("12"));
+  }
+
+  void ImportsAllOrNothing() {
+    std::vector<std::string> messages;
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    window.SetReporter([&](QWidget*, const std::string& message) { messages.push_back(message); });
+    QVERIFY(!window.ImportCsvText("mark,span,count\nJ7,4.2,6\nJ8,x,2\nJ2,4,1\n"));
+    QCOMPARE(window.project().joists.size(), std::size_t{3});
+    QCOMPARE(messages.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(messages[0]).contains(QStringLiteral("سطر 3")));
+    QVERIFY(QString::fromStdString(messages[0]).contains(QStringLiteral("سطر 4")));
+    QVERIFY(window.ImportCsvText("mark,span,count\nJ7,4.2,6\nJ8,3.5,2\n"));
+    QCOMPARE(Marks(window), (QStringList{"J1", "J2", "J3", "J7", "J8"}));
+    QCOMPARE(Cell(window, 3, 1), QStringLiteral("4.2"));
+    QCOMPARE(Cell(window, 4, 2), QStringLiteral("2"));
+  }
+};
+
+}  // namespace
+}  // namespace zelvar
+
+QTEST_MAIN(zelvar::ScheduleWindowTest)
+#include "schedule_window_test.moc"
