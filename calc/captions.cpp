@@ -74,6 +74,8 @@ std::string_view LabelWords(const InputCaption& caption) {
   return Trimmed(text);
 }
 
+}  // namespace
+
 std::string OneBlankBetweenWords(std::string_view text) {
   std::string words;
   for (char c : Trimmed(text)) {
@@ -82,8 +84,6 @@ std::string OneBlankBetweenWords(std::string_view text) {
   }
   return words;
 }
-
-}  // namespace
 
 std::span<const InputCaption> JoistInputCaptions() { return kJoistInputs; }
 

@@ -83,6 +83,10 @@ std::string CaptionPhrase(const InputCaption& caption);
 //   kText1  -> "بار مرده وارده بر سقف"         kText12 -> "ضخامت دال بتني سقف"
 std::string CaptionWords(const InputCaption& caption);
 
+// `text` as a sentence shows it: blanks at the ends dropped, runs of blanks made one.
+//   "  ضخامت  دال  " -> "ضخامت دال"
+std::string OneBlankBetweenWords(std::string_view text);
+
 // An output box of the main window: what the box holds, for reports that list every box.
 struct OutputCaption {
   std::string_view field;    // "Text9"

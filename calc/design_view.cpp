@@ -61,21 +61,6 @@ Verdict VerdictOf(const Check& check) {
   return check.id == CheckId::kLowerSteel ? Verdict::kRaised : Verdict::kFails;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-std::string OneBlankBetweenWords(std::string_view text) {
-  std::string words;
-  for (char c : TrimBlanks(text)) {
-    if (c == ' ' && !words.empty() && words.back() == ' ') continue;
-    words += c;
-  }
-  return words;
-}
-
 std::string WithoutBlanks(std::string_view text) {
   std::string out(text);
   std::erase(out, ' ');
@@ -306,8 +291,8 @@ std::vector<MessageRow> Messages(const JoistFields& fields) {
     return found != nullptr ? found->caption : std::string_view{};
   };
   return {
-      row(caption("Text17"), Str(TrimBlanks(fields.Text17))),
-      row(caption("Text8"), Str(TrimBlanks(fields.Text8))),
+      row(caption("Text17"), OneBlankBetweenWords(fields.Text17)),
+      row(caption("Text8"), OneBlankBetweenWords(fields.Text8)),
       row(CheckCaption(CheckId::kShear), OneBlankBetweenWords(fields.Text29 + " " + fields.Text30)),
   };
 }
@@ -352,9 +337,11 @@ std::string StatusText(const RunOutcome& outcome) {
 }
 
 TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
-  enum { kSpan, kArea, kArrangement, kFailures, kShear, kBarC, kBarE, kStatus, kColumns };
+  constexpr std::size_t kSpan = kSpanColumn, kArea = kAreaColumn, kArrangement = kArrangementColumn,
+                        kFailures = kFailuresColumn, kShear = kShearColumn, kBarC = kBarCColumn,
+                        kBarE = kBarEColumn, kStatus = kStatusColumn;
   TableRow row;
-  row.cells.resize(kColumns);
+  row.cells.resize(kSpanTableColumns);
   const DesignRecord& r = run.record;
   row.cells[kSpan] = {FormatFigure(run.span, format), run.fields.Text5, CellState::kPlain};
   row.cells[kStatus] = Words(StatusText(run.outcome));
@@ -406,7 +393,7 @@ TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
   return row;
 }
 
-constexpr TableColumn kSpanColumns[] = {
+constexpr TableColumn kSpanColumnTitles[] = {
     {"دهانه Le (m)", "span_m"},
     {"As (cm2)", "As_cm2"},
     {"آرايش ميلگرد", "arrangement"},
@@ -417,7 +404,7 @@ constexpr TableColumn kSpanColumns[] = {
     {"وضعيت", "status"},
 };
 
-constexpr TableColumn kSuggestionColumns[] = {
+constexpr TableColumn kSuggestionColumnTitles[] = {
     {"ميلگرد اصلي", "main_bar"},         {"ميلگرد تقويتي", "reinforcing_bar"},
     {"آرايش ميلگرد", "arrangement"},     {"As لازم (cm2)", "required_cm2"},
     {"تامين شده (cm2)", "provided_cm2"}, {"اضافه بر As (cm2)", "excess_cm2"},
@@ -557,14 +544,14 @@ std::string Csv(const TableView& table) {
 
 TableView ViewSpanTable(const std::vector<SpanRow>& rows, const NumberFormat& format) {
   TableView table;
-  table.columns.assign(std::begin(kSpanColumns), std::end(kSpanColumns));
+  table.columns.assign(std::begin(kSpanColumnTitles), std::end(kSpanColumnTitles));
   for (const SpanRow& row : rows) table.rows.push_back(SpanTableRow(row, format));
   return table;
 }
 
 TableView ViewSuggestions(const std::vector<BarSuggestion>& pairs, const NumberFormat& format) {
   TableView table;
-  table.columns.assign(std::begin(kSuggestionColumns), std::end(kSuggestionColumns));
+  table.columns.assign(std::begin(kSuggestionColumnTitles), std::end(kSuggestionColumnTitles));
   for (const BarSuggestion& pair : pairs) {
     TableRow row;
     row.cells = {
@@ -579,6 +566,33 @@ TableView ViewSuggestions(const std::vector<BarSuggestion>& pairs, const NumberF
     table.rows.push_back(std::move(row));
   }
   return table;
+}
+
+SpanChartView ViewSpanChart(const std::vector<SpanRow>& rows, const NumberFormat& format) {
+  SpanChartView chart;
+  chart.span_title = kSpanColumnTitles[kSpanColumn].title;
+  chart.area_title = "سطح مقطع آرماتور (cm2)";
+  chart.series = {{"As لازم", "required", {}, {}},
+                  {"Asmin", "least", {}, {}},
+                  {"Asmax", "most", {}, {}},
+                  {"As تامين شده", "provided", {}, {}}};
+  for (const SpanRow& row : rows) {
+    const DesignRecord& r = row.record;
+    const auto add = [&](std::size_t series, double value) {
+      chart.series[series].spans.push_back(row.span);
+      chart.series[series].values.push_back(value);
+    };
+    if (r.last_step >= DesignStep::kLowerSteelLimit) {
+      add(0, r.As);
+      add(1, r.Asmin);
+      add(2, r.Asmax);
+    }
+    const bool no_pair =
+        row.mode == SpanTableMode::kBestBars && row.suggestion != SuggestionStatus::kSuits;
+    if (r.last_step >= DesignStep::kCountBox && !no_pair) add(3, r.ProvidedArea());
+    if (SpanTableRow(row, format).failing) chart.failing_spans.push_back(row.span);
+  }
+  return chart;
 }
 
 std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& format) {

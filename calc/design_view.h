@@ -12,6 +12,7 @@
 // JSON. Nothing here throws, and no row ever holds "inf" or "nan": a run records only finite
 // quantities.
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -203,7 +204,32 @@ struct TableView {
 //   {"a", "b"} / {"3,5", "x\"y"} -> "a,b\r\n\"3,5\",\"x\"\"y\"\r\n"
 std::string Csv(const TableView& table);
 
-// Span table columns, in order:
+// The columns of the span table, as indices into TableView::columns and TableRow::cells.
+enum SpanTableColumn : std::size_t {
+  kSpanColumn,         // span (m): text FormatFigure, full the Text5 of the run
+  kAreaColumn,         // As (cm2): text FormatFigure, full Text9
+  kArrangementColumn,  // "2T10 + 6T8"; "—" when no pair suits
+  kFailuresColumn,     // the failed checks by name, or the outcome message
+  kShearColumn,        // the shear verdict, kPasses or kFails
+  kBarCColumn,         // "T12"
+  kBarEColumn,         // "T10"
+  kStatusColumn,       // "ok", "arithmetic-error step 9": StatusName, field, step
+  kSpanTableColumns,
+};
+
+// The columns of the suggestions.
+enum SuggestionColumn : std::size_t {
+  kMainBarColumn,          // "T14"
+  kReinforcingBarColumn,   // "T14", or "لازم نيست" (not needed) for the main bars alone
+  kPairArrangementColumn,  // "2T14 + 1T14", "2T18"
+  kRequiredColumn,         // As (cm2)
+  kProvidedColumn,         // cm2
+  kExcessColumn,           // cm2
+  kWeightColumn,           // kg/m
+  kSuggestionColumns,
+};
+
+// Span table columns, in order (SpanTableColumn):
 //   span (m), As (cm2), arrangement, failing checks, shear, bar C, bar E, status
 // For a completed run the failing checks are named (CheckCaption, joined by " ، "), "—" when
 // none; shear is the verdict word with its state; bar C is Text14 without its blanks
@@ -212,10 +238,29 @@ std::string Csv(const TableView& table);
 // that fail with every pair and says that a bar change cannot mend them.
 TableView ViewSpanTable(const std::vector<SpanRow>& rows, const NumberFormat& format);
 
-// Suggestion columns, in order:
+// Suggestion columns, in order (SuggestionColumn):
 //   main bar, reinforcing bar ("لازم نيست" when none is needed), arrangement, As required,
 //   provided, excess, weight
 TableView ViewSuggestions(const std::vector<BarSuggestion>& pairs, const NumberFormat& format);
+
+// The span table as a chart: required As, Asmin, Asmax and the provided area of the shown
+// arrangement (cm2) against the span (m), one point per span whose run got far enough
+// (As, Asmax and Asmin once the steel limits are made, the provided area once the count
+// is; a span whose run ended earlier has no point); and the spans where the design fails,
+// for shading.
+struct ChartSeries {
+  std::string_view name;       // Persian, for the legend: "As لازم"
+  std::string_view key;        // for scripts: "required"
+  std::vector<double> spans;   // m
+  std::vector<double> values;  // cm2, one per span
+};
+struct SpanChartView {
+  std::string_view span_title;      // the axis of the spans: "دهانه Le (m)"
+  std::string_view area_title;      // the axis of the areas: "سطح مقطع آرماتور (cm2)"
+  std::vector<ChartSeries> series;  // required, least, most, provided: in this order
+  std::vector<double> failing_spans;  // spans whose row fails (TableRow::failing)
+};
+SpanChartView ViewSpanChart(const std::vector<SpanRow>& rows, const NumberFormat& format);
 
 // Why the suggestions are empty, in words, or "" when there are pairs. For inputs that
 // cannot be read or designed it is the outcome message of the run, as the main window

@@ -339,6 +339,26 @@ TEST(SpanTableViewTest, BestBarsAnswerWhichBarsAtThisSpan) {
   EXPECT_NE(why.find("بلوک سقفي بلندتر"), std::string::npos) << why;
 }
 
+// The chart: the areas of the spans whose run made them, and the failing spans shaded.
+TEST(SpanTableViewTest, ChartHasThePointsTheRunsMade) {
+  const JoistFields base = Defaults(kPoint);
+  // 5.8 m completes (bar choice and shear fail); 15 m ends at the steel area (Mu above the
+  // flange's d^2 K / 2).
+  const std::vector<SpanRow> rows = SpanTable(base, kPoint, 5.8, 15, 9.2);
+  ASSERT_EQ(rows.size(), 2u);
+  const SpanChartView chart = ViewSpanChart(rows, kPoint);
+  ASSERT_EQ(chart.series.size(), 4u);
+  // Asmin = 22.5 x 10 x 14 / 3000, the ratio held as a Single.
+  const double expected[] = {4.54160233277327, 1.05, 5.1, 4.5844};
+  for (std::size_t i = 0; i < chart.series.size(); ++i) {
+    SCOPED_TRACE(chart.series[i].key);
+    ASSERT_EQ(chart.series[i].spans.size(), 1u);
+    EXPECT_EQ(chart.series[i].spans[0], 5.8);
+    EXPECT_NEAR(chart.series[i].values[0], expected[i], 1e-6);
+  }
+  EXPECT_EQ(chart.failing_spans, (std::vector<double>{5.8, 15}));
+}
+
 // Suggestions ----------------------------------------------------------------------------------
 
 TEST(SuggestionsViewTest, TheMainBarsAloneAreOneRow) {
