@@ -193,10 +193,12 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
   pages.Add(Heading(kInputsHeading), ReportPages::Keep::kWithNext);
   pages.Add(InputsTable(view));
   if (!last->section_sketch.isNull() || !last->elevation_sketch.isNull()) {
-    // Each sheet's own sketches: a floor report holds one sheet per joist type.
-    const QString number = QString::number(pages.ImageCount());
-    const QString section_url = QString::fromLatin1(kSectionSketchUrl) + "/" + number;
-    const QString elevation_url = QString::fromLatin1(kElevationSketchUrl) + "/" + number;
+    // Each sheet's own sketches: a floor report holds one sheet per joist type, and the
+    // sheets after the first name theirs apart.
+    const QString number =
+        pages.ImageCount() == 0 ? QString() : "/" + QString::number(pages.ImageCount());
+    const QString section_url = QString::fromLatin1(kSectionSketchUrl) + number;
+    const QString elevation_url = QString::fromLatin1(kElevationSketchUrl) + number;
     pages.AddImage(QUrl(section_url), last->section_sketch);
     pages.AddImage(QUrl(elevation_url), last->elevation_sketch);
     pages.Add(Heading(kSketchesHeading), ReportPages::Keep::kWithNext);
