@@ -1,11 +1,13 @@
 #include "windows/sheet_window.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -303,6 +305,18 @@ class SheetWindow : public QDialog {
     view_->setOpenLinks(false);
     // The tables are as wide as the view; a pixel of border must not bring a scroll bar.
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The sheet's many Persian lines are shaped again at every layout, and the view lays out
+    // its document again whenever its width changes. The sheet of a run is pages long, so its
+    // scroll bar is always shown (one that appeared later would narrow the view), and the
+    // view is polished and sized now, as showing the window would do after the sheet was
+    // laid out.
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ensurePolished();
+    for (QWidget* sized : {static_cast<QWidget*>(view_), view_->viewport()}) {
+      QResizeEvent resize(sized->size(), QSize());
+      QCoreApplication::sendEvent(sized, &resize);
+      sized->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
 
     const SheetHeading& heading = RememberedSheetHeading();
     const std::pair<const char*, QString SheetHeading::*> boxes[] = {

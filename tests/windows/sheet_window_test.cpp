@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -377,6 +379,24 @@ class SheetWindowTest : public QObject {
     }
     toolkit::Find<QPushButton>(window.get(), "CommandClose")->click();
     QCOMPARE(window->result(), int(QDialog::Accepted));
+  }
+
+  // The sheet is written into the view after the view took it; the window still opens at the
+  // sheet's title, with the whole sheet behind the scroll bar.
+  void theWindowOpensAtTheTopOfTheSheet() {
+    const NumberFormat format = Format(".");
+    std::unique_ptr<QDialog> window(CreateSheetWindow(nullptr, Designed(format), format));
+    auto* view = toolkit::Find<QTextBrowser>(window.get(), "SheetView");
+    QVERIFY(view != nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(view->textCursor().position(), 0);
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+    QVERIFY(view->verticalScrollBar()->maximum() > 0);
+    QVERIFY(view->cursorForPosition(QPoint(view->viewport()->width() / 2, 40))
+                .block()
+                .text()
+                .contains(QStringLiteral("برگه محاسبات")));
   }
 
   // From the main window: the sheet follows the last run and changes no box.
