@@ -70,6 +70,9 @@ enum class Verdict {
   kRaised,
 };
 
+// The verdict of a check the run made: kRaised for a failed lower steel limit.
+Verdict VerdictOf(const Check& check);
+
 // The word of a verdict for the sheet and the tables: "قبول", "رد", "As = Asmin".
 std::string_view VerdictText(Verdict verdict);
 // For scripts: "passes", "fails", "raised".
