@@ -30,6 +30,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # package a line with the reason.
 set(zelvar_debian_depends
     qt6-qpa-plugins  # the platform plug-ins that open a window
+    qt6-translations-l10n  # Qt's own Persian texts: standard dialogs, buttons and menus
     fonts-noto-core  # Noto Sans Arabic, the Persian letters of the windows
 )
 list(JOIN zelvar_debian_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)

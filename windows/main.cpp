@@ -2,7 +2,6 @@
 // bar and status line); closing it ends the program. `zelvar FILE` opens the project FILE.
 
 #include <QApplication>
-#include <QIcon>
 #include <QStringList>
 #include <cstdio>
 #include <optional>
@@ -11,6 +10,8 @@
 
 #include "calc/number_text.h"
 #include "calc/version.h"
+#include "windows/application.h"
+#include "windows/decimal_setting.h"
 #include "windows/project_window.h"
 
 namespace {
@@ -28,7 +29,8 @@ constexpr std::string_view kHelp =
     "\n"
     "The toolkit's own options, such as -platform offscreen or -style Fusion, are passed on\n"
     "to it. The boxes read and write numbers with the decimal separator of the regional\n"
-    "settings (LC_ALL, LC_NUMERIC, LANG). zelvar-cli runs the same designs from a script.\n";
+    "settings (LC_ALL, LC_NUMERIC, LANG), or the one chosen in the settings menu.\n"
+    "zelvar-cli runs the same designs from a script.\n";
 
 // --help and --version are answered before the toolkit starts, so they need no display: they
 // work over ssh and in the build, which makes the manual page from them. Returns the exit
@@ -59,15 +61,10 @@ int main(int argc, char* argv[]) {
   if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
 
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("zelvar"));
-  QApplication::setOrganizationName(QStringLiteral("zelvar"));
-  QApplication::setApplicationVersion(QString::fromLatin1(zelvar::kVersion));
-  QApplication::setApplicationDisplayName(QStringLiteral("Zelvar"));
-  QApplication::setDesktopFileName(QStringLiteral("zelvar"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zelvar")));
+  zelvar::SetUpApplication(application);
 
-  // The user's regional number format, read once: every box is read and written in it.
-  const zelvar::NumberFormat format = zelvar::SystemNumberFormat();
+  // The number format of every window: the regional one, or the separator the user chose.
+  const zelvar::NumberFormat format = zelvar::WindowNumberFormat();
 
   zelvar::ProjectWindow window(format);
   window.show();

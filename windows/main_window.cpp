@@ -381,6 +381,19 @@ MainWindow::MainWindow(const NumberFormat& format, QWidget* parent)
   if (auto* first = toolkit::Find<QLineEdit>(this, "Text1")) first->setFocus();
 }
 
+void MainWindow::SetNumberFormat(const NumberFormat& format) {
+  const QString old_separator = Utf8(format_.decimal_separator);
+  const QString new_separator = Utf8(format.decimal_separator);
+  for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
+    auto* box = toolkit::Find<QLineEdit>(this, input.name);
+    if (box == nullptr || !box->text().contains(old_separator)) continue;
+    if (!ParseSingle(box->text().toStdString(), format_).ok()) continue;
+    box->setText(box->text().replace(old_separator, new_separator));
+    box->setCursorPosition(0);
+  }
+  format_ = format;
+}
+
 void MainWindow::SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
 
 JoistFields MainWindow::Fields() const {

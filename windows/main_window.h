@@ -34,9 +34,15 @@ class MainWindow : public QWidget {
   using Reporter = std::function<void(QWidget* parent, const std::string& message)>;
 
   // Builds the window and runs its Load (the eight defaults, written with `format`). The
-  // format is the one the program read at start (SystemNumberFormat()); the window keeps it
-  // for every design run.
+  // format is the windows' one (WindowNumberFormat()); the window keeps it for every design
+  // run and passes it to every window it opens.
   explicit MainWindow(const NumberFormat& format, QWidget* parent = nullptr);
+
+  // The user chose another decimal separator: the next runs and windows use `format`, and the
+  // inputs that read as numbers are rewritten with the new separator in place of the old
+  // ("5.8" -> "5/8"); every other text stays as typed.
+  void SetNumberFormat(const NumberFormat& format);
+  const NumberFormat& numberFormat() const { return format_; }
 
   // Replaces the message box; an empty function restores it.
   void SetReporter(Reporter reporter);

@@ -1,5 +1,8 @@
 #include "windows/project_window.h"
 
+#include "windows/application.h"
+#include "windows/decimal_setting.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
@@ -151,8 +154,16 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
   types_menu_ = floor->addMenu(QStringLiteral("تيرچه در پنجره اصلي"));
   types_menu_->setObjectName(QStringLiteral("MenuTypes"));
   connect(types_menu_, &QMenu::aboutToShow, this, [this] { FillTypesMenu(); });
+  // Settings kept between runs: the decimal separator of every window.
+  QMenu* settings = bar->addMenu(QStringLiteral("تنظيمات"));
+  settings->setObjectName(QStringLiteral("MenuSettings"));
+  QMenu* decimal = DecimalSeparatorMenu(settings, [this](const NumberFormat& format) {
+    format_ = format;
+    main_->SetNumberFormat(format);
+  });
+  settings->addMenu(decimal);
   // Every menu reads right to left, as the bar does.
-  for (QMenu* menu : {file, recent_menu_, floor, types_menu_}) {
+  for (QMenu* menu : {file, recent_menu_, floor, types_menu_, settings, decimal}) {
     menu->setLayoutDirection(Qt::RightToLeft);
     menu->setFont(toolkit::MakeFont(kMenuFont));
   }
@@ -456,7 +467,7 @@ void ProjectWindow::EditDetails() {
 
 void ProjectWindow::FillRecentMenu() {
   recent_menu_->clear();
-  const QStringList recent = QSettings().value(QString::fromLatin1(kRecentKey)).toStringList();
+  const QStringList recent = ProgramSettings()->value(QString::fromLatin1(kRecentKey)).toStringList();
   if (recent.isEmpty()) {
     recent_menu_->addAction(QStringLiteral("(خالي)"))->setEnabled(false);
     return;
@@ -470,12 +481,12 @@ void ProjectWindow::FillRecentMenu() {
 }
 
 void ProjectWindow::RememberRecent(const QString& path) {
-  QSettings settings;
-  QStringList recent = settings.value(QString::fromLatin1(kRecentKey)).toStringList();
+  const std::unique_ptr<QSettings> settings = ProgramSettings();
+  QStringList recent = settings->value(QString::fromLatin1(kRecentKey)).toStringList();
   recent.removeAll(path);
   recent.prepend(path);
   while (recent.size() > kMaxRecent) recent.removeLast();
-  settings.setValue(QString::fromLatin1(kRecentKey), recent);
+  settings->setValue(QString::fromLatin1(kRecentKey), recent);
 }
 
 void ProjectWindow::FillTypesMenu() {

@@ -12,6 +12,7 @@
 #include "calc/run_outcome.h"
 #include "calc/tie_design.h"
 #include "windows/main_window.h"
+#include "windows/decimal_setting.h"
 #include "windows/toolkit/form.h"
 
 namespace zelvar {
@@ -221,6 +222,6 @@ QDialog* CreateTieWindow(QWidget* owner, const NumberFormat& format, TieReporter
   return new TieWindow(owner, format, std::move(reporter));
 }
 
-QDialog* CreateTieWindow(QWidget* owner) { return CreateTieWindow(owner, SystemNumberFormat()); }
+QDialog* CreateTieWindow(QWidget* owner) { return CreateTieWindow(owner, WindowNumberFormat()); }
 
 }  // namespace zelvar

@@ -24,7 +24,7 @@ using TieReporter = std::function<void(QWidget* parent, const std::string& messa
 // The caller shows it modal (exec()) and deletes it when it closes.
 QDialog* CreateTieWindow(QWidget* owner, const NumberFormat& format, TieReporter reporter = {});
 
-// The same with the user's regional format (SystemNumberFormat()) and the message box.
+// The same with the windows' number format (WindowNumberFormat()) and the message box.
 QDialog* CreateTieWindow(QWidget* owner);
 
 }  // namespace zelvar

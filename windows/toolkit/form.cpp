@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -316,6 +317,8 @@ class OutputBox : public QLineEdit {
       return;
     }
     QPainter painter(this);
+    // The box's paragraph runs left to right, as MakeBox set it, whatever the application's.
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.fillRect(rect(), palette().brush(QPalette::Base));
     painter.setPen(palette().color(QPalette::Text));
     QFont drawn_font;
@@ -580,6 +583,31 @@ void PaintWithoutPixmapCache(QWidget* form) {
   });
 }
 
+namespace {
+
+// Qt's X11 window system gives a window without a title the application's name as its title;
+// a window whose caption is empty (the tie window's) is given one blank there instead, which
+// shows as the empty title it is. The widget's own windowTitle() stays empty.
+class EmptyTitleKeeper : public QObject {
+ public:
+  explicit EmptyTitleKeeper(QWidget* form) : QObject(form), form_(form) {
+    form->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == form_ && event->type() == QEvent::Show && form_->windowTitle().isEmpty()) {
+      if (QWindow* window = form_->windowHandle()) window->setTitle(QStringLiteral(" "));
+    }
+    return false;
+  }
+
+ private:
+  QWidget* form_;
+};
+
+}  // namespace
+
 void BuildForm(QWidget* form, const FormSpec& spec, QWidget* owner) {
   const WindowSpec& window = spec.window;
   Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -594,6 +622,7 @@ void BuildForm(QWidget* form, const FormSpec& spec, QWidget* owner) {
     form->setWindowFlags(flags);
   }
   form->setWindowTitle(Utf8(window.caption));
+  if (window.caption.empty()) new EmptyTitleKeeper(form);
   form->setLayoutDirection(Qt::LeftToRight);
   form->setFixedSize(Px(window.client_width), Px(window.client_height));
   form->setFont(MakeFont(window.font));

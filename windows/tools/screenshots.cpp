@@ -6,12 +6,18 @@
 // main-window.png (at start), main-window-designed.png (after a design run with T10 main
 // bars and T8 reinforcing bars on the defaults), tie-window.png, notes-window.png and
 // author-window.png, and from that run sheet-window.png, span-table-window.png and
-// suggestions-window.png, each opened by its button. Numbers are written with "." whatever
+// suggestions-window.png, each opened by its button; the project window, its menus, the
+// schedule, a Persian save dialog (file-dialog-persian.png), and last the main window after
+// a run that ended early (main-window-failed-run.png). Numbers are written with "." whatever
 // the machine's regional settings.
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QThread>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +29,7 @@
 
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
+#include "windows/application.h"
 #include "windows/author_window.h"
 #include "windows/main_window.h"
 #include "windows/notes_window.h"
@@ -69,6 +76,8 @@ bool SaveOpenedBy(QPushButton* button, const QDir& folder, const QString& file) 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // As the program starts: Qt's Persian texts for the standard dialogs.
+  zelvar::SetUpApplication(application);
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
   if (!folder.exists() && !QDir().mkpath(folder.path())) {
     std::fprintf(stderr, "no folder %s\n", qPrintable(folder.path()));
@@ -117,5 +126,38 @@ int main(int argc, char* argv[]) {
   }
   zelvar::ScheduleWindow schedule(project.project(), format, &project);
   saved &= Save(&schedule, folder, QStringLiteral("schedule-window.png"));
+  schedule.hide();
+
+  // The settings menu with its decimal separators.
+  if (auto* settings = project.findChild<QMenu*>(QStringLiteral("MenuSettings"))) {
+    if (auto* decimal = project.findChild<QMenu*>(QStringLiteral("MenuDecimal"))) {
+      decimal->popup(project.mapToGlobal(project.menuBar()->geometry().bottomRight()));
+      saved &= Save(decimal, folder, QStringLiteral("decimal-separator-menu.png"));
+      decimal->hide();
+    }
+    settings->hide();
+  }
+
+  // A save dialog of Qt's own, in Persian and right to left, as the project window opens it.
+  QFileDialog dialog(&project, QStringLiteral("ذخيره پروژه"),
+                     QFileInfo(QStringLiteral(ZELVAR_SAMPLE_PROJECT)).absolutePath(),
+                     QStringLiteral("پروژه Zelvar (*.zelvar)"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.resize(760, 460);
+  dialog.show();
+  // The folder is listed in the background: let it arrive.
+  for (int i = 0; i < 50; ++i) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(10);
+  }
+  saved &= Save(&dialog, folder, QStringLiteral("file-dialog-persian.png"));
+  dialog.hide();
+
+  // After a completed design, a span too long to compute ends the run early: the results it
+  // did not write stay, dimmed, with a hint that says why.
+  Find<QLineEdit>(&window, "Text5")->setText(QStringLiteral("1e38"));
+  window.RunDesign();
+  saved &= Save(&window, folder, QStringLiteral("main-window-failed-run.png"));
   return saved ? 0 : 1;
 }
