@@ -139,14 +139,15 @@ std::string HelpText() {
   return text;
 }
 
-int UsageError(std::string_view reason, std::string& err) {
+int UsageError(std::string_view reason, std::string& err, std::string_view program = "zelvar-cli",
+               std::string_view usage = kUsage) {
   // One line, whatever the arguments quoted in it hold.
   std::string line(reason);
   for (char& c : line) {
     if (c == '\n' || c == '\r') c = ' ';
   }
-  err += "zelvar-cli: " + line + "\n";
-  err += kUsage;
+  err += std::string(program) + ": " + line + "\n";
+  err += usage;
   return kExitUsage;
 }
 
@@ -161,9 +162,10 @@ struct CommonOptions {
   CLI::Option* decimal_option = nullptr;
   bool json = false;
 
-  void AddTo(CLI::App& command) {
+  // A document to print has no JSON.
+  void AddTo(CLI::App& command, bool with_json = true) {
     decimal_option = command.add_option("--decimal", decimal, "decimal separator");
-    command.add_flag("--json", json, "print JSON");
+    if (with_json) command.add_flag("--json", json, "print JSON");
   }
 
   NumberFormat Format() const {
@@ -248,11 +250,11 @@ std::vector<std::string> ArgumentsForParser(std::span<const std::string> args) {
 }
 
 // The options that take a value, besides the inputs of the main window.
-constexpr std::string_view kOtherValueOptions[] = {"--main",      "--extra",   "--decimal",
-                                                   "--area",      "--span-from", "--span-to",
-                                                   "--span-step"};
-constexpr std::string_view kFlagOptions[] = {"--json", "--csv",  "--checks",
-                                             "--help", "-h",     "--version"};
+constexpr std::string_view kOtherValueOptions[] = {
+    "--main",      "--extra",   "--decimal", "--area",     "--span-from",
+    "--span-to",   "--span-step", "--project", "--engineer", "--mark"};
+constexpr std::string_view kFlagOptions[] = {"--json", "--csv", "--checks", "--best",
+                                             "--help", "-h",    "--version"};
 
 bool IsInputOption(std::string_view name) {
   return std::any_of(std::begin(kInputOptions), std::end(kInputOptions),
@@ -353,32 +355,48 @@ struct TableCommand {
   // The spans of the window's span table.
   static constexpr double kFrom = 3.0, kTo = 7.5, kStep = 0.25;
 
-  void AddTo(CLI::App& app) {
+  // `output` is where zelvar-print writes the PDF, or null for zelvar-cli's report.
+  void AddTo(CLI::App& app, std::string* output = nullptr) {
     command = app.add_subcommand("table", "one design per span");
+    if (output != nullptr) command->add_option("OUT", *output, "the PDF to write")->required();
     inputs.AddTo(*command, DesignOptions::Leave::kSpan);
-    common.AddTo(*command);
+    common.AddTo(*command, output == nullptr);
     from_option = command->add_option("--span-from", from_text, "first span, m");
     to_option = command->add_option("--span-to", to_text, "last span, m");
     step_option = command->add_option("--span-step", step_text, "step between spans, m");
-    command->add_flag("--checks", checks, "checks and quantities in the JSON");
     command->add_flag("--best", best, "at each span the lightest bar pair that suits");
+    if (output != nullptr) return;
+    command->add_flag("--checks", checks, "checks and quantities in the JSON");
     CLI::Option* csv_option = command->add_flag("--csv", csv, "print CSV");
     csv_option->excludes(command->get_option("--json"));
   }
 
-  int Run(std::string& out) const {
-    const NumberFormat format = common.Format();
-    const double from = SpanValue(from_option, from_text, kFrom, format);
-    const double to = SpanValue(to_option, to_text, kTo, format);
-    const double step = SpanValue(step_option, step_text, kStep, format);
-    const std::optional<std::size_t> count = SpanRowCount(from, to, step);
+  // The spans asked for, each read as a box reads it, and how many there are.
+  struct Spans {
+    double from, to, step;
+  };
+  Spans ReadSpans(const NumberFormat& format) const {
+    const Spans spans{SpanValue(from_option, from_text, kFrom, format),
+                      SpanValue(to_option, to_text, kTo, format),
+                      SpanValue(step_option, step_text, kStep, format)};
+    const std::optional<std::size_t> count = SpanRowCount(spans.from, spans.to, spans.step);
     if (!count) {
       throw BadArgument{"--span-step must be above 0 and the table at most " +
                         FormatWhole(static_cast<Whole>(kMaxSpanRows)) + " spans"};
     }
     if (*count == 0) throw BadArgument{"--span-to is below --span-from: no span"};
+    return spans;
+  }
+
+  SpanTableMode Mode() const {
+    return best ? SpanTableMode::kBestBars : SpanTableMode::kChosenBars;
+  }
+
+  int Run(std::string& out) const {
+    const NumberFormat format = common.Format();
+    const auto [from, to, step] = ReadSpans(format);
     const JoistFields base = inputs.Fields(format);
-    const SpanTableMode mode = best ? SpanTableMode::kBestBars : SpanTableMode::kChosenBars;
+    const SpanTableMode mode = Mode();
     const std::vector<SpanRow> rows = SpanTable(base, format, from, to, step, mode);
     if (csv) {
       out += cli::SpanTableCsv(rows, format);
@@ -487,6 +505,8 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err,
   app.set_help_flag("-h,--help", "print the usage");
   app.set_version_flag("--version", std::string(kVersion), "print the version");
   app.require_subcommand(1, 1);
+  // Options start with "-" everywhere: on Windows too a "/" is a value (a file, a separator).
+  app.allow_windows_style_options(false);
   DesignCommand design;
   design.AddTo(app);
   TableCommand table;
@@ -529,7 +549,119 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err,
   }
 }
 
+constexpr std::string_view kPrintUsage =
+    "Usage: zelvar-print sheet OUT.pdf [INPUT]... --main=MM --extra=MM [HEADING]...\n"
+    "  or:  zelvar-print table OUT.pdf [INPUT]... --main=MM --extra=MM [RANGE]...\n"
+    "  or:  zelvar-print table OUT.pdf --best [INPUT]... [RANGE]...\n"
+    "  or:  zelvar-print project FILE OUT.pdf [--decimal=SEP]\n"
+    "  or:  zelvar-print --help | --version\n"
+    "INPUT and RANGE as for zelvar-cli; HEADING: --project=TEXT --engineer=TEXT --mark=TEXT.\n";
+
+std::string PrintHelpText() {
+  std::string text(kPrintUsage);
+  text +=
+      "\nWrites the calculation sheet of a joist design, or a span table with its chart, as an\n"
+      "A4 PDF, as the windows print them, without opening a window. The options are zelvar-cli's\n"
+      "(see zelvar-cli --help): each INPUT is a text read as if typed into its box.\n"
+      "\nsheet: the sheet of the design zelvar-cli design would report, with the two sketches;\n"
+      "  --project=TEXT --engineer=TEXT --mark=TEXT   the sheet's heading (joist mark: J1)\n"
+      "table: the span table zelvar-cli table would report (--best: the lightest suiting\n"
+      "  pair at each span), its chart and its rows.\n"
+      "project: the floor report of the project file FILE (.zelvar): a cover with the\n"
+      "  project's details, the floor schedule, the ties, then the sheet of every joist type;\n"
+      "  a file that cannot be read is a usage error, with the reason.\n"
+      "\nThe PDF is written to a temporary file beside OUT.pdf and renamed over it only when\n"
+      "the whole of it was written: a file already there is never left half overwritten.\n"
+      "\nexit status: 0 the run completed (design messages are results), 1 the run ended\n"
+      "early (the PDF then says why), 2 usage error, 3 the PDF or standard output could not\n"
+      "be written in full (the reason on standard error).\n";
+  return text;
+}
+
+int ParsePrint(std::span<const std::string> args, PrintRequest& request, std::string& out,
+               std::string& err) {
+  CLI::App app{"Zelvar printed documents", "zelvar-print"};
+  app.set_help_flag("-h,--help", "print the usage");
+  app.set_version_flag("--version", std::string(kVersion), "print the version");
+  app.require_subcommand(1, 1);
+  CLI::App* sheet = app.add_subcommand("sheet", "the calculation sheet of a design");
+  std::string sheet_output;
+  sheet->add_option("OUT", sheet_output, "the PDF to write")->required();
+  DesignOptions design;
+  design.AddTo(*sheet);
+  CommonOptions sheet_common;
+  sheet_common.AddTo(*sheet, false);
+  sheet->add_option("--project", request.project, "project name for the heading");
+  sheet->add_option("--engineer", request.engineer, "engineer for the heading");
+  sheet->add_option("--mark", request.mark, "joist mark for the heading");
+  TableCommand table;
+  std::string table_output;
+  table.AddTo(app, &table_output);
+  CLI::App* project = app.add_subcommand("project", "the floor report of a project file");
+  std::string project_output;
+  project->add_option("FILE", request.project_file, "the project file (.zelvar)")->required();
+  project->add_option("OUT", project_output, "the PDF to write")->required();
+  CommonOptions project_common;
+  project_common.AddTo(*project, false);
+
+  try {
+    RequireValues(args);
+    app.parse(ArgumentsForParser(args));
+    if (project->parsed()) {
+      request.document = PrintRequest::Document::kProject;
+      request.output = project_output;
+      request.format = project_common.Format();
+    } else if (sheet->parsed()) {
+      request.document = PrintRequest::Document::kSheet;
+      request.output = sheet_output;
+      request.format = sheet_common.Format();
+      request.fields = design.Fields(request.format);
+    } else {
+      request.document = PrintRequest::Document::kTable;
+      request.output = table_output;
+      request.format = table.common.Format();
+      const auto [from, to, step] = table.ReadSpans(request.format);
+      request.span_from = from;
+      request.span_to = to;
+      request.span_step = step;
+      request.mode = table.Mode();
+      request.fields = table.inputs.Fields(request.format);
+    }
+  } catch (const BadArgument& bad) {
+    return UsageError(bad.reason, err, "zelvar-print", kPrintUsage);
+  } catch (const CLI::CallForVersion&) {
+    out += std::string("zelvar-print (Zelvar) ") + kVersion + "\n" + kCopyrightLine + "\n";
+    return kExitCompleted;
+  } catch (const CLI::Success&) {
+    out += PrintHelpText();
+    return kExitCompleted;
+  } catch (const CLI::ParseError& e) {
+    return UsageError(e.what(), err, "zelvar-print", kPrintUsage);
+  }
+  return kExitCompleted;
+}
+
 }  // namespace
+
+int ParsePrintArguments(std::span<const std::string> args, PrintRequest& request,
+                        std::string& out, std::string& err) {
+  request = PrintRequest{};
+  try {
+    std::string printed;
+    std::string told;
+    const int status = ParsePrint(args, request, printed, told);
+    if (status != kExitCompleted) request.document = PrintRequest::Document::kNone;
+    out += cli::EscapeForTerminal(printed);
+    err += cli::EscapeForTerminal(told);
+    return status;
+  } catch (const std::exception& e) {
+    err += "zelvar-print: internal error: " + std::string(e.what()) + "\n";
+  } catch (...) {
+    err += "zelvar-print: internal error\n";
+  }
+  request.document = PrintRequest::Document::kNone;
+  return kExitUsage;
+}
 
 int RunCli(std::span<const std::string> args, std::string& out, std::string& err) {
   try {

@@ -17,6 +17,10 @@
 #include <span>
 #include <string>
 
+#include "calc/joist_fields.h"
+#include "calc/number_text.h"
+#include "calc/span_table.h"
+
 namespace zelvar {
 
 // Exit statuses of RunCli.
@@ -36,5 +40,34 @@ inline constexpr int kExitOutputFailed = 3;
 //   {"tie", "--area=2.5", "--decimal=."} -> 0, out holds a report ending in "=T14"
 //   {"design", "--main=11"}              -> 2, err holds the reason and the usage
 int RunCli(std::span<const std::string> args, std::string& out, std::string& err);
+
+// What zelvar-print is asked to print, read from its command line with zelvar-cli's own
+// options and checks: "sheet OUT.pdf" and the options of zelvar-cli design, or "table
+// OUT.pdf" and those of zelvar-cli table (--best included, no --csv, --json or --checks).
+struct PrintRequest {
+  enum class Document {
+    kNone,   // nothing to print: --help or --version was answered, or the arguments are wrong
+    kSheet,  // the calculation sheet of the design of `fields`
+    kTable,  // the span table of `fields`, from span_from to span_to by span_step
+    kProject,  // the floor report of the project file `project_file`
+  };
+  Document document = Document::kNone;
+  std::string output;  // the PDF's path, as given
+  NumberFormat format;
+  JoistFields fields;  // the main window as zelvar-cli design would leave it (the table's base)
+  double span_from = 3, span_to = 7.5, span_step = 0.25;
+  SpanTableMode mode = SpanTableMode::kChosenBars;
+  std::string project, engineer, mark;  // the sheet's heading, empty when not given
+  std::string project_file;             // kProject: the project file (.zelvar), as given
+};
+
+// Parses zelvar-print's arguments (without the program name) into `request`. Returns
+// kExitCompleted with request.document set, kExitCompleted with kNone after writing the help
+// or the version to `out`, or kExitUsage with the reason and the usage in `err`. Never
+// throws. Reads no file and writes none.
+//   {"sheet", "s.pdf", "--main=10", "--extra=8", "--decimal=."} -> 0, kSheet, "s.pdf"
+//   {"table", "t.pdf", "--span=5"}                              -> 2 (a table sets the span)
+int ParsePrintArguments(std::span<const std::string> args, PrintRequest& request,
+                        std::string& out, std::string& err);
 
 }  // namespace zelvar

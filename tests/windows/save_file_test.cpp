@@ -6,14 +6,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
 #include <functional>
+#include <memory>
 
+#include "calc/joist_design.h"
+#include "windows/sheet_window.h"
+#include "windows/span_table_window.h"
+#include "windows/toolkit/form.h"
 #include "windows/toolkit/save_file.h"
 
 namespace zelvar {
@@ -164,6 +172,55 @@ class SaveFileTest : public QObject {
     QVERIFY2(outcome.message.contains("نوشتن روي ديسک ممکن نشد"), qPrintable(outcome.message));
     QCOMPARE(Contents(path), kOldContents);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"spans.csv"});
+  }
+
+  // The windows' saves on a disk that fills up: the sheet's PDF, the span table's CSV and
+  // its PDF each leave the earlier file as it was and say why.
+  void WindowSavesKeepTheOldFileOnAFullDisk_data() {
+    QTest::addColumn<int>("document");
+    QTest::newRow("sheet PDF") << 0;
+    QTest::newRow("span table CSV") << 1;
+    QTest::newRow("span table PDF") << 2;
+  }
+  void WindowSavesKeepTheOldFileOnAFullDisk() {
+    QFETCH(int, document);
+    QTemporaryDir dir;
+    const QString disk = dir.filePath("disk");
+    QVERIFY(QDir(dir.path()).mkdir("disk"));
+    // 16 KB: less than any of the three documents.
+    if (::mount("zelvar-test", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=16k") != 0) {
+      QSKIP("cannot mount a small tmpfs here (not root)");
+    }
+    NumberFormat format;
+    format.decimal_separator = ".";
+    JoistFields fields;
+    ResetDefaults(fields, format);
+    fields.List1 = IndexFromDiameter(BarList::kList1, 10);
+    fields.List2 = IndexFromDiameter(BarList::kList2, 8);
+    const QString path = disk + "/document";
+    Put(path, kOldContents);
+    SaveOutcome outcome;
+    if (document == 0) {
+      DesignSnapshot run{fields, {}, {}, {}, {}};
+      run.outcome = DesignRun(run.fields, format, &run.record);
+      outcome = WriteSheetPdf(run, format, path);
+    } else {
+      std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, fields, format));
+      // A table long enough that its CSV outgrows the disk.
+      toolkit::Find<QLineEdit>(window.get(), "TextStep")->setText("0.01");
+      toolkit::Find<QPushButton>(window.get(), "CommandCompute")->click();
+      outcome = document == 1 ? WriteSpanTableCsv(window.get(), path)
+                              : WriteSpanTablePdf(window.get(), path);
+    }
+    const QByteArray after = Contents(path);
+    const QStringList left = QDir(disk).entryList(QDir::Files);
+    ::umount2(disk.toLocal8Bit().constData(), MNT_DETACH);
+    QVERIFY(!outcome.saved());
+    QVERIFY2(outcome.message.contains(Isolated(path)), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.contains("جاي خالي روي ديسک نمانده است."),
+             qPrintable(outcome.message));
+    QCOMPARE(after, kOldContents);
+    QCOMPARE(left, QStringList{"document"});
   }
 
   void EmptyNameIsRefused() {

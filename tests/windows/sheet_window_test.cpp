@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -320,9 +322,9 @@ class SheetWindowTest : public QObject {
     const QString path = folder.filePath("sheet.pdf");
     QVERIFY(WriteSheetPdf(Designed(format), format, path));
     QVERIFY(QFileInfo(path).size() > 0);
-    QVERIFY(testing::PdfPages(path) >= 1);
     const std::optional<QString> text = testing::PdfText(path);
     if (!text.has_value()) QSKIP("pdftotext is not installed");
+    QVERIFY(testing::PdfPages(path) >= 1);
     QVERIFY(text->contains("4.54160233277327"));
     QVERIFY(text->contains(kHeading));
     // Text of one line reads back whole; a cell broken over lines interleaves with its
@@ -355,9 +357,9 @@ class SheetWindowTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath("empty.pdf");
     QVERIFY(WriteSheetPdf(std::nullopt, Format("."), path));
-    QCOMPARE(testing::PdfPages(path), 1);
     const std::optional<QString> text = testing::PdfText(path);
     if (!text.has_value()) QSKIP("pdftotext is not installed");
+    QCOMPARE(testing::PdfPages(path), 1);
     QVERIFY(text->contains(kNoRun));
   }
 
@@ -377,6 +379,24 @@ class SheetWindowTest : public QObject {
     }
     toolkit::Find<QPushButton>(window.get(), "CommandClose")->click();
     QCOMPARE(window->result(), int(QDialog::Accepted));
+  }
+
+  // The sheet is written into the view after the view took it; the window still opens at the
+  // sheet's title, with the whole sheet behind the scroll bar.
+  void theWindowOpensAtTheTopOfTheSheet() {
+    const NumberFormat format = Format(".");
+    std::unique_ptr<QDialog> window(CreateSheetWindow(nullptr, Designed(format), format));
+    auto* view = toolkit::Find<QTextBrowser>(window.get(), "SheetView");
+    QVERIFY(view != nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(view->textCursor().position(), 0);
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+    QVERIFY(view->verticalScrollBar()->maximum() > 0);
+    QVERIFY(view->cursorForPosition(QPoint(view->viewport()->width() / 2, 40))
+                .block()
+                .text()
+                .contains(QStringLiteral("برگه محاسبات")));
   }
 
   // From the main window: the sheet follows the last run and changes no box.

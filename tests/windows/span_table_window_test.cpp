@@ -4,6 +4,8 @@
 #include "windows/span_table_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QProcess>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -296,6 +298,7 @@ class SpanTableWindowTest : public QObject {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
+    file.close();  // Windows replaces no file that is still open, as the second save below does
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     const QString text = QString::fromUtf8(bytes);
     QCOMPARE(text.toUtf8(), bytes);  // valid UTF-8
@@ -341,13 +344,56 @@ class SpanTableWindowTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath("spans.pdf");
     QVERIFY(WriteSpanTablePdf(window.get(), path));
-    QVERIFY(testing::PdfPages(path) >= 1);
     const std::optional<QString> text = testing::PdfText(path);
     if (!text.has_value()) QSKIP("pdftotext is not installed");
+    QVERIFY(testing::PdfPages(path) >= 1);
     QVERIFY(text->contains("جدول دهانه ها"));
     QVERIFY(text->contains("4.542"));
     QVERIFY(!text->contains("4.5416"));
     QVERIFY(text->contains("7.5"));
+  }
+
+  // The best-bars mode gives the rows zelvar-cli table --best gives: the same CSV to the
+  // byte, for both separators.
+  void theBestBarsAreThoseOfTheCommandLine_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("point") << ".";
+    QTest::newRow("slash") << "/";
+  }
+  void theBestBarsAreThoseOfTheCommandLine() {
+#ifndef ZELVAR_CLI_PATH
+    QSKIP("zelvar-cli is not built");
+#else
+    QFETCH(QString, separator);
+    const NumberFormat format = Format(separator);
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
+    auto* best = toolkit::Find<QCheckBox>(window.get(), "CheckBestBars");
+    QVERIFY(best != nullptr);
+    best->setChecked(true);  // the table follows at once
+    const QTableWidget* table = TableOf(window.get());
+    QCOMPARE(table->rowCount(), 19);
+    // Each span has its own bars now: the line of inputs names none.
+    QVERIFY(!toolkit::Find<QLabel>(window.get(), "LabelBase")->text().contains("d1 ="));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("best.csv");
+    QVERIFY(WriteSpanTableCsv(window.get(), path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray from_window = file.readAll();
+
+    QProcess cli;
+    cli.start(ZELVAR_CLI_PATH, {"table", "--best", "--main=10", "--extra=8",
+                                "--decimal=" + separator, "--csv"});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(from_window, cli.readAllStandardOutput());
+    // And they are not the chosen bars' rows.
+    best->setChecked(false);
+    QVERIFY(WriteSpanTableCsv(window.get(), path));
+    QFile chosen(path);
+    QVERIFY(chosen.open(QIODevice::ReadOnly));
+    QVERIFY(chosen.readAll() != from_window);
+#endif
   }
 
   void theMainWindowOpensItWithItsOwnInputs() {

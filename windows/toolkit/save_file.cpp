@@ -24,11 +24,14 @@ QString WhyNotOpened(const QString& path, const QSaveFile& file) {
 // Why writing or committing failed, from the error the file reports. A buffered write that
 // meets a full disk may report only a plain write error, so the disk is asked too (while the
 // temporary file still takes its room).
-QString WhyNotWritten(const QString& path, const QSaveFile& file) {
+bool DiskIsFull(const QString& path) {
   constexpr qint64 kNearlyFull = 64 * 1024;
   const QStorageInfo disk(QFileInfo(path).absolutePath());
-  if (file.error() == QFileDevice::ResourceError ||
-      (disk.isValid() && disk.bytesAvailable() < kNearlyFull)) {
+  return disk.isValid() && disk.bytesAvailable() < kNearlyFull;
+}
+
+QString WhyNotWritten(const QString& path, const QSaveFile& file) {
+  if (file.error() == QFileDevice::ResourceError || DiskIsFull(path)) {
     return "جاي خالي روي ديسک نمانده است.";
   }
   if (file.error() == QFileDevice::RenameError) {
@@ -37,6 +40,32 @@ QString WhyNotWritten(const QString& path, const QSaveFile& file) {
   if (file.errorString().isEmpty()) return "نوشتن روي ديسک ممکن نشد.";
   return "نوشتن روي ديسک ممکن نشد (" + LeftToRight(file.errorString()) + ").";
 }
+
+// What the writer writes, passed on to the temporary file and counted. A write that the file
+// takes only in part, or not at all, is remembered: Qt 6.4 lets a large write that meets a
+// full disk fail without setting the file's error, so QSaveFile alone would commit a cut
+// PDF over the earlier file.
+class CheckedDevice : public QIODevice {
+ public:
+  explicit CheckedDevice(QSaveFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+
+  bool failed() const { return failed_; }
+  qint64 asked() const { return asked_; }
+
+ protected:
+  qint64 writeData(const char* data, qint64 length) override {
+    asked_ += length;
+    const qint64 written = file_.write(data, length);
+    if (written != length) failed_ = true;
+    return written;
+  }
+  qint64 readData(char*, qint64) override { return -1; }
+
+ private:
+  QSaveFile& file_;
+  qint64 asked_ = 0;
+  bool failed_ = false;
+};
 
 QString Failed(const QString& path, const QString& why) {
   return "پرونده " + LeftToRight(QDir::toNativeSeparators(path)) + " ذخيره نشد: " + why +
@@ -56,10 +85,18 @@ SaveOutcome SaveFile(const QString& path, const WriteContents& write) {
   // exactly what could leave half a file: refuse rather than do that.
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly)) return {Failed(path, WhyNotOpened(path, file))};
-  if (!write(file)) {
-    // A write error the device already knows is the better reason.
-    const bool device_failed = file.error() != QFileDevice::NoError;
-    const QString why = device_failed ? WhyNotWritten(path, file) : "محتواي پرونده ساخته نشد.";
+  CheckedDevice checked(file);
+  const bool made = write(checked);
+  // Every byte asked for must be in the file before it may replace the earlier one.
+  const bool complete =
+      made && !checked.failed() && file.flush() && file.size() == checked.asked();
+  if (!complete) {
+    // A write error the device knows, or a disk that filled up under a short write, is the
+    // better reason.
+    const bool device_failed = file.error() != QFileDevice::NoError || DiskIsFull(path);
+    const bool cut = made || checked.failed();
+    const QString why = device_failed || cut ? WhyNotWritten(path, file)
+                                             : "محتواي پرونده ساخته نشد.";
     file.cancelWriting();
     return {Failed(path, why)};
   }

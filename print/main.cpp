@@ -1,0 +1,98 @@
+// zelvar-print: the calculation sheet or the span table as a PDF, for scripts, without a
+// window. It reads zelvar-cli's options (cli_app.h), designs as zelvar-cli does and prints
+// the pages the windows print (sheet_window.h, span_table_window.h) on Qt's offscreen
+// platform, so no display is needed.
+//
+//   zelvar-print sheet s.pdf --main=10 --extra=8 --decimal=.
+//   zelvar-print table t.pdf --best --span-from=3 --span-to=7.5
+//   zelvar-print project docs/sample-floor.zelvar floor.pdf
+
+#include <QApplication>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/joist_design.h"
+#include "calc/span_table.h"
+#include "cli/cli_app.h"
+#include "cli/terminal_output.h"
+#include "project/floor_schedule.h"
+#include "project/project_file.h"
+#include "windows/floor_report.h"
+#include "windows/main_window.h"
+#include "windows/report_pages.h"
+#include "windows/sheet_window.h"
+#include "windows/span_table_window.h"
+
+namespace {
+
+using zelvar::PrintRequest;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Designs and writes the document; `status` is the run's exit status, and `err` says why the
+// PDF could not be written, when it could not.
+int Print(const PrintRequest& request, std::string& err) {
+  int status = zelvar::kExitCompleted;
+  zelvar::toolkit::SaveOutcome saved;
+  if (request.document == PrintRequest::Document::kProject) {
+    const zelvar::ProjectReadResult read = zelvar::LoadProjectFile(request.project_file);
+    if (!read.project) {
+      err += "zelvar-print: " + read.error + "\n";
+      return zelvar::kExitUsage;
+    }
+    saved = zelvar::SaveFloorReportPdf(*read.project, request.format, Text(request.output));
+    for (const zelvar::ScheduleRow& row : zelvar::FloorSchedule(*read.project, request.format)) {
+      if (!row.design.outcome.completed()) status = zelvar::kExitEndedEarly;
+    }
+  } else if (request.document == PrintRequest::Document::kSheet) {
+    zelvar::DesignSnapshot run;
+    run.fields = request.fields;
+    run.outcome = zelvar::DesignRun(run.fields, request.format, &run.record);
+    if (run.outcome.completed()) zelvar::MainWindow::DrawSketches(run, request.format);
+    const zelvar::SheetHeading heading{Text(request.project), Text(request.engineer),
+                                       Text(request.mark)};
+    saved = zelvar::WriteSheetPdf(run, request.format, Text(request.output), heading);
+    if (!run.outcome.completed()) status = zelvar::kExitEndedEarly;
+  } else {
+    const std::vector<zelvar::SpanRow> rows =
+        zelvar::SpanTable(request.fields, request.format, request.span_from, request.span_to,
+                          request.span_step, request.mode);
+    zelvar::ReportPages pages(QPageLayout::Landscape);
+    zelvar::AddSpanTablePages(pages, request.fields, request.mode, rows, request.format);
+    saved = zelvar::SavePdf(pages, zelvar::SpanTablePageHeader(), Text(request.output));
+    for (const zelvar::SpanRow& row : rows) {
+      if (!row.outcome.completed()) status = zelvar::kExitEndedEarly;
+    }
+  }
+  if (!saved) {
+    err += "zelvar-print: " + saved.message.toStdString() + "\n";
+    return zelvar::kExitOutputFailed;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::string out;
+  std::string err;
+  PrintRequest request;
+  int status = zelvar::ParsePrintArguments(args, request, out, err);
+  if (request.document != PrintRequest::Document::kNone) {
+    // Never a window: the offscreen platform, whatever the session has.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own notes (a missing runtime folder, font fallbacks) are not the tool's output.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "zelvar-print: %s\n", text.toLocal8Bit().constData());
+      }
+    });
+    QApplication application(argc, argv);
+    status = Print(request, err);
+  }
+  return zelvar::cli::FinishOutput("zelvar-print", status, out, std::move(err));
+}

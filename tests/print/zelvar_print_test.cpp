@@ -1,0 +1,294 @@
+// zelvar-print as a script meets it: the built program run as a process, its PDFs read back
+// page by page with pdftotext, its exit statuses, and a failed write that leaves the file
+// before it as it was.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <optional>
+
+#include "calc/version.h"
+#include "tests/windows/pdf_text.h"
+
+namespace zelvar {
+namespace {
+
+struct Result {
+  int status = -1;
+  QString out, err;
+};
+
+Result Print(const QStringList& args) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("QT_QPA_PLATFORM");  // the program must not need a display of its own
+  process.setProcessEnvironment(environment);
+  process.start(ZELVAR_PRINT_PATH, args);
+  Result result;
+  if (!process.waitForFinished(60000)) return result;
+  result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  result.out = QString::fromUtf8(process.readAllStandardOutput());
+  result.err = QString::fromUtf8(process.readAllStandardError());
+  return result;
+}
+
+// The text of one page as a reader's search finds it, the superscript squares kept apart
+// from the figure before them ("22.5²" is not the figure 22.52).
+std::optional<QString> PageText(const QString& path, int page) {
+  QProcess process;
+  process.start("pdftotext", {"-enc", "UTF-8", "-f", QString::number(page), "-l",
+                              QString::number(page), path, "-"});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return std::nullopt;
+  QString text = QString::fromUtf8(process.readAllStandardOutput());
+  text.replace(QChar(0x00B2), " ").replace(QChar(0x00B3), " ");
+  text = text.normalized(QString::NormalizationForm_KC);
+  for (const char16_t mark : {u'\u200E', u'\u200F', u'\u202A', u'\u202B', u'\u202C', u'\u202D',
+                              u'\u202E', u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) {
+    text.remove(QChar(mark));
+  }
+  return text.simplified();
+}
+
+// Significant digits of a decimal figure: "0.004667" has 4, "24.59" 4, "4.54160233277327" 15.
+int SignificantDigits(QString figure) {
+  figure.remove('.');
+  while (figure.startsWith('0')) figure.remove(0, 1);
+  return static_cast<int>(figure.size());
+}
+
+// Each check of the defaults with T10 main and T8 reinforcing bars, by hand: its figures row
+// as the page reads it (name, demand, limit, ratio) and its comparison line.
+struct CheckOnPage {
+  const char* figures;
+  const char* comparison;
+};
+constexpr CheckOnPage kChecks[] = {
+    {"ضخامت دال 5 cm 5 cm 1.00", "t = 5 cm ≥ 5 cm"},
+    // hmin = (3000 / 6700 + 0.4) x 29 = 24.585
+    {"حداقل ارتفاع سقف 24.59 cm 25 cm 0.98", "hmin = 24.59 cm < h = 25 cm"},
+    // fs = 1433.3 / 416.67 = 3.44; fa = 1.14 x sqrt(200) = 16.12
+    {"دال بين تيرچه ها 3.44 kg/cm2 16.12 kg/cm2 0.21", "fs = 3.44 kg/cm2 ≤ fa = 16.12 kg/cm2"},
+    // Mu = 100 x 5.8^2 x 537.5 / 8 = 226018.75; Mc = 20 x 0.51 x 200 x 5 x 50 = 510000
+    {"ظرفيت بال دال 226019 kg.cm 510000 kg.cm 0.44", "Mu = 226019 kg.cm < Mc = 510000 kg.cm"},
+    {"حداقل آرماتور کششي 1.05 cm2 4.542 cm2 0.23", "As(Mu) = 4.542 cm2 ≥ Asmin = 1.05 cm2"},
+    {"حداکثر آرماتور کششي 4.542 cm2 5.1 cm2 0.89", "As = 4.542 cm2 < Asmax = 5.1 cm2"},
+    // N = (4.5416 - 1.57) x 400 / (3.14 x 64) + 1 = 6.915
+    {"انتخاب ميلگرد 6.915 2 3.46", "N = 6.915 > 2"},
+    // Vd = 1558.75 - 0.225 x 537.5 = 1437.8; Vc = 225 x 0.4158 x 14.142 = 1323.1
+    {"برش 1438 kg 1323 kg 1.09", "Vd = 1438 kg > Vc = 1323 kg"},
+};
+
+class ZelvarPrintTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The sheet of the worked case: figures to four significant digits but the exact As once,
+  // every check whole on one page, and the header and page number on every page.
+  void theSheetIsOneAnEngineerCanHandIn() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("s.pdf");
+    const Result result = Print({"sheet", path, "--main=10", "--extra=8", "--decimal=."});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.err, QString());
+    const int pages = testing::PdfPages(path);
+    QVERIFY(pages >= 2);
+    if (!PageText(path, 1).has_value()) QSKIP("pdftotext is not installed");
+
+    QStringList texts;
+    for (int page = 1; page <= pages; ++page) {
+      const QString text = *PageText(path, page);
+      texts << text;
+      QVERIFY2(text.contains(kProgramAndVersion), qPrintable(QString("page %1").arg(page)));
+      QVERIFY2(text.contains("برگه محاسبات تيرچه"), qPrintable(QString("page %1").arg(page)));
+      // pdftotext loses the blank between a figure and a Persian word after it.
+      const QRegularExpression number(
+          QString("صفحه\\s*%1\\s*از\\s*%2").arg(page).arg(pages));
+      QVERIFY2(number.match(text).hasMatch(), qPrintable(QString("page %1: %2").arg(page).arg(text)));
+    }
+    const QString whole = texts.join(' ');
+
+    // Every decimal figure to at most four significant digits, but the box's exact area,
+    // which stands once beside its rounded value. (Whole figures stay whole: 226019.)
+    const QRegularExpression decimal("(?<![\\d.])\\d+\\.\\d+(?![\\d.])");
+    int exact = 0;
+    for (auto match = decimal.globalMatch(whole); match.hasNext();) {
+      const QString figure = match.next().captured();
+      if (figure == "4.54160233277327") {
+        ++exact;
+        continue;
+      }
+      QVERIFY2(SignificantDigits(figure) <= 4, qPrintable(figure));
+    }
+    QCOMPARE(exact, 1);
+
+    // Each check on one page: its figures row and its comparison on the same page, each
+    // once in the whole document (no copy hidden on another page).
+    for (const CheckOnPage& check : kChecks) {
+      QCOMPARE(whole.count(check.figures), 1);
+      QCOMPARE(whole.count(check.comparison), 1);
+      int page_of_row = -1;
+      int page_of_comparison = -1;
+      for (int page = 0; page < pages; ++page) {
+        if (texts[page].contains(check.figures)) page_of_row = page;
+        if (texts[page].contains(check.comparison)) page_of_comparison = page;
+      }
+      QVERIFY2(page_of_row >= 0 && page_of_row == page_of_comparison, check.figures);
+    }
+  }
+
+  // The floor report of the sample floor: the cover with the project's details, the
+  // schedule with its total, the tie, and one sheet per joist type; the project's name and
+  // "page x of y" on every page.
+  void theFloorReportHoldsTheWholeFloor() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("floor.pdf");
+    const Result result = Print({"project", ZELVAR_SAMPLE_PROJECT, path, "--decimal=."});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.err, QString());
+    const int pages = testing::PdfPages(path);
+    QVERIFY(pages >= 5);
+    if (!PageText(path, 1).has_value()) QSKIP("pdftotext is not installed");
+    // The project's name, in two parts: pdftotext loses the blank after its dash.
+    const QStringList name = {"ساختمان مسکوني پنج طبقه", "سقف طبقه اول"};
+    QStringList texts;
+    for (int page = 1; page <= pages; ++page) {
+      const QString text = *PageText(path, page);
+      texts << text;
+      QVERIFY2(text.contains(name[0]) && text.contains(name[1]),
+               qPrintable(QString("page %1").arg(page)));
+      const QRegularExpression number(QString("صفحه\\s*%1\\s*از\\s*%2").arg(page).arg(pages));
+      QVERIFY2(number.match(text).hasMatch(), qPrintable(QString("page %1: %2").arg(page).arg(text)));
+    }
+    // The cover.
+    for (const char* detail : {"شرکت ساختماني نمونه", "مهندس طراح نمونه", "1-01-23456",
+                               "تهران"}) {
+      QVERIFY2(texts[0].contains(detail), detail);
+    }
+    const QString whole = texts.join(' ');
+    // The schedule: 18 + 10 + 6 joists; J1's lightest pair 2T14 + 1T14 gives 3.0772 + 1.5386
+    // = 4.6158 cm2, 3.623 kg/m at 0.785 kg per cm2 and metre.
+    // pdftotext puts a figure after a Persian line's colon, and may part "2T14 + 1T14".
+    QVERIFY(QRegularExpression("تعداد کل تيرچه هاي سقف\\s*:?\\s*34").match(whole).hasMatch());
+    QVERIFY(whole.contains("2T14 +") && whole.contains("1T14"));
+    QVERIFY(whole.contains("4.616"));
+    QVERIFY(whole.contains("3.623"));
+    // The tie K1 of 2.3 cm2: sqrt(4.6 / 3.14) x 10 = 12.1, + 1 -> 13, moved up to 14.
+    QVERIFY(whole.contains("K1"));
+    QVERIFY(whole.contains("T14"));
+    // One sheet per joist type, in the schedule's order.
+    int last_page = -1;
+    for (const char* mark : {"J1", "J2", "J3"}) {
+      int page_of_sheet = -1;
+      for (int page = 0; page < pages && page_of_sheet < 0; ++page) {
+        if (texts[page].contains("برگه محاسبات تيرچه") && texts[page].contains(mark)) {
+          page_of_sheet = page;
+        }
+      }
+      QVERIFY2(page_of_sheet > last_page, mark);
+      last_page = page_of_sheet;
+    }
+  }
+
+  void aProjectThatCannotBeReadWritesNothing() {
+    QTemporaryDir folder;
+    const QString damaged = folder.filePath("damaged.zelvar");
+    QFile file(damaged);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": \"zelvar-project\", \"version\": 1, \"floor\": [}");
+    file.close();
+    const QString path = folder.filePath("floor.pdf");
+    const Result result = Print({"project", damaged, path});
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.contains("damaged.zelvar"), qPrintable(result.err));
+    QVERIFY(!QFile::exists(path));
+  }
+
+  void theSheetCarriesItsHeading() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("s.pdf");
+    const Result result = Print({"sheet", path, "--main=10", "--extra=8", "--decimal=/",
+                                 "--project=برج آرمان", "--engineer=رضا احمدي", "--mark=J1"});
+    QCOMPARE(result.status, 0);
+    const std::optional<QString> text = PageText(path, 1);
+    if (!text.has_value()) QSKIP("pdftotext is not installed");
+    QVERIFY2(text->contains("برج آرمان"), qPrintable(*text));
+    QVERIFY(text->contains("رضا احمدي"));
+    QVERIFY(text->contains("J1"));
+    QVERIFY(text->contains("5/8"));  // the span in the separator asked for
+  }
+
+  void exitStatusesAreThoseOfTheCommandLine_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("table of the chosen bars")
+        << QStringList{"table", "OUT", "--main=10", "--extra=8", "--decimal=."} << 0 << true;
+    QTest::newRow("table of the best bars")
+        << QStringList{"table", "OUT", "--best", "--decimal=.", "--span-to=4"} << 0 << true;
+    // The sheet of a run that ended early says why, and the status says it ended early.
+    QTest::newRow("a box that cannot be read")
+        << QStringList{"sheet", "OUT", "--main=10", "--extra=8", "--span=abc", "--decimal=."}
+        << 1 << true;
+    QTest::newRow("no bar chosen") << QStringList{"sheet", "OUT", "--decimal=."} << 1 << true;
+    QTest::newRow("a table sets the span itself")
+        << QStringList{"table", "OUT", "--span=4"} << 2 << false;
+    QTest::newRow("no output file") << QStringList{"sheet"} << 2 << false;
+    QTest::newRow("an option without its value")
+        << QStringList{"sheet", "OUT", "--span", "--main=10"} << 2 << false;
+    QTest::newRow("help") << QStringList{"--help"} << 0 << false;
+  }
+  void exitStatusesAreThoseOfTheCommandLine() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(bool, written);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out.pdf");
+    args.replaceInStrings(QRegularExpression("^OUT$"), path);
+    const Result result = Print(args);
+    QVERIFY2(result.status == status, qPrintable(result.err));
+    QCOMPARE(QFile::exists(path), written);
+    if (written) QVERIFY(testing::PdfPages(path) >= 1);
+    if (status == 2) QVERIFY(result.err.contains("Usage: zelvar-print"));
+  }
+
+  // A PDF that cannot be written is said on standard error with its own status, and the
+  // file there before is left byte for byte.
+  void aFailedWriteIsToldAndKeepsTheOldFile() {
+    QTemporaryDir folder;
+    const QString missing = folder.filePath("no/such/folder/s.pdf");
+    const Result into_nothing = Print({"sheet", missing, "--main=10", "--extra=8"});
+    QCOMPARE(into_nothing.status, 3);
+    QVERIFY2(into_nothing.err.contains(QChar(0x2066) + missing + QChar(0x2069)),
+             qPrintable(into_nothing.err));
+
+    // A folder the program may not write into (as root every folder is writable, so a file
+    // size limit stands in: the shell runs the program under ulimit -f).
+    const QString path = folder.filePath("s.pdf");
+    const QByteArray old_pdf = "%PDF-1.4 the sheet handed in last week\n";
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(old_pdf);
+    }
+    QProcess shell;
+    shell.start("sh", {"-c", QString("trap '' XFSZ; ulimit -f 8; exec \"$0\" sheet \"$1\" "
+                                     "--main=10 --extra=8 --decimal=."),
+                       ZELVAR_PRINT_PATH, path});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.exitCode(), 3);
+    QVERIFY(!shell.readAllStandardError().isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old_pdf);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"s.pdf"});
+  }
+};
+
+}  // namespace
+}  // namespace zelvar
+
+QTEST_GUILESS_MAIN(zelvar::ZelvarPrintTest)
+#include "zelvar_print_test.moc"
