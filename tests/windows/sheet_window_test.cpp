@@ -427,6 +427,33 @@ class SheetWindowTest : public QObject {
     QVERIFY(!text.contains("4.54160233277327"));
   }
 
+  // The heading typed in one sheet window is on its sheet, and the next sheet window starts
+  // with it: the engineer types the project once while the program runs.
+  void theHeadingIsTypedOnceAndKept() {
+    const NumberFormat format = Format(".");
+    RememberedSheetHeading() = {};
+    {
+      std::unique_ptr<QDialog> window(CreateSheetWindow(nullptr, Designed(format), format));
+      toolkit::Find<QLineEdit>(window.get(), "TextProject")->setText("برج <آرمان>");
+      toolkit::Find<QLineEdit>(window.get(), "TextEngineer")->setText("رضا احمدي");
+      toolkit::Find<QLineEdit>(window.get(), "TextMark")->setText("J2");
+      const QString text = toolkit::Find<QTextBrowser>(window.get(), "SheetView")->toPlainText();
+      QVERIFY(text.contains("برج <آرمان>"));  // typed markup stays text
+      QVERIFY(text.contains("رضا احمدي"));
+      QVERIFY(text.contains("J2"));
+    }
+    std::unique_ptr<QDialog> again(CreateSheetWindow(nullptr, Designed(format), format));
+    QCOMPARE(toolkit::Find<QLineEdit>(again.get(), "TextProject")->text(), QString("برج <آرمان>"));
+    QCOMPARE(toolkit::Find<QLineEdit>(again.get(), "TextMark")->text(), QString("J2"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("headed.pdf");
+    QVERIFY(WriteSheetPdf(Designed(format), format, path, RememberedSheetHeading()));
+    const std::optional<QString> pdf = testing::PdfText(path);
+    if (!pdf.has_value()) QSKIP("pdftotext is not installed");
+    QVERIFY(pdf->contains("رضا احمدي"));
+    RememberedSheetHeading() = {};
+  }
+
   // What is typed into the sketch boxes after the run is not the run's: the sheet keeps the
   // sketches as the run left them.
   void theSketchesShowTheRunsOwnFigures() {
