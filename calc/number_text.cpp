@@ -9,6 +9,14 @@
 #include <optional>
 #include <system_error>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace zelvar {
 namespace {
 
@@ -144,6 +152,17 @@ std::string FormatFloat(Float value, int precision, const NumberFormat& format) 
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   if (value == 0) return "0";  // also -0: a box never shows "-0"
+
+  // A whole number of at most `precision` digits is exact (below 10^7 < 2^24 for a Single,
+  // 10^15 < 2^53 for a Double), and no fewer digits read back as it: its text is the
+  // integer's. Most whole figures of a run (bar counts, diameters, lengths) are such.
+  const Float whole_limit = precision == 7 ? Float{1e7} : Float{1e15};
+  if (std::fabs(value) < whole_limit && std::trunc(value) == value) {
+    char whole[24];
+    char* const end =
+        std::to_chars(whole, whole + sizeof whole, static_cast<long long>(value)).ptr;
+    return std::string(whole, end);
+  }
 
   // The shortest digits that read back as `value` when there are no more than `precision`
   // of them, otherwise `value` correctly rounded to `precision` digits. A Single read from a
@@ -295,11 +314,35 @@ NumberFormat NumberFormatForLocale(std::string_view locale_name) {
 }
 
 NumberFormat SystemNumberFormat() {
+#ifdef _WIN32
+  // Windows keeps the symbols in the user's regional settings; its C++ library knows no locale
+  // but "C". Each answer counts the closing null: 2 for a one-character symbol.
+  const auto symbol = [](LCTYPE which) {
+    wchar_t text[8] = {};
+    std::string utf8;
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, which, text, 8) == 2) {
+      AppendUtf8(utf8, static_cast<char32_t>(text[0]));
+    }
+    return utf8;
+  };
+  NumberFormat format;
+  const std::string decimal = symbol(LOCALE_SDECIMAL);
+  if (NumberFormat::IsValidSeparator(decimal)) format.decimal_separator = decimal;
+  // A grouping of "0" never groups, whatever the thousands symbol says.
+  const std::string grouping = symbol(LOCALE_SGROUPING);
+  const std::string thousands = symbol(LOCALE_STHOUSAND);
+  if (grouping != "0" && SeparatorCodePoint(thousands) != kInvalid &&
+      thousands != format.decimal_separator) {
+    format.grouping_separator = thousands;
+  }
+  return format;
+#else
   for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
     const char* value = std::getenv(variable);
     if (value != nullptr && *value != '\0') return NumberFormatForLocale(value);
   }
   return NumberFormat{};
+#endif
 }
 
 NumberFormat WithDecimalSeparator(NumberFormat base, std::string_view separator) {

@@ -505,6 +505,8 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err,
   app.set_help_flag("-h,--help", "print the usage");
   app.set_version_flag("--version", std::string(kVersion), "print the version");
   app.require_subcommand(1, 1);
+  // Options start with "-" everywhere: on Windows too a "/" is a value (a file, a separator).
+  app.allow_windows_style_options(false);
   DesignCommand design;
   design.AddTo(app);
   TableCommand table;
@@ -551,6 +553,7 @@ constexpr std::string_view kPrintUsage =
     "Usage: zelvar-print sheet OUT.pdf [INPUT]... --main=MM --extra=MM [HEADING]...\n"
     "  or:  zelvar-print table OUT.pdf [INPUT]... --main=MM --extra=MM [RANGE]...\n"
     "  or:  zelvar-print table OUT.pdf --best [INPUT]... [RANGE]...\n"
+    "  or:  zelvar-print project FILE OUT.pdf [--decimal=SEP]\n"
     "  or:  zelvar-print --help | --version\n"
     "INPUT and RANGE as for zelvar-cli; HEADING: --project=TEXT --engineer=TEXT --mark=TEXT.\n";
 
@@ -564,6 +567,9 @@ std::string PrintHelpText() {
       "  --project=TEXT --engineer=TEXT --mark=TEXT   the sheet's heading (joist mark: J1)\n"
       "table: the span table zelvar-cli table would report (--best: the lightest suiting\n"
       "  pair at each span), its chart and its rows.\n"
+      "project: the floor report of the project file FILE (.zelvar): a cover with the\n"
+      "  project's details, the floor schedule, the ties, then the sheet of every joist type;\n"
+      "  a file that cannot be read is a usage error, with the reason.\n"
       "\nThe PDF is written to a temporary file beside OUT.pdf and renamed over it only when\n"
       "the whole of it was written: a file already there is never left half overwritten.\n"
       "\nexit status: 0 the run completed (design messages are results), 1 the run ended\n"
@@ -591,11 +597,21 @@ int ParsePrint(std::span<const std::string> args, PrintRequest& request, std::st
   TableCommand table;
   std::string table_output;
   table.AddTo(app, &table_output);
+  CLI::App* project = app.add_subcommand("project", "the floor report of a project file");
+  std::string project_output;
+  project->add_option("FILE", request.project_file, "the project file (.zelvar)")->required();
+  project->add_option("OUT", project_output, "the PDF to write")->required();
+  CommonOptions project_common;
+  project_common.AddTo(*project, false);
 
   try {
     RequireValues(args);
     app.parse(ArgumentsForParser(args));
-    if (sheet->parsed()) {
+    if (project->parsed()) {
+      request.document = PrintRequest::Document::kProject;
+      request.output = project_output;
+      request.format = project_common.Format();
+    } else if (sheet->parsed()) {
       request.document = PrintRequest::Document::kSheet;
       request.output = sheet_output;
       request.format = sheet_common.Format();

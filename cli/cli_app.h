@@ -49,6 +49,7 @@ struct PrintRequest {
     kNone,   // nothing to print: --help or --version was answered, or the arguments are wrong
     kSheet,  // the calculation sheet of the design of `fields`
     kTable,  // the span table of `fields`, from span_from to span_to by span_step
+    kProject,  // the floor report of the project file `project_file`
   };
   Document document = Document::kNone;
   std::string output;  // the PDF's path, as given
@@ -57,6 +58,7 @@ struct PrintRequest {
   double span_from = 3, span_to = 7.5, span_step = 0.25;
   SpanTableMode mode = SpanTableMode::kChosenBars;
   std::string project, engineer, mark;  // the sheet's heading, empty when not given
+  std::string project_file;             // kProject: the project file (.zelvar), as given
 };
 
 // Parses zelvar-print's arguments (without the program name) into `request`. Returns

@@ -5,6 +5,7 @@
 //
 //   zelvar-print sheet s.pdf --main=10 --extra=8 --decimal=.
 //   zelvar-print table t.pdf --best --span-from=3 --span-to=7.5
+//   zelvar-print project docs/sample-floor.zelvar floor.pdf
 
 #include <QApplication>
 #include <cstdio>
@@ -17,6 +18,9 @@
 #include "calc/span_table.h"
 #include "cli/cli_app.h"
 #include "cli/terminal_output.h"
+#include "project/floor_schedule.h"
+#include "project/project_file.h"
+#include "windows/floor_report.h"
 #include "windows/main_window.h"
 #include "windows/report_pages.h"
 #include "windows/sheet_window.h"
@@ -33,7 +37,17 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 int Print(const PrintRequest& request, std::string& err) {
   int status = zelvar::kExitCompleted;
   zelvar::toolkit::SaveOutcome saved;
-  if (request.document == PrintRequest::Document::kSheet) {
+  if (request.document == PrintRequest::Document::kProject) {
+    const zelvar::ProjectReadResult read = zelvar::LoadProjectFile(request.project_file);
+    if (!read.project) {
+      err += "zelvar-print: " + read.error + "\n";
+      return zelvar::kExitUsage;
+    }
+    saved = zelvar::SaveFloorReportPdf(*read.project, request.format, Text(request.output));
+    for (const zelvar::ScheduleRow& row : zelvar::FloorSchedule(*read.project, request.format)) {
+      if (!row.design.outcome.completed()) status = zelvar::kExitEndedEarly;
+    }
+  } else if (request.document == PrintRequest::Document::kSheet) {
     zelvar::DesignSnapshot run;
     run.fields = request.fields;
     run.outcome = zelvar::DesignRun(run.fields, request.format, &run.record);

@@ -31,7 +31,7 @@ constexpr TableColumn kColumns[kColumnCount] = {
     {"ميلگرد کششي", "bars"},
     {"As (cm2)", "As_cm2"},
     {"فولاد تامين شده (cm2)", "provided_cm2"},
-    {"وزن ميلگرد پايين در متر (kg/m)", "bottom_bars_kg_per_m"},
+    {"وزن ميلگرد پايين (kg/m)", "bottom_bars_kg_per_m"},
     {"نتيجه", "verdict"},
     {"کنترل هاي ناموفق", "failing"},
 };

@@ -2,49 +2,190 @@
 
 #include <QPrinter>
 
+#include "calc/captions.h"
+#include "calc/design_view.h"
+#include "calc/tie_design.h"
 #include "project/floor_schedule.h"
+#include "windows/main_window.h"
 #include "windows/report_html.h"
 #include "windows/report_pages.h"
+#include "windows/sheet_window.h"
 
 namespace zelvar {
 namespace {
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+using html::Escaped;
 
-ReportPages BuildReport(const Project& project, const NumberFormat& format, const QDate& date) {
-  ReportPages pages;
-  pages.Add(QStringLiteral("<h1>") + html::Escaped(Utf8(project.details.name)) +
-            QStringLiteral("</h1><p>") + html::DateLine(date) + QStringLiteral("</p>"));
-  const TableView view = ViewFloorSchedule(FloorSchedule(project, format), format);
-  QStringList headings;
-  for (const TableColumn& column : view.columns) {
-    headings << html::Escaped(QString::fromUtf8(column.title.data(), column.title.size()));
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Heading(const QString& text) { return "<h2>" + Escaped(text) + "</h2>"; }
+
+// The columns' shares of the page width in per cent, in reading order: every row of a table
+// is a block of its own, and the same widths keep the columns under their headings.
+const QList<int> kScheduleWidths = {8, 7, 6, 11, 16, 7, 8, 10, 7, 20};
+const QList<int> kTieWidths = {15, 25, 25, 35};
+
+QString ProjectTitle(const Project& project) {
+  return project.details.name.empty() ? QStringLiteral("پروژه بي نام")
+                                      : Utf8(project.details.name);
+}
+
+// A two-column table of captions and values, right to left.
+QString PairsTable(const std::vector<std::pair<QString, QString>>& pairs) {
+  QString table = html::TableStart();
+  for (const auto& [caption, value] : pairs) {
+    table += html::RtlRow({"<b>" + Escaped(caption) + "</b>", value}, "td", QString(), {35, 65});
   }
-  // One block per row, each whole on its page, the header row again on every page.
-  const int table = pages.StartTable(html::TableStart() + html::RtlRow(headings, "th") + "</table>");
+  return table + "</table>";
+}
+
+// The cover: the project's details, the rules followed and the floor's shared inputs.
+void AddCover(ReportPages& pages, const Project& project, const std::vector<ScheduleRow>& rows,
+              const NumberFormat& format) {
+  const ProjectDetails& d = project.details;
+  pages.Add("<h1 align=\"center\">" + Escaped(QStringLiteral("گزارش محاسبات تيرچه هاي سقف")) +
+            "</h1><h2 align=\"center\">" + Escaped(ProjectTitle(project)) + "</h2>" +
+            "<p align=\"center\">" + Escaped(Utf8(captions::kJoistHeading)) + "</p>");
+  std::vector<std::pair<QString, QString>> details = {
+      {QStringLiteral("نام پروژه"), Escaped(Utf8(d.name))},
+      {QStringLiteral("کارفرما"), Escaped(Utf8(d.client))},
+      {QStringLiteral("محل پروژه"), Escaped(Utf8(d.site))},
+      {QStringLiteral("مهندس طراح"), Escaped(Utf8(d.engineer))},
+      {QStringLiteral("شماره پروانه"), html::Ltr(Utf8(d.licence))},
+      {QStringLiteral("تاريخ"), html::Ltr(Utf8(d.date))},
+  };
+  pages.Add(Heading(QStringLiteral("مشخصات پروژه")), ReportPages::Keep::kWithNext);
+  pages.Add(PairsTable(details));
+  if (!d.notes.empty()) {
+    QString notes = Escaped(Utf8(d.notes));
+    notes.replace('\n', QStringLiteral("<br>"));
+    pages.Add(Heading(QStringLiteral("يادداشت ها")), ReportPages::Keep::kWithNext);
+    pages.Add("<p>" + notes + "</p>");
+  }
+  std::vector<std::pair<QString, QString>> floor;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    const InputName name = FloorInputName(i);
+    floor.push_back({Utf8(name.words),
+                     html::Ltr(Utf8(name.symbol + " = " + FormatSingle(project.floor[i], format) +
+                                    " " + name.unit))});
+  }
+  pages.Add(Heading(QStringLiteral("ورودي هاي مشترک سقف")), ReportPages::Keep::kWithNext);
+  pages.Add("<p>" +
+            Escaped(QStringLiteral("هر نوع تيرچه دهانه خود را دارد و ورودي هاي ويژه آن در جدول "
+                                   "تيرچه ها آمده است.")) +
+            "</p>" + PairsTable(floor));
+  std::size_t passed = 0;
+  for (const ScheduleRow& row : rows) passed += row.passed;
+  pages.Add("<p>" +
+            Escaped(QStringLiteral("%1 نوع تيرچه، تعداد کل تيرچه ها %2؛ %3 نوع همه کنترل ها را "
+                                   "گذرانده اند.")
+                        .arg(rows.size())
+                        .arg(TotalJoistCount(project))
+                        .arg(passed)) +
+            "</p>");
+}
+
+// The schedule: one block per row, its header again on every page; then the totals.
+void AddSchedule(ReportPages& pages, const Project& project, const std::vector<ScheduleRow>& rows,
+                 const NumberFormat& format) {
+  pages.BreakPage();
+  pages.Add(Heading(QStringLiteral("جدول تيرچه هاي سقف")), ReportPages::Keep::kWithNext);
+  const TableView view = ViewFloorSchedule(rows, format);
+  QStringList headings;
+  for (const TableColumn& column : view.columns) headings << Escaped(Utf8(column.title));
+  const int table =
+      pages.StartTable(html::TableStart() + html::RtlRow(headings, "th", QString(), kScheduleWidths) +
+                       "</table>");
   for (const TableRow& row : view.rows) {
     QStringList cells;
-    for (const TableCell& cell : row.cells) cells << html::Escaped(Utf8(cell.text));
-    pages.Add(html::TableStart() + html::RtlRow(cells) + "</table>", ReportPages::Keep::kAlone,
-              table);
+    for (const TableCell& cell : row.cells) {
+      QString text = Escaped(Utf8(cell.text));
+      if (cell.state == CellState::kFails) text = html::Coloured(text, html::kFailColour);
+      if (cell.state == CellState::kPasses) text = html::Coloured(text, html::kPassColour);
+      cells << text;
+    }
+    pages.Add(html::TableStart() +
+                  html::RtlRow(cells, "td", row.failing ? QString(html::kFailRowColour) : QString(),
+                               kScheduleWidths) +
+                  "</table>",
+              ReportPages::Keep::kAlone, table);
+  }
+  pages.Add("<p><b>" +
+            Escaped(QStringLiteral("تعداد کل تيرچه هاي سقف: %1").arg(TotalJoistCount(project))) +
+            "</b></p><p>" +
+            Escaped(QStringLiteral(
+                "وزن ميلگرد پايين در متر: وزن ميلگردهاي کششي پايين (دو ميلگرد اصلي و ميلگردهاي "
+                "تقويتي) در يک متر طول تيرچه، با 0/785 کيلوگرم براي هر سانتيمتر مربع در متر. "
+                "طول ميلگردها را طراحي تعيين نمي کند؛ وزن کل از نقشه هاي اجرايي به دست مي آيد."))
+                .replace(QStringLiteral("0/785"),
+                         Utf8(FormatDouble(kSteelKgPerCm2Metre, format))) +
+            "</p>");
+}
+
+void AddTies(ReportPages& pages, const Project& project, const NumberFormat& format) {
+  pages.Add(Heading(QStringLiteral("کلاف هاي مياني")), ReportPages::Keep::kWithNext);
+  if (project.ties.empty()) {
+    pages.Add("<p>" + Escaped(QStringLiteral("کلاف مياني در اين پروژه تعريف نشده است.")) +
+              "</p>");
+    return;
+  }
+  const QStringList headings = {Escaped(QStringLiteral("علامت")),
+                                Escaped(QStringLiteral("سطح مقطع آرماتور طولي (cm2)")),
+                                Escaped(QStringLiteral("قطر ميلگرد بالا و پايين")),
+                                Escaped(QStringLiteral("يادداشت"))};
+  const int table = pages.StartTable(html::TableStart() +
+                                     html::RtlRow(headings, "th", QString(), kTieWidths) + "</table>");
+  for (const Tie& tie : project.ties) {
+    TieFields fields;
+    fields.Text1 = FormatSingle(tie.area, format);
+    const RunOutcome outcome = TieBarRun(fields, format);
+    const std::size_t equals = fields.Text2.rfind('=');
+    const QString bar = outcome.completed() && equals != std::string::npos
+                            ? html::Ltr(Utf8(std::string_view(fields.Text2).substr(equals + 1)))
+                            : Escaped(Utf8(OutcomeMessage(outcome, format)));
+    pages.Add(html::TableStart() +
+                  html::RtlRow({Escaped(Utf8(tie.mark)), html::Ltr(Utf8(fields.Text1)), bar,
+                                Escaped(Utf8(tie.note))},
+                               "td", QString(), kTieWidths) +
+                  "</table>",
+              ReportPages::Keep::kAlone, table);
+  }
+}
+
+ReportPages BuildReport(const Project& project, const NumberFormat& format) {
+  const std::vector<ScheduleRow> rows = FloorSchedule(project, format);
+  ReportPages pages;
+  AddCover(pages, project, rows, format);
+  AddSchedule(pages, project, rows, format);
+  AddTies(pages, project, format);
+  // One calculation sheet per joist type, with its own sketches.
+  for (const ScheduleRow& row : rows) {
+    DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record, QImage(),
+                            QImage()};
+    if (snapshot.outcome.completed()) MainWindow::DrawSketches(snapshot, format);
+    const SheetHeading heading{Utf8(project.details.name), Utf8(project.details.engineer),
+                               Utf8(row.type.mark)};
+    AddSheetPages(pages, snapshot, heading, format);
   }
   return pages;
 }
 
 QString Header(const Project& project, const QDate& date) {
-  return PageHeader(Utf8(project.details.name), date);
+  return PageHeader(ProjectTitle(project), date);
 }
 
 }  // namespace
 
 toolkit::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
                                         const QString& path, const QDate& date) {
-  return SavePdf(BuildReport(project, format, date), Header(project, date), path);
+  return SavePdf(BuildReport(project, format), Header(project, date), path);
 }
 
 void PrintFloorReport(const Project& project, const NumberFormat& format, QPrinter& printer,
                       const QDate& date) {
-  PrintPages(BuildReport(project, format, date), Header(project, date), printer);
+  PrintPages(BuildReport(project, format), Header(project, date), printer);
 }
 
 }  // namespace zelvar

@@ -57,6 +57,8 @@ class ReportPages {
 
   // An image that blocks show with <img src="url">.
   void AddImage(const QUrl& url, const QImage& image);
+  // The number of images added, for a URL that no earlier image uses.
+  int ImageCount() const { return static_cast<int>(images_.size()); }
 
   // The A4 page with 15 mm margins, in the orientation given.
   QPageLayout Layout() const;

@@ -95,17 +95,18 @@ QString InputsTable(const DesignView& view) {
   return table + "</table>";
 }
 
-QString SketchesBlock(const DesignSnapshot& run) {
+QString SketchesBlock(const DesignSnapshot& run, const QString& section_url,
+                      const QString& elevation_url) {
   // Side by side as on the main window, the cross-section on the left and the elevation on
   // the right: in this right-to-left line the elevation comes first.
-  const auto sketch = [](const QImage& image, const char* url) {
+  const auto sketch = [](const QImage& image, const QString& url) {
     if (image.isNull()) return QString();
     // Nine tenths of the size on screen, so that the two fit side by side on an A4 page.
     const int width = qRound(0.9 * image.width() / image.devicePixelRatio());
     return QString("<img src=\"%1\" width=\"%2\">").arg(url).arg(width);
   };
-  return "<p align=\"center\" style=\"line-height:100%\">" + sketch(run.elevation_sketch, kElevationSketchUrl) +
-         "&nbsp;&nbsp;&nbsp;" + sketch(run.section_sketch, kSectionSketchUrl) + "</p>" +
+  return "<p align=\"center\" style=\"line-height:100%\">" + sketch(run.elevation_sketch, elevation_url) +
+         "&nbsp;&nbsp;&nbsp;" + sketch(run.section_sketch, section_url) + "</p>" +
          "<p align=\"center\">" + Escaped(kSketchesCaption) + "</p>";
 }
 
@@ -194,10 +195,16 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
   pages.Add(Heading(kInputsHeading), ReportPages::Keep::kWithNext);
   pages.Add(InputsTable(view));
   if (!last->section_sketch.isNull() || !last->elevation_sketch.isNull()) {
-    pages.AddImage(QUrl(kSectionSketchUrl), last->section_sketch);
-    pages.AddImage(QUrl(kElevationSketchUrl), last->elevation_sketch);
+    // Each sheet's own sketches: a floor report holds one sheet per joist type, and the
+    // sheets after the first name theirs apart.
+    const QString number =
+        pages.ImageCount() == 0 ? QString() : "/" + QString::number(pages.ImageCount());
+    const QString section_url = QString::fromLatin1(kSectionSketchUrl) + number;
+    const QString elevation_url = QString::fromLatin1(kElevationSketchUrl) + number;
+    pages.AddImage(QUrl(section_url), last->section_sketch);
+    pages.AddImage(QUrl(elevation_url), last->elevation_sketch);
     pages.Add(Heading(kSketchesHeading), ReportPages::Keep::kWithNext);
-    pages.Add(SketchesBlock(*last));
+    pages.Add(SketchesBlock(*last, section_url, elevation_url));
   }
   pages.Add(Heading(kChecksHeading), ReportPages::Keep::kWithNext);
   const int checks = pages.StartTable(ChecksHeaderRow());

@@ -141,6 +141,73 @@ class ZelvarPrintTest : public QObject {
     }
   }
 
+  // The floor report of the sample floor: the cover with the project's details, the
+  // schedule with its total, the tie, and one sheet per joist type; the project's name and
+  // "page x of y" on every page.
+  void theFloorReportHoldsTheWholeFloor() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("floor.pdf");
+    const Result result = Print({"project", ZELVAR_SAMPLE_PROJECT, path, "--decimal=."});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.err, QString());
+    const int pages = testing::PdfPages(path);
+    QVERIFY(pages >= 5);
+    if (!PageText(path, 1).has_value()) QSKIP("pdftotext is not installed");
+    // The project's name, in two parts: pdftotext loses the blank after its dash.
+    const QStringList name = {"ساختمان مسکوني پنج طبقه", "سقف طبقه اول"};
+    QStringList texts;
+    for (int page = 1; page <= pages; ++page) {
+      const QString text = *PageText(path, page);
+      texts << text;
+      QVERIFY2(text.contains(name[0]) && text.contains(name[1]),
+               qPrintable(QString("page %1").arg(page)));
+      const QRegularExpression number(QString("صفحه\\s*%1\\s*از\\s*%2").arg(page).arg(pages));
+      QVERIFY2(number.match(text).hasMatch(), qPrintable(QString("page %1: %2").arg(page).arg(text)));
+    }
+    // The cover.
+    for (const char* detail : {"شرکت ساختماني نمونه", "مهندس طراح نمونه", "1-01-23456",
+                               "تهران"}) {
+      QVERIFY2(texts[0].contains(detail), detail);
+    }
+    const QString whole = texts.join(' ');
+    // The schedule: 18 + 10 + 6 joists; J1's lightest pair 2T14 + 1T14 gives 3.0772 + 1.5386
+    // = 4.6158 cm2, 3.623 kg/m at 0.785 kg per cm2 and metre.
+    // pdftotext puts a figure after a Persian line's colon, and may part "2T14 + 1T14".
+    QVERIFY(QRegularExpression("تعداد کل تيرچه هاي سقف\\s*:?\\s*34").match(whole).hasMatch());
+    QVERIFY(whole.contains("2T14 +") && whole.contains("1T14"));
+    QVERIFY(whole.contains("4.616"));
+    QVERIFY(whole.contains("3.623"));
+    // The tie K1 of 2.3 cm2: sqrt(4.6 / 3.14) x 10 = 12.1, + 1 -> 13, moved up to 14.
+    QVERIFY(whole.contains("K1"));
+    QVERIFY(whole.contains("T14"));
+    // One sheet per joist type, in the schedule's order.
+    int last_page = -1;
+    for (const char* mark : {"J1", "J2", "J3"}) {
+      int page_of_sheet = -1;
+      for (int page = 0; page < pages && page_of_sheet < 0; ++page) {
+        if (texts[page].contains("برگه محاسبات تيرچه") && texts[page].contains(mark)) {
+          page_of_sheet = page;
+        }
+      }
+      QVERIFY2(page_of_sheet > last_page, mark);
+      last_page = page_of_sheet;
+    }
+  }
+
+  void aProjectThatCannotBeReadWritesNothing() {
+    QTemporaryDir folder;
+    const QString damaged = folder.filePath("damaged.zelvar");
+    QFile file(damaged);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": \"zelvar-project\", \"version\": 1, \"floor\": [}");
+    file.close();
+    const QString path = folder.filePath("floor.pdf");
+    const Result result = Print({"project", damaged, path});
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.contains("damaged.zelvar"), qPrintable(result.err));
+    QVERIFY(!QFile::exists(path));
+  }
+
   void theSheetCarriesItsHeading() {
     QTemporaryDir folder;
     const QString path = folder.filePath("s.pdf");

@@ -4,12 +4,18 @@
 #include "windows/span_table_window.h"
 
 #include <QApplication>
+// The chart is left out of a build without Qt Charts (the Windows cross build).
+#if __has_include(<QChartView>)
+#define ZELVAR_TEST_CHARTS 1
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QCheckBox>
 #include <QLineSeries>
+#else
+#define ZELVAR_TEST_CHARTS 0
+#endif
+#include <QCheckBox>
 #include <QProcess>
 #include <QDialog>
 #include <QFile>
@@ -303,6 +309,7 @@ class SpanTableWindowTest : public QObject {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
+    file.close();  // Windows replaces no file that is still open, as the second save below does
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     const QString text = QString::fromUtf8(bytes);
     QCOMPARE(text.toUtf8(), bytes);  // valid UTF-8
@@ -348,9 +355,9 @@ class SpanTableWindowTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath("spans.pdf");
     QVERIFY(WriteSpanTablePdf(window.get(), path));
-    QVERIFY(testing::PdfPages(path) >= 1);
     const std::optional<QString> text = testing::PdfText(path);
     if (!text.has_value()) QSKIP("pdftotext is not installed");
+    QVERIFY(testing::PdfPages(path) >= 1);
     QVERIFY(text->contains("جدول دهانه ها"));
     QVERIFY(text->contains("4.542"));
     QVERIFY(!text->contains("4.5416"));
@@ -360,6 +367,9 @@ class SpanTableWindowTest : public QObject {
   // The chart: required As, its two limits and the area the bars give, one point per span
   // that was designed, the failing spans shaded, its ticks in the user's separator.
   void theChartFollowsTheTable() {
+#if !ZELVAR_TEST_CHARTS
+    QSKIP("built without Qt Charts");
+#else
     const NumberFormat format = Format("/");
     std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
     // 3.5 m passes with T10 / T8; the longer spans fail the bar choice (N above 2).
@@ -386,6 +396,7 @@ class SpanTableWindowTest : public QObject {
     for (QAbstractSeries* series : view->chart()->series()) {
       if (auto* line = qobject_cast<QLineSeries*>(series)) QCOMPARE(line->count(), 0);
     }
+#endif
   }
 
   // The best-bars mode gives the rows zelvar-cli table --best gives: the same CSV to the
