@@ -9,6 +9,14 @@
 #include <optional>
 #include <system_error>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace zelvar {
 namespace {
 
@@ -295,11 +303,35 @@ NumberFormat NumberFormatForLocale(std::string_view locale_name) {
 }
 
 NumberFormat SystemNumberFormat() {
+#ifdef _WIN32
+  // Windows keeps the symbols in the user's regional settings; its C++ library knows no locale
+  // but "C". Each answer counts the closing null: 2 for a one-character symbol.
+  const auto symbol = [](LCTYPE which) {
+    wchar_t text[8] = {};
+    std::string utf8;
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, which, text, 8) == 2) {
+      AppendUtf8(utf8, static_cast<char32_t>(text[0]));
+    }
+    return utf8;
+  };
+  NumberFormat format;
+  const std::string decimal = symbol(LOCALE_SDECIMAL);
+  if (NumberFormat::IsValidSeparator(decimal)) format.decimal_separator = decimal;
+  // A grouping of "0" never groups, whatever the thousands symbol says.
+  const std::string grouping = symbol(LOCALE_SGROUPING);
+  const std::string thousands = symbol(LOCALE_STHOUSAND);
+  if (grouping != "0" && SeparatorCodePoint(thousands) != kInvalid &&
+      thousands != format.decimal_separator) {
+    format.grouping_separator = thousands;
+  }
+  return format;
+#else
   for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
     const char* value = std::getenv(variable);
     if (value != nullptr && *value != '\0') return NumberFormatForLocale(value);
   }
   return NumberFormat{};
+#endif
 }
 
 NumberFormat WithDecimalSeparator(NumberFormat base, std::string_view separator) {

@@ -54,7 +54,9 @@ NumberFormat WithDecimalSeparator(NumberFormat base, std::string_view separator)
 std::string CodePointName(std::string_view separator);
 
 // The format of the user's regional settings: the first non-empty of the environment
-// variables LC_ALL, LC_NUMERIC and LANG names the locale, as for any POSIX program.
+// variables LC_ALL, LC_NUMERIC and LANG names the locale, as for any POSIX program. On
+// Windows, the decimal symbol of the user's regional settings (a symbol of more than one
+// character, or one that is not a valid separator, gives ".").
 // Called once by each front end at start.
 NumberFormat SystemNumberFormat();
 

@@ -505,6 +505,8 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err,
   app.set_help_flag("-h,--help", "print the usage");
   app.set_version_flag("--version", std::string(kVersion), "print the version");
   app.require_subcommand(1, 1);
+  // Options start with "-" everywhere: on Windows too a "/" is a value (a file, a separator).
+  app.allow_windows_style_options(false);
   DesignCommand design;
   design.AddTo(app);
   TableCommand table;

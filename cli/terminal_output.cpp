@@ -5,6 +5,12 @@
 
 #include "cli/cli_app.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace zelvar::cli {
 namespace {
 
@@ -91,6 +97,13 @@ std::string WriteAndClose(std::FILE* stream, std::string_view text) {
 }
 
 int FinishOutput(std::string_view program, int status, std::string_view out, std::string err) {
+#ifdef _WIN32
+  // The bytes written are Linux's (no CR before each LF) and a console shows them as UTF-8,
+  // the code page the programs' manifest gives their arguments too.
+  SetConsoleOutputCP(CP_UTF8);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   const std::string failure = WriteAndClose(stdout, out);
   if (!failure.empty()) {
     err += std::string(program) + ": standard output could not be written: " + failure + "\n";

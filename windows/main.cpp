@@ -13,6 +13,7 @@
 #include "windows/application.h"
 #include "windows/decimal_setting.h"
 #include "windows/project_window.h"
+#include "windows/toolkit/shipped_fonts.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   zelvar::SetUpApplication(application);
+  // The Windows package brings its Persian fonts along; elsewhere the system provides them.
+  zelvar::LoadShippedFonts(zelvar::ShippedFontsFolder());
 
   // The number format of every window: the regional one, or the separator the user chose.
   const zelvar::NumberFormat format = zelvar::WindowNumberFormat();

@@ -1,7 +1,9 @@
 #include "windows/span_table_window.h"
 
+#if ZELVAR_CHARTS
 #include <QChart>
 #include <QChartView>
+#endif
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -16,7 +18,9 @@
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
 #include "windows/report_html.h"
+#if ZELVAR_CHARTS
 #include "windows/span_chart.h"
+#endif
 #include "windows/toolkit/form.h"
 
 namespace zelvar {
@@ -212,10 +216,12 @@ class SpanTableWindow : public QDialog {
     table_->setWordWrap(true);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+#if ZELVAR_CHARTS
     chart_ = new QChartView(this);
     chart_->setObjectName("ChartSpans");
     chart_->setGeometry(toolkit::PixelRect(kChartPlace));
     chart_->setRenderHint(QPainter::Antialiasing);
+#endif
 
     connect(toolkit::Find<QPushButton>(this, "CommandCompute"), &QPushButton::clicked, this,
             &SpanTableWindow::Compute);
@@ -289,9 +295,11 @@ class SpanTableWindow : public QDialog {
     }
     view_ = ViewSpanTable(rows_, format_);
     Fill();
+#if ZELVAR_CHARTS
     QChart* old = chart_->chart();
     chart_->setChart(MakeSpanChart(rows_, format_));
     delete old;
+#endif
   }
 
   void Fill() {
@@ -336,7 +344,9 @@ class SpanTableWindow : public QDialog {
   QLabel* status_ = nullptr;
   QCheckBox* best_ = nullptr;
   QTableWidget* table_ = nullptr;
+#if ZELVAR_CHARTS
   QChartView* chart_ = nullptr;
+#endif
   std::vector<SpanRow> rows_;
   TableView view_;
 };
@@ -370,6 +380,7 @@ void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMod
   const TableView view = ViewSpanTable(rows, format);
   pages.Add("<h2 align=\"center\">" + html::Escaped(kTitle) + "</h2><p>" +
             html::Escaped(BaseLine(base, mode)) + "</p>");
+#if ZELVAR_CHARTS
   // The chart as wide as the landscape page's body, a third of its height.
   const QUrl chart_url("zelvar-chart://spans");
   const QSize chart_size(960, 300);
@@ -379,6 +390,7 @@ void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMod
                 .arg(chart_url.toString())
                 .arg(chart_size.width())
                 .arg(chart_size.height()));
+#endif
   // Column shares of the width, in reading order, by key; the failing checks take the rest.
   QList<int> widths;
   int rest = 100;

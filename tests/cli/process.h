@@ -2,12 +2,6 @@
 
 // Runs the built zelvar-cli as a child process and captures what it prints.
 
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
 #include <string>
 #include <vector>
 
@@ -18,6 +12,20 @@ struct ProcessResult {
   std::string err;
   int status = -1;  // the exit status, or -1 when the process did not exit normally
 };
+
+}  // namespace zelvar::testing
+
+#ifdef _WIN32
+#include "process_windows.h"
+#else
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace zelvar::testing {
 
 // Runs `program` with `args` in an environment holding only `environment` ("LC_ALL=C"), so
 // the user's locale never leaks into a test.
@@ -87,3 +95,4 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
 }
 
 }  // namespace zelvar::testing
+#endif

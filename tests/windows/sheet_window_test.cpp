@@ -322,9 +322,9 @@ class SheetWindowTest : public QObject {
     const QString path = folder.filePath("sheet.pdf");
     QVERIFY(WriteSheetPdf(Designed(format), format, path));
     QVERIFY(QFileInfo(path).size() > 0);
-    QVERIFY(testing::PdfPages(path) >= 1);
     const std::optional<QString> text = testing::PdfText(path);
     if (!text.has_value()) QSKIP("pdftotext is not installed");
+    QVERIFY(testing::PdfPages(path) >= 1);
     QVERIFY(text->contains("4.54160233277327"));
     QVERIFY(text->contains(kHeading));
     // Text of one line reads back whole; a cell broken over lines interleaves with its
@@ -357,9 +357,9 @@ class SheetWindowTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath("empty.pdf");
     QVERIFY(WriteSheetPdf(std::nullopt, Format("."), path));
-    QCOMPARE(testing::PdfPages(path), 1);
     const std::optional<QString> text = testing::PdfText(path);
     if (!text.has_value()) QSKIP("pdftotext is not installed");
+    QCOMPARE(testing::PdfPages(path), 1);
     QVERIFY(text->contains(kNoRun));
   }
 

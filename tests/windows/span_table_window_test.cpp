@@ -298,6 +298,7 @@ class SpanTableWindowTest : public QObject {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
+    file.close();  // Windows replaces no file that is still open, as the second save below does
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     const QString text = QString::fromUtf8(bytes);
     QCOMPARE(text.toUtf8(), bytes);  // valid UTF-8
@@ -343,9 +344,9 @@ class SpanTableWindowTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath("spans.pdf");
     QVERIFY(WriteSpanTablePdf(window.get(), path));
-    QVERIFY(testing::PdfPages(path) >= 1);
     const std::optional<QString> text = testing::PdfText(path);
     if (!text.has_value()) QSKIP("pdftotext is not installed");
+    QVERIFY(testing::PdfPages(path) >= 1);
     QVERIFY(text->contains("جدول دهانه ها"));
     QVERIFY(text->contains("4.542"));
     QVERIFY(!text->contains("4.5416"));
