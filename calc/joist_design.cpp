@@ -2,7 +2,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <optional>
 
 #include "design_factors.h"
 #include "messages.h"
@@ -277,9 +276,10 @@ double DesignRecord::ProvidedArea() const {
 RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format, DesignRecord* record) {
   RunOutcome outcome;
   outcome.run = RunKind::kJoist;
-  // The record starts empty, and is made empty once: it is large.
-  std::optional<DesignRecord> local;
-  DesignRecord& r = record != nullptr ? (*record = DesignRecord{}) : local.emplace();
+  // The record starts empty. The run's own, when the caller keeps none, is left as its
+  // members' initializers make it: its unused check slots are never read.
+  DesignRecord local;
+  DesignRecord& r = record != nullptr ? (*record = DesignRecord{}) : local;
 
   // Step 1: every input is read before anything is written.
   float* const inputs[] = {&r.DL, &r.LL, &r.fc, &r.Fy, &r.Le, &r.hb, &r.s, &r.t};

@@ -3,8 +3,8 @@
 // The joist design run: slab and depth checks, required steel area and its limits, bar
 // arrangement, shear near the supports and the detailing figures of the two sketches.
 
-#include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 
 #include "joist_fields.h"
@@ -49,21 +49,27 @@ class CheckList {
  public:
   static constexpr std::size_t kCapacity = 8;  // one of each CheckId
 
-  const Check* begin() const { return items_.data(); }
-  const Check* end() const { return items_.data() + size_; }
-  const Check* data() const { return items_.data(); }
+  CheckList() {}  // the slots beyond size() are never read, so they are not filled
+
+  const Check* begin() const { return slots_.items; }
+  const Check* end() const { return slots_.items + size_; }
+  const Check* data() const { return slots_.items; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const Check& operator[](std::size_t i) const { return items_[i]; }
+  const Check& operator[](std::size_t i) const { return slots_.items[i]; }
 
   // Adds a check after the others; a check beyond the capacity is a fault of the run and
   // is not kept.
   void push_back(const Check& check) {
-    if (size_ < kCapacity) items_[size_++] = check;
+    if (size_ < kCapacity) std::construct_at(&slots_.items[size_++], check);
   }
 
  private:
-  std::array<Check, kCapacity> items_{};
+  union Slots {
+    Slots() {}
+    Check items[kCapacity];
+  };
+  Slots slots_;
   std::size_t size_ = 0;
 };
 

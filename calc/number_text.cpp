@@ -153,6 +153,17 @@ std::string FormatFloat(Float value, int precision, const NumberFormat& format) 
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   if (value == 0) return "0";  // also -0: a box never shows "-0"
 
+  // A whole number of at most `precision` digits is exact (below 10^7 < 2^24 for a Single,
+  // 10^15 < 2^53 for a Double), and no fewer digits read back as it: its text is the
+  // integer's. Most whole figures of a run (bar counts, diameters, lengths) are such.
+  const Float whole_limit = precision == 7 ? Float{1e7} : Float{1e15};
+  if (std::fabs(value) < whole_limit && std::trunc(value) == value) {
+    char whole[24];
+    char* const end =
+        std::to_chars(whole, whole + sizeof whole, static_cast<long long>(value)).ptr;
+    return std::string(whole, end);
+  }
+
   // The shortest digits that read back as `value` when there are no more than `precision`
   // of them, otherwise `value` correctly rounded to `precision` digits. A Single read from a
   // text of 6 digits then shows that text again, where its 7-digit rounding can show another
