@@ -56,11 +56,6 @@ bool IsSectionCheck(CheckId id) {
   return false;
 }
 
-Verdict VerdictOf(const Check& check) {
-  if (check.passed) return Verdict::kPasses;
-  return check.id == CheckId::kLowerSteel ? Verdict::kRaised : Verdict::kFails;
-}
-
 std::string WithoutBlanks(std::string_view text) {
   std::string out(text);
   std::erase(out, ' ');
@@ -457,6 +452,11 @@ std::string Arrangement(const DesignRecord& record) {
   return Arrangement(record.d1, record.N, record.d2);
 }
 
+Verdict VerdictOf(const Check& check) {
+  if (check.passed) return Verdict::kPasses;
+  return check.id == CheckId::kLowerSteel ? Verdict::kRaised : Verdict::kFails;
+}
+
 std::string_view VerdictText(Verdict verdict) {
   switch (verdict) {
     case Verdict::kPasses:
@@ -606,7 +606,11 @@ std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& for
       break;
   }
   std::string text = Str(kNoPairSuits);
-  if (suggestions.failing_with_every_pair.empty()) return text + ".";
+  if (suggestions.failing_with_every_pair.empty()) {
+    // Each pair fails one of the two, but no one of them fails with all.
+    return text + "؛ هر ترکيب در «" + Str(CheckCaption(CheckId::kUpperSteel)) + "» يا «" +
+           Str(CheckCaption(CheckId::kBarChoice)) + "» رد مي شود.";
+  }
   return text + "؛ " + FailingWithEveryPair(suggestions.failing_with_every_pair);
 }
 

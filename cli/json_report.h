@@ -24,7 +24,10 @@ namespace zelvar::cli {
 
 // Every box of JoistFields by name, then "List1" and "List2" as their selected indices.
 // With a `record`, also "checks": [{"id": "least-depth", "demand": 24.58, "limit": 25,
-// "ratio": 0.98, "passed": true}, ...] in the order made, and "quantities": {"DL": 620, ...,
+// "ratio": 0.98, "passed": true, "verdict": "passes"}, ...] in the order made (a completed
+// run's checks also with "name", "rule", "unit", "lines": [{"quantity": "hmin", "formula":
+// "(Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100)", "figures": "(3000 ÷ 6700 + 0.4) × ...", "value":
+// 24.585..., "unit": "cm"}, ...] and "comparison"), and "quantities": {"DL": 620, ...,
 // "last_step": 22}, every quantity of the run (0 for a step not reached; Singles widened).
 std::string DesignJson(const JoistFields& fields, const RunOutcome& outcome,
                        const NumberFormat& format, const DesignRecord* record = nullptr);
