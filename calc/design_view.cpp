@@ -23,7 +23,6 @@ constexpr std::string_view kKgPerCm = "kg/cm";
 constexpr std::string_view kKgPerCm2 = "kg/cm2";
 constexpr std::string_view kKgCm = "kg.cm";
 constexpr std::string_view kKg = "kg";
-constexpr std::string_view kMm = "mm";
 
 // Words of the tables.
 constexpr std::string_view kNone = "—";

@@ -123,6 +123,8 @@ class ZelvarPrintTest : public QObject {
       QVERIFY2(SignificantDigits(figure) <= 4, qPrintable(figure));
     }
     QCOMPARE(exact, 1);
+    // No unit broken at its slash, as a line break inside "kg/m2" would read.
+    QVERIFY(!whole.contains("kg/ m") && !whole.contains("kg/ cm"));
 
     // Each check on one page: its figures row and its comparison on the same page, each
     // once in the whole document (no copy hidden on another page).
