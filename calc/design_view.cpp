@@ -23,7 +23,6 @@ constexpr std::string_view kKgPerCm = "kg/cm";
 constexpr std::string_view kKgPerCm2 = "kg/cm2";
 constexpr std::string_view kKgCm = "kg.cm";
 constexpr std::string_view kKg = "kg";
-constexpr std::string_view kMm = "mm";
 
 // Words of the tables.
 constexpr std::string_view kNone = "—";
@@ -54,11 +53,6 @@ bool IsSectionCheck(CheckId id) {
       return false;
   }
   return false;
-}
-
-Verdict VerdictOf(const Check& check) {
-  if (check.passed) return Verdict::kPasses;
-  return check.id == CheckId::kLowerSteel ? Verdict::kRaised : Verdict::kFails;
 }
 
 std::string WithoutBlanks(std::string_view text) {
@@ -457,6 +451,11 @@ std::string Arrangement(const DesignRecord& record) {
   return Arrangement(record.d1, record.N, record.d2);
 }
 
+Verdict VerdictOf(const Check& check) {
+  if (check.passed) return Verdict::kPasses;
+  return check.id == CheckId::kLowerSteel ? Verdict::kRaised : Verdict::kFails;
+}
+
 std::string_view VerdictText(Verdict verdict) {
   switch (verdict) {
     case Verdict::kPasses:
@@ -606,7 +605,11 @@ std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& for
       break;
   }
   std::string text = Str(kNoPairSuits);
-  if (suggestions.failing_with_every_pair.empty()) return text + ".";
+  if (suggestions.failing_with_every_pair.empty()) {
+    // Each pair fails one of the two, but no one of them fails with all.
+    return text + "؛ هر ترکيب در «" + Str(CheckCaption(CheckId::kUpperSteel)) + "» يا «" +
+           Str(CheckCaption(CheckId::kBarChoice)) + "» رد مي شود.";
+  }
   return text + "؛ " + FailingWithEveryPair(suggestions.failing_with_every_pair);
 }
 

@@ -70,7 +70,11 @@ enum class Verdict {
   kRaised,
 };
 
-// The word of a verdict for the sheet and the tables: "قبول", "رد", "As = Asmin".
+// The verdict of a check the run made: kRaised for a failed lower steel limit.
+Verdict VerdictOf(const Check& check);
+
+// The word of a verdict for the sheet and the tables: "قبول" (passes), "رد" (fails),
+// "کمتر از حداقل؛ As = Asmin" (below the least: As = Asmin).
 std::string_view VerdictText(Verdict verdict);
 // For scripts: "passes", "fails", "raised".
 std::string_view VerdictKey(Verdict verdict);

@@ -9,6 +9,8 @@
 #include <optional>
 #include <system_error>
 
+#include "utf8.h"
+
 #ifdef _WIN32
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -23,59 +25,8 @@ namespace {
 constexpr char32_t kArabicDecimalSeparator = U'\u066B';  // "٫"
 // The characters that show as the Arabic decimal separator does in the fonts the boxes use.
 constexpr char32_t kArabicSeparatorLookAlikes[] = {U',', U'\u060C'};  // comma, Arabic comma
-constexpr char32_t kInvalid = 0xFFFFFFFF;
-
-// Decodes the UTF-8 code point of two to four bytes at `pos`, advancing `pos`; malformed
-// bytes give kInvalid and advance by one byte.
-char32_t DecodeMultiByte(std::string_view text, std::size_t& pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos);
-  int length = 0;
-  char32_t cp = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    cp = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    cp = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    cp = lead & 0x07;
-  } else {
-    ++pos;
-    return kInvalid;
-  }
-  if (pos + length > text.size()) {
-    ++pos;
-    return kInvalid;
-  }
-  for (int i = 1; i < length; ++i) {
-    const unsigned char next = byte(pos + i);
-    if ((next & 0xC0) != 0x80) {
-      ++pos;
-      return kInvalid;
-    }
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++pos;
-    return kInvalid;
-  }
-  pos += length;
-  return cp;
-}
-
-// Decodes the UTF-8 code point at `pos`, advancing `pos`; malformed bytes give kInvalid and
-// advance by one byte. Most texts are ASCII, which needs no decoding.
-inline char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  }
-  return DecodeMultiByte(text, pos);
-}
+using utf8::kInvalid;
+using utf8::NextCodePoint;
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {

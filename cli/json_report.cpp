@@ -28,18 +28,35 @@ Json BoxesJson(const Fields& fields, std::span<const BoxEntry<Fields>> boxes) {
   return object;
 }
 
-Json ChecksJson(const DesignRecord& record) {
+// The checks the run made; for a completed run each also as its hand calculation, the
+// figures in full.
+Json ChecksJson(const DesignRecord& record, const DesignView& view) {
   Json checks = Json::array();
-  for (const Check& check : record.checks) {
+  for (std::size_t i = 0; i < record.checks.size(); ++i) {
+    const Check& check = record.checks[i];
     Json entry;
     entry["id"] = CheckKey(check.id);
     entry["demand"] = check.demand;
     entry["limit"] = check.limit;
     entry["ratio"] = check.ratio;
     entry["passed"] = check.passed;
-    entry["verdict"] = VerdictKey(check.passed                       ? Verdict::kPasses
-                                  : check.id == CheckId::kLowerSteel ? Verdict::kRaised
-                                                                     : Verdict::kFails);
+    entry["verdict"] = VerdictKey(VerdictOf(check));
+    if (i < view.checks.size()) {
+      const CheckRow& row = view.checks[i];
+      entry["name"] = row.name;
+      entry["rule"] = row.rule;
+      entry["unit"] = row.demand.unit;
+      Json lines = Json::array();
+      for (const FormulaLine& line : row.lines) {
+        lines.push_back({{"quantity", line.quantity},
+                         {"formula", line.formula},
+                         {"figures", line.figures},
+                         {"value", line.result.value},
+                         {"unit", line.result.unit}});
+      }
+      entry["lines"] = std::move(lines);
+      entry["comparison"] = row.comparison;
+    }
     checks.push_back(std::move(entry));
   }
   return checks;
@@ -74,7 +91,7 @@ Json DesignObject(const JoistFields& fields, const RunOutcome& outcome, const Nu
   boxes["List2"] = fields.List2;
   object["fields"] = std::move(boxes);
   if (record != nullptr) {
-    object["checks"] = ChecksJson(*record);
+    object["checks"] = ChecksJson(*record, ViewDesign(fields, outcome, *record, format));
     object["quantities"] = QuantitiesJson(*record);
   }
   return object;

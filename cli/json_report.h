@@ -24,7 +24,10 @@ namespace zelvar::cli {
 
 // Every box of JoistFields by name, then "List1" and "List2" as their selected indices.
 // With a `record`, also "checks": [{"id": "least-depth", "demand": 24.58, "limit": 25,
-// "ratio": 0.98, "passed": true}, ...] in the order made, and "quantities": {"DL": 620, ...,
+// "ratio": 0.98, "passed": true, "verdict": "passes"}, ...] in the order made (a completed
+// run's checks also with "name", "rule", "unit", "lines": [{"quantity": "hmin", "formula":
+// "(Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100)", "figures": "(3000 ÷ 6700 + 0.4) × ...", "value":
+// 24.585..., "unit": "cm"}, ...] and "comparison"), and "quantities": {"DL": 620, ...,
 // "last_step": 22}, every quantity of the run (0 for a step not reached; Singles widened).
 std::string DesignJson(const JoistFields& fields, const RunOutcome& outcome,
                        const NumberFormat& format, const DesignRecord* record = nullptr);
@@ -38,7 +41,8 @@ std::string TieJson(const TieFields& fields, const RunOutcome& outcome, const Nu
 // ("" for a run that ended before the count); checks and quantities only `with_checks`.
 // With the best bars ("bars": "best") each row also has "suggestion" ("suits",
 // "no-pair-suits", "cannot-design", "input-error") and "failing_with_every_pair" (check
-// ids, when no pair suits); its "fields" hold the pair chosen.
+// ids, when no pair suits); its "fields" hold the pair chosen (where none suits, the bars
+// given, or T6 / T6).
 std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, double to_m,
                           double step_m, const NumberFormat& format, bool with_checks,
                           SpanTableMode mode = SpanTableMode::kChosenBars);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "calc/utf8.h"
 #include "cli/cli_app.h"
 
 #ifdef _WIN32
@@ -21,38 +22,6 @@ void AppendHex(std::string& out, std::string_view prefix, unsigned value, int di
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 0xF];
 }
 
-// The length of the UTF-8 sequence at the start of `text` and its code point, or 0 when the
-// bytes there are not a well-formed sequence.
-std::size_t SequenceAt(std::string_view text, char32_t& cp) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  if (lead < 0x80) {
-    cp = lead;
-    return 1;
-  }
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    cp = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    cp = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    cp = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i) & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return length;
-}
-
 bool IsReorderingControl(char32_t cp) {
   return (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
 }
@@ -62,22 +31,18 @@ bool IsReorderingControl(char32_t cp) {
 std::string EscapeForTerminal(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  while (!text.empty()) {
-    char32_t cp = 0;
-    const std::size_t length = SequenceAt(text, cp);
-    if (length == 0) {
-      AppendHex(out, "\\x", static_cast<unsigned char>(text.front()), 2);
-      text.remove_prefix(1);
-      continue;
-    }
-    if ((cp < 0x20 && cp != '\t' && cp != '\n') || cp == 0x7F) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    const char32_t cp = utf8::NextCodePoint(text, pos);
+    if (cp == utf8::kInvalid) {
+      AppendHex(out, "\\x", static_cast<unsigned char>(text[start]), 2);
+    } else if ((cp < 0x20 && cp != '\t' && cp != '\n') || cp == 0x7F) {
       AppendHex(out, "\\x", cp, 2);
     } else if ((cp >= 0x80 && cp <= 0x9F) || IsReorderingControl(cp)) {
       AppendHex(out, "\\u", cp, 4);
     } else {
-      out.append(text.substr(0, length));
+      out.append(text.substr(start, pos - start));
     }
-    text.remove_prefix(length);
   }
   return out;
 }

@@ -4,38 +4,12 @@
 #include <set>
 
 #include "project/project_file.h"
+#include "project/utf8_text.h"
 
 namespace zelvar {
 namespace {
 
-std::string Quoted(std::string_view text) { return "«" + LeftToRight(text) + "»"; }
-
-bool IsUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
-                                     : lead >= 0xE0 && lead <= 0xEF   ? 3
-                                     : lead >= 0xF0 && lead <= 0xF4   ? 4
-                                                                      : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    const auto second = static_cast<unsigned char>(length > 1 ? text[i + 1] : 0);
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
-      return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
-std::size_t CharacterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
+std::string Quoted(std::string_view text) { return QuotedLeftToRight(text); }
 
 std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -129,7 +103,7 @@ JoistCsvImport ImportJoistTypesCsv(std::string_view text, const Project& project
     return result;
   }
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  if (!IsUtf8(text)) {
+  if (FirstNonUtf8(text) != std::string_view::npos) {
     result.errors.push_back("متن پرونده CSV با UTF-8 نوشته نشده است؛ آن را با UTF-8 ذخيره کنيد.");
     return result;
   }

@@ -9,6 +9,8 @@
 #include <set>
 #include <system_error>
 
+#include "project/utf8_text.h"
+
 namespace zelvar {
 namespace {
 
@@ -21,7 +23,7 @@ struct Refusal {
 
 [[noreturn]] void Refuse(std::string message) { throw Refusal{std::move(message)}; }
 
-std::string Quoted(std::string_view text) { return "«" + LeftToRight(text) + "»"; }
+std::string Quoted(std::string_view text) { return QuotedLeftToRight(text); }
 
 std::string Number(long long value) { return std::to_string(value); }
 
@@ -43,49 +45,11 @@ std::string Place(std::string_view text, std::size_t offset) {
          Number(static_cast<long long>(column));
 }
 
-// The length of the UTF-8 sequence at `i`, or 0 when it is not one: overlong forms,
-// surrogates and code points above U+10FFFF are not UTF-8.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
-  const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = at(i);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  if (at(i + 1) < low || at(i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
-  }
-  return length;
-}
-
-std::size_t CharacterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
-
 // The whole text as UTF-8, and nested no deeper than the limit; both before the parser sees
 // it, so that the message can name the place.
 void CheckBytes(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = Utf8SequenceLength(text, i);
-    if (length == 0) Refuse("متن پرونده UTF-8 درست نيست (" + Place(text, i) + ").");
-    i += length;
+  if (const std::size_t bad = FirstNonUtf8(text); bad != std::string_view::npos) {
+    Refuse("متن پرونده UTF-8 درست نيست (" + Place(text, bad) + ").");
   }
   int depth = 0;
   bool in_string = false;

@@ -152,13 +152,15 @@ TEST(OutcomeMessageTest, EveryFailureSaysSomething) {
     outcome.step = DesignStep::kReadInputs;
     outcomes.push_back(outcome);
   }
-  for (int step = 1; step <= 22; ++step) {
+  for (int step = StepNumber(DesignStep::kReadInputs); step <= StepNumber(kLastDesignStep);
+       ++step) {
     for (ArithmeticError why : {ArithmeticError::kZeroDivisor, ArithmeticError::kNegativeSquareRoot,
                                 ArithmeticError::kOutOfRange}) {
       outcomes.push_back(Impossible(RunKind::kJoist, step, why));
     }
   }
-  outcomes.push_back(Impossible(RunKind::kTie, 4, ArithmeticError::kNegativeSquareRoot));
+  outcomes.push_back(Impossible(RunKind::kTie, StepNumber(TieStep::kDiameter),
+                                ArithmeticError::kNegativeSquareRoot));
   for (const RunOutcome& outcome : outcomes) {
     SCOPED_TRACE(std::string(StatusName(outcome.status)) + " step " +
                  std::to_string(outcome.step_number()) + " " + std::string(outcome.field));

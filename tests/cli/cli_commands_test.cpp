@@ -115,7 +115,16 @@ TEST(CliChecks, JsonOfTheWorkedCase) {
     EXPECT_NEAR(checks[i]["limit"].get<double>(), expected[i].limit, expected[i].tolerance);
     EXPECT_NEAR(checks[i]["ratio"].get<double>(), expected[i].demand / expected[i].limit, 0.001);
     EXPECT_EQ(checks[i]["passed"], expected[i].passed);
+    EXPECT_EQ(checks[i]["verdict"], expected[i].passed ? "passes" : "fails");
   }
+  // Each check also as its hand calculation, the figures in full.
+  const json& depth = checks[1]["lines"][0];
+  EXPECT_EQ(depth["quantity"], "hmin");
+  EXPECT_EQ(depth["formula"], "(Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100)");
+  EXPECT_EQ(depth["figures"], "(3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100)");
+  EXPECT_NEAR(depth["value"].get<double>(), 24.585075, 1e-6);
+  EXPECT_EQ(depth["unit"], "cm");
+  EXPECT_EQ(checks[6]["comparison"], "N = 6.915 > 2");
   const json& quantities = object["quantities"];
   EXPECT_EQ(quantities["wu"], 1075);
   EXPECT_EQ(quantities["h"], 25);

@@ -93,6 +93,16 @@ Shown ShownBy(const MainWindow* main, const NumberFormat& format) {
   return shown;
 }
 
+// The texts of the output boxes with every "/" as "." (the fixed shear message's "1/5" too,
+// on both sides of a comparison).
+QStringList OutputTexts(MainWindow* main) {
+  QStringList texts;
+  for (const BoxEntry<JoistFields>& entry : JoistOutputBoxes()) {
+    texts << testing::Require<QLineEdit>(main, entry.name)->text().replace('/', '.');
+  }
+  return texts;
+}
+
 // A disk with no room left: a small tmpfs filled up (mounting needs root), or else a file
 // size limit on this process that the kernel enforces, below the size of any new file.
 class FullDisk {
@@ -201,7 +211,7 @@ class ProjectWindowTest : public QObject {
     QTemporaryDir dir;
     const QString path = dir.filePath("floor.zelvar");
     std::vector<Shown> before;
-    std::vector<QString> areas;
+    std::vector<QStringList> outputs;  // every output box after a design, "/" read as "."
     {
       Window w(kSlash);
       QVERIFY(w.window.OpenFile(kSample));
@@ -218,7 +228,7 @@ class ProjectWindowTest : public QObject {
         w.window.SelectType(i);
         before.push_back(ShownBy(w.main(), kSlash));
         w.main()->RunDesign();
-        areas.push_back(testing::Require<QLineEdit>(w.main(), "Text9")->text());
+        outputs.push_back(OutputTexts(w.main()));
       }
       QCOMPARE(before[1].figures[0], 700.5f);
       QCOMPARE(before[1].figures[4], 4.35f);
@@ -230,8 +240,7 @@ class ProjectWindowTest : public QObject {
       w.window.SelectType(i);
       QCOMPARE(ShownBy(w.main(), kPoint), before[i]);
       w.main()->RunDesign();
-      QCOMPARE(testing::Require<QLineEdit>(w.main(), "Text9")->text(),
-               QString(areas[i]).replace('/', '.'));
+      QCOMPARE(OutputTexts(w.main()), outputs[i]);
     }
     const QString again = dir.filePath("again.zelvar");
     QVERIFY(w.window.SaveTo(again));

@@ -2,7 +2,9 @@
 // empty caption as an empty title. Runs on a virtual X server (Xvfb) of its own, reading the
 // titles back with xprop; skipped where either is missing.
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +35,11 @@ bool StartServer() {
   const std::string program = xvfb.toStdString();
   server = fork();
   if (server == 0) {
+    // The server goes with the test, however the test ends, and keeps its words to itself.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
     close(number_pipe[0]);
     const std::string fd = std::to_string(number_pipe[1]);
     execl(program.c_str(), program.c_str(), "-displayfd", fd.c_str(), "-nolisten", "tcp",
@@ -100,6 +107,14 @@ class WindowTitlesTest : public QObject {
 };
 
 }  // namespace zelvar
+
+// Under AddressSanitizer: libxkbcommon-x11, which Qt's X11 plug-in calls at start, copies the
+// X server's unterminated atom names with strndup, which the sanitizer's strndup check reads
+// past; the program's own code is checked as everywhere else.
+extern "C" const char* __asan_default_options() { return "intercept_strndup=0"; }
+// Under LeakSanitizer: the D-Bus library that the X11 plug-in opens keeps a buffer for the
+// life of the process. Only this test reaches it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 int main(int argc, char** argv) {
   if (!zelvar::StartServer()) {
