@@ -426,6 +426,7 @@ class SpanTableWindowTest : public QObject {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray from_window = file.readAll();
+    file.close();  // Windows replaces no file that is still open, as the second save below does
 
     QProcess cli;
     cli.start(ZELVAR_CLI_PATH, {"table", "--best", "--main=10", "--extra=8",
