@@ -584,6 +584,7 @@ int ParsePrint(std::span<const std::string> args, PrintRequest& request, std::st
   app.set_help_flag("-h,--help", "print the usage");
   app.set_version_flag("--version", std::string(kVersion), "print the version");
   app.require_subcommand(1, 1);
+  app.allow_windows_style_options(false);  // as zelvar-cli: a "/" begins a value
   CLI::App* sheet = app.add_subcommand("sheet", "the calculation sheet of a design");
   std::string sheet_output;
   sheet->add_option("OUT", sheet_output, "the PDF to write")->required();

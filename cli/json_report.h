@@ -41,7 +41,8 @@ std::string TieJson(const TieFields& fields, const RunOutcome& outcome, const Nu
 // ("" for a run that ended before the count); checks and quantities only `with_checks`.
 // With the best bars ("bars": "best") each row also has "suggestion" ("suits",
 // "no-pair-suits", "cannot-design", "input-error") and "failing_with_every_pair" (check
-// ids, when no pair suits); its "fields" hold the pair chosen.
+// ids, when no pair suits); its "fields" hold the pair chosen (where none suits, the bars
+// given, or T6 / T6).
 std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, double to_m,
                           double step_m, const NumberFormat& format, bool with_checks,
                           SpanTableMode mode = SpanTableMode::kChosenBars);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/design_view.h"
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
 #include "calc/messages.h"
@@ -155,6 +156,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& text = fields.*entry.text;
     if (text != before.*entry.text) ZELVAR_FUZZ_CHECK(!ShowsNonNumber(text), input);
   }
+  // The presentation of the run: no figure is a non-number and no arrangement shows a
+  // zero or negative count of bars.
+  const DesignView view = ViewDesign(fields, outcome, record, format);
+  ZELVAR_FUZZ_CHECK(view.completed == outcome.completed(), input);
+  ZELVAR_FUZZ_CHECK(!ShowsNonNumber(view.area.text) && !ShowsNonNumber(view.area.full), input);
+  for (const CheckRow& check : view.checks) {
+    ZELVAR_FUZZ_CHECK(!ShowsNonNumber(check.demand.text) && !ShowsNonNumber(check.limit.text) &&
+                          !ShowsNonNumber(check.ratio_text) && !ShowsNonNumber(check.comparison),
+                      input);
+    for (const FormulaLine& line : check.lines) {
+      ZELVAR_FUZZ_CHECK(!ShowsNonNumber(line.Substituted()), input);
+    }
+  }
+  const std::string& bars = view.bars.arrangement;
+  ZELVAR_FUZZ_CHECK(bars.find("+ 0T") == std::string::npos, input);
+  ZELVAR_FUZZ_CHECK(bars.find("+ -") == std::string::npos, input);
+
   for (const auto& entry : inputs) {
     const std::string& text = fields.*entry.text;
     ZELVAR_FUZZ_CHECK(text == before.*entry.text || text.empty(), input);

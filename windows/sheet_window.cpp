@@ -248,15 +248,15 @@ using toolkit::kWhite;
 
 // clang-format off
 constexpr toolkit::LabelSpec kSheetLabels[] = {
-    {"LabelProject",  {10680, 240, 1080, 375}, "پروژه",      kWhite, kBlack, {9.75}, Align::kRight},
-    {"LabelEngineer", {6480, 240, 1080, 375},  "مهندس طراح", kWhite, kBlack, {9.75}, Align::kRight},
-    {"LabelMark",     {2280, 240, 1080, 375},  "نشان تيرچه", kWhite, kBlack, {9.75}, Align::kRight},
+    {"LabelProject",  {10800, 240, 960, 375},  "پروژه",      kWhite, kBlack, {9.75}, Align::kRight},
+    {"LabelEngineer", {6360, 240, 1380, 375},  "مهندس طراح", kWhite, kBlack, {9.75}, Align::kRight},
+    {"LabelMark",     {2280, 240, 1260, 375},  "نشان تيرچه", kWhite, kBlack, {9.75}, Align::kRight},
 };
 
 constexpr toolkit::BoxSpec kSheetBoxes[] = {
-    {"TextProject",  {7680, 240, 2940, 375}, kBlack, kBoxGrey, {9.75}, Align::kRight, true,
+    {"TextProject",  {7800, 240, 2940, 375}, kBlack, kBoxGrey, {9.75}, Align::kRight, true,
      "نام پروژه، براي سربرگ برگه محاسبات"},
-    {"TextEngineer", {3480, 240, 2940, 375}, kBlack, kBoxGrey, {9.75}, Align::kRight, true,
+    {"TextEngineer", {3600, 240, 2700, 375}, kBlack, kBoxGrey, {9.75}, Align::kRight, true,
      "نام مهندس طراح، براي سربرگ برگه محاسبات"},
     {"TextMark",     {240, 240, 1980, 375},  kBlack, kBoxGrey, {9.75}, Align::kCentre, true,
      "نشان تيرچه در نقشه ها، مانند J1"},

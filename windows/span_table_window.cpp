@@ -114,9 +114,7 @@ QString BaseLine(const JoistFields& base, SpanTableMode mode) {
     parts << QChar(0x2066) + html::Utf8(input.symbol) + " = " + html::Utf8(input.value) + " " +
                  html::Utf8(input.unit) + QChar(0x2069);
   }
-  QString line = kInputs + parts.join(" ، ");
-  if (mode == SpanTableMode::kBestBars) line += " . " + QString(kBestBarsNote);
-  return line;
+  return kInputs + parts.join(" ، ");
 }
 
 QColor StateColour(CellState state) {
@@ -378,8 +376,11 @@ toolkit::SaveOutcome WriteSpanTablePdf(const QDialog* window, const QString& pat
 void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMode mode,
                        const std::vector<SpanRow>& rows, const NumberFormat& format) {
   const TableView view = ViewSpanTable(rows, format);
+  const QString note = mode == SpanTableMode::kBestBars
+                           ? "<p>" + html::Escaped(kBestBarsNote) + "</p>"
+                           : QString();
   pages.Add("<h2 align=\"center\">" + html::Escaped(kTitle) + "</h2><p>" +
-            html::Escaped(BaseLine(base, mode)) + "</p>");
+            html::Escaped(BaseLine(base, mode)) + "</p>" + note);
 #if ZELVAR_CHARTS
   // The chart as wide as the landscape page's body, a third of its height.
   const QUrl chart_url("zelvar-chart://spans");

@@ -19,8 +19,8 @@ namespace {
 constexpr toolkit::Rgb kTeal = 0x004040;
 constexpr toolkit::Rgb kYellow = 0xFFFF00;
 
-// Room for the words of the reinforcing bar column, by column in order.
-constexpr int kColumnWidths[] = {70, 80, 110, 125, 110, 140, 120};
+// Pixels for each column in order, room for its heading and a figure of four digits.
+constexpr int kColumnWidths[] = {70, 80, 110, 105, 105, 120};  // the weight takes the rest
 
 // clang-format off
 constexpr toolkit::LabelSpec kLabels[] = {

@@ -123,6 +123,8 @@ class ZelvarPrintTest : public QObject {
       QVERIFY2(SignificantDigits(figure) <= 4, qPrintable(figure));
     }
     QCOMPARE(exact, 1);
+    // No unit broken at its slash, as a line break inside "kg/m2" would read.
+    QVERIFY(!whole.contains("kg/ m") && !whole.contains("kg/ cm"));
 
     // Each check on one page: its figures row and its comparison on the same page, each
     // once in the whole document (no copy hidden on another page).
@@ -261,9 +263,13 @@ class ZelvarPrintTest : public QObject {
     const QString missing = folder.filePath("no/such/folder/s.pdf");
     const Result into_nothing = Print({"sheet", missing, "--main=10", "--extra=8"});
     QCOMPARE(into_nothing.status, 3);
-    QVERIFY2(into_nothing.err.contains(QChar(0x2066) + missing + QChar(0x2069)),
+    QVERIFY2(into_nothing.err.contains(QChar(0x2066) + QDir::toNativeSeparators(missing) +
+                                       QChar(0x2069)),
              qPrintable(into_nothing.err));
 
+#ifdef _WIN32
+    QSKIP("the file size limit of the rest needs a POSIX shell");
+#endif
     // A folder the program may not write into (as root every folder is writable, so a file
     // size limit stands in: the shell runs the program under ulimit -f).
     const QString path = folder.filePath("s.pdf");

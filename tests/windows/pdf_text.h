@@ -5,7 +5,9 @@
 // (NFKC), the direction marks pdftotext adds dropped, and every run of blanks and line breaks
 // made one blank (a table cell breaks its words over lines).
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -31,6 +33,15 @@ inline std::optional<QString> PdfText(const QString& path) {
 
 // The page count pdfinfo reports, or 0 when it cannot tell.
 inline int PdfPages(const QString& path) {
+#ifdef _WIN32
+  // No poppler to ask (and Wine cannot wait for Linux's): the count of the page tree's root,
+  // as Qt's PDF writer puts it ("/Type /Pages /Kids [...] /Count 3").
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QRegularExpression root(QStringLiteral(R"(/Type\s*/Pages\b[^>]*?/Count\s+(\d+))"));
+  const QRegularExpressionMatch match = root.match(QString::fromLatin1(file.readAll()));
+  return match.hasMatch() ? match.captured(1).toInt() : 0;
+#endif
   QProcess process;
   process.start("pdfinfo", {path});
   if (!process.waitForStarted(5000) || !process.waitForFinished(30000)) return 0;

@@ -74,6 +74,38 @@ QString Isolated(const QString& path) {
   return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
 }
 
+// A small tmpfs mounted on a fresh folder for as long as it lives; mounting needs root.
+class SmallDisk {
+ public:
+  explicit SmallDisk(int kilobytes) {
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+    mounted_ = folder_.isValid() && QDir(folder_.path()).mkdir("disk") &&
+               ::mount("zelvar-test", Path().toLocal8Bit().constData(), "tmpfs", 0,
+                       options.constData()) == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(Path().toLocal8Bit().constData(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  QString Path() const { return folder_.filePath("disk"); }
+
+ private:
+  QTemporaryDir folder_;
+  bool mounted_ = false;
+};
+
+// A save onto the full disk failed, said so, and left the earlier file alone.
+void ExpectTheOldFileKept(const SaveOutcome& outcome, const SmallDisk& disk,
+                          const QString& name) {
+  const QString path = disk.Path() + "/" + name;
+  QVERIFY(!outcome.saved());
+  QVERIFY2(outcome.message.contains(Isolated(path)), qPrintable(outcome.message));
+  QVERIFY2(outcome.message.contains("جاي خالي روي ديسک نمانده است."),
+           qPrintable(outcome.message));
+  QCOMPARE(Contents(path), kOldContents);
+  QCOMPARE(QDir(disk.Path()).entryList(QDir::Files), QStringList{name});
+}
+
 class SaveFileTest : public QObject {
   Q_OBJECT
 
@@ -133,24 +165,12 @@ class SaveFileTest : public QObject {
   void FullDiskKeepsTheOldFile() {
     QFETCH(bool, pdf);
     const std::function<bool(QIODevice&)> writer = pdf ? WriteLongPdf : WriteMegabyte;
-    QTemporaryDir dir;
-    const QString disk = dir.filePath("disk");
-    QVERIFY(QDir(dir.path()).mkdir("disk"));
-    if (::mount("zelvar-test", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0) {
+    const SmallDisk disk(64);
+    if (!disk.mounted()) {
       QSKIP("cannot mount a small tmpfs here (not root); the file size limit case covers it");
     }
-    const QString path = disk + "/sheet.pdf";
-    Put(path, kOldContents);
-    const SaveOutcome outcome = SaveFile(path, writer);
-    const QByteArray after = Contents(path);
-    const QStringList left = QDir(disk).entryList(QDir::Files);
-    ::umount2(disk.toLocal8Bit().constData(), MNT_DETACH);
-    QVERIFY(!outcome.saved());
-    QVERIFY2(outcome.message.contains(Isolated(path)), qPrintable(outcome.message));
-    QVERIFY2(outcome.message.contains("جاي خالي روي ديسک نمانده است."),
-             qPrintable(outcome.message));
-    QCOMPARE(after, kOldContents);
-    QCOMPARE(left, QStringList{"sheet.pdf"});
+    Put(disk.Path() + "/sheet.pdf", kOldContents);
+    ExpectTheOldFileKept(SaveFile(disk.Path() + "/sheet.pdf", writer), disk, "sheet.pdf");
   }
 
   void FileSizeLimitKeepsTheOldFile() {
@@ -184,20 +204,16 @@ class SaveFileTest : public QObject {
   }
   void WindowSavesKeepTheOldFileOnAFullDisk() {
     QFETCH(int, document);
-    QTemporaryDir dir;
-    const QString disk = dir.filePath("disk");
-    QVERIFY(QDir(dir.path()).mkdir("disk"));
     // 16 KB: less than any of the three documents.
-    if (::mount("zelvar-test", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=16k") != 0) {
-      QSKIP("cannot mount a small tmpfs here (not root)");
-    }
+    const SmallDisk disk(16);
+    if (!disk.mounted()) QSKIP("cannot mount a small tmpfs here (not root)");
     NumberFormat format;
     format.decimal_separator = ".";
     JoistFields fields;
     ResetDefaults(fields, format);
     fields.List1 = IndexFromDiameter(BarList::kList1, 10);
     fields.List2 = IndexFromDiameter(BarList::kList2, 8);
-    const QString path = disk + "/document";
+    const QString path = disk.Path() + "/document";
     Put(path, kOldContents);
     SaveOutcome outcome;
     if (document == 0) {
@@ -212,15 +228,7 @@ class SaveFileTest : public QObject {
       outcome = document == 1 ? WriteSpanTableCsv(window.get(), path)
                               : WriteSpanTablePdf(window.get(), path);
     }
-    const QByteArray after = Contents(path);
-    const QStringList left = QDir(disk).entryList(QDir::Files);
-    ::umount2(disk.toLocal8Bit().constData(), MNT_DETACH);
-    QVERIFY(!outcome.saved());
-    QVERIFY2(outcome.message.contains(Isolated(path)), qPrintable(outcome.message));
-    QVERIFY2(outcome.message.contains("جاي خالي روي ديسک نمانده است."),
-             qPrintable(outcome.message));
-    QCOMPARE(after, kOldContents);
-    QCOMPARE(left, QStringList{"document"});
+    ExpectTheOldFileKept(outcome, disk, "document");
   }
 
   void EmptyNameIsRefused() {

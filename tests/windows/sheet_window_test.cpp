@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextBlock>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -28,6 +29,7 @@
 #include "calc/version.h"
 #include "tests/windows/pdf_text.h"
 #include "windows/main_window.h"
+#include "windows/report_html.h"
 #include "windows/toolkit/form.h"
 
 namespace zelvar {
@@ -249,7 +251,9 @@ class SheetWindowTest : public QObject {
       }
       return QStringList();
     };
-    QCOMPARE(bar("دو ميلگرد اصلي کششي"), (QStringList{"A", "دو ميلگرد اصلي کششي", "2T10 + 6T8"}));
+    // Bar A is every tensile bar along the bottom: the main and the reinforcing bars.
+    QCOMPARE(bar("ميلگردهاي کششي کف تيرچه"),
+             (QStringList{"A", "ميلگردهاي کششي کف تيرچه", "2T10 + 6T8"}));
     QCOMPARE(bar("قطر ميلگرد B").value(2), QString("T6"));
     QCOMPARE(bar("طول ميلگرد E").value(0), QString("E"));
     QVERIFY(bar("طول ميلگرد E").value(2).contains("116"));
@@ -425,6 +429,66 @@ class SheetWindowTest : public QObject {
     const QString text = SheetTextOpenedBy(button);
     QVERIFY(text.contains(kEndedEarly));
     QVERIFY(!text.contains("4.54160233277327"));
+  }
+
+  // A formula line too wide for the page is cut only at a blank before an operator: each
+  // part keeps its symbols, figures and units whole and stays on one line.
+  void aLongFormulaIsCutOnlyBeforeAnOperator_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<double>("width");
+    QTest::newRow("fits") << "h = 20 + 5 = 25 cm" << 600.0;
+    QTest::newRow("the steel area, on a narrow column")
+        << "As(Mu) = 1.1 × (1 − √(1 − 2 × 226019 ÷ (22.5² × 5100))) × 22.5 × 5100 ÷ (0.85 × "
+           "3000) = 4.542 cm2"
+        << 260.0;
+    QTest::newRow("units with slashes") << "wu = 1.5 × 200 + 1.25 × 620 = 1075 kg/m2" << 120.0;
+  }
+  void aLongFormulaIsCutOnlyBeforeAnOperator() {
+    QFETCH(QString, line);
+    QFETCH(double, width);
+    QTextDocument document;
+    document.setHtml(html::FormulaLines(line, width));
+    QStringList parts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      QVERIFY(block.blockFormat().nonBreakableLines());
+      // An unbreakable paragraph holds its blanks as no-break spaces.
+      const QString text = block.text().replace(QChar(0x00A0), ' ').trimmed();
+      if (!text.isEmpty()) parts << text;
+    }
+    QCOMPARE(parts.join(' '), line);
+    const QStringList operators = {"=", "×", "÷", "+", "−"};
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+      QVERIFY2(operators.contains(parts[i].section(' ', 0, 0)), qPrintable(parts[i]));
+    }
+    if (width >= 600) QCOMPARE(parts.size(), 1);
+    if (width <= 260) QVERIFY(parts.size() > 1);
+  }
+
+  // The heading typed in one sheet window is on its sheet, and the next sheet window starts
+  // with it: the engineer types the project once while the program runs.
+  void theHeadingIsTypedOnceAndKept() {
+    const NumberFormat format = Format(".");
+    RememberedSheetHeading() = {};
+    {
+      std::unique_ptr<QDialog> window(CreateSheetWindow(nullptr, Designed(format), format));
+      toolkit::Find<QLineEdit>(window.get(), "TextProject")->setText("برج <آرمان>");
+      toolkit::Find<QLineEdit>(window.get(), "TextEngineer")->setText("رضا احمدي");
+      toolkit::Find<QLineEdit>(window.get(), "TextMark")->setText("J2");
+      const QString text = toolkit::Find<QTextBrowser>(window.get(), "SheetView")->toPlainText();
+      QVERIFY(text.contains("برج <آرمان>"));  // typed markup stays text
+      QVERIFY(text.contains("رضا احمدي"));
+      QVERIFY(text.contains("J2"));
+    }
+    std::unique_ptr<QDialog> again(CreateSheetWindow(nullptr, Designed(format), format));
+    QCOMPARE(toolkit::Find<QLineEdit>(again.get(), "TextProject")->text(), QString("برج <آرمان>"));
+    QCOMPARE(toolkit::Find<QLineEdit>(again.get(), "TextMark")->text(), QString("J2"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("headed.pdf");
+    QVERIFY(WriteSheetPdf(Designed(format), format, path, RememberedSheetHeading()));
+    const std::optional<QString> pdf = testing::PdfText(path);
+    if (!pdf.has_value()) QSKIP("pdftotext is not installed");
+    QVERIFY(pdf->contains("رضا احمدي"));
+    RememberedSheetHeading() = {};
   }
 
   // What is typed into the sketch boxes after the run is not the run's: the sheet keeps the

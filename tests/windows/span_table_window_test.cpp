@@ -4,6 +4,17 @@
 #include "windows/span_table_window.h"
 
 #include <QApplication>
+// The chart is left out of a build without Qt Charts (the Windows cross build).
+#if __has_include(<QChartView>)
+#define ZELVAR_TEST_CHARTS 1
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#else
+#define ZELVAR_TEST_CHARTS 0
+#endif
 #include <QCheckBox>
 #include <QProcess>
 #include <QDialog>
@@ -353,6 +364,41 @@ class SpanTableWindowTest : public QObject {
     QVERIFY(text->contains("7.5"));
   }
 
+  // The chart: required As, its two limits and the area the bars give, one point per span
+  // that was designed, the failing spans shaded, its ticks in the user's separator.
+  void theChartFollowsTheTable() {
+#if !ZELVAR_TEST_CHARTS
+    QSKIP("built without Qt Charts");
+#else
+    const NumberFormat format = Format("/");
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
+    // 3.5 m passes with T10 / T8; the longer spans fail the bar choice (N above 2).
+    Compute(window.get(), "3/5", "4", "0/1");
+    auto* view = toolkit::Find<QChartView>(window.get(), "ChartSpans");
+    QVERIFY(view != nullptr);
+    QStringList lines;
+    int shaded = 0;
+    for (QAbstractSeries* series : view->chart()->series()) {
+      if (auto* line = qobject_cast<QLineSeries*>(series)) {
+        lines << series->name();
+        QCOMPARE(line->count(), 6);
+      } else if (qobject_cast<QAreaSeries*>(series) != nullptr) {
+        ++shaded;
+      }
+    }
+    QCOMPARE(lines, (QStringList{"As لازم", "Asmin", "Asmax", "As تامين شده"}));
+    QCOMPARE(shaded, 1);  // the failing spans side by side make one band
+    auto* x = qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(x != nullptr);
+    QVERIFY2(x->categoriesLabels().contains("3/6"), qPrintable(x->categoriesLabels().join(' ')));
+    // A table that cannot be made leaves an empty chart.
+    Compute(window.get(), "3", "2", "1");
+    for (QAbstractSeries* series : view->chart()->series()) {
+      if (auto* line = qobject_cast<QLineSeries*>(series)) QCOMPARE(line->count(), 0);
+    }
+#endif
+  }
+
   // The best-bars mode gives the rows zelvar-cli table --best gives: the same CSV to the
   // byte, for both separators.
   void theBestBarsAreThoseOfTheCommandLine_data() {
@@ -380,6 +426,7 @@ class SpanTableWindowTest : public QObject {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray from_window = file.readAll();
+    file.close();  // Windows replaces no file that is still open, as the second save below does
 
     QProcess cli;
     cli.start(ZELVAR_CLI_PATH, {"table", "--best", "--main=10", "--extra=8",

@@ -5,13 +5,15 @@
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. Writes
 // main-window.png (at start), main-window-designed.png (after a design run with T10 main
 // bars and T8 reinforcing bars on the defaults), tie-window.png, notes-window.png and
-// author-window.png, and from that run sheet-window.png, span-table-window.png and
+// author-window.png, and from that run sheet-window.png, span-table-window.png (and
+// span-table-best.png, in its best-bars mode) and
 // suggestions-window.png, each opened by its button; the project window, its menus, the
 // schedule, a Persian save dialog (file-dialog-persian.png), and last the main window after
 // a run that ended early (main-window-failed-run.png). Numbers are written with "." whatever
 // the machine's regional settings.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -35,6 +37,8 @@
 #include "windows/notes_window.h"
 #include "windows/project_window.h"
 #include "windows/schedule_window.h"
+#include "windows/sheet_window.h"
+#include "windows/span_table_window.h"
 #include "windows/tie_window.h"
 #include "windows/toolkit/form.h"
 
@@ -106,10 +110,19 @@ int main(int argc, char* argv[]) {
   saved &=
       SaveDialog(zelvar::CreateAuthorWindow(&window), folder, QStringLiteral("author-window.png"));
   using zelvar::toolkit::Find;
+  // The sheet with a heading as an engineer types it.
+  zelvar::RememberedSheetHeading() = {QStringLiteral("برج مسکوني آرمان"),
+                                      QStringLiteral("رضا احمدي"), QStringLiteral("J1")};
   saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSheet"), folder,
                         QStringLiteral("sheet-window.png"));
   saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSpanTable"), folder,
                         QStringLiteral("span-table-window.png"));
+  {
+    // The span table with the lightest suiting pair at each span.
+    std::unique_ptr<QDialog> table(zelvar::CreateSpanTableWindow(&window, window.Fields(), format));
+    Find<QCheckBox>(table.get(), "CheckBestBars")->setChecked(true);
+    saved &= SaveDialog(table.release(), folder, QStringLiteral("span-table-best.png"));
+  }
   saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSuggest"), folder,
                         QStringLiteral("suggestions-window.png"));
 
