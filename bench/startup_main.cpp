@@ -1,7 +1,8 @@
 // The program's start-up as windows/main.cpp does it: the application with Qt's Persian
-// texts, the number format of the windows, the program's window (the main window with its
-// Load, inside the menu bar and the status line), shown; closed at its first paint so that
-// bench/startup can time it against the two floors (startup_text_floor, startup_floor).
+// texts and the windows' font families, the number format of the windows, the program's
+// window (the main window with its Load, inside the menu bar and the status line), shown;
+// closed at its first paint so that bench/startup can time it against the two floors
+// (startup_text_floor, startup_floor).
 
 #include <QApplication>
 
@@ -10,10 +11,14 @@
 #include "windows/application.h"
 #include "windows/decimal_setting.h"
 #include "windows/project_window.h"
+#include "windows/toolkit/form.h"
+#include "windows/toolkit/shipped_fonts.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   zelvar::SetUpApplication(application);
+  zelvar::LoadShippedFonts(zelvar::ShippedFontsFolder());
+  zelvar::toolkit::UseWindowFamilies();
 
   const zelvar::NumberFormat format = zelvar::WindowNumberFormat();
 

@@ -24,6 +24,20 @@ constexpr std::string_view kKgPerCm2 = "kg/cm2";
 constexpr std::string_view kKgCm = "kg.cm";
 constexpr std::string_view kKg = "kg";
 
+// The words of each verdict, in the order of Verdict.
+struct VerdictWords {
+  std::string_view key;   // for scripts
+  std::string_view text;  // for people
+};
+constexpr VerdictWords kVerdictWords[] = {
+    {"passes", "قبول"},
+    {"fails", "رد"},
+    {"raised", "کمتر از حداقل؛ As = Asmin"},
+};
+
+// Bar A: the main and reinforcing bars together.
+constexpr std::string_view kBottomBars = "ميلگردهاي کششي کف تيرچه";
+
 // Words of the tables.
 constexpr std::string_view kNone = "—";
 constexpr std::string_view kNoMessage = "بدون پيام";
@@ -245,7 +259,7 @@ class Writer {
       return found != nullptr ? found->caption : std::string_view{};
     };
     bars.bars = {
-        {"A", caption("Text25"), bars.arrangement},
+        {"A", kBottomBars, bars.arrangement},
         {"B", caption("Text7"), fields.Text7},
         {"C", caption("Text14"), WithoutBlanks(fields.Text14)},
         {"E", caption("Text21"), fields.Text21},
@@ -457,27 +471,11 @@ Verdict VerdictOf(const Check& check) {
 }
 
 std::string_view VerdictText(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kPasses:
-      return "قبول";
-    case Verdict::kFails:
-      return "رد";
-    case Verdict::kRaised:
-      return "کمتر از حداقل؛ As = Asmin";
-  }
-  return {};
+  return kVerdictWords[static_cast<std::size_t>(verdict)].text;
 }
 
 std::string_view VerdictKey(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kPasses:
-      return "passes";
-    case Verdict::kFails:
-      return "fails";
-    case Verdict::kRaised:
-      return "raised";
-  }
-  return {};
+  return kVerdictWords[static_cast<std::size_t>(verdict)].key;
 }
 
 std::string FormulaLine::Symbols() const { return quantity + " = " + formula; }

@@ -126,8 +126,8 @@ struct CheckRow {
 
 // One bar of the joist as the sketches name it.
 struct BarRow {
-  std::string_view mark;     // "A", "B", "C", "E", or "" for the lattice height
-  std::string_view caption;  // "ميلگردهاي کششي کف تيرچه"
+  std::string_view mark;  // "A", "B", "C", "E", or "" for the lattice height
+  std::string_view caption;  // "ميلگردهاي کششي کف تيرچه" (the tensile bars along the bottom)
   std::string text;  // "2T10 + 6T8", "T6", "T10", "T10 ، طول 116 cm ، طول خم 12 cm"
 };
 

@@ -132,6 +132,16 @@ std::string ChecksSection(const DesignView& view) {
   return Title(captions::kChecksHeading, "checks") + Columns(rows) + "\n" + calculation;
 }
 
+// The bars chosen, as the sketches name them, and the steel they give.
+std::string BarsSection(const BarsView& bars) {
+  std::vector<std::vector<std::string>> rows;
+  for (const BarRow& bar : bars.bars) {
+    rows.push_back({std::string(bar.mark), bar.text, std::string(bar.caption)});
+  }
+  return Title(captions::kBarsHeading, "bars") + Columns(rows) + "    " +
+         bars.provided_line.Symbols() + "\n    " + bars.provided_line.Substituted() + "\n";
+}
+
 }  // namespace
 
 std::string OutcomeLines(const RunOutcome& outcome, const NumberFormat& format) {
@@ -189,7 +199,7 @@ std::string DesignReport(const JoistFields& fields, const RunOutcome& outcome,
   out += Section(kResults, "results", results, width) + "\n";
   if (record != nullptr) {
     const DesignView view = ViewDesign(fields, outcome, *record, format);
-    if (!view.checks.empty()) out += ChecksSection(view) + "\n";
+    if (!view.checks.empty()) out += ChecksSection(view) + "\n" + BarsSection(view.bars) + "\n";
   }
   out += OutcomeLines(outcome, format);
   return out;

@@ -9,13 +9,9 @@
 
 namespace zelvar {
 
-// The length of the UTF-8 sequence that starts at byte `i` of `text`, or 0 when none does:
-// overlong forms, surrogates, code points above U+10FFFF and cut sequences are not UTF-8.
-//   ("a", 0) -> 1 ; ("ب", 0) -> 2 ; ("\xC0\xAF", 0) -> 0 ; ("\xED\xA0\x80", 0) -> 0
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i);
-
-// The offset of the first byte that does not start a UTF-8 sequence, or npos when the whole
-// text is UTF-8.
+// The offset of the first byte that does not start a well-formed UTF-8 sequence (calc's
+// decoder: overlong forms, surrogates, code points above U+10FFFF and cut sequences are not),
+// or npos when the whole text is UTF-8.   "ab\xC0\xAF" -> 2
 std::size_t FirstNonUtf8(std::string_view text);
 
 // The characters (code points) of a UTF-8 text: "J1" -> 2 ; "ت۱" -> 2.

@@ -13,6 +13,7 @@
 #include "windows/application.h"
 #include "windows/decimal_setting.h"
 #include "windows/project_window.h"
+#include "windows/toolkit/form.h"
 #include "windows/toolkit/shipped_fonts.h"
 
 namespace {
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
   zelvar::SetUpApplication(application);
   // The Windows package brings its Persian fonts along; elsewhere the system provides them.
   zelvar::LoadShippedFonts(zelvar::ShippedFontsFolder());
+  zelvar::toolkit::UseWindowFamilies();
 
   // The number format of every window: the regional one, or the separator the user chose.
   const zelvar::NumberFormat format = zelvar::WindowNumberFormat();

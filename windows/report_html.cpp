@@ -9,7 +9,6 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-#include "calc/check_terms.h"
 #include "calc/number_text.h"
 #include "calc/version.h"
 #include "windows/main_window.h"
@@ -20,21 +19,6 @@ namespace zelvar::html {
 // Left-to-right embedding and its end: Qt's text layout honours both, on screen and in PDF.
 constexpr QChar kLeftToRightEmbedding(0x202A);
 constexpr QChar kPopDirectionalFormatting(0x202C);
-
-QString CheckName(CheckId id) {
-  const std::string_view caption = CheckCaption(id);
-  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-}
-
-QString CheckMessage(const Check& check) {
-  const std::vector<zelvar::CheckMessage> messages = FailedCheckMessages(check);
-  QString text;
-  for (const zelvar::CheckMessage& message : messages) {
-    text += QString::fromUtf8(message.text.data(), static_cast<qsizetype>(message.text.size()));
-  }
-  // The two lines of the shear message read as one sentence.
-  return messages.size() > 1 ? text.simplified() : text.trimmed();
-}
 
 QString DateLine(const QDate& date) {
   const QCalendar solar(QCalendar::System::Jalali);

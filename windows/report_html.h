@@ -27,13 +27,6 @@ inline constexpr char kNoteColour[] = "#A05A00";
 inline constexpr char kFailRowColour[] = "#FFE4E4";
 inline constexpr char kFigureColour[] = "#303060";  // a formula with the run's figures put in
 
-// The short name of a check, as the windows' tables head it: "حداقل ارتفاع سقف".
-QString CheckName(CheckId id);
-
-// The message a failing check writes into its box, blanks trimmed; the bar choice check
-// writes one of two, by the side on which N left its range.
-QString CheckMessage(const Check& check);
-
 // "تاريخ: " and `date` in the Solar Hijri calendar, with the Gregorian date beside it:
 // 2026-12-30 -> "تاريخ: 1405/10/09 (2026-12-30)".
 QString DateLine(const QDate& date);

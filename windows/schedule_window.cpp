@@ -37,8 +37,9 @@ const QColor kPassText(0x00, 0x70, 0x00);
 // An input as the editors name it: "بار مرده وارده بر سقف DL (kg/m2)".
 QString InputLabel(std::size_t input) {
   const InputName name = FloorInputName(input);
-  // The symbol and unit run left to right inside the Persian words.
-  return Utf8(name.words + " ") + toolkit::LeftToRight(Utf8(name.symbol + " (" + name.unit + ")"));
+  // The symbol and unit as a left-to-right embedding (LRE ... PDF): the closing parenthesis
+  // at the end of a right-to-left line would otherwise be mirrored.
+  return Utf8(name.words + " \u202A" + name.symbol + " (" + name.unit + ")\u202C");
 }
 
 constexpr int kNoBar = 0;  // the first item of both bar boxes: nothing chosen

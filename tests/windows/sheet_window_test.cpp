@@ -251,7 +251,9 @@ class SheetWindowTest : public QObject {
       }
       return QStringList();
     };
-    QCOMPARE(bar("دو ميلگرد اصلي کششي"), (QStringList{"A", "دو ميلگرد اصلي کششي", "2T10 + 6T8"}));
+    // Bar A is every tensile bar along the bottom: the main and the reinforcing bars.
+    QCOMPARE(bar("ميلگردهاي کششي کف تيرچه"),
+             (QStringList{"A", "ميلگردهاي کششي کف تيرچه", "2T10 + 6T8"}));
     QCOMPARE(bar("قطر ميلگرد B").value(2), QString("T6"));
     QCOMPARE(bar("طول ميلگرد E").value(0), QString("E"));
     QVERIFY(bar("طول ميلگرد E").value(2).contains("116"));

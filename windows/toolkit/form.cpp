@@ -523,6 +523,12 @@ QFont MakeFont(const FontSpec& spec) {
   return font;
 }
 
+void UseWindowFamilies() {
+  QFont font = QApplication::font();
+  font.setFamilies(MakeFont({}).families());
+  QApplication::setFont(font);
+}
+
 // The Persian fonts that stand in for Arial Unicode MS reserve about twice their size for
 // stacked marks; lines that far apart would push the second line of a rule into the label
 // below it.

@@ -83,6 +83,13 @@ struct FontSpec {
 // installed families are looked up once, and each size and weight is made once and shared.
 QFont MakeFont(const FontSpec& spec);
 
+// Gives the application's font, which tooltips, the standard dialogs and every widget without
+// a font of its own use, the families of MakeFont at the desktop's size and weight. Call once
+// at start, after the program's own fonts are loaded and before the first window. A line
+// edit lays its text out once in the application's font before it takes its own; with the
+// desktop's font that would load a font (and search its fallbacks) that no window shows.
+void UseWindowFamilies();
+
 // Horizontal alignment of a text. A label's text starts at the label's top; a box centres
 // its line vertically. kRight is Qt::AlignRight | Qt::AlignAbsolute (plain AlignRight would be
 // mirrored for a Persian text) and kCentre is Qt::AlignHCenter; kLeft is Qt::AlignLeft |
