@@ -69,6 +69,8 @@ void CheckSeparators(std::string_view text) {
   for (const NumberFormat& format : kFormats) {
     if (format.decimal_separator != "." && Contains(text, format.decimal_separator)) return;
   }
+  // Under the Arabic separator an Arabic comma reads as the separator it looks like.
+  if (Contains(text, "\u060C")) return;
   const NumberFormat point{"."};
   const ParsedSingle with_point = ParseSingle(text, point);
   for (const NumberFormat& format : kFormats) {
