@@ -29,20 +29,14 @@ constexpr char kSectionSketchUrl[] = "zelvar-sketch://section";
 constexpr char kElevationSketchUrl[] = "zelvar-sketch://elevation";
 
 // The sheet's own headings and column titles: the layout of the page, not words of a run.
-constexpr char kTitle[] = "برگه محاسبات تيرچه";
 constexpr char kRules[] = "ضوابط: ";
 constexpr char kProject[] = "پروژه: ";
 constexpr char kEngineer[] = "مهندس طراح: ";
 constexpr char kMark[] = "نشان تيرچه: ";
-constexpr char kInputsHeading[] = "مشخصات ورودي";
 constexpr char kSketchesHeading[] = "نقشه هاي تيرچه";
-constexpr char kSketchesCaption[] =
-    "نماي طولي (راست) و مقطع عرضي (چپ) تيرچه، با اعداد همين طراحي";
-constexpr char kChecksHeading[] = "کنترل ها";
+constexpr char kSketchesCaption[] = "نماي طولي (راست) و مقطع عرضي (چپ) تيرچه، با اعداد همين طراحي";
 constexpr char kRatioNote[] = "نسبت = مقدار لازم ÷ حد ؛ نسبت بيشتر از 1 يعني رد.";
-constexpr char kBarsHeading[] = "ميلگردهاي انتخاب شده";
 constexpr char kBoxValue[] = "عدد کادر: ";
-constexpr char kMessagesHeading[] = "پيام هاي برنامه";
 constexpr char kNoRun[] =
     "هنوز طراحي انجام نشده است. لطفا ابتدا داده ها را وارد کنيد، قطر ميلگردها را انتخاب کنيد "
     "و دکمه «طراحي تيرچه» را بزنيد.";
@@ -68,10 +62,10 @@ const char* VerdictColour(Verdict verdict) {
   return html::kFailColour;
 }
 
-QString Heading(const char* text) { return "<h3>" + Escaped(text) + "</h3>"; }
+QString Heading(std::string_view text) { return "<h3>" + Escaped(Utf8(text)) + "</h3>"; }
 
 QString TitleBlock(const SheetHeading& heading) {
-  QString block = "<h2 align=\"center\">" + Escaped(kTitle) + "</h2>";
+  QString block = "<h2 align=\"center\">" + Escaped(Utf8(captions::kSheetHeading)) + "</h2>";
   // What the engineer typed keeps its own direction (a Latin mark "J1", a Persian name).
   const auto typed = [](const char* label, const QString& text) {
     return Escaped(label + (QChar(0x2068) + text.trimmed() + QChar(0x2069)));
@@ -105,9 +99,10 @@ QString SketchesBlock(const DesignSnapshot& run, const QString& section_url,
     const int width = qRound(0.9 * image.width() / image.devicePixelRatio());
     return QString("<img src=\"%1\" width=\"%2\">").arg(url).arg(width);
   };
-  return "<p align=\"center\" style=\"line-height:100%\">" + sketch(run.elevation_sketch, elevation_url) +
-         "&nbsp;&nbsp;&nbsp;" + sketch(run.section_sketch, section_url) + "</p>" +
-         "<p align=\"center\">" + Escaped(kSketchesCaption) + "</p>";
+  return "<p align=\"center\" style=\"line-height:100%\">" +
+         sketch(run.elevation_sketch, elevation_url) + "&nbsp;&nbsp;&nbsp;" +
+         sketch(run.section_sketch, section_url) + "</p>" + "<p align=\"center\">" +
+         Escaped(kSketchesCaption) + "</p>";
 }
 
 QString ChecksHeaderRow() {
@@ -121,11 +116,10 @@ QString CheckBlock(const CheckRow& check) {
   const QString verdict = html::Coloured(Escaped(Utf8(VerdictText(check.verdict))), colour);
   const QString background = check.verdict == Verdict::kFails ? html::kFailRowColour : "";
   QString block = html::TableStart();
-  block += RtlRow({"<b>" + Escaped(Utf8(check.name)) + "</b>",
-                   html::Figure(Utf8(check.demand.WithUnit())),
-                   html::Figure(Utf8(check.limit.WithUnit())),
-                   html::Figure(Utf8(check.ratio_text)), verdict},
-                  "td", background, kCheckWidths);
+  block += RtlRow(
+      {"<b>" + Escaped(Utf8(check.name)) + "</b>", html::Figure(Utf8(check.demand.WithUnit())),
+       html::Figure(Utf8(check.limit.WithUnit())), html::Figure(Utf8(check.ratio_text)), verdict},
+      "td", background, kCheckWidths);
   QString work = "<p>" + Escaped(Utf8(check.rule)) + "</p>";
   for (const FormulaLine& line : check.lines) {
     work += html::FormulaLines(Utf8(line.Symbols()), kFormulaWidth);
@@ -148,8 +142,8 @@ QString BarsBlock(const DesignView& view) {
   QString table = html::TableStart();
   table += RtlRow({"ميلگرد", "مشخصه", "مقدار"}, "th", {}, {12, 48, 40});
   for (const BarRow& bar : bars.bars) {
-    table += RtlRow({html::Ltr(Utf8(bar.mark)), Escaped(Utf8(bar.caption)),
-                     html::Figure(Utf8(bar.text))});
+    table += RtlRow(
+        {html::Ltr(Utf8(bar.mark)), Escaped(Utf8(bar.caption)), html::Figure(Utf8(bar.text))});
   }
   table += "</table>";
   // The required area rounded as the sheet writes every figure, and exact, once, as the
@@ -192,7 +186,7 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
               "<p>" + Escaped(Utf8(view.outcome_message)) + "</p>");
     return;
   }
-  pages.Add(Heading(kInputsHeading), ReportPages::Keep::kWithNext);
+  pages.Add(Heading(captions::kInputsHeading), ReportPages::Keep::kWithNext);
   pages.Add(InputsTable(view));
   if (!last->section_sketch.isNull() || !last->elevation_sketch.isNull()) {
     // Each sheet's own sketches: a floor report holds one sheet per joist type, and the
@@ -206,24 +200,25 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
     pages.Add(Heading(kSketchesHeading), ReportPages::Keep::kWithNext);
     pages.Add(SketchesBlock(*last, section_url, elevation_url));
   }
-  pages.Add(Heading(kChecksHeading), ReportPages::Keep::kWithNext);
+  pages.Add(Heading(captions::kChecksHeading), ReportPages::Keep::kWithNext);
   const int checks = pages.StartTable(ChecksHeaderRow());
   for (const CheckRow& check : view.checks) {
     pages.Add(CheckBlock(check), ReportPages::Keep::kAlone, checks);
   }
   pages.Add("<p>" + Escaped(kRatioNote) + "</p>");
-  pages.Add(Heading(kBarsHeading), ReportPages::Keep::kWithNext);
+  pages.Add(Heading(captions::kBarsHeading), ReportPages::Keep::kWithNext);
   pages.Add(BarsBlock(view));
-  pages.Add(Heading(kMessagesHeading), ReportPages::Keep::kWithNext);
+  pages.Add(Heading(captions::kMessagesHeading), ReportPages::Keep::kWithNext);
   pages.Add(MessagesTable(view));
 }
 
-QString SheetPageHeader(const QDate& date) { return PageHeader(kTitle, date); }
+QString SheetPageHeader(const QDate& date) {
+  return PageHeader(Utf8(captions::kSheetHeading), date);
+}
 
 std::unique_ptr<QTextDocument> BuildSheetDocument(const std::optional<DesignSnapshot>& last,
                                                   const NumberFormat& format,
-                                                  const SheetHeading& heading,
-                                                  const QDate& date) {
+                                                  const SheetHeading& heading, const QDate& date) {
   ReportPages pages;
   AddSheetPages(pages, last, heading, format);
   return pages.ScreenDocument(SheetPageHeader(date));
@@ -294,8 +289,7 @@ constexpr toolkit::Place kSheetViewPlace = {240, 720, 11520, 7800};
 
 class SheetWindow : public QDialog {
  public:
-  SheetWindow(QWidget* owner, const std::optional<DesignSnapshot>& last,
-              const NumberFormat& format)
+  SheetWindow(QWidget* owner, const std::optional<DesignSnapshot>& last, const NumberFormat& format)
       : QDialog(owner), last_(last), format_(format) {
     toolkit::BuildForm(this, kSheetForm, owner);
     view_ = new QTextBrowser(this);
@@ -335,16 +329,15 @@ class SheetWindow : public QDialog {
     }
     Show();
 
-    connect(toolkit::Find<QPushButton>(this, "CommandPrint"), &QPushButton::clicked, this,
-            [this] {
-              QPrinter printer(QPrinter::HighResolution);
-              QPrintDialog dialog(&printer, this);
-              dialog.setWindowTitle("چاپ برگه محاسبات");
-              if (dialog.exec() != QDialog::Accepted) return;
-              ReportPages pages;
-              AddSheetPages(pages, last_, RememberedSheetHeading(), format_);
-              PrintPages(pages, SheetPageHeader(), printer);
-            });
+    connect(toolkit::Find<QPushButton>(this, "CommandPrint"), &QPushButton::clicked, this, [this] {
+      QPrinter printer(QPrinter::HighResolution);
+      QPrintDialog dialog(&printer, this);
+      dialog.setWindowTitle("چاپ برگه محاسبات");
+      if (dialog.exec() != QDialog::Accepted) return;
+      ReportPages pages;
+      AddSheetPages(pages, last_, RememberedSheetHeading(), format_);
+      PrintPages(pages, SheetPageHeader(), printer);
+    });
     connect(toolkit::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
       const QString path = QFileDialog::getSaveFileName(this, "ذخيره برگه محاسبات",
                                                         "zelvar-sheet.pdf", "PDF (*.pdf)");

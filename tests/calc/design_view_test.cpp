@@ -295,8 +295,8 @@ TEST_F(DesignViewTest, RaisedSteelIsANoteNotAFailure) {
 TEST(CsvTest, Rfc4180) {
   TableView table;
   table.columns = {{"a", "a"}, {"b", "b"}, {"c", "c"}};
-  table.rows.push_back({{{"3.5", "3,5"}, {"x", "say \"hi\""}, {"", "two\nlines"}}});
-  table.rows.push_back({{{"", "plain"}, {"", ""}, {"", "cr\r"}}});
+  table.rows.push_back({{{"3.5", "3,5"}, {"x", "say \"hi\""}, {"", "two\nlines"}}, false, {}});
+  table.rows.push_back({{{"", "plain"}, {"", ""}, {"", "cr\r"}}, false, {}});
   EXPECT_EQ(Csv(table),
             "a,b,c\r\n"
             "\"3,5\",\"say \"\"hi\"\"\",\"two\nlines\"\r\n"
