@@ -26,6 +26,7 @@
 #include "project/project_file.h"
 #include "windows/schedule_window.h"
 #include "require_control.h"
+#include "file_contents.h"
 
 namespace zelvar {
 namespace {
@@ -33,17 +34,6 @@ namespace {
 const NumberFormat kPoint{"."};
 const NumberFormat kSlash{"/"};
 const QString kSample = QStringLiteral(ZELVAR_SAMPLE_PROJECT);
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read>");
-}
-
-void Put(const QString& path, const QByteArray& contents) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(contents), contents.size());
-}
 
 // A window whose messages are kept, not shown, and whose dialogs answer as told.
 struct Window {

@@ -22,6 +22,7 @@
 #include "windows/sheet_window.h"
 #include "windows/span_table_window.h"
 #include "windows/toolkit/form.h"
+#include "file_contents.h"
 #include "windows/toolkit/save_file.h"
 
 namespace zelvar {
@@ -31,17 +32,6 @@ using toolkit::SaveFile;
 using toolkit::SaveOutcome;
 
 const QByteArray kOldContents = "the earlier file\r\nas the engineer saved it\r\n";
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read>");
-}
-
-void Put(const QString& path, const QByteArray& contents) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(contents), contents.size());
-}
 
 // A megabyte of CSV, more than the small disks below hold.
 bool WriteMegabyte(QIODevice& file) {
