@@ -28,8 +28,7 @@ const QList<int> kScheduleWidths = {8, 7, 6, 11, 16, 7, 8, 10, 7, 20};
 const QList<int> kTieWidths = {15, 25, 25, 35};
 
 QString ProjectTitle(const Project& project) {
-  return project.details.name.empty() ? QStringLiteral("پروژه بي نام")
-                                      : Utf8(project.details.name);
+  return project.details.name.empty() ? QStringLiteral("پروژه بي نام") : Utf8(project.details.name);
 }
 
 // A two-column table of captions and values, right to left.
@@ -95,48 +94,40 @@ void AddSchedule(ReportPages& pages, const Project& project, const std::vector<S
   const TableView view = ViewFloorSchedule(rows, format);
   QStringList headings;
   for (const TableColumn& column : view.columns) headings << Escaped(Utf8(column.title));
-  const int table =
-      pages.StartTable(html::TableStart() + html::RtlRow(headings, "th", QString(), kScheduleWidths) +
-                       "</table>");
+  const int table = pages.StartTable(
+      html::TableStart() + html::RtlRow(headings, "th", QString(), kScheduleWidths) + "</table>");
   for (const TableRow& row : view.rows) {
     QStringList cells;
-    for (const TableCell& cell : row.cells) {
-      QString text = Escaped(Utf8(cell.text));
-      if (cell.state == CellState::kFails) text = html::Coloured(text, html::kFailColour);
-      if (cell.state == CellState::kPasses) text = html::Coloured(text, html::kPassColour);
-      cells << text;
-    }
+    for (const TableCell& cell : row.cells) cells << html::CellHtml(cell);
     pages.Add(html::TableStart() +
                   html::RtlRow(cells, "td", row.failing ? QString(html::kFailRowColour) : QString(),
                                kScheduleWidths) +
                   "</table>",
               ReportPages::Keep::kAlone, table);
   }
-  pages.Add("<p><b>" +
-            Escaped(QStringLiteral("تعداد کل تيرچه هاي سقف: %1").arg(TotalJoistCount(project))) +
-            "</b></p><p>" +
-            Escaped(QStringLiteral(
-                "وزن ميلگرد پايين در متر: وزن ميلگردهاي کششي پايين (دو ميلگرد اصلي و ميلگردهاي "
-                "تقويتي) در يک متر طول تيرچه، با 0/785 کيلوگرم براي هر سانتيمتر مربع در متر. "
-                "طول ميلگردها را طراحي تعيين نمي کند؛ وزن کل از نقشه هاي اجرايي به دست مي آيد."))
-                .replace(QStringLiteral("0/785"),
-                         Utf8(FormatDouble(kSteelKgPerCm2Metre, format))) +
-            "</p>");
+  pages.Add(
+      "<p><b>" +
+      Escaped(QStringLiteral("تعداد کل تيرچه هاي سقف: %1").arg(TotalJoistCount(project))) +
+      "</b></p><p>" +
+      Escaped(QStringLiteral(
+                  "وزن ميلگرد پايين در متر: وزن ميلگردهاي کششي پايين (دو ميلگرد اصلي و ميلگردهاي "
+                  "تقويتي) در يک متر طول تيرچه، با 0/785 کيلوگرم براي هر سانتيمتر مربع در متر. "
+                  "طول ميلگردها را طراحي تعيين نمي کند؛ وزن کل از نقشه هاي اجرايي به دست مي آيد."))
+          .replace(QStringLiteral("0/785"), Utf8(FormatDouble(kSteelKgPerCm2Metre, format))) +
+      "</p>");
 }
 
 void AddTies(ReportPages& pages, const Project& project, const NumberFormat& format) {
   pages.Add(Heading(QStringLiteral("کلاف هاي مياني")), ReportPages::Keep::kWithNext);
   if (project.ties.empty()) {
-    pages.Add("<p>" + Escaped(QStringLiteral("کلاف مياني در اين پروژه تعريف نشده است.")) +
-              "</p>");
+    pages.Add("<p>" + Escaped(QStringLiteral("کلاف مياني در اين پروژه تعريف نشده است.")) + "</p>");
     return;
   }
-  const QStringList headings = {Escaped(QStringLiteral("علامت")),
-                                Escaped(QStringLiteral("سطح مقطع آرماتور طولي (cm2)")),
-                                Escaped(QStringLiteral("قطر ميلگرد بالا و پايين")),
-                                Escaped(QStringLiteral("يادداشت"))};
-  const int table = pages.StartTable(html::TableStart() +
-                                     html::RtlRow(headings, "th", QString(), kTieWidths) + "</table>");
+  const QStringList headings = {
+      Escaped(QStringLiteral("علامت")), Escaped(QStringLiteral("سطح مقطع آرماتور طولي (cm2)")),
+      Escaped(QStringLiteral("قطر ميلگرد بالا و پايين")), Escaped(QStringLiteral("يادداشت"))};
+  const int table = pages.StartTable(
+      html::TableStart() + html::RtlRow(headings, "th", QString(), kTieWidths) + "</table>");
   for (const Tie& tie : project.ties) {
     TieFields fields;
     fields.Text1 = FormatSingle(tie.area, format);

@@ -34,8 +34,8 @@ QString Utf8(std::string_view text) {
 }
 
 QString FormulaLines(const QString& line, double width, const char* colour) {
-  static const QStringList kOperators = {"=", "×", "÷", "+", "−", "-", ";", "≥", "≤",
-                                         "<", ">", "→", "≈"};
+  static const QStringList kOperators = {"=", "×", "÷", "+", "−", "-", ";",
+                                         "≥", "≤", "<", ">", "→", "≈"};
   constexpr double kIndent = 28;  // px, for the parts after the first
   const QFontMetricsF metrics(toolkit::MakeFont({10, false}));
   // The line in parts, each starting at a blank before an operator.
@@ -58,8 +58,9 @@ QString FormulaLines(const QString& line, double width, const char* colour) {
   }
   QString out;
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QString style = QString("white-space:nowrap; margin-left:%1px; margin-top:0; "
-                                  "margin-bottom:0%2")
+    const QString style = QString(
+                              "white-space:nowrap; margin-left:%1px; margin-top:0; "
+                              "margin-bottom:0%2")
                               .arg(i == 0 ? 0 : kIndent)
                               .arg(colour != nullptr ? QString("; color:") + colour : QString());
     out += "<p dir=\"ltr\" align=\"left\" style=\"" + style + "\">" + Escaped(lines[i]) + "</p>";
@@ -79,6 +80,47 @@ QString Figure(const QString& text) {
 
 QString Coloured(const QString& html, const char* colour) {
   return QString("<span style=\"color:%1; font-weight:bold\">%2</span>").arg(colour, html);
+}
+
+namespace {
+
+bool HasPersianLetter(const QString& word) {
+  for (const QChar letter : word) {
+    if (letter.direction() == QChar::DirAL || letter.direction() == QChar::DirR) return true;
+  }
+  return false;
+}
+
+const char* StateColour(CellState state) {
+  switch (state) {
+    case CellState::kPasses:
+      return kPassColour;
+    case CellState::kFails:
+      return kFailColour;
+    case CellState::kNote:
+      return kNoteColour;
+    case CellState::kPlain:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QString CellHtml(const TableCell& cell) {
+  constexpr QChar kNoBreakSpace(0x00A0);
+  const QStringList words = Utf8(cell.text).split(' ');
+  QString text;
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    if (i > 0) {
+      const bool joined = !words[i - 1].isEmpty() && !words[i].isEmpty() &&
+                          !HasPersianLetter(words[i - 1]) && !HasPersianLetter(words[i]);
+      text += joined ? kNoBreakSpace : QChar(' ');
+    }
+    text += words[i];
+  }
+  const char* colour = StateColour(cell.state);
+  return colour != nullptr ? Coloured(Escaped(text), colour) : Escaped(text);
 }
 
 QString RtlRow(const QStringList& cells, const char* tag, const QString& background,

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 
+#include "calc/design_view.h"
 #include "calc/joist_design.h"
 #include "windows/toolkit/save_file.h"
 
@@ -54,6 +55,12 @@ QString Figure(const QString& text);
 
 // `html` (already escaped) in `colour`, bold.
 QString Coloured(const QString& html, const char* colour);
+
+// A cell of calc's tables as printed: its text escaped, coloured as its state says (passes,
+// fails, note; plain stays black). A blank between two words without Persian letters does not
+// break ("2T14 + 1T14", "LL = 500"), since a left-to-right run cut across two lines of a
+// right-to-left cell is reordered line by line ("+ 2T14" above "1T14").
+QString CellHtml(const TableCell& cell);
 
 // One table row; `cells` (already HTML) are given in reading order, right to left. Qt's rich
 // text lays table columns out left to right whatever the text direction, so the row is

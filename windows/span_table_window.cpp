@@ -45,8 +45,8 @@ double Metres(float typed) { return std::round(static_cast<double>(typed) * 1e6)
 constexpr std::string_view kScriptOnlyColumn = "status";
 // Fixed widths in pixels by column key; the failing checks take what is left and wrap.
 constexpr std::pair<std::string_view, int> kColumnWidths[] = {
-    {"span_m", 80}, {"As_cm2", 60}, {"arrangement", 95}, {"shear", 45},
-    {"bar_C", 55},  {"bar_E", 55},
+    {"span_m", 80}, {"As_cm2", 60}, {"arrangement", 95},
+    {"shear", 45},  {"bar_C", 55},  {"bar_E", 55},
 };
 
 using toolkit::Align;
@@ -131,20 +131,6 @@ QColor StateColour(CellState state) {
   return QColor(Qt::black);
 }
 
-const char* StateHtmlColour(CellState state) {
-  switch (state) {
-    case CellState::kPasses:
-      return html::kPassColour;
-    case CellState::kFails:
-      return html::kFailColour;
-    case CellState::kNote:
-      return html::kNoteColour;
-    case CellState::kPlain:
-      break;
-  }
-  return nullptr;
-}
-
 // The columns people read, in order (all but the scripts' status).
 std::vector<std::size_t> ShownColumns(const TableView& view) {
   std::vector<std::size_t> shown;
@@ -162,15 +148,11 @@ QString PrintedRow(const TableView& view, const TableRow* row, const QList<int>&
       cells << html::Escaped(html::Utf8(view.columns[column].title));
       continue;
     }
-    const TableCell& cell = row->cells[column];
-    const QString text = html::Utf8(cell.text);
-    const char* colour = StateHtmlColour(cell.state);
-    cells << (colour != nullptr ? html::Coloured(html::Escaped(text), colour)
-                                : html::Escaped(text));
+    cells << html::CellHtml(row->cells[column]);
   }
   const QString background = row != nullptr && row->failing ? html::kFailRowColour : "";
-  return html::TableStart() + html::RtlRow(cells, row == nullptr ? "th" : "td", background, widths) +
-         "</table>";
+  return html::TableStart() +
+         html::RtlRow(cells, row == nullptr ? "th" : "td", background, widths) + "</table>";
 }
 
 class SpanTableWindow : public QDialog {
@@ -183,8 +165,7 @@ class SpanTableWindow : public QDialog {
     step_ = toolkit::Find<QLineEdit>(this, "TextStep");
     // Lines the window writes: the inputs the table is made with, and what is wrong with the
     // three span boxes.
-    base_line_ =
-        html::NewRtlLine(this, "LabelBase", 240, 720, 11520, 375, toolkit::kWhite, false);
+    base_line_ = html::NewRtlLine(this, "LabelBase", 240, 720, 11520, 375, toolkit::kWhite, false);
     status_ = html::NewRtlLine(this, "LabelStatus", 4560, 1080, 7200, 375, kYellow);
     from_->setText(html::Utf8(FormatDouble(3.0, format_)));
     to_->setText(html::Utf8(FormatDouble(7.5, format_)));
@@ -376,9 +357,8 @@ toolkit::SaveOutcome WriteSpanTablePdf(const QDialog* window, const QString& pat
 void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMode mode,
                        const std::vector<SpanRow>& rows, const NumberFormat& format) {
   const TableView view = ViewSpanTable(rows, format);
-  const QString note = mode == SpanTableMode::kBestBars
-                           ? "<p>" + html::Escaped(kBestBarsNote) + "</p>"
-                           : QString();
+  const QString note =
+      mode == SpanTableMode::kBestBars ? "<p>" + html::Escaped(kBestBarsNote) + "</p>" : QString();
   pages.Add("<h2 align=\"center\">" + html::Escaped(kTitle) + "</h2><p>" +
             html::Escaped(BaseLine(base, mode)) + "</p>" + note);
 #if ZELVAR_CHARTS
