@@ -1,6 +1,5 @@
 #include "windows/floor_report.h"
 
-#include <QPrinter>
 
 #include "calc/captions.h"
 #include "calc/design_view.h"
@@ -174,9 +173,9 @@ toolkit::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberForm
   return SavePdf(BuildReport(project, format), Header(project, date), path);
 }
 
-void PrintFloorReport(const Project& project, const NumberFormat& format, QPrinter& printer,
-                      const QDate& date) {
-  PrintPages(BuildReport(project, format), Header(project, date), printer);
+void PrintFloorReport(QWidget* parent, const QString& title, const Project& project,
+                      const NumberFormat& format, const QDate& date) {
+  PrintWithDialog(parent, title, BuildReport(project, format), Header(project, date));
 }
 
 }  // namespace zelvar

@@ -12,7 +12,7 @@
 #include "project/floor_project.h"
 #include "windows/toolkit/save_file.h"
 
-class QPrinter;
+class QWidget;
 
 namespace zelvar {
 
@@ -22,8 +22,9 @@ toolkit::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberForm
                                         const QString& path,
                                         const QDate& date = QDate::currentDate());
 
-// Prints the report on `printer`.
-void PrintFloorReport(const Project& project, const NumberFormat& format, QPrinter& printer,
-                      const QDate& date = QDate::currentDate());
+// Asks the print dialog titled `title` over `parent` and prints the report when the user
+// accepts.
+void PrintFloorReport(QWidget* parent, const QString& title, const Project& project,
+                      const NumberFormat& format, const QDate& date = QDate::currentDate());
 
 }  // namespace zelvar

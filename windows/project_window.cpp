@@ -19,8 +19,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -394,11 +392,7 @@ bool ProjectWindow::SaveReportPdfTo(const QString& path) {
 }
 
 void ProjectWindow::PrintReport() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(QStringLiteral("چاپ گزارش سقف"));
-  if (dialog.exec() == QDialog::Accepted) PrintFloorReport(project_, format_, printer);
+  PrintFloorReport(this, QStringLiteral("چاپ گزارش سقف"), project_, format_);
 }
 
 void ProjectWindow::OpenSchedule() {

@@ -6,12 +6,13 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
+#include <QMessageBox>
 #include <QTextDocument>
 #include <QTextOption>
 
 #include "calc/number_text.h"
 #include "calc/version.h"
+#include "windows/late/late_parts.h"
 #include "windows/report_html.h"
 #include "windows/toolkit/form.h"
 
@@ -184,9 +185,21 @@ toolkit::SaveOutcome SavePdf(const ReportPages& pages, const QString& header,
   });
 }
 
-void PrintPages(const ReportPages& pages, const QString& header, QPrinter& printer) {
+void PrintPages(const ReportPages& pages, const QString& header, QPagedPaintDevice& printer) {
   printer.setPageLayout(pages.Layout());
   pages.Paint(printer, header);
+}
+
+void PrintWithDialog(QWidget* parent, const QString& title, const ReportPages& pages,
+                     const QString& header) {
+  QString why;
+  const late::Parts* parts = late::LoadParts(&why);
+  if (parts == nullptr) {
+    QMessageBox::warning(parent, title, why);
+    return;
+  }
+  parts->print(parent, title, pages.Layout(),
+               [&](QPagedPaintDevice& printer) { PrintPages(pages, header, printer); });
 }
 
 QString PageHeader(const QString& title, const QDate& date) {

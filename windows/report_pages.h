@@ -29,7 +29,8 @@
 #include "windows/toolkit/save_file.h"
 
 class QPagedPaintDevice;
-class QPrinter;
+class QWidget;
+class QPagedPaintDevice;
 class QTextDocument;
 
 namespace zelvar {
@@ -110,7 +111,12 @@ class ReportPages {
 toolkit::SaveOutcome SavePdf(const ReportPages& pages, const QString& header, const QString& path);
 
 // `pages` on `printer`, set to the pages' layout.
-void PrintPages(const ReportPages& pages, const QString& header, QPrinter& printer);
+void PrintPages(const ReportPages& pages, const QString& header, QPagedPaintDevice& printer);
+
+// Asks the print dialog titled `title` over `parent` and prints `pages` when the user accepts.
+// Where printing cannot be opened at all, the user is told so.
+void PrintWithDialog(QWidget* parent, const QString& title, const ReportPages& pages,
+                     const QString& header);
 
 // The header line of a page: "Zelvar 1.0.0 ، <title> ، تاريخ: 1405/10/09 (2026-12-30)".
 QString PageHeader(const QString& title, const QDate& date);

@@ -4,8 +4,6 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -330,13 +328,9 @@ class SheetWindow : public QDialog {
     Show();
 
     connect(toolkit::Find<QPushButton>(this, "CommandPrint"), &QPushButton::clicked, this, [this] {
-      QPrinter printer(QPrinter::HighResolution);
-      QPrintDialog dialog(&printer, this);
-      dialog.setWindowTitle("چاپ برگه محاسبات");
-      if (dialog.exec() != QDialog::Accepted) return;
       ReportPages pages;
       AddSheetPages(pages, last_, RememberedSheetHeading(), format_);
-      PrintPages(pages, SheetPageHeader(), printer);
+      PrintWithDialog(this, "چاپ برگه محاسبات", pages, SheetPageHeader());
     });
     connect(toolkit::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
       const QString path = QFileDialog::getSaveFileName(this, "ذخيره برگه محاسبات",

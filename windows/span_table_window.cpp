@@ -1,9 +1,5 @@
 #include "windows/span_table_window.h"
 
-#if ZELVAR_CHARTS
-#include <QChart>
-#include <QChartView>
-#endif
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -18,9 +14,8 @@
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
 #include "windows/report_html.h"
-#if ZELVAR_CHARTS
-#include "windows/span_chart.h"
-#endif
+#include "windows/late/late_parts.h"
+#include "windows/span_chart_plot.h"
 #include "windows/toolkit/form.h"
 
 namespace zelvar {
@@ -196,10 +191,21 @@ class SpanTableWindow : public QDialog {
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
 #if ZELVAR_CHARTS
-    chart_ = new QChartView(this);
-    chart_->setObjectName("ChartSpans");
-    chart_->setGeometry(toolkit::PixelRect(kChartPlace));
-    chart_->setRenderHint(QPainter::Antialiasing);
+    // Qt Charts is opened with the first span table; where it cannot be, the chart's place
+    // says why and the table works without it.
+    QString why;
+    parts_ = late::LoadParts(&why);
+    chart_ = parts_ != nullptr ? parts_->new_chart_view(this) : nullptr;
+    if (chart_ != nullptr) {
+      chart_->setObjectName("ChartSpans");
+    } else {
+      auto* missing = new QLabel(why, this);
+      missing->setObjectName("ChartMissing");
+      missing->setWordWrap(true);
+      missing->setAlignment(Qt::AlignCenter);
+      missing->setGeometry(toolkit::PixelRect(kChartPlace));
+    }
+    if (chart_ != nullptr) chart_->setGeometry(toolkit::PixelRect(kChartPlace));
 #endif
 
     connect(toolkit::Find<QPushButton>(this, "CommandCompute"), &QPushButton::clicked, this,
@@ -275,9 +281,7 @@ class SpanTableWindow : public QDialog {
     view_ = ViewSpanTable(rows_, format_);
     Fill();
 #if ZELVAR_CHARTS
-    QChart* old = chart_->chart();
-    chart_->setChart(MakeSpanChart(rows_, format_));
-    delete old;
+    if (chart_ != nullptr) parts_->show_chart(chart_, PlotSpanChart(rows_, format_));
 #endif
   }
 
@@ -324,7 +328,8 @@ class SpanTableWindow : public QDialog {
   QCheckBox* best_ = nullptr;
   QTableWidget* table_ = nullptr;
 #if ZELVAR_CHARTS
-  QChartView* chart_ = nullptr;
+  const late::Parts* parts_ = nullptr;
+  QWidget* chart_ = nullptr;
 #endif
   std::vector<SpanRow> rows_;
   TableView view_;
@@ -365,12 +370,19 @@ void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMod
   // The chart as wide as the landscape page's body, a third of its height.
   const QUrl chart_url("zelvar-chart://spans");
   const QSize chart_size(960, 300);
-  pages.AddImage(chart_url, SpanChartImage(rows, format, chart_size));
-  pages.Add(QString("<p align=\"center\" style=\"line-height:100%\"><img src=\"%1\" width=\"%2\" "
-                    "height=\"%3\"></p>")
-                .arg(chart_url.toString())
-                .arg(chart_size.width())
-                .arg(chart_size.height()));
+  QString why;
+  const late::Parts* parts = late::LoadParts(&why);
+  if (parts != nullptr) {
+    pages.AddImage(chart_url, parts->chart_image(PlotSpanChart(rows, format), chart_size, 3));
+    pages.Add(QString("<p align=\"center\" style=\"line-height:100%\"><img src=\"%1\" "
+                      "width=\"%2\" height=\"%3\"></p>")
+                  .arg(chart_url.toString())
+                  .arg(chart_size.width())
+                  .arg(chart_size.height()));
+  } else {
+    // A table without its chart says so, rather than leave the reader to miss it.
+    pages.Add("<p align=\"center\">" + html::Escaped(why) + "</p>");
+  }
 #endif
   // Column shares of the width, in reading order, by key; the failing checks take the rest.
   QList<int> widths;

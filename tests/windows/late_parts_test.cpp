@@ -1,0 +1,131 @@
+// The print dialog and the span chart come from parts the program opens on first use: the
+// program's window starts without their libraries, the parts open when asked, draw the
+// chart of a span table and offer the print dialog.
+
+#include "windows/late/late_parts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPagedPaintDevice>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QTimer>
+#include <QtTest>
+
+#include "calc/joist_fields.h"
+#include "calc/number_text.h"
+#include "calc/span_table.h"
+#include "calc/version.h"
+#include "windows/project_window.h"
+#include "windows/span_chart_plot.h"
+
+namespace zelvar {
+namespace {
+
+const NumberFormat kPoint{"."};
+
+// The libraries of this process among `names`, read from its memory map.
+QStringList Mapped(const QStringList& names) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return {};
+  const QString text = QString::fromUtf8(maps.readAll());
+  QStringList found;
+  for (const QString& name : names) {
+    if (text.contains(name)) found << name;
+  }
+  return found;
+}
+
+const QStringList kLateLibraries = {QStringLiteral("libQt6PrintSupport"),
+                                    QStringLiteral("libQt6Charts"),
+                                    QStringLiteral("libQt6OpenGL")};
+
+// How many pixels of `image` are within 24 of `colour` in each channel.
+int PixelsNear(const QImage& image, QColor colour) {
+  const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+  int count = 0;
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    for (int x = 0; x < pixels.width(); ++x) {
+      if (std::abs(qRed(line[x]) - colour.red()) <= 24 &&
+          std::abs(qGreen(line[x]) - colour.green()) <= 24 &&
+          std::abs(qBlue(line[x]) - colour.blue()) <= 24) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+class LatePartsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Runs first: nothing in this process has asked for the parts yet.
+  void theProgramsWindowStartsWithoutThem() {
+#if !ZELVAR_LATE_PARTS_MODULE
+    QSKIP("this build links the print dialog and the chart into the program");
+#endif
+    ProjectWindow window(kPoint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QCOMPARE(Mapped(kLateLibraries), QStringList());
+  }
+
+  void theyOpenWhenFirstAsked() {
+    QString why;
+    const late::Parts* parts = late::LoadParts(&why);
+    QVERIFY2(parts != nullptr, qPrintable(why));
+    QCOMPARE(QString::fromUtf8(parts->version), QString::fromUtf8(kVersion));
+    QCOMPARE(parts->layout, late::kPartsLayout);
+    QCOMPARE(late::LoadParts(), parts);  // opened once, kept
+#if ZELVAR_LATE_PARTS_MODULE && ZELVAR_CHARTS
+    QVERIFY(Mapped(kLateLibraries).contains(QStringLiteral("libQt6Charts")));
+#endif
+  }
+
+  // The chart of the default design from 3 to 7.5 m: the As line in its blue, and the long
+  // spans that fail shaded in their pink.
+  void theChartImageShowsTheTable() {
+#if !ZELVAR_CHARTS
+    QSKIP("built without Qt Charts");
+#endif
+    JoistFields base;
+    ResetDefaults(base, kPoint);
+    base.List1 = IndexFromDiameter(BarList::kList1, 10);
+    base.List2 = IndexFromDiameter(BarList::kList2, 8);
+    const std::vector<SpanRow> rows = SpanTable(base, kPoint, 3.0, 7.5, 0.25);
+    const SpanChartPlot plot = PlotSpanChart(rows, kPoint);
+    QVERIFY(!plot.failing.isEmpty());
+    const QImage image = late::LoadParts()->chart_image(plot, QSize(480, 200), 2);
+    QCOMPARE(image.size(), QSize(960, 400));
+    QVERIFY(PixelsNear(image, plot.lines.front().colour) > 200);
+    QVERIFY(PixelsNear(image, QColor(0xFF, 0xD5, 0xD5)) > 1000);  // the band over white
+  }
+
+  // The print dialog is offered with the pages' paper; declined, nothing is printed.
+  void aDeclinedPrintDialogPrintsNothing() {
+    bool painted = false;
+    bool offered = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        offered = dialog->windowTitle() == QStringLiteral("چاپ آزمايشي");
+        dialog->reject();
+      }
+    });
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    const bool printed = late::LoadParts()->print(
+        nullptr, QStringLiteral("چاپ آزمايشي"), a4, [&](QPagedPaintDevice&) { painted = true; });
+    QVERIFY(offered);
+    QVERIFY(!printed);
+    QVERIFY(!painted);
+  }
+};
+
+}  // namespace
+}  // namespace zelvar
+
+QTEST_MAIN(zelvar::LatePartsTest)
+#include "late_parts_test.moc"

@@ -1,0 +1,52 @@
+#pragma once
+
+// The parts of the windows that need Qt Print Support or Qt Charts: the print dialog and the
+// span table's chart. On Linux they live in a module of their own that the program opens the
+// first time one of them is used, so that starting the program maps neither library (nor Qt
+// OpenGL, which Qt Charts pulls in). A build that links them in (the Windows build) finds them
+// at once.
+
+#include <QImage>
+#include <QPageLayout>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+#include "windows/span_chart_plot.h"
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace zelvar::late {
+
+struct Parts {
+  // The program's version and this table's layout, which the loader checks: a module of
+  // another build is refused, never called.
+  const char* version;
+  int layout;
+
+  // The print dialog titled `title` over `parent`, offered pages of `pages`; when the user
+  // accepts, `paint` draws on the printer, set to `pages`. False when the user cancels.
+  bool (*print)(QWidget* parent, const QString& title, const QPageLayout& pages,
+                const std::function<void(QPagedPaintDevice&)>& paint);
+
+  // A chart view (a QChartView) on `parent`; null in a build without Qt Charts.
+  QWidget* (*new_chart_view)(QWidget* parent);
+  // The chart of `view` replaced by one of `plot`.
+  void (*show_chart)(QWidget* view, const SpanChartPlot& plot);
+  // The chart of `plot` drawn on a white image of `size` logical pixels at `scale` device
+  // pixels each, for a printed page; a null image in a build without Qt Charts.
+  QImage (*chart_image)(const SpanChartPlot& plot, QSize size, double scale);
+};
+
+// The layout of Parts above; changed whenever Parts changes.
+inline constexpr int kPartsLayout = 1;
+
+// The parts, opened on the first call and kept; null when they cannot be opened, with
+// `error` (when given) saying why, in Persian, with the module's path.
+const Parts* LoadParts(QString* error = nullptr);
+
+}  // namespace zelvar::late
+
+// The module's one entry point.
+extern "C" const zelvar::late::Parts* zelvar_late_parts();
