@@ -107,6 +107,9 @@ class LatePartsTest : public QObject {
 
   // The print dialog is offered with the pages' paper; declined, nothing is printed.
   void aDeclinedPrintDialogPrintsNothing() {
+#ifdef _WIN32
+    QSKIP("Windows' print dialog is the system's own, which no Qt test can answer");
+#endif
     bool painted = false;
     bool offered = false;
     QTimer::singleShot(0, [&] {
