@@ -20,6 +20,8 @@ namespace zelvar {
 // An empty caption, which X11 would replace by the application name, is taken care of by
 // toolkit::BuildForm.
 //
+// The style is the desktop's, with the menu bar's extension icon made when first drawn.
+//
 // Returns false when Qt's Persian translations are not installed (Debian's
 // qt6-translations-l10n); the standard dialogs then speak English.
 bool SetUpApplication(QApplication& application);

@@ -42,6 +42,12 @@ QString CssColour(Rgb rgb) { return ToColor(rgb).name(QColor::HexRgb); }
 // turns itself around because its text is Persian.
 void FixDirection(QWidget* widget) { widget->setLayoutDirection(Qt::LeftToRight); }
 
+// A control takes its own font only where it differs from the one it has from its form: an
+// equal font set again would still make a line edit lay its text out once more.
+void TakeFont(QWidget* control, const QFont& font) {
+  if (font != control->font()) control->setFont(font);
+}
+
 void SetColours(QWidget* widget, QPalette::ColorRole fore_role, QPalette::ColorRole back_role,
                 Rgb fore, Rgb back) {
   QPalette palette = widget->palette();
@@ -268,9 +274,9 @@ void PlaceControl(QWidget* widget, std::string_view name, const Place& place) {
 void MakeLabel(const LabelSpec& spec, QWidget* form) {
   auto* label = new FixedLabel(spec, form);
   PlaceControl(label, spec.name, spec.place);
-  label->setFont(spec.wrap ? MakeFont(spec.font)
-                           : FitFont(spec.font, InkOf(label->text(), spec.align),
-                                     label->width() - 2 * kLabelInset));
+  TakeFont(label, spec.wrap ? MakeFont(spec.font)
+                            : FitFont(spec.font, InkOf(label->text(), spec.align),
+                                      label->width() - 2 * kLabelInset));
   label->setAlignment(static_cast<Qt::Alignment>(ToQtAlignment(spec.align)));
   label->setWordWrap(spec.wrap);
   SetColours(label, QPalette::WindowText, QPalette::Window, spec.fore, spec.back);
@@ -400,7 +406,7 @@ void MakeBox(const BoxSpec& spec, QWidget* form) {
   // direction is set, which only the direction key does (the key a user presses for it).
   QKeyEvent left_to_right(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
   QCoreApplication::sendEvent(box, &left_to_right);
-  box->setFont(MakeFont(spec.font));
+  TakeFont(box, MakeFont(spec.font));
   box->setAlignment(static_cast<Qt::Alignment>(ToQtAlignment(spec.align)));
   SetColours(box, QPalette::Text, QPalette::Base, spec.fore, spec.back);
   box->setFrame(spec.border);
@@ -417,7 +423,7 @@ void MakeBox(const BoxSpec& spec, QWidget* form) {
 void MakeList(const ListSpec& spec, QWidget* form) {
   auto* list = new QListWidget(form);
   PlaceControl(list, spec.name, spec.place);
-  list->setFont(MakeFont(spec.font));
+  TakeFont(list, MakeFont(spec.font));
   SetColours(list, QPalette::Text, QPalette::Base, spec.fore, spec.back);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -439,7 +445,7 @@ void MakeButton(const ButtonSpec& spec, QWidget* form) {
   auto* button = new QPushButton(Utf8(spec.caption), form);
   PlaceControl(button, spec.name, spec.place);
   // The caption must fit inside the button's edges.
-  button->setFont(FitFont(spec.font, button->text().trimmed(), button->width() - 8));
+  TakeFont(button, FitFont(spec.font, button->text().trimmed(), button->width() - 8));
   button->setAutoDefault(false);
   button->setDefault(false);
   button->setFocusPolicy(Qt::StrongFocus);
