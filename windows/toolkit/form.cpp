@@ -36,8 +36,6 @@ QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString CssColour(Rgb rgb) { return ToColor(rgb).name(QColor::HexRgb); }
-
 // Every control keeps the window's left-to-right direction explicitly, so that no widget
 // turns itself around because its text is Persian.
 void FixDirection(QWidget* widget) { widget->setLayoutDirection(Qt::LeftToRight); }
@@ -441,22 +439,50 @@ void MakeList(const ListSpec& spec, QWidget* form) {
   list->clearSelection();
 }
 
+// A flat button in its window's colours: its face, a 1 px edge a darker shade of the face,
+// the caption's colour for the edge under the mouse and 2 px of it with the focus, and a
+// darker face while pressed. It paints itself, so no window needs a style sheet (whose
+// style the toolkit would build at the start for a handful of buttons).
+class FlatButton : public QPushButton {
+ public:
+  FlatButton(const ButtonSpec& spec, QWidget* parent)
+      : QPushButton(Utf8(spec.caption), parent), face_(ToColor(spec.back)),
+        caption_(ToColor(spec.fore)) {
+    setAttribute(Qt::WA_Hover);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QRect face = rect();
+    painter.fillRect(face, isDown() ? face_.darker(125) : face_);
+    const int edge = hasFocus() ? 2 : 1;
+    const QColor edge_colour = hasFocus() || underMouse() ? caption_ : face_.darker(160);
+    painter.fillRect(QRect(face.left(), face.top(), face.width(), edge), edge_colour);
+    painter.fillRect(QRect(face.left(), face.bottom() - edge + 1, face.width(), edge),
+                     edge_colour);
+    painter.fillRect(QRect(face.left(), face.top(), edge, face.height()), edge_colour);
+    painter.fillRect(QRect(face.right() - edge + 1, face.top(), edge, face.height()),
+                     edge_colour);
+    painter.setPen(caption_);
+    painter.setFont(font());
+    painter.drawText(face.adjusted(edge, edge, -edge, -edge),
+                     Qt::AlignCenter | Qt::TextShowMnemonic, text());
+  }
+
+ private:
+  QColor face_;
+  QColor caption_;
+};
+
 void MakeButton(const ButtonSpec& spec, QWidget* form) {
-  auto* button = new QPushButton(Utf8(spec.caption), form);
+  auto* button = new FlatButton(spec, form);
   PlaceControl(button, spec.name, spec.place);
   // The caption must fit inside the button's edges.
   TakeFont(button, FitFont(spec.font, button->text().trimmed(), button->width() - 8));
   button->setAutoDefault(false);
   button->setDefault(false);
   button->setFocusPolicy(Qt::StrongFocus);
-  const QColor back = ToColor(spec.back);
-  button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2;"
-                                       " border: 1px solid %3; padding: 0px; }"
-                                       " QPushButton:hover { border: 1px solid %2; }"
-                                       " QPushButton:focus { border: 2px solid %2; }"
-                                       " QPushButton:pressed { background-color: %4; }")
-                            .arg(back.name(), CssColour(spec.fore), back.darker(160).name(),
-                                 back.darker(125).name()));
   if (!spec.hint.empty()) button->setToolTip(Utf8(spec.hint));
 }
 
