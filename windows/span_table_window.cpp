@@ -198,6 +198,7 @@ class SpanTableWindow : public QDialog {
     chart_ = parts_ != nullptr ? parts_->new_chart_view(this) : nullptr;
     if (chart_ != nullptr) {
       chart_->setObjectName("ChartSpans");
+      chart_->setGeometry(toolkit::PixelRect(kChartPlace));
     } else {
       auto* missing = new QLabel(why, this);
       missing->setObjectName("ChartMissing");
@@ -205,7 +206,6 @@ class SpanTableWindow : public QDialog {
       missing->setAlignment(Qt::AlignCenter);
       missing->setGeometry(toolkit::PixelRect(kChartPlace));
     }
-    if (chart_ != nullptr) chart_->setGeometry(toolkit::PixelRect(kChartPlace));
 #endif
 
     connect(toolkit::Find<QPushButton>(this, "CommandCompute"), &QPushButton::clicked, this,
