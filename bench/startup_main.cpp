@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
   const zelvar::NumberFormat format = zelvar::WindowNumberFormat();
 
   zelvar::ProjectWindow window(format);
+  zelvar::toolkit::UseDesktopSizeAfterFirstPaint(&window);
   zelvar::bench::QuitAtFirstPaint quit(window);
   window.show();
   return application.exec();

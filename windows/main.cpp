@@ -72,6 +72,7 @@ int main(int argc, char* argv[]) {
   const zelvar::NumberFormat format = zelvar::WindowNumberFormat();
 
   zelvar::ProjectWindow window(format);
+  zelvar::toolkit::UseDesktopSizeAfterFirstPaint(&window);
   window.show();
   // A project named on the command line, as the desktop passes a double-clicked file.
   const QStringList arguments = QApplication::arguments();

@@ -2,6 +2,7 @@
 // right-click menu of the boxes.
 
 #include "windows/application.h"
+#include "windows/toolkit/form.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QWidget>
 #include <QtTest>
 #include <memory>
 
@@ -83,6 +85,25 @@ class ApplicationTest : public QObject {
   // Qt's Persian texts turn the standard dialogs right to left.
   void standardDialogsReadRightToLeft() {
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+  }
+
+  // Until the program's window is first painted, the application's font is the windows' own,
+  // the one font every line edit lays its text out in before it takes its own; then the
+  // tooltips and standard dialogs get the windows' families at the desktop's size.
+  void theApplicationFontTakesTheDesktopSizeAfterTheFirstPaint() {
+    const QFont desktop = QApplication::font();
+    toolkit::UseWindowFamilies();
+    QCOMPARE(QApplication::font(), toolkit::MakeFont({}));
+    {
+      QWidget window;
+      window.resize(40, 40);
+      toolkit::UseDesktopSizeAfterFirstPaint(&window);
+      window.show();
+      QTRY_COMPARE(QApplication::font().pointSizeF(), desktop.pointSizeF());
+    }
+    QCOMPARE(QApplication::font().bold(), desktop.bold());
+    QCOMPARE(QApplication::font().families(), toolkit::MakeFont({}).families());
+    QApplication::setFont(desktop);
   }
 };
 

@@ -555,11 +555,48 @@ QFont MakeFont(const FontSpec& spec) {
   return font;
 }
 
+namespace {
+
+// The application's font once the first window is up: the desktop's size and weight in the
+// windows' families.
+QFont& DesktopSizeFont() {
+  static QFont font;
+  return font;
+}
+
+// Gives the application its desktop-size font once `window` has been painted for the first
+// time, then goes.
+class AfterFirstPaint : public QObject {
+ public:
+  explicit AfterFirstPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched == parent()) {
+      watched->removeEventFilter(this);
+      // Queued: the paint ends and reaches the screen first.
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [] { QApplication::setFont(DesktopSizeFont()); }, Qt::QueuedConnection);
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 void UseWindowFamilies() {
   QFont font = QApplication::font();
   font.setFamilies(MakeFont({}).families());
-  QApplication::setFont(font);
+  DesktopSizeFont() = font;
+  // Until the first window shows, the application's font is the windows' own: every line
+  // edit lays its text out once in it before it takes its own font, and a font the windows
+  // draw anyway costs nothing to load.
+  QApplication::setFont(MakeFont({}));
 }
+
+void UseDesktopSizeAfterFirstPaint(QWidget* window) { new AfterFirstPaint(window); }
 
 // The Persian fonts that stand in for Arial Unicode MS reserve about twice their size for
 // stacked marks; lines that far apart would push the second line of a rule into the label

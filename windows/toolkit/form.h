@@ -84,11 +84,16 @@ struct FontSpec {
 QFont MakeFont(const FontSpec& spec);
 
 // Gives the application's font, which tooltips, the standard dialogs and every widget without
-// a font of its own use, the families of MakeFont at the desktop's size and weight. Call once
-// at start, after the program's own fonts are loaded and before the first window. A line
-// edit lays its text out once in the application's font before it takes its own; with the
-// desktop's font that would load a font (and search its fallbacks) that no window shows.
+// a font of its own use, the families of MakeFont. Call once at start, after the program's
+// own fonts are loaded and before the first window. Until UseDesktopSizeAfterFirstPaint's
+// window is painted, the application's font is the windows' own (MakeFont({})): a line edit
+// lays its text out once in the application's font before it takes its own, and a font no
+// window shows would be loaded (and its fallbacks searched) for nothing.
 void UseWindowFamilies();
+
+// Once `window` has been painted for the first time, the application's font becomes the
+// windows' families at the desktop's size and weight, for the tooltips and standard dialogs.
+void UseDesktopSizeAfterFirstPaint(QWidget* window);
 
 // Horizontal alignment of a text. A label's text starts at the label's top; a box centres
 // its line vertically. kRight is Qt::AlignRight | Qt::AlignAbsolute (plain AlignRight would be
