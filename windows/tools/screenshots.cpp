@@ -88,8 +88,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  zelvar::NumberFormat format;
-  format.decimal_separator = ".";
+  const zelvar::NumberFormat format{"."};
   zelvar::MainWindow window(format);
   window.SetReporter([](QWidget*, const std::string&) {});
 
