@@ -175,6 +175,33 @@ class ToolkitTest : public QObject {
     QVERIFY(crowded->font().pointSizeF() < 9.75);
   }
 
+  // A button shows its state as its style used to: a face of its colour with a darker 1 px
+  // edge, 2 px of the caption's colour with the focus, a darker face while pressed.
+  void buttonsShowTheirStateInFaceAndEdge() {
+    QWidget form;
+    BuildForm(&form, kForm);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* button = Find<QPushButton>(&form, "Command1");
+    const QColor face(0x00, 0xFF, 0x00);
+    const int middle = button->height() / 2;
+    const auto pixel = [&](int x) { return button->grab().toImage().pixel(x, middle); };
+    QCOMPARE(pixel(0), face.darker(160).rgb());
+    QCOMPARE(pixel(1), face.rgb());
+    QCOMPARE(pixel(button->width() - 1), face.darker(160).rgb());
+
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    button->setFocus();
+    QVERIFY(button->hasFocus());
+    QCOMPARE(pixel(0), QColor(Qt::black).rgb());
+    QCOMPARE(pixel(1), QColor(Qt::black).rgb());
+    QCOMPARE(pixel(2), face.rgb());
+
+    button->setDown(true);
+    QCOMPARE(pixel(2), face.darker(125).rgb());
+  }
+
   // The paragraph of a box runs left to right even for a Persian text: its logical start,
   // where the cursor stands at position 0, is at the left.
   void boxesKeepLeftToRightParagraphs() {
