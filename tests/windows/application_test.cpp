@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QWidget>
 #include <QtTest>
@@ -85,6 +86,19 @@ class ApplicationTest : public QObject {
   // Qt's Persian texts turn the standard dialogs right to left.
   void standardDialogsReadRightToLeft() {
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+  }
+
+  // The menu bar's extension icon is made when first drawn, and is then the style's own.
+  void theExtensionIconIsTheStylesOwn() {
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(style != nullptr);
+    for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                             QStyle::SP_ToolBarVerticalExtensionButton}) {
+      const QImage late = style->standardIcon(which).pixmap(16, 16).toImage();
+      const QImage own = style->baseStyle()->standardIcon(which).pixmap(16, 16).toImage();
+      QVERIFY(!late.isNull());
+      QCOMPARE(late, own);
+    }
   }
 
   // Until the program's window is first painted, the application's font is the windows' own,
