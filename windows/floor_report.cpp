@@ -1,6 +1,5 @@
 #include "windows/floor_report.h"
 
-
 #include "calc/captions.h"
 #include "calc/design_view.h"
 #include "calc/tie_design.h"

@@ -2,11 +2,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QMessageBox>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -185,11 +185,6 @@ toolkit::SaveOutcome SavePdf(const ReportPages& pages, const QString& header,
   });
 }
 
-void PrintPages(const ReportPages& pages, const QString& header, QPagedPaintDevice& printer) {
-  printer.setPageLayout(pages.Layout());
-  pages.Paint(printer, header);
-}
-
 void PrintWithDialog(QWidget* parent, const QString& title, const ReportPages& pages,
                      const QString& header) {
   QString why;
@@ -199,7 +194,7 @@ void PrintWithDialog(QWidget* parent, const QString& title, const ReportPages& p
     return;
   }
   parts->print(parent, title, pages.Layout(),
-               [&](QPagedPaintDevice& printer) { PrintPages(pages, header, printer); });
+               [&](QPagedPaintDevice& printer) { pages.Paint(printer, header); });
 }
 
 QString PageHeader(const QString& title, const QDate& date) {

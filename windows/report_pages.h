@@ -30,7 +30,6 @@
 
 class QPagedPaintDevice;
 class QWidget;
-class QPagedPaintDevice;
 class QTextDocument;
 
 namespace zelvar {
@@ -109,9 +108,6 @@ class ReportPages {
 // `pages` as a PDF at `path`, written through SaveFile: the file there before stays as it
 // was unless the whole PDF was written. The creator is the program and its version.
 toolkit::SaveOutcome SavePdf(const ReportPages& pages, const QString& header, const QString& path);
-
-// `pages` on `printer`, set to the pages' layout.
-void PrintPages(const ReportPages& pages, const QString& header, QPagedPaintDevice& printer);
 
 // Asks the print dialog titled `title` over `parent` and prints `pages` when the user accepts.
 // Where printing cannot be opened at all, the user is told so.

@@ -196,16 +196,17 @@ class SpanTableWindow : public QDialog {
     QString why;
     parts_ = late::LoadParts(&why);
     chart_ = parts_ != nullptr ? parts_->new_chart_view(this) : nullptr;
+    QWidget* place = chart_;
     if (chart_ != nullptr) {
       chart_->setObjectName("ChartSpans");
-      chart_->setGeometry(toolkit::PixelRect(kChartPlace));
     } else {
       auto* missing = new QLabel(why, this);
       missing->setObjectName("ChartMissing");
       missing->setWordWrap(true);
       missing->setAlignment(Qt::AlignCenter);
-      missing->setGeometry(toolkit::PixelRect(kChartPlace));
+      place = missing;
     }
+    place->setGeometry(toolkit::PixelRect(kChartPlace));
 #endif
 
     connect(toolkit::Find<QPushButton>(this, "CommandCompute"), &QPushButton::clicked, this,
