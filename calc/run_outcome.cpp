@@ -69,6 +69,10 @@ std::string InputErrorMessage(const RunOutcome& outcome, const NumberFormat& for
       return "خانه " + box + " خالي است. لطفا مقدار آن را وارد کنيد.";
     case ParseError::kOverflow:
       return "مقدار خانه " + box + " بيش از حد بزرگ است. لطفا عدد کوچکتري وارد کنيد.";
+    case ParseError::kNotAboveZero:
+      return "مقدار خانه " + box + " بايد بيشتر از 0 باشد. لطفا عددي بزرگتر از 0 وارد کنيد.";
+    case ParseError::kBelowZero:
+      return "مقدار خانه " + box + " نمي تواند منفي باشد. لطفا 0 يا عددي بزرگتر وارد کنيد.";
     case ParseError::kNotANumber:
     case ParseError::kNone:
       break;

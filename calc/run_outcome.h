@@ -12,7 +12,8 @@ namespace zelvar {
 
 enum class RunStatus {
   kCompleted,        // every output box written; design messages such as M2 are results
-  kInputError,       // an input box could not be read; no box was written
+  kInputError,       // an input box could not be read, or holds a figure its input refuses
+                     // (a span of 0); no box was written
   kArithmeticError,  // a step could not be computed; boxes of earlier steps hold new texts
   kMissingDiameter,  // a bar list has nothing selected; no box was written
 };
@@ -32,7 +33,7 @@ struct RunOutcome {
   RunStatus status = RunStatus::kCompleted;
   // kInputError: the box ("Text5"); kMissingDiameter: the list ("List1"); otherwise empty.
   std::string_view field;
-  // kInputError: why the box could not be read.
+  // kInputError: why the box could not be read or its figure was refused.
   ParseError input_error = ParseError::kNone;
   // The step the run stopped at (kReadInputs for a joist input error or missing diameter,
   // the step that could not be computed for an arithmetic error); kNone when it completed.
