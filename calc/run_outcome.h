@@ -54,6 +54,14 @@ struct RunOutcome {
 // user should type when a box is not a number.
 std::string OutcomeMessage(const RunOutcome& outcome, const NumberFormat& format);
 
+// What is wrong with a figure, as the end of a sentence that names the figure first, in the
+// words of the run's messages; "" for kNone. Editors and importers that refuse a figure say
+// why with it, so that every front end gives one reason for one fault:
+//   kEmpty -> "خالي است" ; kNotANumber -> "عدد نيست" ; kOverflow -> "بيش از حد بزرگ است" ;
+//   kNotAboveZero -> "بايد بيشتر از 0 باشد" ; kBelowZero -> "نمي تواند منفي باشد"
+//   "دهانه " + FigureFault(ParseError::kOverflow) + "." -> "دهانه بيش از حد بزرگ است."
+std::string_view FigureFault(ParseError error);
+
 // "ok", "input-error", "arithmetic-error", "missing-diameter".
 std::string_view StatusName(RunStatus status);
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include "calc/run_outcome.h"
+
 #include "project/project_file.h"
 #include "project/utf8_text.h"
 
@@ -146,8 +148,11 @@ JoistCsvImport ImportJoistTypesCsv(std::string_view text, const Project& project
     if (span.ok()) {
       type.span = BoxFigure(span.value);
     } else {
-      problems.push_back("دهانه " + Quoted(line.cells[1]) + " عدد نيست (مانند 4" +
-                         format.decimal_separator + "2)");
+      std::string problem = "دهانه " + Quoted(line.cells[1]) + " " + std::string(FigureFault(span.error));
+      if (span.error == ParseError::kNotANumber) {
+        problem += " (مانند 4" + format.decimal_separator + "2)";
+      }
+      problems.push_back(problem);
     }
     const ParsedSingle count = Figure(line.cells[2], format);
     if (count.ok() && count.value >= 1 && count.value <= kMaxJoistCount &&

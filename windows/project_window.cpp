@@ -268,7 +268,8 @@ void ProjectWindow::BoxesEdited() {
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     const auto* box = toolkit::Find<QLineEdit>(main_, boxes[i].name);
     if (box == nullptr) continue;
-    const ParsedSingle parsed = ParseSingle(box->text().toStdString(), format_);
+    // A figure the run would refuse (a span of 0) is not the type's either.
+    const ParsedSingle parsed = ReadJoistInput(boxes[i].name, box->text().toStdString(), format_);
     if (!parsed.ok()) continue;
     const float figure = BoxFigure(parsed.value);
     if (i == kSpanInput) {

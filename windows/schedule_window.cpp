@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <set>
 
+#include "calc/run_outcome.h"
 #include "calc/tie_design.h"
 #include "project/joist_csv.h"
 #include "project/project_file.h"
@@ -379,7 +380,7 @@ void ScheduleWindow::ApplyEditor() {
   if (span.ok()) {
     type.span = BoxFigure(span.value);
   } else {
-    problems << QStringLiteral("دهانه عدد نيست.");
+    problems << Utf8("دهانه " + std::string(FigureFault(span.error)) + ".");
   }
   type.count = count_->value();
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
@@ -393,7 +394,7 @@ void ScheduleWindow::ApplyEditor() {
     if (figure.ok()) {
       type.overrides[i] = BoxFigure(figure.value);
     } else {
-      problems << QStringLiteral("%1 عدد نيست.").arg(InputLabel(i));
+      problems << QStringLiteral("%1 %2.").arg(InputLabel(i), Utf8(FigureFault(figure.error)));
     }
   }
   const int main_index = main_bar_->currentIndex();

@@ -11,6 +11,7 @@ namespace zelvar {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const NumberFormat kSlash{"/"};
 
@@ -78,6 +79,10 @@ TEST(JoistCsvTest, BadLinesAreEachToldAndNothingIsImported) {
   EXPECT_THAT(imported.errors[0], HasSubstr("abc"));
   EXPECT_THAT(imported.errors[6], HasSubstr("دهانه"));
   EXPECT_THAT(imported.errors[6], HasSubstr("تعداد"));
+  // Each span says its own fault: "abc" is no number, "1e39" one too large.
+  EXPECT_THAT(imported.errors[0], HasSubstr("abc\u2069» عدد نيست"));
+  EXPECT_THAT(imported.errors[6], HasSubstr("1e39\u2069» بيش از حد بزرگ است"));
+  EXPECT_THAT(imported.errors[6], Not(HasSubstr("عدد نيست")));
 }
 
 TEST(JoistCsvTest, RefusesWhatIsNoCsvOfJoists) {

@@ -123,6 +123,35 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(Cell(window, 1, 2), QStringLiteral("12"));
   }
 
+  // The editor's note gives each figure's own fault, and the type keeps its figures.
+  void EditorNoteSaysWhyAFigureIsRefused() {
+    const struct {
+      const char* box;
+      const char* text;
+      const char* note;
+    } rows[] = {
+        {"EditSpan", "1e39", "دهانه بيش از حد بزرگ است."},
+        {"EditSpan", "abc", "دهانه عدد نيست."},
+        {"Own_dl", "-1e39", "بيش از حد بزرگ است."},
+        {"Own_dl", "x", "عدد نيست."},
+    };
+    for (const auto& row : rows) {
+      ScheduleWindow window(Sample(), kPoint, nullptr);
+      window.SelectRow(1);
+      const JoistType before = window.project().joists[1];
+      auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(row.box));
+      QVERIFY2(box != nullptr, row.box);
+      box->setText(QString::fromUtf8(row.text));
+      emit box->editingFinished();
+      const QString note = window.findChild<QLabel*>(QStringLiteral("EditorNote"))->text();
+      QVERIFY2(note.contains(QString::fromUtf8(row.note)), qPrintable(note));
+      if (QString::fromUtf8(row.text).contains(QStringLiteral("e39"))) {
+        QVERIFY2(!note.contains(QStringLiteral("عدد نيست")), qPrintable(note));
+      }
+      QCOMPARE(window.project().joists[1], before);
+    }
+  }
+
   void ImportsAllOrNothing() {
     std::vector<std::string> messages;
     ScheduleWindow window(Sample(), kPoint, nullptr);
