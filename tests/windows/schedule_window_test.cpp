@@ -123,6 +123,59 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(Cell(window, 1, 2), QStringLiteral("12"));
   }
 
+  // A figure typed into an editor leaves the rows it feeds designed from the figure before:
+  // they dim, with a hint, until the edit ends and they are designed again. The selected
+  // type's own boxes feed its row; the floor's boxes feed every row.
+  void EditedRowsShowOutOfDate() {
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    window.SelectRow(1);
+    const QString hint = QStringLiteral("پس از آخرين طراحي تغيير کرده اند");
+    const auto dimmed = [&](QList<bool> expected) {
+      auto* table = window.findChild<QTableWidget*>(QStringLiteral("ScheduleTable"));
+      for (int row = 0; row < 3; ++row) {
+        if (window.rowOutOfDate(row) != expected[row]) return false;
+        if (table->item(row, 8)->toolTip().contains(hint) != expected[row]) return false;
+      }
+      return true;
+    };
+    QVERIFY(dimmed({false, false, false}));
+    const QString verdict = Cell(window, 1, 8);
+
+    auto* span = window.findChild<QLineEdit*>(QStringLiteral("EditSpan"));
+    span->selectAll();
+    QTest::keyClicks(span, QStringLiteral("7.5"));
+    QVERIFY(dimmed({false, true, false}));
+    QCOMPARE(Cell(window, 1, 8), verdict);  // the row's texts stay as they were
+    emit span->editingFinished();
+    QVERIFY(dimmed({false, false, false}));
+    QCOMPARE(Cell(window, 1, 1), QStringLiteral("7.5"));
+
+    // An own input typed, then typed back as the type holds it.
+    auto* dead = window.findChild<QLineEdit*>(QStringLiteral("Own_dl"));
+    const QString own = dead->text();
+    QTest::keyClicks(dead, QStringLiteral("9"));
+    QVERIFY(dimmed({false, true, false}));
+    dead->setText(own);
+    emit dead->textEdited(own);
+    QVERIFY(dimmed({false, false, false}));
+
+    // A floor input feeds every row.
+    auto* floor_dead = window.findChild<QLineEdit*>(QStringLiteral("Floor_dl"));
+    QVERIFY(floor_dead != nullptr);
+    floor_dead->selectAll();
+    QTest::keyClicks(floor_dead, QStringLiteral("700"));
+    QVERIFY(dimmed({true, true, true}));
+    emit floor_dead->editingFinished();
+    QVERIFY(dimmed({false, false, false}));
+    QCOMPARE(window.project().floor[0], 700.0f);
+
+    // Another row selected: the edit left in the editor was the row before's.
+    QTest::keyClicks(span, QStringLiteral("1"));
+    QVERIFY(dimmed({false, true, false}));
+    window.SelectRow(0);
+    QVERIFY(dimmed({false, false, false}));
+  }
+
   // The editor's note gives each figure's own fault, and the type keeps its figures.
   void EditorNoteSaysWhyAFigureIsRefused() {
     const struct {
