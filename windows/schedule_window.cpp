@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <optional>
@@ -40,6 +41,31 @@ const QColor kPassText(0x00, 0x70, 0x00);
 constexpr std::string_view kOutOfDateHint =
     "از طراحي پيشين: ورودي هاي اين تيرچه پس از آخرين طراحي تغيير کرده اند. طراحي تازه با "
     "پايان ويرايش خانه انجام مي شود.";
+
+// Cells of a row designed before its inputs changed carry this role; they are dimmed even
+// while the row is selected, where the selection's colours would hide the dimming.
+constexpr int kOutOfDateRole = Qt::UserRole + 1;
+
+QColor Halfway(const QColor& fore, const QColor& back) {
+  return QColor((fore.red() + back.red()) / 2, (fore.green() + back.green()) / 2,
+                (fore.blue() + back.blue()) / 2);
+}
+
+class OutOfDateDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!index.data(kOutOfDateRole).toBool()) return;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      option->palette.setColor(group, QPalette::HighlightedText,
+                               Halfway(option->palette.color(group, QPalette::HighlightedText),
+                                       option->palette.color(group, QPalette::Highlight)));
+    }
+  }
+};
 
 // The figure a box's text gives, when it reads, as the project would hold it.
 std::optional<float> ReadFigure(const QLineEdit* box, const NumberFormat& format) {
@@ -89,6 +115,7 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setItemDelegate(new OutOfDateDelegate(table_));
   table_->verticalHeader()->setVisible(false);
   table_->setWordWrap(true);
   QStringList headings;
@@ -374,8 +401,8 @@ void ScheduleWindow::FillRow(int row) {
     if (cell.state == CellState::kPasses) fore = kPassText;
     if (out_of_date) {
       // Halfway to the background, as the main window dims a result it did not write.
-      fore = QColor((fore.red() + back.red()) / 2, (fore.green() + back.green()) / 2,
-                    (fore.blue() + back.blue()) / 2);
+      fore = Halfway(fore, back);
+      item->setData(kOutOfDateRole, true);
     }
     if (fore != table_->palette().color(QPalette::Text)) item->setForeground(fore);
     QString hint = Utf8(cells.hint);
