@@ -390,6 +390,8 @@ MainWindow::MainWindow(const NumberFormat& format, QWidget* parent)
 void MainWindow::SetNumberFormat(const NumberFormat& format) {
   const QString old_separator = Utf8(format_.decimal_separator);
   const QString new_separator = Utf8(format.decimal_separator);
+  // The same figures in another separator are the inputs the results were made from still.
+  const bool results_current = results_inputs_.has_value() && !ResultsOutOfDate();
   for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
     auto* box = toolkit::Find<QLineEdit>(this, input.name);
     if (box == nullptr || !box->text().contains(old_separator)) continue;
@@ -398,6 +400,12 @@ void MainWindow::SetNumberFormat(const NumberFormat& format) {
     box->setCursorPosition(0);
   }
   format_ = format;
+  if (results_current) {
+    const JoistFields shown = Fields();
+    for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
+      (*results_inputs_).*input.text = shown.*input.text;
+    }
+  }
 }
 
 void MainWindow::SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }

@@ -697,6 +697,16 @@ void MainWindowTest::editedInputsShowResultsOutOfDate() {
   harness.ChooseBar("List2", 8);
   expect_as_the_run_left();
 
+  // Another decimal separator writes the same figures: the results stay current, and typing
+  // the span back in that separator keeps them so.
+  harness.window.SetNumberFormat(Format("/"));
+  QCOMPARE(harness.Text("Text5"), std::string("5/8"));
+  expect_as_the_run_left();
+  harness.Type("Text5", "4");
+  harness.Type("Text5", "5/8");
+  expect_as_the_run_left();
+  harness.window.SetNumberFormat(Format("."));
+
   // The next run makes every result it writes current again.
   harness.Type("Text4", "3000");
   harness.Type("Text5", "4");
