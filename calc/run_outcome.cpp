@@ -79,8 +79,8 @@ std::string InputErrorMessage(const RunOutcome& outcome, const NumberFormat& for
       break;
   }
   return "مقدار خانه " + box + " " + std::string(FigureFault(ParseError::kNotANumber)) +
-         ". لطفا عددي مانند 5" + format.decimal_separator + "8 وارد کنيد (مميز اعشار: " +
-         DescribedSeparator(format.decimal_separator) + ").";
+         ". لطفا عددي مانند 5" + format.decimal_separator +
+         "8 وارد کنيد (مميز اعشار: " + DescribedSeparator(format.decimal_separator) + ").";
 }
 
 std::string ArithmeticErrorMessage(const RunOutcome& outcome) {

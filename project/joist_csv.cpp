@@ -4,7 +4,6 @@
 #include <set>
 
 #include "calc/run_outcome.h"
-
 #include "project/project_file.h"
 #include "project/utf8_text.h"
 
@@ -148,7 +147,8 @@ JoistCsvImport ImportJoistTypesCsv(std::string_view text, const Project& project
     if (span.ok()) {
       type.span = BoxFigure(span.value);
     } else {
-      std::string problem = "دهانه " + Quoted(line.cells[1]) + " " + std::string(FigureFault(span.error));
+      std::string problem =
+          "دهانه " + Quoted(line.cells[1]) + " " + std::string(FigureFault(span.error));
       if (span.error == ParseError::kNotANumber) {
         problem += " (مانند 4" + format.decimal_separator + "2)";
       }

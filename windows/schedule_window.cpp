@@ -345,8 +345,7 @@ bool ScheduleWindow::RowOutOfDate(int row) const {
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     if (own_[i] == nullptr) continue;
     const bool blank = own_[i]->text().trimmed().isEmpty();
-    if (blank ? type.overrides[i].has_value()
-              : ReadFigure(own_[i], format_) != type.overrides[i]) {
+    if (blank ? type.overrides[i].has_value() : ReadFigure(own_[i], format_) != type.overrides[i]) {
       return true;
     }
   }

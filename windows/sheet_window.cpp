@@ -341,8 +341,7 @@ class SheetWindow : public QDialog {
       const QString path = QFileDialog::getSaveFileName(this, "ذخيره برگه محاسبات",
                                                         "zelvar-sheet.pdf", "PDF (*.pdf)");
       if (path.isEmpty()) return;
-      const toolkit::SaveOutcome saved =
-          WriteSheetPdf(last_, format_, path, heading_);
+      const toolkit::SaveOutcome saved = WriteSheetPdf(last_, format_, path, heading_);
       if (!saved) html::TellCannotSave(this, saved);
     });
     connect(toolkit::Find<QPushButton>(this, "CommandClose"), &QPushButton::clicked, this,
@@ -353,8 +352,7 @@ class SheetWindow : public QDialog {
   // Lays the sheet out again with the heading as typed, keeping the place the user reads.
   void Show() {
     const int scrolled = view_->verticalScrollBar()->value();
-    std::unique_ptr<QTextDocument> document =
-        BuildSheetDocument(last_, format_, heading_);
+    std::unique_ptr<QTextDocument> document = BuildSheetDocument(last_, format_, heading_);
     document->setParent(view_);
     // The view deletes the document it showed before, its child.
     view_->setDocument(document.release());

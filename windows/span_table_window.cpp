@@ -14,8 +14,8 @@
 
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
-#include "windows/report_html.h"
 #include "windows/late/late_parts.h"
+#include "windows/report_html.h"
 #include "windows/span_chart_plot.h"
 #include "windows/toolkit/form.h"
 
