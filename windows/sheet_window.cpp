@@ -324,6 +324,7 @@ class SheetWindow : public QDialog {
       auto* box = toolkit::Find<QLineEdit>(this, name);
       box->setLayoutDirection(Qt::RightToLeft);
       box->setText(heading_.*member);
+      box->setCursorPosition(0);  // a long project name shows its beginning
       connect(box, &QLineEdit::textChanged, this, [this, member = member](const QString& text) {
         heading_.*member = text;
         if (remember_) RememberedSheetHeading().*member = text;

@@ -8,7 +8,8 @@
 // author-window.png, and from that run sheet-window.png, span-table-window.png (and
 // span-table-best.png, in its best-bars mode) and
 // suggestions-window.png, each opened by its button; the project window, its menus, the
-// schedule, and the schedule with an edit under way (schedule-window-edited.png), a Persian
+// sheet of its joist type J2 (sheet-window-project.png), the schedule, and the schedule with an
+// edit under way (schedule-window-edited.png), a Persian
 // save dialog (file-dialog-persian.png), the main window after a run that ended early
 // (main-window-failed-run.png), and last after an input typed once a run completed
 // (main-window-edited.png). Numbers are written with "." whatever the machine's regional
@@ -133,6 +134,10 @@ int main(int argc, char* argv[]) {
   project.OpenFile(QStringLiteral(ZELVAR_SAMPLE_PROJECT));
   project.SelectType(1);
   saved &= Save(&project, folder, QStringLiteral("project-window.png"));
+  // J2 designed, and its sheet headed by the project's name and engineer and the mark J2.
+  project.mainWindow()->RunDesign();
+  saved &= SaveOpenedBy(Find<QPushButton>(project.mainWindow(), "CommandSheet"), folder,
+                        QStringLiteral("sheet-window-project.png"));
   if (auto* menu = project.findChild<QMenu*>(QStringLiteral("MenuFile"))) {
     menu->popup(project.mapToGlobal(project.menuBar()->geometry().bottomRight()));
     saved &= Save(menu, folder, QStringLiteral("project-menu.png"));
