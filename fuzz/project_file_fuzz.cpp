@@ -1,5 +1,5 @@
 // The project file reader on arbitrary bytes: it never crashes, never throws, and a file it
-// accepts saves and reads back as the same project and the same bytes.
+// accepts the writer saves, and it reads back as the same project and the same bytes.
 
 #include <cstdint>
 #include <string>
@@ -15,10 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ZELVAR_FUZZ_CHECK(read.project.has_value() == read.error.empty(), text);
   if (!read.project) return 0;
 
-  const std::string saved = WriteProject(*read.project);
+  // Whatever the reader accepts, the writer writes (the rules are the same on both sides),
+  // and it reads back the same.
+  const ProjectWriteResult written = WriteProject(*read.project);
+  ZELVAR_FUZZ_CHECK(written.text.has_value(), written.error);
+  const std::string& saved = *written.text;
   const ProjectReadResult again = ReadProject(saved);
   ZELVAR_FUZZ_CHECK(again.project.has_value(), again.error + "\n" + saved);
   ZELVAR_FUZZ_CHECK(*again.project == *read.project, saved);
-  ZELVAR_FUZZ_CHECK(WriteProject(*again.project) == saved, saved);
+  const ProjectWriteResult rewritten = WriteProject(*again.project);
+  ZELVAR_FUZZ_CHECK(rewritten.text && *rewritten.text == saved, saved);
   return 0;
 }

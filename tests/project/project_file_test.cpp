@@ -19,6 +19,13 @@ using ::testing::HasSubstr;
 const NumberFormat kPoint{"."};
 const NumberFormat kSlash{"/"};
 
+// The file of a project the writer is expected to save.
+std::string Saved(const Project& project) {
+  const ProjectWriteResult written = WriteProject(project);
+  EXPECT_TRUE(written.text) << written.error;
+  return written.text.value_or(std::string());
+}
+
 // A floor of three joist types: one with its own loads and chosen bars, one with the
 // lightest passing pair, one whose bars are not chosen yet; and two ties.
 Project ThreeTypes() {
@@ -49,12 +56,12 @@ Project ThreeTypes() {
 
 TEST(ProjectFileTest, SavesAndReadsBackTheSameProjectAndTheSameBytes) {
   const Project project = ThreeTypes();
-  const std::string text = WriteProject(project);
+  const std::string text = Saved(project);
   const ProjectReadResult read = ReadProject(text);
   ASSERT_TRUE(read.project) << read.error;
   EXPECT_EQ(*read.project, project);
-  EXPECT_EQ(WriteProject(*read.project), text);
-  EXPECT_EQ(WriteProject(project), text);
+  EXPECT_EQ(Saved(*read.project), text);
+  EXPECT_EQ(Saved(project), text);
 }
 
 // The format is what other programs and other versions read: its keys, their order and the
@@ -70,7 +77,7 @@ TEST(ProjectFileTest, WritesTheDocumentedFormat) {
   type.bars = {false, 12, -1};
   project.joists = {type};
   project.ties = {{"K1", 0.1f, ""}};
-  EXPECT_EQ(WriteProject(project), R"({
+  EXPECT_EQ(Saved(project), R"({
   "format": "zelvar-project",
   "version": 1,
   "project": {
@@ -121,7 +128,7 @@ TEST(ProjectFileTest, WritesTheDocumentedFormat) {
 // A file written on a machine with the Persian separator opens with the same figures on one
 // with the point: the file holds numbers, the boxes hold the texts of the format in use.
 TEST(ProjectFileTest, FiguresDoNotDependOnTheDecimalSeparator) {
-  const ProjectReadResult read = ReadProject(WriteProject(ThreeTypes()));
+  const ProjectReadResult read = ReadProject(Saved(ThreeTypes()));
   ASSERT_TRUE(read.project) << read.error;
   const Project& project = *read.project;
   const JoistFields slash = FieldsFor(project, project.joists[1], kSlash);
@@ -147,12 +154,11 @@ TEST(ProjectFileTest, FiguresAreReadAsTypedOnes) {
       {"more digits than a Single holds", "5.8000000000001", 5.8f},
       {"integer", "6", 6.0f},
       {"exponent", "5.8e0", 5.8f},
-      {"below the Single range, to zero as typed", "1e-60", 0.0f},
-      {"negative, left to the run's checks", "-4", -4.0f},
+      {"the smallest Single above 0", "1e-45", 1e-45f},
       {"eight digits, kept as a box shows them", "1.2345678", 1.234568f},
   };
   for (const Case& c : cases) {
-    std::string text = WriteProject(NewProject());
+    std::string text = Saved(NewProject());
     const std::string span = "\"span\": 5.8,\n      \"count\"";
     text.replace(text.find(span), span.size(),
                  "\"span\": " + std::string(c.number) + ",\n      \"count\"");
@@ -164,7 +170,7 @@ TEST(ProjectFileTest, FiguresAreReadAsTypedOnes) {
 
 // A valid file with one piece replaced.
 std::string Edited(std::string_view from, std::string_view to) {
-  std::string text = WriteProject(ThreeTypes());
+  std::string text = Saved(ThreeTypes());
   const std::size_t at = text.find(from);
   if (at == std::string::npos) ADD_FAILURE() << "not in the file: " << from;
   else text.replace(at, from.size(), to);
@@ -190,7 +196,7 @@ std::string ManyJoistTypes(std::size_t count) {
 // Damaged, truncated and hostile files: each is refused as a whole, with a message that says
 // what is wrong and where.
 TEST(ProjectFileTest, RefusesDamagedFilesSayingWhatAndWhere) {
-  const std::string valid = WriteProject(ThreeTypes());
+  const std::string valid = Saved(ThreeTypes());
   struct Case {
     std::string_view name;
     std::string text;
@@ -257,7 +263,7 @@ TEST(ProjectFileTest, LoadsAFileAndRefusesAHugeOneWithoutReadingIt) {
                                        ("zelvar-project-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::filesystem::path good = folder / "floor.zelvar";
-  std::ofstream(good, std::ios::binary) << WriteProject(ThreeTypes());
+  std::ofstream(good, std::ios::binary) << Saved(ThreeTypes());
   const ProjectReadResult read = LoadProjectFile(good.string());
   ASSERT_TRUE(read.project) << read.error;
   EXPECT_EQ(*read.project, ThreeTypes());
