@@ -4,6 +4,8 @@
 
 #include "windows/schedule_window.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +123,113 @@ class ScheduleWindowTest : public QObject {
     window.findChild<QSpinBox*>(QStringLiteral("EditCount"))->setValue(12);
     QCOMPARE(window.project().joists[1].count, 12);
     QCOMPARE(Cell(window, 1, 2), QStringLiteral("12"));
+  }
+
+  // Each editor of the window refuses, as the text is typed or pasted, what the project may
+  // not hold, and says why; what it took saves and opens again.
+  void EditorsRefuseWhatAProjectMayNotHold() {
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    window.SelectRow(0);
+    auto* mark = window.findChild<QLineEdit*>(QStringLiteral("EditMark"));
+    auto* note = window.findChild<QLineEdit*>(QStringLiteral("EditNote"));
+    auto* editor_note = window.findChild<QLabel*>(QStringLiteral("EditorNote"));
+    QVERIFY(mark != nullptr && note != nullptr && editor_note != nullptr);
+
+    // Pasted: ESC, the right-to-left override; typed: a 17th letter.
+    struct Paste {
+      const char* name;
+      QLineEdit* box;
+      QString text;
+      QString says;
+    };
+    const Paste pastes[] = {
+        {"ESC in the mark", mark, QStringLiteral("J\x1B" "9"), QStringLiteral("نويسه کنترلي (U+001B)")},
+        {"RLO in the mark", mark, QStringLiteral("\u202E9J"), QStringLiteral("(U+202E)")},
+        {"BEL in the note", note, QStringLiteral("زير\a"), QStringLiteral("يادداشت تيرچه نويسه کنترلي")},
+    };
+    for (const Paste& paste : pastes) {
+      editor_note->clear();
+      const QString before = paste.box->text();
+      QApplication::clipboard()->setText(paste.text);
+      paste.box->selectAll();
+      paste.box->paste();
+      QVERIFY2(paste.box->text() == before, paste.name);
+      QVERIFY2(editor_note->text().contains(paste.says), qPrintable(editor_note->text()));
+    }
+    mark->selectAll();
+    QTest::keyClicks(mark, QStringLiteral("J2345678901234567"));
+    QCOMPARE(mark->text(), QStringLiteral("J234567890123456"));
+    QVERIFY(editor_note->text().contains(QStringLiteral("حداکثر 16")));
+
+    // Another type's mark with a blank after it is that mark: refused, the type keeps its own.
+    mark->setText(QStringLiteral("J2 "));
+    emit mark->editingFinished();
+    QCOMPARE(window.project().joists[0].mark, std::string("J1"));
+    QVERIFY(editor_note->text().contains(QStringLiteral("تکراري")));
+    mark->setText(QStringLiteral(" J9 "));
+    emit mark->editingFinished();
+    QCOMPARE(window.project().joists[0].mark, std::string("J9"));
+
+    // A span of 0 and a negative own load are refused, named, and the figures stay.
+    auto* span = window.findChild<QLineEdit*>(QStringLiteral("EditSpan"));
+    const float span_before = window.project().joists[0].span;
+    span->setText(QStringLiteral("0"));
+    emit span->editingFinished();
+    QCOMPARE(window.project().joists[0].span, span_before);
+    QVERIFY(editor_note->text().contains(QStringLiteral("طول دهانه تيرچه Le (m) بايد بزرگتر از صفر")));
+    span->setText(QString::number(span_before));
+    auto* own_live = window.findChild<QLineEdit*>(QStringLiteral("Own_ll"));
+    own_live->setText(QStringLiteral("-200"));
+    emit own_live->editingFinished();
+    QVERIFY(!window.project().joists[0].overrides[1]);
+    QVERIFY(editor_note->text().contains(QStringLiteral("نبايد منفي باشد")));
+    own_live->clear();
+    emit own_live->editingFinished();
+
+    // The floor's dead load.
+    auto* floor_dead = window.findChild<QLineEdit*>(QStringLiteral("Floor_dl"));
+    const float dead_before = window.project().floor[0];
+    floor_dead->setText(QStringLiteral("-620"));
+    emit floor_dead->editingFinished();
+    QCOMPARE(window.project().floor[0], dead_before);
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("FloorNote"))->text().contains(QStringLiteral("منفي")));
+
+    // The tie table once took a mark of 64 letters and any note: both refused now, cell by
+    // cell, and the cell's editor refuses a paste.
+    window.AddTie();
+    auto* ties = window.findChild<QTableWidget*>(QStringLiteral("TieTable"));
+    auto* tie_note = window.findChild<QLabel*>(QStringLiteral("TieNote"));
+    const int last = ties->rowCount() - 1;
+    const std::string tie_mark = window.project().ties.back().mark;
+    ties->item(last, 0)->setText(QString(64, QLatin1Char('K')));
+    QCOMPARE(window.project().ties.back().mark, tie_mark);
+    QVERIFY(tie_note->text().contains(QStringLiteral("64 حرف دارد")));
+    ties->item(last, 3)->setText(QStringLiteral("a\x1B"));
+    QCOMPARE(window.project().ties.back().note, std::string());
+    QVERIFY(tie_note->text().contains(QStringLiteral("يادداشت کلاف نويسه کنترلي")));
+    ties->item(last, 1)->setText(QStringLiteral("0"));
+    QCOMPARE(window.project().ties.back().area, 2.0f);
+    QVERIFY(tie_note->text().contains(QStringLiteral("بزرگتر از صفر")));
+    ties->item(last, 0)->setText(QStringLiteral(" K9 "));
+    QCOMPARE(window.project().ties.back().mark, std::string("K9"));
+
+    window.show();
+    ties->setCurrentCell(last, 0);
+    ties->editItem(ties->item(last, 0));
+    auto* cell = ties->findChild<QLineEdit*>(QStringLiteral("EditTieMark"));
+    QVERIFY(cell != nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("K\u2066"));
+    cell->selectAll();
+    cell->paste();
+    QCOMPARE(cell->text(), QStringLiteral("K9"));
+    QVERIFY(tie_note->text().contains(QStringLiteral("(U+2066)")));
+
+    // What the editors took is saved, and opens again the same.
+    const ProjectWriteResult written = WriteProject(window.project());
+    QVERIFY2(written.text.has_value(), written.error.c_str());
+    const ProjectReadResult read = ReadProject(*written.text);
+    QVERIFY2(read.project.has_value(), read.error.c_str());
+    QVERIFY(*read.project == window.project());
   }
 
   void ImportsAllOrNothing() {
