@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -136,6 +137,27 @@ class ProjectEditingTest : public QObject {
     QVERIFY(window.OpenFile(path));
     QVERIFY(window.project() == saved);
     QVERIFY2(messages.empty(), messages.empty() ? "" : qPrintable(messages.front()));
+  }
+
+  // A project the file could not give back is not saved: the save says why, writes nothing
+  // and the changes stay unsaved.
+  void ASaveTellsWhatTheWriterRefuses() {
+    ProjectWindow window(kPoint);
+    std::vector<QString> messages;
+    window.SetReporter([&](QWidget*, const std::string& message) {
+      messages.push_back(QString::fromStdString(message));
+    });
+    Project project = zelvar::NewProject();
+    project.ties = {{std::string(64, 'K'), 2.0f, ""}};
+    window.ReplaceProject(project, true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("floor.zelvar"));
+    QVERIFY(!window.SaveTo(path));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(window.isModified());
+    QCOMPARE(messages.size(), std::size_t{1});
+    QVERIFY(messages[0].startsWith(QStringLiteral("پروژه ذخيره نشد: کلاف")));
+    QVERIFY(messages[0].contains(QStringLiteral("64 حرف دارد")));
   }
 
   // A figure typed into the main window becomes the joist type's only when the project may
