@@ -62,6 +62,12 @@ QLineEdit* Box(QWidget* parent, const QString& name) {
   return box;
 }
 
+// A line under an editor that says why an edit was refused, there only while it says so.
+void ShowRefusal(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setVisible(!text.isEmpty());
+}
+
 constexpr int kTieMarkColumn = 0;
 constexpr int kTieAreaColumn = 1;
 constexpr int kTieNoteColumn = 3;
@@ -249,6 +255,7 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   floor_note_ = new QLabel(floor);
   floor_note_->setObjectName(QStringLiteral("FloorNote"));
   floor_note_->setWordWrap(true);
+  floor_note_->hide();
   floor_grid->addWidget(floor_note_, 2, 0, 1, 8);
   layout->addWidget(floor);
 
@@ -271,10 +278,11 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   tie_note_ = new QLabel(ties);
   tie_note_->setObjectName(QStringLiteral("TieNote"));
   tie_note_->setWordWrap(true);
+  tie_note_->hide();
   tie_column->addWidget(tie_note_);
   ties_layout->addLayout(tie_column, 1);
   ties_->setItemDelegate(
-      new TieCellDelegate([this](const QString& message) { tie_note_->setText(message); }, ties_));
+      new TieCellDelegate([this](const QString& message) { ShowRefusal(tie_note_, message); }, ties_));
   auto* tie_buttons = new QVBoxLayout;
   QPushButton* add_tie = Button(ties, "CommandAddTie", QStringLiteral("افزودن کلاف"));
   QPushButton* remove_tie = Button(ties, "CommandRemoveTie", QStringLiteral("حذف کلاف"));
@@ -482,7 +490,7 @@ void ScheduleWindow::ApplyFloor() {
       problems << Utf8(FigureMessage(ProjectFigure::kInput, figure.fault, format_, i));
     }
   }
-  floor_note_->setText(problems.join(QStringLiteral(" ")));
+  ShowRefusal(floor_note_, problems.join(QStringLiteral(" ")));
   if (floor == project_.floor) return;
   project_.floor = floor;
   Redesign();
@@ -624,7 +632,7 @@ void ScheduleWindow::ApplyTie(int row, int column) {
     if (refused.isEmpty()) tie.note = text;
   }
   // A refused cell shows the tie's figure again, and why.
-  tie_note_->setText(refused);
+  ShowRefusal(tie_note_, refused);
   FillTies();
 }
 
