@@ -115,9 +115,8 @@ class Walker {
     while (from < pointer.size()) {
       if (pointer[from] != '/') return std::string::npos;
       const std::size_t next = pointer.find('/', from + 1);
-      target_.emplace_back(pointer.substr(from + 1, next == std::string_view::npos
-                                                        ? std::string_view::npos
-                                                        : next - from - 1));
+      target_.emplace_back(pointer.substr(
+          from + 1, next == std::string_view::npos ? std::string_view::npos : next - from - 1));
       from = next == std::string_view::npos ? pointer.size() : next;
     }
     searching_ = true;

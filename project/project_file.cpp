@@ -124,7 +124,10 @@ const Json& Object(const Json& value, const std::string& where,
   for (const auto& [key, member] : value.items()) {
     bool known = false;
     for (const std::string_view name : keys) known = known || key == name;
-    if (!known) Refuse("کليد " + Quoted(key) + " در " + Where(where) + " شناخته نيست.");
+    if (!known) {
+      RefuseAt(Pointer(where, key),
+               "کليد " + Quoted(key) + " در " + Where(where) + " شناخته نيست.");
+    }
   }
   return value;
 }

@@ -37,8 +37,8 @@ bool IsDirectionControl(char32_t c) {
 // Characters that show nothing, so that a mark holding one looks like a mark without it.
 // (The zero-width non-joiner U+200C and joiner U+200D shape Persian letters and stay.)
 bool IsInvisible(char32_t c) {
-  return c == 0x00AD || c == 0x061C || c == 0x180E || c == 0x200B || c == 0x200E ||
-         c == 0x200F || (c >= 0x2060 && c <= 0x2064) || c == 0xFEFF;
+  return c == 0x00AD || c == 0x061C || c == 0x180E || c == 0x200B || c == 0x200E || c == 0x200F ||
+         (c >= 0x2060 && c <= 0x2064) || c == 0xFEFF;
 }
 
 std::string Quoted(std::string_view text) { return QuotedLeftToRight(text); }
@@ -170,17 +170,28 @@ bool MarkTaken(const Project& project, ProjectText which, std::string_view mark,
 
 std::string_view TextCaption(ProjectText which) {
   switch (which) {
-    case ProjectText::kJoistMark: return "علامت تيرچه";
-    case ProjectText::kTieMark: return "علامت کلاف";
-    case ProjectText::kJoistNote: return "يادداشت تيرچه";
-    case ProjectText::kTieNote: return "يادداشت کلاف";
-    case ProjectText::kName: return "نام پروژه";
-    case ProjectText::kClient: return "کارفرما";
-    case ProjectText::kSite: return "محل پروژه";
-    case ProjectText::kEngineer: return "مهندس طراح";
-    case ProjectText::kLicence: return "شماره پروانه";
-    case ProjectText::kDate: return "تاريخ";
-    case ProjectText::kNotes: return "يادداشت هاي پروژه";
+    case ProjectText::kJoistMark:
+      return "علامت تيرچه";
+    case ProjectText::kTieMark:
+      return "علامت کلاف";
+    case ProjectText::kJoistNote:
+      return "يادداشت تيرچه";
+    case ProjectText::kTieNote:
+      return "يادداشت کلاف";
+    case ProjectText::kName:
+      return "نام پروژه";
+    case ProjectText::kClient:
+      return "کارفرما";
+    case ProjectText::kSite:
+      return "محل پروژه";
+    case ProjectText::kEngineer:
+      return "مهندس طراح";
+    case ProjectText::kLicence:
+      return "شماره پروانه";
+    case ProjectText::kDate:
+      return "تاريخ";
+    case ProjectText::kNotes:
+      return "يادداشت هاي پروژه";
   }
   return {};
 }
@@ -303,11 +314,13 @@ std::string ProjectProblem(const Project& project) {
     ProjectText which;
     const std::string ProjectDetails::*text;
   };
-  const Detail details[] = {
-      {ProjectText::kName, &ProjectDetails::name},       {ProjectText::kClient, &ProjectDetails::client},
-      {ProjectText::kSite, &ProjectDetails::site},       {ProjectText::kEngineer, &ProjectDetails::engineer},
-      {ProjectText::kLicence, &ProjectDetails::licence}, {ProjectText::kDate, &ProjectDetails::date},
-      {ProjectText::kNotes, &ProjectDetails::notes}};
+  const Detail details[] = {{ProjectText::kName, &ProjectDetails::name},
+                            {ProjectText::kClient, &ProjectDetails::client},
+                            {ProjectText::kSite, &ProjectDetails::site},
+                            {ProjectText::kEngineer, &ProjectDetails::engineer},
+                            {ProjectText::kLicence, &ProjectDetails::licence},
+                            {ProjectText::kDate, &ProjectDetails::date},
+                            {ProjectText::kNotes, &ProjectDetails::notes}};
   for (const Detail& detail : details) {
     const std::string problem = text_problem(detail.which, project.details.*detail.text);
     if (!problem.empty()) return "مشخصات پروژه: " + problem;
@@ -321,8 +334,8 @@ std::string ProjectProblem(const Project& project) {
            Number(kMaxJoistTypes) + " نوع پذيرفته است.";
   }
   if (project.ties.size() > kMaxTies) {
-    return "پروژه " + Number(project.ties.size()) + " کلاف مياني دارد؛ حداکثر " +
-           Number(kMaxTies) + " کلاف پذيرفته است.";
+    return "پروژه " + Number(project.ties.size()) + " کلاف مياني دارد؛ حداکثر " + Number(kMaxTies) +
+           " کلاف پذيرفته است.";
   }
   std::set<std::string> marks;
   for (const JoistType& type : project.joists) {
@@ -332,8 +345,8 @@ std::string ProjectProblem(const Project& project) {
       problem = TextMessage(ProjectText::kJoistMark, {TextFault::kTaken}, type.mark);
     }
     if (problem.empty()) problem = figure_problem(ProjectFigure::kInput, type.span, kSpanInput);
-    if (problem.empty() && CheckFigure(ProjectFigure::kCount, static_cast<float>(type.count)) !=
-                               FigureFault::kNone) {
+    if (problem.empty() &&
+        CheckFigure(ProjectFigure::kCount, static_cast<float>(type.count)) != FigureFault::kNone) {
       problem = FigureMessage(ProjectFigure::kCount, FigureFault::kOutOfRange, point);
     }
     for (std::size_t i = 0; problem.empty() && i < kFloorInputCount; ++i) {

@@ -97,8 +97,8 @@ std::string_view TextCaption(ProjectText which);
 
 // The figures of a project.
 enum class ProjectFigure {
-  kInput,  // one of the eight inputs (floor_project.h), the floor's or a joist type's own
-  kCount,  // the joists of a type: a whole number from 1 to kMaxJoistCount
+  kInput,    // one of the eight inputs (floor_project.h), the floor's or a joist type's own
+  kCount,    // the joists of a type: a whole number from 1 to kMaxJoistCount
   kTieArea,  // a tie's longitudinal steel area: above 0 cm2
 };
 

@@ -41,27 +41,27 @@ void RefuseInPlainText(QPlainTextEdit* box, ProjectText which, TellRefusal tell)
   auto cursor_at = std::make_shared<int>(box->textCursor().position());
   QObject::connect(box, &QPlainTextEdit::cursorPositionChanged, box,
                    [box, cursor_at] { *cursor_at = box->textCursor().position(); });
-  QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, which, tell, last_good,
-                                                           cursor_at] {
-    const QString text = box->toPlainText();
-    if (text == *last_good) return;
-    const std::string utf8 = text.toStdString();
-    const TextCheck check = CheckText(which, utf8);
-    if (!RefusedWhileTyping(check.fault)) {
-      *last_good = text;
-      return;
-    }
-    // Put back the text before the edit; the cursor where it stood before it.
-    const int at = *cursor_at;
-    {
-      const QSignalBlocker quiet(box);
-      box->setPlainText(*last_good);
-    }
-    QTextCursor cursor = box->textCursor();
-    cursor.setPosition(std::min(at, static_cast<int>(last_good->size())));
-    box->setTextCursor(cursor);
-    if (tell) tell(Utf8(TextMessage(which, check, utf8)));
-  });
+  QObject::connect(box, &QPlainTextEdit::textChanged, box,
+                   [box, which, tell, last_good, cursor_at] {
+                     const QString text = box->toPlainText();
+                     if (text == *last_good) return;
+                     const std::string utf8 = text.toStdString();
+                     const TextCheck check = CheckText(which, utf8);
+                     if (!RefusedWhileTyping(check.fault)) {
+                       *last_good = text;
+                       return;
+                     }
+                     // Put back the text before the edit; the cursor where it stood before it.
+                     const int at = *cursor_at;
+                     {
+                       const QSignalBlocker quiet(box);
+                       box->setPlainText(*last_good);
+                     }
+                     QTextCursor cursor = box->textCursor();
+                     cursor.setPosition(std::min(at, static_cast<int>(last_good->size())));
+                     box->setTextCursor(cursor);
+                     if (tell) tell(Utf8(TextMessage(which, check, utf8)));
+                   });
 }
 
 }  // namespace zelvar

@@ -28,16 +28,28 @@ class Editor {
   // then a character that must never get into a project.
   std::string Typed(std::size_t most, bool hostile) {
     static const std::vector<std::string_view> kFriendly = {
-        "J", "K", "a", "Z", "1", "9", "-", "/", "ت", "ي", "ک", "چ", "۱", "۴", "٫", "،",
-        " ", "\u00A0", "\u200C", "(", "\"", "\\", "«", "»", "é", "\U0001F3E0"};
-    static const std::vector<std::string_view> kHostile = {
-        std::string_view("\0", 1), "\x1B", "\x7F", "\xC2\x85", "\xC2\x9B", "\u202E", "\u202A",
-        "\u2066", "\u2069", "\n", "\t", "\r", "\u200F", "\u200E", "\u2028"};
+        "J", "K", "a", "Z", "1",      "9",      "-", "/",  "ت",  "ي", "ک", "چ", "۱",
+        "۴", "٫", "،", " ", "\u00A0", "\u200C", "(", "\"", "\\", "«", "»", "é", "\U0001F3E0"};
+    static const std::vector<std::string_view> kHostile = {std::string_view("\0", 1),
+                                                           "\x1B",
+                                                           "\x7F",
+                                                           "\xC2\x85",
+                                                           "\xC2\x9B",
+                                                           "\u202E",
+                                                           "\u202A",
+                                                           "\u2066",
+                                                           "\u2069",
+                                                           "\n",
+                                                           "\t",
+                                                           "\r",
+                                                           "\u200F",
+                                                           "\u200E",
+                                                           "\u2028"};
     std::size_t length = Below(static_cast<std::uint32_t>(most + 2));
     if (OneIn(5)) length = most + Below(2);  // the edge: the longest, and one more
     // One text in four pasted with a character that does not belong, anywhere in it.
-    const std::size_t bad_at = hostile && OneIn(4) ? Below(static_cast<std::uint32_t>(length + 1))
-                                                   : std::string::npos;
+    const std::size_t bad_at =
+        hostile && OneIn(4) ? Below(static_cast<std::uint32_t>(length + 1)) : std::string::npos;
     std::string text;
     for (std::size_t i = 0; i <= length; ++i) {
       if (i == bad_at) text += kHostile[Below(static_cast<std::uint32_t>(kHostile.size()))];
@@ -48,8 +60,8 @@ class Editor {
 
   // A figure as typed into a box of `format`.
   std::string TypedFigure(const NumberFormat& format) {
-    static const std::vector<std::string_view> kEdges = {"0", "-0", "-3", "1e-45", "1e-60",
-                                                         "3.4e38", "1e39", "12345678", "abc", ""};
+    static const std::vector<std::string_view> kEdges = {
+        "0", "-0", "-3", "1e-45", "1e-60", "3.4e38", "1e39", "12345678", "abc", ""};
     if (OneIn(6)) return std::string(kEdges[Below(static_cast<std::uint32_t>(kEdges.size()))]);
     std::string text = std::to_string(Below(4000));
     if (OneIn(2)) text += format.decimal_separator + std::to_string(Below(1000));
@@ -62,9 +74,15 @@ class Editor {
 
 bool HasHostile(std::string_view text, bool mark, bool lines) {
   // By hand, the characters no text may hold; a mark holds no invisible mark either.
-  const std::vector<std::string_view> refused = {
-      std::string_view("\0", 1), "\x1B", "\x7F", "\xC2\x85", "\xC2\x9B", "\u202E", "\u202A",
-      "\u2066", "\u2069"};
+  const std::vector<std::string_view> refused = {std::string_view("\0", 1),
+                                                 "\x1B",
+                                                 "\x7F",
+                                                 "\xC2\x85",
+                                                 "\xC2\x9B",
+                                                 "\u202E",
+                                                 "\u202A",
+                                                 "\u2066",
+                                                 "\u2069"};
   for (const std::string_view c : refused) {
     if (text.find(c) != std::string_view::npos) return true;
   }
@@ -108,9 +126,9 @@ Project EditedProject(Editor& editor, int& refused) {
   constexpr ProjectText kDetails[] = {ProjectText::kName,    ProjectText::kClient,
                                       ProjectText::kSite,    ProjectText::kEngineer,
                                       ProjectText::kLicence, ProjectText::kDate};
-  std::string* details[] = {&project.details.name,     &project.details.client,
-                            &project.details.site,     &project.details.engineer,
-                            &project.details.licence,  &project.details.date};
+  std::string* details[] = {&project.details.name,    &project.details.client,
+                            &project.details.site,    &project.details.engineer,
+                            &project.details.licence, &project.details.date};
   for (std::size_t i = 0; i < std::size(kDetails); ++i) {
     if (editor.OneIn(2)) TypeText(editor, kDetails[i], *details[i], refused);
   }

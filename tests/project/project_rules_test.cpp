@@ -36,18 +36,35 @@ TEST(ProjectRulesTest, TextsHoldWhatShowsForWhatItIs) {
       {"plain mark", ProjectText::kJoistMark, "J1", TextFault::kNone, 0},
       {"Persian mark with ZWNJ", ProjectText::kJoistMark, "تير\u200Cچه۱", TextFault::kNone, 0},
       {"mark with blanks at its ends", ProjectText::kJoistMark, " J1\u00A0", TextFault::kNone, 0},
-      {"ESC in a mark", ProjectText::kJoistMark, "J\x1B" "1", TextFault::kControlCharacter, 1},
+      {"ESC in a mark", ProjectText::kJoistMark,
+       "J\x1B"
+       "1",
+       TextFault::kControlCharacter, 1},
       {"DEL in a mark", ProjectText::kTieMark, "K\x7F", TextFault::kControlCharacter, 1},
-      {"C1 NEL in a mark", ProjectText::kJoistMark, "J\xC2\x85" "1", TextFault::kControlCharacter, 1},
-      {"NUL in a mark", ProjectText::kJoistMark, std::string("J\0" "1", 3),
+      {"C1 NEL in a mark", ProjectText::kJoistMark,
+       "J\xC2\x85"
+       "1",
+       TextFault::kControlCharacter, 1},
+      {"NUL in a mark", ProjectText::kJoistMark,
+       std::string("J\0"
+                   "1",
+                   3),
        TextFault::kControlCharacter, 1},
       {"RLO before 1J", ProjectText::kJoistMark, "\u202E1J", TextFault::kDirectionCharacter, 0},
-      {"LRI after a Persian letter", ProjectText::kTieMark, "ک\u2066", TextFault::kDirectionCharacter,
-       2},
-      {"RLM in a mark", ProjectText::kJoistMark, "ت\u200F" "1", TextFault::kInvisibleCharacter, 2},
-      {"zero-width space in a mark", ProjectText::kJoistMark, "J\u200B" "1",
+      {"LRI after a Persian letter", ProjectText::kTieMark, "ک\u2066",
+       TextFault::kDirectionCharacter, 2},
+      {"RLM in a mark", ProjectText::kJoistMark,
+       "ت\u200F"
+       "1",
+       TextFault::kInvisibleCharacter, 2},
+      {"zero-width space in a mark", ProjectText::kJoistMark,
+       "J\u200B"
+       "1",
        TextFault::kInvisibleCharacter, 1},
-      {"RLM in a note", ProjectText::kJoistNote, "ت\u200F" "1", TextFault::kNone, 0},
+      {"RLM in a note", ProjectText::kJoistNote,
+       "ت\u200F"
+       "1",
+       TextFault::kNone, 0},
       {"RLE in a note", ProjectText::kTieNote, "a\u202Bb", TextFault::kDirectionCharacter, 1},
       {"line end in a mark", ProjectText::kJoistMark, "J1\n", TextFault::kLineBreak, 2},
       {"line end in the project's name", ProjectText::kName, "a\r\nb", TextFault::kLineBreak, 1},
@@ -56,7 +73,10 @@ TEST(ProjectRulesTest, TextsHoldWhatShowsForWhatItIs) {
       {"lines and tabs in the notes", ProjectText::kNotes, "a\n\tb\r\nc", TextFault::kNone, 0},
       {"lines in a note", ProjectText::kJoistNote, "زير\nديوار", TextFault::kNone, 0},
       {"ESC in the notes", ProjectText::kNotes, "a\n\x1B", TextFault::kControlCharacter, 2},
-      {"C1 CSI in the site", ProjectText::kSite, "\xC2\x9B" "2J", TextFault::kControlCharacter, 0},
+      {"C1 CSI in the site", ProjectText::kSite,
+       "\xC2\x9B"
+       "2J",
+       TextFault::kControlCharacter, 0},
       {"not UTF-8", ProjectText::kClient, "a\xFF", TextFault::kNotUtf8, 1},
       {"16 Persian letters", ProjectText::kJoistMark, Repeated("ت", 16), TextFault::kNone, 0},
       {"17 letters", ProjectText::kJoistMark, "J2345678901234567", TextFault::kTooLong, 0},
@@ -66,7 +86,8 @@ TEST(ProjectRulesTest, TextsHoldWhatShowsForWhatItIs) {
       {"blank mark", ProjectText::kJoistMark, " \u3000 ", TextFault::kEmpty, 0},
       {"empty mark", ProjectText::kTieMark, "", TextFault::kEmpty, 0},
       {"empty detail", ProjectText::kName, "", TextFault::kNone, 0},
-      {"1000 characters of a note", ProjectText::kTieNote, Repeated("ي", 1000), TextFault::kNone, 0},
+      {"1000 characters of a note", ProjectText::kTieNote, Repeated("ي", 1000), TextFault::kNone,
+       0},
       {"1001 characters of a note", ProjectText::kJoistNote, Repeated("a", 1001),
        TextFault::kTooLong, 0},
       {"1001 characters of a detail", ProjectText::kLicence, Repeated("1", 1001),
@@ -122,7 +143,10 @@ TEST(ProjectRulesTest, MessagesNameTheTextAndTheReason) {
     std::string_view not_says;
   };
   const Case cases[] = {
-      {"ESC", ProjectText::kJoistMark, "J\x1B" "1", "نويسه کنترلي (U+001B)", "1 تا 16"},
+      {"ESC", ProjectText::kJoistMark,
+       "J\x1B"
+       "1",
+       "نويسه کنترلي (U+001B)", "1 تا 16"},
       {"DEL", ProjectText::kTieMark, "K\x7F", "علامت کلاف نويسه کنترلي (U+007F)", "حرف دارد"},
       {"RLO", ProjectText::kJoistMark, "\u202E1J", "نويسه کنترل جهت متن (U+202E)", "کنترلي ("},
       {"RLM", ProjectText::kJoistMark, "J1\u200F", "نويسه نامرئي (U+200F)", "کنترلي"},
@@ -172,8 +196,8 @@ TEST(ProjectRulesTest, FiguresAreReadAndHeldToTheirRanges) {
        FigureFault::kNotANumber, 0},
       {"empty", ProjectFigure::kInput, kDl, " ", kPoint, FigureFault::kEmpty, 0},
       {"too large", ProjectFigure::kInput, kDl, "1e39", kPoint, FigureFault::kTooLarge, 0},
-      {"eight digits kept as the box shows them", ProjectFigure::kInput, kSpan, "1.2345678",
-       kPoint, FigureFault::kNone, 1.234568f},
+      {"eight digits kept as the box shows them", ProjectFigure::kInput, kSpan, "1.2345678", kPoint,
+       FigureFault::kNone, 1.234568f},
       {"count", ProjectFigure::kCount, 0, "100000", kPoint, FigureFault::kNone, 100000.0f},
       {"count 0", ProjectFigure::kCount, 0, "0", kPoint, FigureFault::kOutOfRange, 0},
       {"count 100001", ProjectFigure::kCount, 0, "100001", kPoint, FigureFault::kOutOfRange, 0},
@@ -214,7 +238,10 @@ TEST(ProjectRulesTest, AProjectIsRefusedForItsFirstProblem) {
   const Case cases[] = {
       {"mark not trimmed", [](Project& p) { p.joists[0].mark = "J1 "; }, "تيرچه «\u2066J1 \u2069»"},
       {"two J1", [](Project& p) { p.joists.push_back(p.joists[0]); }, "تکراري"},
-      {"tie mark of 64", [](Project& p) { p.ties = {{std::string(64, 'K'), 2.0f, ""}}; },
+      {"tie mark of 64",
+       [](Project& p) {
+         p.ties = {{std::string(64, 'K'), 2.0f, ""}};
+       },
        "64 حرف"},
       {"ESC in the engineer", [](Project& p) { p.details.engineer = "a\x1B"; }, "مهندس طراح"},
       {"span 0", [](Project& p) { p.joists[0].span = 0; }, "بزرگتر از صفر"},
@@ -222,10 +249,22 @@ TEST(ProjectRulesTest, AProjectIsRefusedForItsFirstProblem) {
       {"a figure no box shows", [](Project& p) { p.joists[0].span = std::nextafter(5.8f, 6.0f); },
        "5.800001"},
       {"span overridden", [](Project& p) { p.joists[0].overrides[kSpanInput] = 4.0f; }, "دهانه"},
-      {"bar off the list", [](Project& p) { p.joists[0].bars = {false, 11, -1}; }, "فهرست"},
-      {"lightest pair with a bar", [](Project& p) { p.joists[0].bars = {true, 10, -1}; }, "فهرست"},
+      {"bar off the list",
+       [](Project& p) {
+         p.joists[0].bars = {false, 11, -1};
+       },
+       "فهرست"},
+      {"lightest pair with a bar",
+       [](Project& p) {
+         p.joists[0].bars = {true, 10, -1};
+       },
+       "فهرست"},
       {"count 0", [](Project& p) { p.joists[0].count = 0; }, "تعداد تيرچه"},
-      {"tie area 0", [](Project& p) { p.ties = {{"K1", 0.0f, ""}}; }, "کلاف «\u2066K1\u2069»"},
+      {"tie area 0",
+       [](Project& p) {
+         p.ties = {{"K1", 0.0f, ""}};
+       },
+       "کلاف «\u2066K1\u2069»"},
       {"501 joist types", [](Project& p) { p.joists.resize(501); }, "501"},
   };
   for (const Case& c : cases) {

@@ -54,7 +54,8 @@ class ProjectEditingTest : public QObject {
         {"DEL", QStringLiteral("\x7F"), QStringLiteral("(U+007F)")},
         {"RLO", QStringLiteral("\u202E"), QStringLiteral("کنترل جهت متن (U+202E)")},
         {"two lines", QStringLiteral("a\nb"), QStringLiteral("بايد يک سطر باشد")},
-        {"1001 letters more", QString(1001, QLatin1Char('a')), QStringLiteral("1008 حرف دارد؛ حداکثر 1000")},
+        {"1001 letters more", QString(1001, QLatin1Char('a')),
+         QStringLiteral("1008 حرف دارد؛ حداکثر 1000")},
         {"RLM, which a detail may hold", QStringLiteral(" مسکوني\u200F"), QString()},
     };
     for (const Paste& paste : pastes) {
