@@ -32,7 +32,8 @@ int MarkNumber(std::string_view mark, std::string_view prefix) {
 template <typename Items>
 std::string NextMark(const Items& items, std::string_view prefix) {
   long long highest = 0;
-  for (const auto& item : items) highest = std::max<long long>(highest, MarkNumber(item.mark, prefix));
+  for (const auto& item : items)
+    highest = std::max<long long>(highest, MarkNumber(item.mark, prefix));
   const auto taken = [&](const std::string& mark) {
     for (const auto& item : items) {
       if (item.mark == mark) return true;

@@ -216,10 +216,9 @@ constexpr std::string ProjectDetails::*kDetailFields[] = {
     &ProjectDetails::name,    &ProjectDetails::client, &ProjectDetails::site,
     &ProjectDetails::engineer, &ProjectDetails::licence, &ProjectDetails::date,
     &ProjectDetails::notes};
-constexpr ProjectText kDetailTexts[] = {ProjectText::kName,     ProjectText::kClient,
-                                        ProjectText::kSite,     ProjectText::kEngineer,
-                                        ProjectText::kLicence,  ProjectText::kDate,
-                                        ProjectText::kNotes};
+constexpr ProjectText kDetailTexts[] = {
+    ProjectText::kName,    ProjectText::kClient, ProjectText::kSite, ProjectText::kEngineer,
+    ProjectText::kLicence, ProjectText::kDate,   ProjectText::kNotes};
 
 ProjectDetails ReadDetails(const Json& value, const std::string& where) {
   Object(value, where, {"name", "client", "site", "engineer", "licence", "date", "notes"});
@@ -261,7 +260,7 @@ BarChoice ReadBars(const Json& value, const std::string& where) {
   if (value.is_string()) {
     if (value.get_ref<const std::string&>() != kLightestPassing) {
       RefuseAt(where, Where(where) + " بايد " + Quoted(kLightestPassing) +
-             " (سبکترين جفت قابل قبول) يا {\"main\": ..., \"extra\": ...} باشد.");
+                          " (سبکترين جفت قابل قبول) يا {\"main\": ..., \"extra\": ...} باشد.");
     }
     bars.lightest_passing = true;
     return bars;

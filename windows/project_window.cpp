@@ -272,7 +272,8 @@ void ProjectWindow::BoxesEdited() {
     if (box == nullptr) continue;
     // A figure the project may not hold (a span of 0, a negative load) is left to the run
     // to refuse, as a text that does not read is.
-    const FigureRead read = ReadFigure(ProjectFigure::kInput, box->text().toStdString(), format_, i);
+    const FigureRead read =
+        ReadFigure(ProjectFigure::kInput, box->text().toStdString(), format_, i);
     if (!read.ok()) continue;
     const float figure = read.value;
     if (i == kSpanInput) {

@@ -223,7 +223,9 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   editor_note_->setObjectName(QStringLiteral("EditorNote"));
   editor_note_->setWordWrap(true);
   grid->addWidget(editor_note_, 4, 0, 1, 8);
-  const TellRefusal tell_editor = [this](const QString& message) { editor_note_->setText(message); };
+  const TellRefusal tell_editor = [this](const QString& message) {
+    editor_note_->setText(message);
+  };
   mark_->setValidator(new ProjectTextValidator(ProjectText::kJoistMark, tell_editor, mark_));
   note_->setValidator(new ProjectTextValidator(ProjectText::kJoistNote, tell_editor, note_));
   layout->addWidget(editor);
@@ -281,8 +283,8 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   tie_note_->hide();
   tie_column->addWidget(tie_note_);
   ties_layout->addLayout(tie_column, 1);
-  ties_->setItemDelegate(
-      new TieCellDelegate([this](const QString& message) { ShowRefusal(tie_note_, message); }, ties_));
+  ties_->setItemDelegate(new TieCellDelegate(
+      [this](const QString& message) { ShowRefusal(tie_note_, message); }, ties_));
   auto* tie_buttons = new QVBoxLayout;
   QPushButton* add_tie = Button(ties, "CommandAddTie", QStringLiteral("افزودن کلاف"));
   QPushButton* remove_tie = Button(ties, "CommandRemoveTie", QStringLiteral("حذف کلاف"));
@@ -420,8 +422,8 @@ void ScheduleWindow::ApplyEditor() {
   QStringList problems;
   const std::string typed_mark = mark_->text().toStdString();
   TextCheck mark = CheckText(ProjectText::kJoistMark, typed_mark);
-  if (mark.ok() && MarkTaken(project_, ProjectText::kJoistMark, typed_mark,
-                             static_cast<std::size_t>(row))) {
+  if (mark.ok() &&
+      MarkTaken(project_, ProjectText::kJoistMark, typed_mark, static_cast<std::size_t>(row))) {
     mark.fault = TextFault::kTaken;
   }
   if (mark.ok()) {

@@ -121,7 +121,10 @@ TEST(JoistCsvTest, ImportedTypesKeepTheRulesOfAProject) {
   const Case cases[] = {
       {"span 0", "J7,0,6\n", "بزرگتر از صفر"},
       {"span -3", "J7,-3,6\n", "بزرگتر از صفر"},
-      {"ESC in a mark", "J\x1B" "7,4,6\n", "نويسه کنترلي (U+001B)"},
+      {"ESC in a mark",
+       "J\x1B"
+       "7,4,6\n",
+       "نويسه کنترلي (U+001B)"},
       {"RLO in a mark", "\u202E7J,4,6\n", "کنترل جهت متن (U+202E)"},
       {"DEL in a mark", "J7\x7F,4,6\n", "(U+007F)"},
       {"J1 with a no-break space is J1", "J1\u00A0,4,6\n", "تکراري"},

@@ -248,8 +248,8 @@ TEST(ProjectFileTest, RefusesDamagedFilesSayingWhatAndWhere) {
       {"span below the Single range, 0 as typed", Edited("\"span\": 4.25", "\"span\": 1e-60"),
        "بزرگتر از صفر"},
       {"negative span", Edited("\"span\": 4.25", "\"span\": -4"), "/joists/1/span"},
-      {"negative floor span", Edited("\"span\": 5.8,\n    \"block\"", "\"span\": -5.8,\n    \"block\""),
-       "/floor/span"},
+      {"negative floor span",
+       Edited("\"span\": 5.8,\n    \"block\"", "\"span\": -5.8,\n    \"block\""), "/floor/span"},
       {"negative dead load", Edited("\"dl\": 720", "\"dl\": -720"), "/joists/1/overrides/dl"},
       {"negative live load", Edited("\"ll\": 200", "\"ll\": -200"), "/floor/ll"},
       {"tie area 0", Edited("\"area\": 2.5", "\"area\": 0"), "/ties/0/area"},
@@ -269,11 +269,15 @@ TEST(ProjectFileTest, RefusesDamagedFilesSayingWhatAndWhere) {
 std::string SmallFile(std::string_view mark, std::string_view version_line = "\"version\": 1,") {
   return "{\n"
          "  \"format\": \"zelvar-project\",\n"
-         "  " + std::string(version_line) + "\n"
+         "  " +
+         std::string(version_line) +
+         "\n"
          "  \"floor\": {\"dl\": 620, \"ll\": 200, \"fc\": 200, \"fy\": 3000, \"span\": 5.8, "
          "\"block\": 20, \"spacing\": 50, \"slab\": 5},\n"
          "  \"joists\": [\n"
-         "    {\"mark\": \"" + std::string(mark) + "\", \"span\": 4.2, \"count\": 6, "
+         "    {\"mark\": \"" +
+         std::string(mark) +
+         "\", \"span\": 4.2, \"count\": 6, "
          "\"bars\": \"lightest-passing\"}\n"
          "  ]\n"
          "}\n";
@@ -294,7 +298,8 @@ TEST(ProjectFileTest, RefusesWhatTheParserWouldLetThroughSayingWhere) {
       {"version twice", SmallFile("J1", "\"version\": 1, \"version\": 1,"), "سطر 3، ستون 17",
        "دو بار"},
       {"a key twice, one written with an escape",
-       SmallFile("J1", "\"version\": 1, \"vers\\u0069on\": 1,"), "سطر 3، ستون 17", "«\u2066version\u2069"},
+       SmallFile("J1", "\"version\": 1, \"vers\\u0069on\": 1,"), "سطر 3، ستون 17",
+       "«\u2066version\u2069"},
       {"bytes after a NUL", SmallFile("J1") + std::string("\0{\"x\": 1}", 9), "سطر 9، ستون 1",
        "NUL"},
       {"a second value", SmallFile("J1") + "{}", "سطر 9، ستون 1", "پس از پايان"},

@@ -143,9 +143,13 @@ class ScheduleWindowTest : public QObject {
       QString says;
     };
     const Paste pastes[] = {
-        {"ESC in the mark", mark, QStringLiteral("J\x1B" "9"), QStringLiteral("نويسه کنترلي (U+001B)")},
+        {"ESC in the mark", mark,
+         QStringLiteral("J\x1B"
+                        "9"),
+         QStringLiteral("نويسه کنترلي (U+001B)")},
         {"RLO in the mark", mark, QStringLiteral("\u202E9J"), QStringLiteral("(U+202E)")},
-        {"BEL in the note", note, QStringLiteral("زير\a"), QStringLiteral("يادداشت تيرچه نويسه کنترلي")},
+        {"BEL in the note", note, QStringLiteral("زير\a"),
+         QStringLiteral("يادداشت تيرچه نويسه کنترلي")},
     };
     for (const Paste& paste : pastes) {
       editor_note->clear();
@@ -176,7 +180,8 @@ class ScheduleWindowTest : public QObject {
     span->setText(QStringLiteral("0"));
     emit span->editingFinished();
     QCOMPARE(window.project().joists[0].span, span_before);
-    QVERIFY(editor_note->text().contains(QStringLiteral("طول دهانه تيرچه Le (m) بايد بزرگتر از صفر")));
+    QVERIFY(
+        editor_note->text().contains(QStringLiteral("طول دهانه تيرچه Le (m) بايد بزرگتر از صفر")));
     span->setText(QString::number(span_before));
     auto* own_live = window.findChild<QLineEdit*>(QStringLiteral("Own_ll"));
     own_live->setText(QStringLiteral("-200"));
@@ -192,7 +197,9 @@ class ScheduleWindowTest : public QObject {
     floor_dead->setText(QStringLiteral("-620"));
     emit floor_dead->editingFinished();
     QCOMPARE(window.project().floor[0], dead_before);
-    QVERIFY(window.findChild<QLabel*>(QStringLiteral("FloorNote"))->text().contains(QStringLiteral("منفي")));
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("FloorNote"))
+                ->text()
+                .contains(QStringLiteral("منفي")));
 
     // The tie table once took a mark of 64 letters and any note: both refused now, cell by
     // cell, and the cell's editor refuses a paste.
