@@ -320,6 +320,26 @@ TEST(ProjectFileTest, RefusesWhatTheParserWouldLetThroughSayingWhere) {
   }
 }
 
+// The walk before the parser takes all the parser takes: a byte order mark, Windows line
+// ends, escapes of every kind, numbers in all their JSON forms.
+TEST(ProjectFileTest, ReadsWhatOtherEditorsWriteOfTheFormat) {
+  std::string crlf = SmallFile("J\\\\1\\\"\\/\\u00e9\\ud83c\\udfe0");
+  for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) {
+    crlf.insert(at, "\r");
+  }
+  std::string numbers = SmallFile("J1");
+  numbers.replace(numbers.find("4.2"), 3, "42e-1");
+  numbers.replace(numbers.find("620"), 3, "6.2E+2");
+  const std::string texts[] = {"\xEF\xBB\xBF" + SmallFile("J1"), crlf, numbers};
+  for (const std::string& text : texts) {
+    const ProjectReadResult read = ReadProject(text);
+    ASSERT_TRUE(read.project) << read.error << "\n" << text;
+  }
+  EXPECT_EQ(ReadProject(crlf).project->joists[0].mark, "J\\1\"/\u00e9\U0001F3E0");
+  EXPECT_EQ(ReadProject(numbers).project->joists[0].span, 4.2f);
+  EXPECT_EQ(ReadProject(numbers).project->floor[0], 620.0f);
+}
+
 // Marks are read trimmed, so "J1 " is J1, and a second J1.
 TEST(ProjectFileTest, ReadsMarksTrimmedAndComparesThemSo) {
   const ProjectReadResult trimmed = ReadProject(SmallFile(" J1\u00A0"));
