@@ -25,6 +25,7 @@
 #include "joist_fields.h"
 #include "number_text.h"
 #include "run_outcome.h"
+#include "shown_bars.h"
 #include "span_table.h"
 
 namespace zelvar {
@@ -43,20 +44,6 @@ struct Figure {
 // `value` with its unit, to engineering precision and in full.
 //   MakeFigure(226018.764865399, "kg.cm", ".") -> {"226019", "226018.764865399", "kg.cm"}
 Figure MakeFigure(double value, std::string_view unit, const NumberFormat& format);
-
-// ---------------------------------------------------------------------------------------
-// Bar arrangements: one rule for every count.
-
-// The bars along the joist: the two main bars, then the reinforcing bars when there are
-// any. `count` is the number of reinforcing bars (floor(N) for a run; a fraction is cut
-// down); a count of zero or below, or NaN, means none.
-//   (10, 6, 8) -> "2T10 + 6T8" ; (18, 0, 8) -> "2T18" ; (12, -1, 10) -> "2T12"
-// Never "+ 0T8" nor "+ -1T10".
-std::string Arrangement(Whole d1, double count, Whole d2);
-
-// The arrangement a run shows, or "" when the run ended before it wrote the count box
-// (DesignStep::kCountBox).
-std::string Arrangement(const DesignRecord& record);
 
 // ---------------------------------------------------------------------------------------
 // The rows of one run.
@@ -133,8 +120,9 @@ struct BarRow {
 
 // The bars chosen.
 struct BarsView {
-  std::string arrangement;    // Arrangement(record): "2T10 + 6T8"
-  Figure provided;            // A1 + floor(N) x 3.14 d2^2 / 400, cm2 (no bars: only A1)
+  ShownBars shown;            // ShowBars(record): the one source of the figures below
+  std::string arrangement;    // shown.arrangement: "2T10 + 6T8"
+  Figure provided;            // shown.provided: A1 + max(0, floor(N)) x 3.14 d2^2 / 400, cm2
   FormulaLine provided_line;  // "As,provided = A1 + n × 3.14 × d2² ÷ 400 = ..."
   std::vector<BarRow> bars;   // A, B, C, E and the lattice height
 };
@@ -180,10 +168,15 @@ std::vector<InputRow> ViewInputs(const JoistFields& fields, std::string_view ski
 // The state of a cell where it matters for colour; never compare a cell's text.
 enum class CellState { kPlain, kPasses, kFails, kNote };
 
+// What a cell holds: words, or a figure. A file writer guards words (a spreadsheet must
+// not run a text as a formula) and writes figures as they are.
+enum class CellKind { kText, kFigure };
+
 struct TableCell {
   std::string text;  // for people: engineering precision, Persian words
   std::string full;  // for CSV and JSON: every digit of a figure; words as `text`
   CellState state = CellState::kPlain;
+  CellKind kind = CellKind::kText;
 };
 
 struct TableColumn {
@@ -204,8 +197,12 @@ struct TableView {
 
 // RFC 4180 CSV, UTF-8: one header row of the column titles, then each row's `full` texts;
 // every line ends in CRLF; a field holding a comma, a quote, CR or LF is quoted with its
-// quotes doubled ("," may be the decimal separator). No byte-order mark.
+// quotes doubled ("," may be the decimal separator). No byte-order mark. A text cell (and a
+// title) that begins with "=", "+", "-", "@", tab or CR gets an apostrophe before it, so a
+// spreadsheet shows it instead of running it as a formula; a figure cell is written as it
+// is ("-3" stays a number).
 //   {"a", "b"} / {"3,5", "x\"y"} -> "a,b\r\n\"3,5\",\"x\"\"y\"\r\n"
+//   a text cell "=1+2" -> "'=1+2" ; a figure cell "-2.5" -> "-2.5"
 std::string Csv(const TableView& table);
 
 // The columns of the span table, as indices into TableView::columns and TableRow::cells.
