@@ -241,13 +241,15 @@ class Writer {
     return row;
   }
 
-  BarsView Bars(const JoistFields& fields) const {
+  BarsView Bars(const JoistFields& fields, bool pair_suits) const {
     BarsView bars;
-    bars.shown = ShowBars(r_);
-    bars.arrangement = bars.shown.arrangement;
+    bars.shown = ShowBars(r_, pair_suits);
+    bars.arrangement = bars.shown.shown ? bars.shown.arrangement : Str(kNone);
     const double count = bars.shown.count;
     bars.provided = Fig(bars.shown.provided, kCm2);
-    if (count > 0) {
+    if (!bars.shown.shown) {
+      bars.provided_line = {};
+    } else if (count > 0) {
       bars.provided_line = {"As,provided", "A1 + n × " + K(kPi) + " × d2² ÷ " + K(kBarAreaDivisor),
                             F(r_.A1) + " + " + F(count) + " × " + K(kPi) + " × " + W(r_.d2) +
                                 "² ÷ " + K(kBarAreaDivisor),
@@ -509,7 +511,7 @@ std::vector<InputRow> ViewInputs(const JoistFields& fields, std::string_view ski
 }
 
 DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
-                      const DesignRecord& record, const NumberFormat& format) {
+                      const DesignRecord& record, const NumberFormat& format, bool pair_suits) {
   DesignView view;
   view.completed = outcome.completed();
   view.inputs = ViewInputs(fields);
@@ -529,7 +531,7 @@ DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
   view.area = MakeFigure(record.As, kCm2, format);
   view.area_exact = "As = " + fields.Text9 + " " + fields.Text20;
   for (const Check& check : record.checks) view.checks.push_back(writer.Row(check));
-  view.bars = writer.Bars(fields);
+  view.bars = writer.Bars(fields, pair_suits);
   view.messages = Messages(fields);
   return view;
 }

@@ -123,7 +123,8 @@ struct BarsView {
   ShownBars shown;            // ShowBars(record): the one source of the figures below
   std::string arrangement;    // shown.arrangement: "2T10 + 6T8"
   Figure provided;            // shown.provided: A1 + max(0, floor(N)) x 3.14 d2^2 / 400, cm2
-  FormulaLine provided_line;  // "As,provided = A1 + n × 3.14 × d2² ÷ 400 = ..."
+  FormulaLine provided_line;  // "As,provided = A1 + n × 3.14 × d2² ÷ 400 = ..."; quantity
+                              // empty when no bars are shown
   std::vector<BarRow> bars;   // A, B, C, E and the lattice height
 };
 
@@ -155,8 +156,12 @@ struct DesignView {
 //   defaults, T10 / T8 -> area_exact "As = 4.54160233277327 cm2", area.text "4.542",
 //   bars.arrangement "2T10 + 6T8", checks[1].lines[0].Substituted()
 //   "hmin = (3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100) = 24.59 cm"
+// `pair_suits` false: the run is the stand-in of a joist type for which no pair of the
+// lists passes; its sheet shows no arrangement and no provided steel (bar A "—", the
+// provided line empty, shown.shown false), and its As names the bars it was computed with.
 DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
-                      const DesignRecord& record, const NumberFormat& format);
+                      const DesignRecord& record, const NumberFormat& format,
+                      bool pair_suits = true);
 
 // The inputs alone, as the boxes hold them (for a span table or the suggestions, which show
 // the inputs they hold fixed). `skip` leaves one out ("Text5" in a span table).

@@ -143,7 +143,7 @@ ReportPages BuildReport(const Project& project, const NumberFormat& format) {
   // One calculation sheet per joist type, with its own sketches.
   for (const ScheduleRow& row : rows) {
     DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record, QImage(),
-                            QImage()};
+                            QImage(), !row.design.no_pair_passes};
     if (snapshot.outcome.completed()) MainWindow::DrawSketches(snapshot, format);
     const SheetHeading heading{Utf8(project.details.name), Utf8(project.details.engineer),
                                Utf8(row.type.mark)};
