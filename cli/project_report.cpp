@@ -1,5 +1,6 @@
 #include "cli/project_report.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "calc/check_terms.h"
@@ -31,8 +32,15 @@ std::string TiesText(const Project& project, const NumberFormat& format) {
 }
 
 // A figure as its box shows it: 5.8f as 5.8, 2.7632000000000003 as 2.7632.
-nlohmann::ordered_json Shown(double value) { return AsShownDouble(value); }
-nlohmann::ordered_json Shown(float value) { return AsShownSingle(value); }
+// A whole figure is written whole: a span of 3 as 3, not 3.0.
+nlohmann::ordered_json ShownNumber(double shown) {
+  if (std::trunc(shown) == shown && std::fabs(shown) < 9007199254740992.0) {
+    return static_cast<long long>(shown);
+  }
+  return shown;
+}
+nlohmann::ordered_json Shown(double value) { return ShownNumber(AsShownDouble(value)); }
+nlohmann::ordered_json Shown(float value) { return ShownNumber(AsShownSingle(value)); }
 
 }  // namespace
 
