@@ -54,6 +54,13 @@ ShownBars ShowBars(const DesignRecord& record, bool pair_suits) {
   return bars;
 }
 
+void ClearArrangementBoxes(JoistFields& fields) {
+  for (std::string* box : {&fields.Text22, &fields.Text23, &fields.Text28, &fields.Text25,
+                           &fields.Text26, &fields.Text27}) {
+    box->clear();
+  }
+}
+
 std::string AreaText(const std::string& figure, const ShownBars& bars) {
   if (bars.area_basis.empty()) return figure;
   return figure + " (" + bars.area_basis + ")";

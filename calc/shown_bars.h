@@ -54,6 +54,11 @@ struct ShownBars {
 //   no pair suits, T6 / T6    -> not shown, area_basis "با ميلگرد اصلي T6 و تقويتي T6"
 ShownBars ShowBars(const DesignRecord& record, bool pair_suits = true);
 
+// Empties the boxes that show a run's arrangement on the elevation sketch (Text22, Text23,
+// Text28, copies of Text25, Text26, Text27), for the stand-in run of a type no pair passes:
+// a sketch never shows bars that no table prints.
+void ClearArrangementBoxes(JoistFields& fields);
+
 // The text of an As for people, with the bars it was computed with when they are not shown:
 //   ("7.789", bars with area_basis "با ميلگرد اصلي T6 و تقويتي T6")
 //     -> "7.789 (با ميلگرد اصلي T6 و تقويتي T6)" ; with an empty basis -> "7.789"

@@ -68,9 +68,7 @@ std::string ScheduleText(const Project& project, const std::vector<ScheduleRow>&
 
 std::string ScheduleCsv(const Project& project, const std::vector<ScheduleRow>& rows,
                         const NumberFormat& format) {
-  std::string csv = FloorScheduleCsv(rows, format);
-  if (project.ties.empty()) return csv;
-  return csv + "\r\n" + Csv(ViewTies(project, format));
+  return FloorCsv(project, rows, format);
 }
 
 std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>& rows,

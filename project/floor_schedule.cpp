@@ -192,4 +192,11 @@ std::string FloorScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberF
   return Csv(ViewFloorSchedule(rows, format));
 }
 
+std::string FloorCsv(const Project& project, const std::vector<ScheduleRow>& rows,
+                     const NumberFormat& format) {
+  std::string csv = FloorScheduleCsv(rows, format);
+  if (project.ties.empty()) return csv;
+  return csv + "\r\n" + Csv(ViewTies(project, format));
+}
+
 }  // namespace zelvar

@@ -48,6 +48,11 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
 // The schedule as CSV (calc's one writer): the column titles, then the full figures.
 std::string FloorScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format);
 
+// The floor as CSV, as the schedule window saves it and zelvar-cli project --csv prints it:
+// the schedule, then, where the project has ties, an empty line and the ties' table.
+std::string FloorCsv(const Project& project, const std::vector<ScheduleRow>& rows,
+                     const NumberFormat& format);
+
 // The intermediate ties of the floor, one row each, in the project's order; columns:
 //   mark, area (cm2, as its box shows it), the bar of the top and of the bottom, note
 // The bar is TieBarFor's, the tie window's own run ("T12"); where the run ends early the

@@ -144,6 +144,8 @@ ReportPages BuildReport(const Project& project, const NumberFormat& format) {
   for (const ScheduleRow& row : rows) {
     DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record, QImage(),
                             QImage(), !row.design.no_pair_passes};
+    // Where no pair passes, the sketches show no bars either.
+    if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
     if (snapshot.outcome.completed()) MainWindow::DrawSketches(snapshot, format);
     const SheetHeading heading{Utf8(project.details.name), Utf8(project.details.engineer),
                                Utf8(row.type.mark)};

@@ -502,7 +502,7 @@ bool ScheduleWindow::ImportCsvText(const std::string& text) {
 }
 
 bool ScheduleWindow::SaveCsvTo(const QString& path) {
-  const QByteArray csv = QByteArray::fromStdString(FloorScheduleCsv(rows_, format_));
+  const QByteArray csv = QByteArray::fromStdString(FloorCsv(project_, rows_, format_));
   const toolkit::SaveOutcome saved = toolkit::SaveFile(
       path, [&](QIODevice& file) { return file.write(csv) == csv.size(); });
   if (!saved) Report(saved.message);

@@ -114,6 +114,17 @@ class ScheduleWindowTest : public QObject {
     }
     QCOMPARE(ties->item(0, 2)->text(), QStringLiteral("T12"));
     QVERIFY(!(ties->item(0, 2)->flags() & Qt::ItemIsEditable));
+
+    // The CSV saved is the command line's, the ties included.
+    const QString saved = folder.filePath(QStringLiteral("floor.csv"));
+    QVERIFY(window.SaveCsvTo(saved));
+    QFile csv(saved);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const testing::ProcessResult cli_csv =
+        testing::RunProcess(ZELVAR_CLI_PATH, {"project", path, "--csv", "--decimal=."});
+    QCOMPARE(cli_csv.status, 0);
+    QCOMPARE(csv.readAll().toStdString(), cli_csv.out);
+    QVERIFY(cli_csv.out.find("\r\nK1,2,T12,") != std::string::npos);
   }
 
   void AddDuplicateRemoveReorder() {
