@@ -537,11 +537,11 @@ DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
 }
 
 std::string Csv(const TableView& table) {
-  std::string csv = CsvLine(table.columns, [](const TableColumn& c) {
-    return std::pair(Str(c.title), CellKind::kText);
-  });
+  std::string csv = CsvLine(
+      table.columns, [](const TableColumn& c) { return std::pair(Str(c.title), CellKind::kText); });
   for (const TableRow& row : table.rows) {
-    csv += CsvLine(row.cells, [](const TableCell& cell) { return std::pair(cell.full, cell.kind); });
+    csv +=
+        CsvLine(row.cells, [](const TableCell& cell) { return std::pair(cell.full, cell.kind); });
   }
   return csv;
 }

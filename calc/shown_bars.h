@@ -36,9 +36,9 @@ struct ShownBars {
   // suits ("lightest passing" with none passing): then there is no arrangement, no provided
   // area and no weight to print ("—", JSON null).
   bool shown = false;
-  Whole d1 = 0;            // main bar, mm
-  Whole d2 = 0;            // reinforcing bar, mm
-  double count = 0;        // reinforcing bars shown: max(0, floor(N))
+  Whole d1 = 0;             // main bar, mm
+  Whole d2 = 0;             // reinforcing bar, mm
+  double count = 0;         // reinforcing bars shown: max(0, floor(N))
   std::string arrangement;  // "2T10 + 6T8", "2T22"; "" when not shown
   double provided = 0;      // cm2: A1 + count x 3.14 d2^2 / 400
   double weight = 0;        // kg/m: kSteelKgPerCm2Metre x provided

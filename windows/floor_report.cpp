@@ -142,8 +142,8 @@ ReportPages BuildReport(const Project& project, const NumberFormat& format) {
   AddTies(pages, project, format);
   // One calculation sheet per joist type, with its own sketches.
   for (const ScheduleRow& row : rows) {
-    DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record, QImage(),
-                            QImage(), !row.design.no_pair_passes};
+    DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record,
+                            QImage(),          QImage(),           !row.design.no_pair_passes};
     // Where no pair passes, the sketches show no bars either.
     if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
     if (snapshot.outcome.completed()) MainWindow::DrawSketches(snapshot, format);

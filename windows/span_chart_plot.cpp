@@ -95,8 +95,7 @@ SpanChartPlot PlotSpanChart(const std::vector<SpanRow>& rows, const NumberFormat
     i = end + 1;
   }
 
-  plot.span = FigureAxis(first - half, last + half, html::Utf8(chart.span_title),
-                         format);
+  plot.span = FigureAxis(first - half, last + half, html::Utf8(chart.span_title), format);
   plot.area = FigureAxis(0, top, html::Utf8(chart.area_title), format);
   return plot;
 }

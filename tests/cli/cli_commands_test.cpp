@@ -426,9 +426,8 @@ TEST(CliTable, BestBarsAreTheLightestSuggestion) {
 // pair, yet 2T18 passes its bars (A1 = 3.14 x 0.9^2 x 2 = 5.0868 cm2, x 0.785 = 3.993138
 // kg/m); 7.5 m: no pair suits, and the run with T6 / T6 shows no bars.
 TEST(CliTable, BestBarsRowsShowTheBarsPrintedOrNone) {
-  const json table = CliJson({"table", "--best", "--decimal=.", "--span-from=6", "--span-to=7.5",
-                              "--span-step=1.5"},
-                             0);
+  const json table = CliJson(
+      {"table", "--best", "--decimal=.", "--span-from=6", "--span-to=7.5", "--span-step=1.5"}, 0);
   ASSERT_EQ(table["rows"].size(), 2u);
   const json& suits = table["rows"][0];
   EXPECT_EQ(suits["suggestion"], "suits");

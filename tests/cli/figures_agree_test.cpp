@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -222,8 +222,9 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
         EXPECT_EQ(record[6], kNone);
         EXPECT_EQ(record[7], kNone);
         // The As names the bars it was computed with, the pair the JSON gives.
-        const std::string basis = "(با ميلگرد اصلي T" + std::to_string(joist["bars"]["main"].get<int>()) +
-                                  " و تقويتي T" + std::to_string(joist["bars"]["extra"].get<int>()) + ")";
+        const std::string basis = "(با ميلگرد اصلي T" +
+                                  std::to_string(joist["bars"]["main"].get<int>()) + " و تقويتي T" +
+                                  std::to_string(joist["bars"]["extra"].get<int>()) + ")";
         EXPECT_NE(cells[5].text.find(basis), std::string::npos) << cells[5].text;
         continue;
       }
