@@ -575,7 +575,7 @@ TableView ViewSuggestions(const std::vector<BarSuggestion>& pairs, const NumberF
 SpanChartView ViewSpanChart(const std::vector<SpanRow>& rows, const NumberFormat& format) {
   SpanChartView chart;
   chart.span_title = kSpanColumnTitles[kSpanColumn].title;
-  chart.area_title = "سطح مقطع آرماتور (cm2)";
+  chart.area_title = "سطح مقطع (cm2)";
   chart.series = {{"As لازم", "required", {}, {}},
                   {"Asmin", "least", {}, {}},
                   {"Asmax", "most", {}, {}},

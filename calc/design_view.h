@@ -262,7 +262,7 @@ struct ChartSeries {
 };
 struct SpanChartView {
   std::string_view span_title;      // the axis of the spans: "دهانه Le (m)"
-  std::string_view area_title;      // the axis of the areas: "سطح مقطع آرماتور (cm2)"
+  std::string_view area_title;      // the axis of the areas: "سطح مقطع (cm2)"
   std::vector<ChartSeries> series;  // required, least, most, provided: in this order
   std::vector<double> failing_spans;  // spans whose row fails (TableRow::failing)
 };
