@@ -240,12 +240,11 @@ void ProjectWindow::SelectType(std::size_t index) {
   const JoistType& type = project_.joists[index];
   JoistFields fields = FieldsFor(project_, type, format_);
   if (type.bars.lightest_passing) {
-    // The lists show the pair the schedule designs with.
+    // The lists show the pair the schedule designs with; where no pair passes, the pair its
+    // As was computed with, so the window shows the same As as the schedule and the print.
     const JoistDesign design = DesignJoistType(project_, type, format_);
-    if (!design.no_pair_passes) {
-      fields.List1 = design.fields.List1;
-      fields.List2 = design.fields.List2;
-    }
+    fields.List1 = design.fields.List1;
+    fields.List2 = design.fields.List2;
   }
   showing_ = true;
   main_->ShowFields(fields);
@@ -296,8 +295,7 @@ void ProjectWindow::ListsChosen() {
   // The pair the lists show for "lightest passing" is not a choice of the user's.
   if (type.bars.lightest_passing) {
     const JoistDesign design = DesignJoistType(project_, type, format_);
-    if (!design.no_pair_passes && design.fields.List1 == fields.List1 &&
-        design.fields.List2 == fields.List2) {
+    if (design.fields.List1 == fields.List1 && design.fields.List2 == fields.List2) {
       return;
     }
   }

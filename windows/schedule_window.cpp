@@ -46,6 +46,7 @@ QString InputLabel(std::size_t input) {
 }
 
 constexpr int kNoBar = 0;  // the first item of both bar boxes: nothing chosen
+constexpr int kTieBarColumn = 2;  // the ties' table: mark, area, bar, note
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
   auto* button = new QPushButton(text, parent);
@@ -267,11 +268,12 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   auto* ties_layout = new QHBoxLayout(ties);
   ties_ = new QTableWidget(ties);
   ties_->setObjectName(QStringLiteral("TieTable"));
-  ties_->setColumnCount(4);
-  ties_->setHorizontalHeaderLabels({QStringLiteral("علامت"),
-                                    QStringLiteral("سطح مقطع آرماتور طولي (cm2)"),
-                                    QStringLiteral("قطر ميلگرد بالا و پايين"),
-                                    QStringLiteral("يادداشت")});
+  QStringList tie_headings;
+  for (const TableColumn& column : ViewTies({}, format_).columns) {
+    tie_headings << Utf8(column.title);
+  }
+  ties_->setColumnCount(static_cast<int>(tie_headings.size()));
+  ties_->setHorizontalHeaderLabels(tie_headings);
   ties_->horizontalHeader()->setStretchLastSection(true);
   ties_->verticalHeader()->setVisible(false);
   ties_->setMaximumHeight(130);
@@ -569,7 +571,7 @@ bool ScheduleWindow::ImportCsvText(const std::string& text) {
 }
 
 bool ScheduleWindow::SaveCsvTo(const QString& path) {
-  const QByteArray csv = QByteArray::fromStdString(FloorScheduleCsv(rows_, format_));
+  const QByteArray csv = QByteArray::fromStdString(FloorCsv(project_, rows_, format_));
   const toolkit::SaveOutcome saved = toolkit::SaveFile(
       path, [&](QIODevice& file) { return file.write(csv) == csv.size(); });
   if (!saved) Report(saved.message);
@@ -585,22 +587,18 @@ void ScheduleWindow::OpenSelected() {
 
 void ScheduleWindow::FillTies() {
   filling_ = true;
-  ties_->setRowCount(static_cast<int>(project_.ties.size()));
-  for (int row = 0; row < static_cast<int>(project_.ties.size()); ++row) {
-    const Tie& tie = project_.ties[static_cast<std::size_t>(row)];
-    TieFields fields;
-    fields.Text1 = FormatSingle(tie.area, format_);
-    const RunOutcome outcome = TieBarRun(fields, format_);
-    const std::size_t equals = fields.Text2.rfind('=');
-    const QString bar = outcome.completed() && equals != std::string::npos
-                            ? Utf8(std::string_view(fields.Text2).substr(equals + 1))
-                            : Utf8(OutcomeMessage(outcome, format_));
-    ties_->setItem(row, 0, new QTableWidgetItem(Utf8(tie.mark)));
-    ties_->setItem(row, 1, new QTableWidgetItem(Utf8(FormatSingle(tie.area, format_))));
-    auto* result = new QTableWidgetItem(bar);
-    result->setFlags(result->flags() & ~Qt::ItemIsEditable);
-    ties_->setItem(row, 2, result);
-    ties_->setItem(row, 3, new QTableWidgetItem(Utf8(tie.note)));
+  const TableView view = ViewTies(project_, format_);
+  ties_->setRowCount(static_cast<int>(view.rows.size()));
+  for (int row = 0; row < static_cast<int>(view.rows.size()); ++row) {
+    const TableRow& cells = view.rows[static_cast<std::size_t>(row)];
+    for (int column = 0; column < static_cast<int>(cells.cells.size()); ++column) {
+      const TableCell& cell = cells.cells[static_cast<std::size_t>(column)];
+      auto* item = new QTableWidgetItem(Utf8(cell.text));
+      if (cell.state == CellState::kFails) item->setForeground(kFailText);
+      // The bar is the run's, never typed.
+      if (column == kTieBarColumn) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      ties_->setItem(row, column, item);
+    }
   }
   ties_->resizeColumnsToContents();
   filling_ = false;

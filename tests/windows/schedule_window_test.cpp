@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QtTest>
 #include <nlohmann/json.hpp>
@@ -66,6 +67,66 @@ class ScheduleWindowTest : public QObject {
     }
     QCOMPARE(Cell(window, 0, 0), QStringLiteral("J1"));
     QCOMPARE(Cell(window, 0, 4), QStringLiteral("سبکترين قابل قبول: 2T14 + 1T14"));
+  }
+
+  // The rows the reference found wrong, and the ties, as the command line shows them:
+  // J1, 2T22 at 3 m: A1 = 3.14 x 1.1^2 x 2 = 7.5988 cm2 alone, 0.785 x 7.5988 = 5.965 kg/m;
+  // J2, lightest passing at 7.5 m: no pair passes, no steel provided, and the As of T6 / T6
+  // (7.789 cm2) names those bars; K1 of 2 cm2: sqrt(4 / 3.14) x 10 = 11.29 mm, up: T12.
+  void BarsPrintedAndTiesAsTheCommandLineShowsThem() {
+    Project project = NewProject();
+    project.joists = {{"J1", 3.0f, 1, {}, {false, 22, 8}, ""},
+                      {"J2", 7.5f, 2, {}, {true, -1, -1}, ""}};
+    project.ties = {{"K1", 2.0f, "وسط دهانه"}};
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("floor.zelvar")).toStdString();
+    {
+      QFile file(QString::fromStdString(path));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray::fromStdString(WriteProject(project)));
+    }
+    const testing::ProcessResult cli =
+        testing::RunProcess(ZELVAR_CLI_PATH, {"project", path, "--json", "--decimal=."});
+    QCOMPARE(cli.status, 0);
+    const nlohmann::json schedule = nlohmann::json::parse(cli.out);
+    ScheduleWindow window(project, kPoint, nullptr);
+    const auto* table = window.findChild<QTableWidget*>(QStringLiteral("ScheduleTable"));
+    const TableView view = ViewFloorSchedule({}, kPoint);
+    for (int row = 0; row < 2; ++row) {
+      const nlohmann::json& cells = schedule["joists"][row]["cells"];
+      for (int column = 0; column < table->columnCount(); ++column) {
+        const std::string key(view.columns[static_cast<std::size_t>(column)].key);
+        QCOMPARE(Cell(window, row, column), QString::fromStdString(cells[key].get<std::string>()));
+      }
+    }
+    QCOMPARE(Cell(window, 0, 4), QStringLiteral("2T22"));
+    QCOMPARE(Cell(window, 0, 6), QStringLiteral("7.599"));
+    QCOMPARE(Cell(window, 0, 7), QStringLiteral("5.965"));
+    QCOMPARE(Cell(window, 1, 5), QStringLiteral("7.789 (با ميلگرد اصلي T6 و تقويتي T6)"));
+    QCOMPARE(Cell(window, 1, 6), QStringLiteral("—"));
+    QCOMPARE(Cell(window, 1, 7), QStringLiteral("—"));
+
+    auto* ties = window.findChild<QTableWidget*>(QStringLiteral("TieTable"));
+    QCOMPARE(ties->rowCount(), 1);
+    const nlohmann::json& tie = schedule["ties"][0]["cells"];
+    const QStringList keys = {"mark", "area_cm2", "bar", "note"};
+    for (int column = 0; column < keys.size(); ++column) {
+      QCOMPARE(ties->item(0, column)->text(),
+               QString::fromStdString(tie[keys[column].toStdString()].get<std::string>()));
+    }
+    QCOMPARE(ties->item(0, 2)->text(), QStringLiteral("T12"));
+    QVERIFY(!(ties->item(0, 2)->flags() & Qt::ItemIsEditable));
+
+    // The CSV saved is the command line's, the ties included.
+    const QString saved = folder.filePath(QStringLiteral("floor.csv"));
+    QVERIFY(window.SaveCsvTo(saved));
+    QFile csv(saved);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const testing::ProcessResult cli_csv =
+        testing::RunProcess(ZELVAR_CLI_PATH, {"project", path, "--csv", "--decimal=."});
+    QCOMPARE(cli_csv.status, 0);
+    QCOMPARE(csv.readAll().toStdString(), cli_csv.out);
+    QVERIFY(cli_csv.out.find("\r\nK1,2,T12,") != std::string::npos);
   }
 
   void AddDuplicateRemoveReorder() {
