@@ -64,7 +64,7 @@ std::string DescribedSeparator(std::string_view separator) {
 
 std::string InputErrorMessage(const RunOutcome& outcome, const NumberFormat& format) {
   const std::string box = Quoted(CaptionOf(outcome));
-  const std::string fault(FigureFault(outcome.input_error));
+  const std::string fault(FaultWords(outcome.input_error));
   switch (outcome.input_error) {
     case ParseError::kEmpty:
       return "خانه " + box + " " + fault + ". لطفا مقدار آن را وارد کنيد.";
@@ -78,7 +78,7 @@ std::string InputErrorMessage(const RunOutcome& outcome, const NumberFormat& for
     case ParseError::kNone:
       break;
   }
-  return "مقدار خانه " + box + " " + std::string(FigureFault(ParseError::kNotANumber)) +
+  return "مقدار خانه " + box + " " + std::string(FaultWords(ParseError::kNotANumber)) +
          ". لطفا عددي مانند 5" + format.decimal_separator +
          "8 وارد کنيد (مميز اعشار: " + DescribedSeparator(format.decimal_separator) + ").";
 }
@@ -137,7 +137,7 @@ std::string OutcomeMessage(const RunOutcome& outcome, const NumberFormat& format
   return {};
 }
 
-std::string_view FigureFault(ParseError error) {
+std::string_view FaultWords(ParseError error) {
   switch (error) {
     case ParseError::kNone:
       return {};

@@ -59,8 +59,8 @@ std::string OutcomeMessage(const RunOutcome& outcome, const NumberFormat& format
 // why with it, so that every front end gives one reason for one fault:
 //   kEmpty -> "خالي است" ; kNotANumber -> "عدد نيست" ; kOverflow -> "بيش از حد بزرگ است" ;
 //   kNotAboveZero -> "بايد بيشتر از 0 باشد" ; kBelowZero -> "نمي تواند منفي باشد"
-//   "دهانه " + FigureFault(ParseError::kOverflow) + "." -> "دهانه بيش از حد بزرگ است."
-std::string_view FigureFault(ParseError error);
+//   "دهانه " + FaultWords(ParseError::kOverflow) + "." -> "دهانه بيش از حد بزرگ است."
+std::string_view FaultWords(ParseError error);
 
 // "ok", "input-error", "arithmetic-error", "missing-diameter".
 std::string_view StatusName(RunStatus status);

@@ -276,7 +276,7 @@ class SpanTableWindow : public QDialog {
       }
     }
     if (fault == ParseError::kOverflow) {
-      status_->setText(html::Utf8(std::string(faulty) + " " + std::string(FigureFault(fault)) +
+      status_->setText(html::Utf8(std::string(faulty) + " " + std::string(FaultWords(fault)) +
                                   ". لطفا عدد کوچکتري وارد کنيد."));
     } else if (!from.ok() || !to.ok() || !step.ok()) {
       status_->setText("لطفا دهانه اول، دهانه آخر و گام را به صورت عدد وارد کنيد.");

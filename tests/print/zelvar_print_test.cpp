@@ -263,8 +263,11 @@ class ZelvarPrintTest : public QObject {
     const QString missing = folder.filePath("no/such/folder/s.pdf");
     const Result into_nothing = Print({"sheet", missing, "--main=10", "--extra=8"});
     QCOMPARE(into_nothing.status, 3);
-    QVERIFY2(into_nothing.err.contains(QChar(0x2066) + QDir::toNativeSeparators(missing) +
-                                       QChar(0x2069)),
+    // The path as it is: the isolates the message holds it in are the program's own and
+    // would show on a terminal only as escapes.
+    QVERIFY2(into_nothing.err.contains(" " + QDir::toNativeSeparators(missing) + " "),
+             qPrintable(into_nothing.err));
+    QVERIFY2(!into_nothing.err.contains(QChar(0x2066)) && !into_nothing.err.contains("\\u2066"),
              qPrintable(into_nothing.err));
 
 #ifdef _WIN32
