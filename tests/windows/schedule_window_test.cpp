@@ -83,7 +83,7 @@ class ScheduleWindowTest : public QObject {
     {
       QFile file(QString::fromStdString(path));
       QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write(QByteArray::fromStdString(WriteProject(project)));
+      file.write(QByteArray::fromStdString(WriteProject(project).text.value()));
     }
     const testing::ProcessResult cli =
         testing::RunProcess(ZELVAR_CLI_PATH, {"project", path, "--json", "--decimal=."});
