@@ -106,12 +106,13 @@ TEST(CliProject, TextAndCsvShowEveryJoistType) {
 //       reinforcing bar is shown and the steel is A1 alone: 7.599 cm2, 0.785 x 7.5988 =
 //       5.965058 kg/m (never A1 less bars: N is below 0);
 //   J2, lightest passing at 7.5 m: no pair passes; the run with T6 / T6 gives the As;
-//   K1 of 2 cm2: sqrt(4 / 3.14) x 10 = 11.29 mm, + 1 and down: T12; K2 of -1: no bar.
+//   K1 of 2 cm2: sqrt(4 / 3.14) x 10 = 11.29 mm, + 1 and down: T12; K2 of 2.5 cm2:
+//       sqrt(5 / 3.14) x 10 = 12.62 mm, + 1 and down to 13, which moves up: T14.
 const char kFiguresFloor[] =
     R"({"mark": "J1", "span": 3, "count": 1, "bars": {"main": 22, "extra": 8}},
        {"mark": "J2", "span": 7.5, "count": 2, "bars": "lightest-passing"},
        {"mark": "J3", "span": 4.2, "count": 1, "bars": {"main": 12, "extra": 8}}],
-  "ties": [{"mark": "K1", "area": 2, "note": "=1+1"}, {"mark": "K2", "area": -1, "note": "-x"})";
+  "ties": [{"mark": "K1", "area": 2, "note": "=1+1"}, {"mark": "K2", "area": 2.5, "note": "-x"})";
 
 TEST(CliProject, JsonFiguresAreTheBarsPrinted) {
   const ProjectFile floor(Project(kFiguresFloor));
@@ -151,9 +152,9 @@ TEST(CliProject, JsonFiguresAreTheBarsPrinted) {
   EXPECT_EQ(ties[0]["bar"], "T12");
   EXPECT_EQ(ties[0]["status"], "ok");
   EXPECT_EQ(ties[0]["note"], "=1+1");
-  EXPECT_TRUE(ties[1]["bar"].is_null());
-  EXPECT_EQ(ties[1]["status"], "arithmetic-error");
-  EXPECT_NE(ties[1]["message"], "");
+  EXPECT_EQ(ties[1]["area"], 2.5);
+  EXPECT_EQ(ties[1]["bar"], "T14");
+  EXPECT_EQ(ties[1]["note"], "-x");
 }
 
 TEST(CliProject, TextAndCsvHoldTheTiesAndGuardFormulas) {
@@ -169,7 +170,7 @@ TEST(CliProject, TextAndCsvHoldTheTiesAndGuardFormulas) {
   EXPECT_NE(csv.out.find("\r\nJ1,3,1,,2T22,"), std::string::npos) << csv.out;
   EXPECT_NE(csv.out.find(",7.5988,5.965058,"), std::string::npos) << csv.out;
   EXPECT_NE(csv.out.find("\r\nK1,2,T12,'=1+1\r\n"), std::string::npos) << csv.out;
-  EXPECT_NE(csv.out.find(",'-x\r\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("\r\nK2,2.5,T14,'-x\r\n"), std::string::npos) << csv.out;
   EXPECT_EQ(csv.out.find(",=1+1"), std::string::npos) << csv.out;
   // No pair passes for J2: no provided steel and no weight.
   const std::size_t j2 = csv.out.find("\r\nJ2,7.5,2,");
