@@ -247,9 +247,11 @@ Whole Diameter(const Json& value, const std::string& where, BarList list) {
   const std::string_view range = list == BarList::kList1 ? "6 تا 22" : "6 تا 18";
   const std::string reason = Where(where) + " بايد قطري از فهرست ميلگرد " + std::string(which) +
                              " (" + std::string(range) + " ميليمتر، زوج) يا null باشد.";
-  if (!value.is_number_integer()) Refuse(reason);
+  if (!value.is_number_integer()) RefuseAt(where, reason);
   const auto mm = value.get<std::int64_t>();
-  if (mm < 0 || mm > 100 || IndexFromDiameter(list, static_cast<int>(mm)) < 0) Refuse(reason);
+  if (mm < 0 || mm > 100 || IndexFromDiameter(list, static_cast<int>(mm)) < 0) {
+    RefuseAt(where, reason);
+  }
   return static_cast<Whole>(mm);
 }
 

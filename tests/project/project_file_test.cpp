@@ -283,6 +283,12 @@ std::string SmallFile(std::string_view mark, std::string_view version_line = "\"
          "}\n";
 }
 
+// The small file with bars chosen in place of the lightest pair.
+std::string WithBars(std::string file, std::string_view bars) {
+  const std::string lightest = "\"lightest-passing\"";
+  return file.replace(file.find(lightest), lightest.size(), bars);
+}
+
 // What the parser would let through is refused, at the line and column of the very
 // character: a key given twice, anything after the value, characters in a mark that do not
 // show for what they are.
@@ -311,6 +317,11 @@ TEST(ProjectFileTest, RefusesWhatTheParserWouldLetThroughSayingWhere) {
       {"C1 escaped after a Persian letter", SmallFile("ت\\u009b"), "سطر 6، ستون 16", "(U+009B)"},
       {"LRM after J1", SmallFile("J1\\u200e"), "سطر 6، ستون 17", "نامرئي"},
       {"NUL escaped", SmallFile("J\\u0000"), "سطر 6، ستون 16", "(U+0000)"},
+      {"a main bar not on its list", WithBars(SmallFile("J1"), R"({"main": 23, "extra": 8})"),
+       "سطر 6، ستون 62", "فهرست ميلگرد اصلي"},
+      {"a reinforcing bar of the main list only",
+       WithBars(SmallFile("J1"), R"({"main": 10, "extra": 22})"), "سطر 6، ستون 75",
+       "فهرست ميلگرد تقويتي"},
   };
   for (const Case& c : cases) {
     const ProjectReadResult read = ReadProject(c.text);
