@@ -4,6 +4,7 @@
 
 #include "calc/check_terms.h"
 #include "calc/design_view.h"
+#include "calc/number_text.h"
 
 namespace zelvar::cli {
 namespace {
@@ -149,8 +150,8 @@ std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, doubl
         mode == SpanTableMode::kChosenBars || row.suggestion == SuggestionStatus::kSuits;
     const ShownBars shown = ShowBars(row.record, pair_suits);
     entry["arrangement"] = shown.shown ? Json(shown.arrangement) : Json(nullptr);
-    entry["provided"] = shown.shown ? Json(shown.provided) : Json(nullptr);
-    entry["weight_per_metre"] = shown.shown ? Json(shown.weight) : Json(nullptr);
+    entry["provided"] = shown.shown ? Json(AsShownDouble(shown.provided)) : Json(nullptr);
+    entry["weight_per_metre"] = shown.shown ? Json(AsShownDouble(shown.weight)) : Json(nullptr);
     if (mode == SpanTableMode::kBestBars) {
       entry["suggestion"] = SuggestionKey(row.suggestion);
       Json failing = Json::array();
@@ -184,10 +185,11 @@ std::string SuggestJson(const JoistFields& base, const BarSuggestions& found,
     entry["bars"] = static_cast<int>(s.bars);
     entry["reinforcing_needed"] = s.reinforcing_needed();
     entry["arrangement"] = s.shown.arrangement;
-    entry["provided"] = s.provided;
-    entry["required"] = s.required;
-    entry["excess"] = s.excess;
-    entry["weight"] = s.weight;
+    // As the project's JSON gives the same bars: 2.7632, not 2.7632000000000003.
+    entry["provided"] = AsShownDouble(s.provided);
+    entry["required"] = AsShownDouble(s.required);
+    entry["excess"] = AsShownDouble(s.excess);
+    entry["weight"] = AsShownDouble(s.weight);
     list.push_back(std::move(entry));
   }
   object["suggestions"] = std::move(list);

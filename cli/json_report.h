@@ -55,7 +55,9 @@ std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, doubl
 // "reason": "", "failing_with_every_pair": [], "suggestions": [{"List1": 4, "List2": 4,
 // "main": 14, "extra": 14, "bars": 1, "reinforcing_needed": true, "arrangement":
 // "2T14 + 1T14", "provided": 4.6158, "required": 4.5865..., "excess": 0.0292...,
-// "weight": 3.6234...}, ...]}, lightest first. "status" is "ok" when the inputs could be
+// "weight": 3.6234...}, ...]}, lightest first. The figures of the bars, here and in the span
+// table, are written as the project's JSON writes them (AsShownDouble): 2.7632, not
+// 2.7632000000000003. "status" is "ok" when the inputs could be
 // designed, even when no pair suits ("suggestion": "no-pair-suits", "reason" says why);
 // otherwise the input or arithmetic error of the run, with its field or step.
 std::string SuggestJson(const JoistFields& base, const BarSuggestions& found,

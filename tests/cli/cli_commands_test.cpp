@@ -526,5 +526,34 @@ TEST(CliSuggest, ReadableReportAndUsage) {
   EXPECT_EQ(Cli({"suggest", "--extra=8"}).status, 2);
 }
 
+// The bars' figures in the table's and the suggestions' JSON are the figures the project's
+// JSON gives for the same bars, as their boxes show them, not the binary fraction's long tail:
+// 2T22 = 2 x 3.14 x 2.2^2 / 4 = 7.5988 cm2, x 0.785 = 5.965058 kg/m (in full 7.5988000000000016);
+// 2T12 + 1T8 = 2.2608 + 0.5024 = 2.7632 cm2, x 0.785 = 2.169112 kg/m (2.7632000000000003).
+TEST(CliJsonFigures, BarsFiguresAsTheProjectShowsThem) {
+  const json table = CliJson({"table", "--decimal=.", "--main=22", "--extra=8", "--span-from=3",
+                              "--span-to=3", "--span-step=1"},
+                             0);
+  ASSERT_EQ(table["rows"].size(), 1u);
+  EXPECT_EQ(table["rows"][0]["arrangement"], "2T22");
+  EXPECT_EQ(table["rows"][0]["provided"], 7.5988);
+  EXPECT_EQ(table["rows"][0]["weight_per_metre"], 5.965058);
+
+  const json suggested = CliJson({"suggest", "--decimal=.", "--span=4.2"}, 0);
+  const json design =
+      CliJson({"design", "--decimal=.", "--span=4.2", "--main=12", "--extra=8"}, 0);
+  const double as_box = std::stod(design["fields"]["Text9"].get<std::string>());
+  bool found = false;
+  for (const json& pair : suggested["suggestions"]) {
+    if (pair["arrangement"] != "2T12 + 1T8") continue;
+    found = true;
+    EXPECT_EQ(pair["provided"], 2.7632);
+    EXPECT_EQ(pair["weight"], 2.169112);
+    // The As it needs is the As box of the same design, to its last digit.
+    EXPECT_EQ(pair["required"].get<double>(), as_box);
+  }
+  EXPECT_TRUE(found) << suggested.dump();
+}
+
 }  // namespace
 }  // namespace zelvar
