@@ -21,8 +21,11 @@ QString Utf8(std::string_view text) {
 QString Heading(const QString& text) { return "<h2>" + Escaped(text) + "</h2>"; }
 
 // The columns' shares of the page width in per cent, in reading order: every row of a table
-// is a block of its own, and the same widths keep the columns under their headings.
-const QList<int> kScheduleWidths = {8, 7, 6, 11, 16, 7, 8, 10, 7, 20};
+// is a block of its own, and the same widths keep the columns under their headings. A figure
+// is never parted over two lines: the span holds the longest text of its box ("12.34567"),
+// the count 100000, the As, provided steel and weight a four-digit figure below 1 ("0.9917");
+// the words of the other columns wrap.
+const QList<int> kScheduleWidths = {8, 10, 9, 10, 15, 8, 8, 8, 7, 17};
 const QList<int> kTieWidths = {15, 25, 25, 35};
 
 QString ProjectTitle(const Project& project) {

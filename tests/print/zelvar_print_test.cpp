@@ -194,6 +194,34 @@ class ZelvarPrintTest : public QObject {
     }
   }
 
+  // A figure in the schedule is never parted over two lines of its cell: the longest span a
+  // box shows ("12.34567", seven digits), the most joists of a type (100000) and an As below
+  // 1 cm2 to four digits (0.9917) each fit their column.
+  void theScheduleNeverPartsAFigure() {
+    QTemporaryDir folder;
+    const QString project = folder.filePath("wide.zelvar");
+    QFile file(project);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "zelvar-project", "version": 1,
+      "floor": {"dl": 620, "ll": 0, "fc": 250, "fy": 4000, "span": 5.8, "block": 20,
+                "spacing": 40, "slab": 5},
+      "joists": [
+        {"mark": "J1", "span": 4.2, "count": 100000, "bars": "lightest-passing"},
+        {"mark": "J2", "span": 12.34567, "count": 99999, "bars": {"main": 22, "extra": 18}},
+        {"mark": "J3", "span": 1.123457, "count": 1, "bars": "lightest-passing"}]})");
+    file.close();
+    const QString path = folder.filePath("floor.pdf");
+    QCOMPARE(Print({"project", project, path, "--decimal=."}).status, 0);
+    const std::optional<QString> schedule = PageText(path, 2);
+    if (!schedule.has_value()) QSKIP("pdftotext is not installed");
+    for (const char* figure : {"12.34567", "1.123457", "100000", "99999", "4.2"}) {
+      QVERIFY2(schedule->contains(figure), qPrintable(QString(figure) + ": " + *schedule));
+    }
+    // No decimal figure parted after its point ("0." above "9917").
+    const QRegularExpression parted("\\d\\.\\s+\\d");
+    QVERIFY2(!parted.match(*schedule).hasMatch(), qPrintable(*schedule));
+  }
+
   void aProjectThatCannotBeReadWritesNothing() {
     QTemporaryDir folder;
     const QString damaged = folder.filePath("damaged.zelvar");
