@@ -48,23 +48,40 @@ std::string EscapeForTerminal(std::string_view text) {
 }
 
 std::string ForTerminal(std::string_view message) {
+  // The next reordering control at or after `from`, 0 when there is none; `after` is the
+  // byte after it (the message's end when there is none).
+  const auto next_control = [&](std::size_t from, std::size_t& after) -> char32_t {
+    for (after = from; after < message.size();) {
+      const char32_t cp = utf8::NextCodePoint(message, after);
+      if (IsReorderingControl(cp)) return cp;
+    }
+    return 0;
+  };
+  constexpr std::size_t kEndBytes = 3;  // U+2069 in UTF-8
   std::string out;
   std::size_t copied = 0;  // the bytes of `message` before this are in `out`
   for (std::size_t pos = 0; pos < message.size();) {
     const std::size_t isolate = pos;
     if (utf8::NextCodePoint(message, pos) != 0x2066) continue;
     // The isolate's own end, unless another reordering control comes first.
-    std::size_t end = pos;
-    char32_t cp = 0;
-    std::size_t content_end = end;
-    while (end < message.size()) {
-      content_end = end;
-      cp = utf8::NextCodePoint(message, end);
-      if (IsReorderingControl(cp)) break;
+    std::size_t end = 0;
+    const char32_t closing = next_control(pos, end);
+    if (closing == 0) break;  // an isolate that never ends is shown, with all after it
+    if (closing != 0x2069) {
+      // A typed control inside: the isolate is shown, and the search goes on after that
+      // control, so that a typed isolate is never taken for the program's.
+      pos = end;
+      continue;
     }
-    if (cp != 0x2069) continue;
+    // A second end before another isolate begins: one of the two was typed, and which one is
+    // the program's cannot be told, so both stay in sight.
+    std::size_t after_next = 0;
+    if (next_control(end, after_next) == 0x2069) {
+      pos = after_next;
+      continue;
+    }
     out += EscapeForTerminal(message.substr(copied, isolate - copied));
-    out += EscapeForTerminal(message.substr(pos, content_end - pos));
+    out += EscapeForTerminal(message.substr(pos, end - kEndBytes - pos));
     copied = pos = end;
   }
   return out + EscapeForTerminal(message.substr(copied));

@@ -77,6 +77,14 @@ TEST(ForTerminal, TheProgramsOwnIsolatesAreLeftOut) {
       {"an end alone", "a\u2069", "a\\u2069"},
       {"controls inside are escaped", "\u2066a\x1b[2J\u2069", "a\\x1B[2J"},
       {"nothing to leave out", "status: ok\n", "status: ok\n"},
+      // A file named with an isolate of its own: its character stays where it is, in sight,
+      // and is never taken for the program's.
+      {"a typed isolate inside a quoted path", "«\u2066x\u2066y.zelvar\u2069» باز نمي شود",
+       "«\\u2066x\\u2066y.zelvar\\u2069» باز نمي شود"},
+      {"a typed isolate's end inside a quoted path", "«\u2066x\u2069y.zelvar\u2069» باز نمي شود",
+       "«\\u2066x\\u2069y.zelvar\\u2069» باز نمي شود"},
+      {"a typed path with a stray end, then a key", "«\u2066x\u2069y\u2069» در «\u2066k\u2069»",
+       "«\\u2066x\\u2069y\\u2069» در «k»"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(cli::ForTerminal(c.text), c.shown) << c.name;
