@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QKeySequence>
@@ -29,6 +28,7 @@
 #include "project/project_file.h"
 #include "windows/floor_report.h"
 #include "windows/schedule_window.h"
+#include "windows/toolkit/file_dialog.h"
 #include "windows/toolkit/form.h"
 #include "windows/toolkit/save_file.h"
 
@@ -69,9 +69,13 @@ QString DialogTitle(ProjectWindow::FileKind kind) {
 
 QString ChooseFile(QWidget* parent, ProjectWindow::FileKind kind) {
   if (kind == ProjectWindow::FileKind::kOpenProject) {
-    return QFileDialog::getOpenFileName(parent, DialogTitle(kind), QString(), FileFilter(kind));
+    return toolkit::ChooseFileToOpen(parent, DialogTitle(kind), FileFilter(kind));
   }
-  return QFileDialog::getSaveFileName(parent, DialogTitle(kind), QString(), FileFilter(kind));
+  // The extension without its dot, as the dialog adds it.
+  const std::string_view extension =
+      kind == ProjectWindow::FileKind::kSaveReportPdf ? ".pdf" : kProjectExtension;
+  return toolkit::ChooseFileToSave(parent, DialogTitle(kind), FileFilter(kind),
+                                   Utf8(std::string(extension.substr(1))));
 }
 
 ProjectWindow::UnsavedChoice AskUnsaved(QWidget* parent, const QString& question) {

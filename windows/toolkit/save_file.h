@@ -4,7 +4,9 @@
 // the target, and only when all of them were written, flushed and synced is the temporary
 // file renamed over the target (QSaveFile). A full disk, a read-only folder, a folder that is
 // not there, or a writer that gives up half way leaves the earlier file byte for byte as it
-// was, and no temporary file behind.
+// was, and no temporary file behind. Only a regular file (or a link to one, whose target is
+// replaced and the link kept) or a new name is saved: a device, a named pipe or a socket
+// under the name is refused and left as it is, and so is a read-only file.
 //
 //   const SaveOutcome saved = SaveFile(path, [&](QIODevice& file) {
 //     return file.write(csv) == csv.size();
@@ -21,7 +23,7 @@ namespace zelvar::toolkit {
 // sentence for the user that names the file (held left to right inside the right-to-left
 // line with LRI ... PDI, so a path reads as typed) and says why, for example
 // "پرونده ‪/home/a/x.pdf‬ ذخيره نشد: جاي خالي روي ديسک نمانده است. پرونده پيشين دست نخورده
-// مانده است."
+// مانده است." Every reason is the program's own Persian text, never Qt's English one.
 struct SaveOutcome {
   QString message;
   bool saved() const { return message.isEmpty(); }
