@@ -7,11 +7,13 @@
 
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -289,6 +291,35 @@ class ProjectWindowTest : public QObject {
     QCOMPARE(w.main()->Fields(), fields);
     QCOMPARE(w.window.path(), path);
     QVERIFY(w.window.isModified());
+  }
+
+  // A named pipe is neither opened as a project, imported as a CSV, nor saved over: each is
+  // refused at once with a message naming it, and the pipe stays a pipe.
+  void NamedPipesAreRefusedAtOnce() {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("floor.zelvar");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    Window w(kPoint);
+    QVERIFY(w.window.OpenFile(kSample));
+    const Project project = w.window.project();
+    w.answer = ProjectWindow::UnsavedChoice::kDiscard;
+    w.chosen = pipe;
+    QVERIFY(!w.window.Open());
+    QVERIFY(!w.window.SaveAs());
+    ScheduleWindow schedule(project, kPoint, nullptr);
+    schedule.SetReporter([&w](QWidget*, const std::string& message) {
+      w.messages.push_back(QString::fromStdString(message));
+    });
+    QVERIFY(!schedule.ImportCsv(pipe));
+    QCOMPARE(w.messages.size(), std::size_t{3});
+    for (const QString& message : w.messages) {
+      QVERIFY2(message.contains(pipe), qPrintable(message));
+      QVERIFY2(message.contains(QStringLiteral("پرونده معمولي نيست")), qPrintable(message));
+    }
+    QVERIFY(w.window.project() == project);
+    QCOMPARE(w.window.path(), QFileInfo(kSample).absoluteFilePath());
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    QVERIFY(schedule.project() == project);
   }
 
   // New, Open and closing ask before unsaved changes are lost; Cancel keeps everything.
