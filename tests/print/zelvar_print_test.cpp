@@ -268,8 +268,9 @@ class ZelvarPrintTest : public QObject {
     const QString missing = folder.filePath("no/such/folder/s.pdf");
     const Result into_nothing = Print({"sheet", missing, "--main=10", "--extra=8"});
     QCOMPARE(into_nothing.status, 3);
-    QVERIFY2(into_nothing.err.contains(QChar(0x2066) + QDir::toNativeSeparators(missing) +
-                                       QChar(0x2069)),
+    QVERIFY2(into_nothing.err.contains(QStringLiteral("\u2066\u200E") +
+                                       QDir::toNativeSeparators(missing) +
+                                       QStringLiteral("\u200E\u2069")),
              qPrintable(into_nothing.err));
 
 #ifdef _WIN32
@@ -326,7 +327,8 @@ class ZelvarPrintTest : public QObject {
                                  : QStringList{"sheet", path, "--main=10", "--extra=8"};
     const Result result = Print(args);
     QCOMPARE(result.status, 3);
-    QVERIFY2(result.err.contains(QChar(0x2066) + path + QChar(0x2069)), qPrintable(result.err));
+    QVERIFY2(result.err.contains(QStringLiteral("\u2066\u200E") + path + QStringLiteral("\u200E\u2069")),
+             qPrintable(result.err));
     QVERIFY2(result.err.contains("پرونده معمولي نيست"), qPrintable(result.err));
     struct stat after {};
     QCOMPARE(::lstat(name.constData(), &after), 0);

@@ -66,9 +66,10 @@ bool WriteLongPdf(QIODevice& file) {
   return painter.end();
 }
 
-// The path as the message must show it: the native spelling between LRI and PDI.
+// The path as the message must show it: the native spelling held left to right (LRI, LRM,
+// the path, LRM, PDI).
 QString Isolated(const QString& path) {
-  return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+  return QStringLiteral("\u2066\u200E") + QDir::toNativeSeparators(path) + QStringLiteral("\u200E\u2069");
 }
 
 // A small tmpfs mounted on a fresh folder for as long as it lives; mounting needs root.

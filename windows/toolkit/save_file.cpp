@@ -82,7 +82,7 @@ QString Failed(const QString& path, const QString& why) {
 }  // namespace
 
 QString LeftToRight(const QString& path) {
-  return QChar(0x2066) + path + QChar(0x2069);
+  return QStringLiteral("\u2066\u200E") + path + QStringLiteral("\u200E\u2069");
 }
 
 SaveOutcome SaveFile(const QString& path, const WriteContents& write) {

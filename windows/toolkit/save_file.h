@@ -39,7 +39,9 @@ using WriteContents = std::function<bool(QIODevice& file)>;
 SaveOutcome SaveFile(const QString& path, const WriteContents& write);
 
 // `path` between a left-to-right isolate and its end (U+2066 ... U+2069), for a path or file
-// name inside a Persian sentence: "/tmp/a b.pdf" stays in that order on screen.
+// name inside a Persian sentence: "/tmp/a b.pdf" stays in that order on screen. A left-to-
+// right mark (U+200E) stands inside the isolate at each end: Qt 6.4 lays a slash that opens
+// or ends an isolated path out with the Persian text around it, showing "tmp/a b.pdf/".
 QString LeftToRight(const QString& path);
 
 }  // namespace zelvar::toolkit
