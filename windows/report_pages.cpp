@@ -194,8 +194,9 @@ void PrintWithDialog(QWidget* parent, const QString& title, const ReportPages& p
     return;
   }
   QString pdf_file;
-  const bool printed = parts->print(parent, title, pages.Layout(),
-               [&](QPagedPaintDevice& printer) { pages.Paint(printer, header); }, &pdf_file);
+  const bool printed = parts->print(
+      parent, title, pages.Layout(),
+      [&](QPagedPaintDevice& printer) { pages.Paint(printer, header); }, &pdf_file);
   // Printed into a file: saved as every PDF is, so a file there is never left half written
   // and a device or a named pipe there is refused.
   if (printed && !pdf_file.isEmpty()) {

@@ -327,8 +327,9 @@ class ZelvarPrintTest : public QObject {
                                  : QStringList{"sheet", path, "--main=10", "--extra=8"};
     const Result result = Print(args);
     QCOMPARE(result.status, 3);
-    QVERIFY2(result.err.contains(QStringLiteral("\u2066\u200E") + path + QStringLiteral("\u200E\u2069")),
-             qPrintable(result.err));
+    QVERIFY2(
+        result.err.contains(QStringLiteral("\u2066\u200E") + path + QStringLiteral("\u200E\u2069")),
+        qPrintable(result.err));
     QVERIFY2(result.err.contains("پرونده معمولي نيست"), qPrintable(result.err));
     struct stat after {};
     QCOMPARE(::lstat(name.constData(), &after), 0);

@@ -124,8 +124,7 @@ class FileDialogTest : public QObject {
       toolkit::Find<QPushButton>(sheet.get(), "CommandPdf")->click();
     } else {
       std::unique_ptr<QDialog> table(CreateSpanTableWindow(nullptr, DefaultFields(), kPoint));
-      toolkit::Find<QPushButton>(table.get(), dialog == 4 ? "CommandCsv" : "CommandPdf")
-          ->click();
+      toolkit::Find<QPushButton>(table.get(), dialog == 4 ? "CommandCsv" : "CommandPdf")->click();
     }
     QVERIFY(user.typed());
     QVERIFY2(user.question().contains(file), qPrintable(user.question()));

@@ -399,7 +399,8 @@ class ProjectWindowTest : public QObject {
     full.Release();
     QVERIFY(!saved);
     QCOMPARE(w.messages.size(), std::size_t{1});
-    QVERIFY2(w.messages[0].contains(QStringLiteral("\u2066\u200E") + path + QStringLiteral("\u200E\u2069")),
+    QVERIFY2(w.messages[0].contains(QStringLiteral("\u2066\u200E") + path +
+                                    QStringLiteral("\u200E\u2069")),
              qPrintable(w.messages[0]));
     QCOMPARE(Contents(path), earlier);
   }

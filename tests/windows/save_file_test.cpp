@@ -69,7 +69,8 @@ bool WriteLongPdf(QIODevice& file) {
 // The path as the message must show it: the native spelling held left to right (LRI, LRM,
 // the path, LRM, PDI).
 QString Isolated(const QString& path) {
-  return QStringLiteral("\u2066\u200E") + QDir::toNativeSeparators(path) + QStringLiteral("\u200E\u2069");
+  return QStringLiteral("\u2066\u200E") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\u200E\u2069");
 }
 
 // A small tmpfs mounted on a fresh folder for as long as it lives; mounting needs root.

@@ -21,7 +21,7 @@ namespace zelvar::toolkit {
 
 // How a save ended. `message` is empty when it was saved; otherwise it is one Persian
 // sentence for the user that names the file (held left to right inside the right-to-left
-// line with LRI ... PDI, so a path reads as typed) and says why, for example
+// line by LeftToRight, so a path reads as typed) and says why, for example
 // "پرونده ‪/home/a/x.pdf‬ ذخيره نشد: جاي خالي روي ديسک نمانده است. پرونده پيشين دست نخورده
 // مانده است." Every reason is the program's own Persian text, never Qt's English one.
 struct SaveOutcome {
