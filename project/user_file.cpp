@@ -11,12 +11,20 @@ namespace {
 
 std::string Named(const std::string& path) { return "پرونده " + QuotedLeftToRight(path); }
 
+// The path of a UTF-8 name. Built from char8_t, so Windows gets its UTF-16 name from the
+// UTF-8 itself; a plain char string would go through the C locale there and lose every
+// Persian letter.
+std::filesystem::path Utf8Path(const std::string& path) {
+  return std::filesystem::path(
+      std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
+}
+
 }  // namespace
 
 FileKind KindOfFile(const std::string& path) {
   if (path.empty()) return FileKind::kMissing;
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  const std::filesystem::file_status status = std::filesystem::status(Utf8Path(path), error);
   switch (status.type()) {
     case std::filesystem::file_type::not_found:
       return FileKind::kMissing;
@@ -58,7 +66,7 @@ UserFileRead ReadUserFile(const std::string& path, std::size_t max_bytes) {
     if (kind == FileKind::kOther) result.error += " چيزي از آن خوانده نشد.";
     return result;
   }
-  std::ifstream file(std::filesystem::path(path), std::ios::binary);
+  std::ifstream file(Utf8Path(path), std::ios::binary);
   if (!file) {
     result.error = Named(path) + " باز نمي شود (وجود ندارد يا اجازه خواندن آن نيست).";
     return result;

@@ -341,7 +341,7 @@ bool ProjectWindow::Open() {
 // Read into a new project and swapped in only when the whole file was read: a file that
 // cannot be read leaves the open project as it was.
 bool ProjectWindow::OpenFile(const QString& path) {
-  const ProjectReadResult read = LoadProjectFile(QFile::encodeName(path).toStdString());
+  const ProjectReadResult read = LoadProjectFile(path.toStdString());
   if (!read.project) {
     Report(Utf8(read.error));
     return false;

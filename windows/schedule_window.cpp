@@ -476,7 +476,7 @@ void ScheduleWindow::MoveType(int by) {
 bool ScheduleWindow::ImportCsv(const QString& path) {
   // A named pipe or a device is refused before it is opened, so the window never waits on it.
   const UserFileRead file =
-      ReadUserFile(QFile::encodeName(path).toStdString(), kMaxJoistCsvBytes + 1);
+      ReadUserFile(path.toStdString(), kMaxJoistCsvBytes + 1);
   if (!file.read) {
     Report(Utf8(file.error));
     return false;

@@ -29,12 +29,17 @@ class Scratch {
   Scratch() : path_(fs::temp_directory_path() / ("zelvar-user-file-" + Unique())) {
     fs::create_directories(path_ / "folder");
     std::ofstream(path_ / "floor.zelvar", std::ios::binary) << "abc";
+    std::ofstream(path_ / fs::path(u8"سقف ۲.zelvar"), std::ios::binary) << "abc";
   }
   ~Scratch() {
     std::error_code ignored;
     fs::remove_all(path_, ignored);
   }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  // The UTF-8 name of `name` (UTF-8) inside the folder, as the program is given names.
+  std::string operator/(const std::string& name) const {
+    const std::u8string joined = (path_ / std::u8string(name.begin(), name.end())).u8string();
+    return std::string(joined.begin(), joined.end());
+  }
 
  private:
   static std::string Unique() {
@@ -67,6 +72,7 @@ TEST(UserFile, KindOfWhatIsAtThePath) {
   };
   std::vector<Case> cases = {
       {"a regular file", scratch / "floor.zelvar", FileKind::kRegular},
+      {"a Persian name", scratch / "سقف ۲.zelvar", FileKind::kRegular},
       {"a folder", scratch / "folder", FileKind::kFolder},
       {"nothing", scratch / "none.zelvar", FileKind::kMissing},
       {"no name", "", FileKind::kMissing},
@@ -93,6 +99,10 @@ TEST(UserFile, ReadsARegularFileUpToTheLimit) {
   const UserFileRead first = ReadUserFile(scratch / "floor.zelvar", 2);
   ASSERT_TRUE(first.read) << first.error;
   EXPECT_EQ(first.bytes, "ab");
+  // The name as typed, in UTF-8, on every system.
+  const UserFileRead persian = ReadUserFile(scratch / "سقف ۲.zelvar", 10);
+  ASSERT_TRUE(persian.read) << persian.error;
+  EXPECT_EQ(persian.bytes, "abc");
 }
 
 TEST(UserFile, RefusesWhatIsNotARegularFileWithItsName) {

@@ -90,7 +90,7 @@ SaveOutcome SaveFile(const QString& path, const WriteContents& write) {
   // Only a regular file is replaced. A device, a named pipe or a socket under the name is
   // refused, never written into (a pipe without a reader would hold the program) and never
   // renamed over (it would become a plain file).
-  const FileKind kind = KindOfFile(QFile::encodeName(path).toStdString());
+  const FileKind kind = KindOfFile(path.toStdString());
   if (kind == FileKind::kOther) {
     return {"پرونده " + LeftToRight(QDir::toNativeSeparators(path)) +
             " ذخيره نشد: اين نام، نام يک پرونده معمولي نيست (دستگاه، لوله يا سوکت است). "
