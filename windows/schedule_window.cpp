@@ -1,7 +1,6 @@
 #include "windows/schedule_window.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

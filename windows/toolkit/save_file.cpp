@@ -1,7 +1,6 @@
 #include "windows/toolkit/save_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
