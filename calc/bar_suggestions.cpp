@@ -60,11 +60,12 @@ BarSuggestions SuggestBarPairs(const JoistFields& base, const NumberFormat& form
       suggestion.list2 = extra;
       suggestion.d1 = record.d1;
       suggestion.d2 = record.d2;
-      suggestion.bars = std::floor(record.N);
+      suggestion.shown = ShowBars(record);
+      suggestion.bars = suggestion.shown.count;
       suggestion.required = record.As;
-      suggestion.provided = record.ProvidedArea();
+      suggestion.provided = suggestion.shown.provided;
       suggestion.excess = suggestion.provided - record.As;
-      suggestion.weight = kSteelKgPerCm2Metre * suggestion.provided;
+      suggestion.weight = suggestion.shown.weight;
       result.pairs.push_back(suggestion);
     }
   }
@@ -90,11 +91,9 @@ BarSuggestions SuggestBarPairs(const JoistFields& base, const NumberFormat& form
     if (!seen) distinct.push_back(pair);
   }
   pairs = std::move(distinct);
-  if (!pairs.empty()) {
-    result.status = SuggestionStatus::kSuits;
-    return result;
-  }
-  result.status = SuggestionStatus::kNoPairSuits;
+  result.status = pairs.empty() ? SuggestionStatus::kNoPairSuits : SuggestionStatus::kSuits;
+  // Told whether or not a pair suits: a section check can fail with every pair even where
+  // the bars of one suit.
   for (std::size_t i = 0; i < std::size(kPairChecks); ++i) {
     if (failing_with_all[i]) result.failing_with_every_pair.push_back(kPairChecks[i]);
   }

@@ -8,22 +8,21 @@
 #include "joist_design.h"
 #include "joist_fields.h"
 #include "run_outcome.h"
+#include "shown_bars.h"
 
 namespace zelvar {
-
-// Steel weighs 7850 kg/m3, so 1 cm2 of bar weighs 0.785 kg per metre of joist.
-inline constexpr double kSteelKgPerCm2Metre = 7850 * 1e-4;
 
 struct BarSuggestion {
   Whole list1 = -1;     // index chosen in List1
   Whole list2 = -1;     // index chosen in List2
   Whole d1 = 0;         // main bar diameter, mm
   Whole d2 = 0;         // reinforcing bar diameter, mm
-  double bars = 0;      // floor(N), the reinforcing bars shown (Text26): 0, 1 or 2
+  ShownBars shown;      // ShowBars of the pair's run: its arrangement, area and weight
+  double bars = 0;      // shown.count, the reinforcing bars shown (Text26): 0, 1 or 2
   double required = 0;  // As, cm2 (Text9)
-  double provided = 0;  // A1 + bars x 3.14 x d2^2 / 400, cm2
+  double provided = 0;  // shown.provided: A1 + bars x 3.14 x d2^2 / 400, cm2
   double excess = 0;    // provided - required, cm2
-  double weight = 0;    // kg/m, kSteelKgPerCm2Metre x provided
+  double weight = 0;    // shown.weight, kg/m: kSteelKgPerCm2Metre x provided
 
   // False when the two main bars alone suit (bars is 0): the reinforcing bar is not used.
   bool reinforcing_needed() const { return bars > 0; }
@@ -43,9 +42,11 @@ struct BarSuggestions {
   // kInputError and kCannotDesign: how the run of the inputs ends (with the first pair,
   // T6 / T6), to be told as the main window tells it.
   RunOutcome outcome;
-  // kNoPairSuits: the checks that fail with every pair whose run completed, in the order
-  // made (slab thickness, least depth, slab stress, flange capacity, upper steel, bar
-  // choice); a section check among them needs a deeper block or a thicker slab.
+  // kSuits and kNoPairSuits: the checks that fail with every pair whose run completed, in
+  // the order made, of slab thickness, least depth, slab stress, flange capacity, upper steel
+  // and bar choice (the lower limit only raises As; shear asks for more zigzag bars); a
+  // section check among them needs a deeper block or a thicker slab. Where a pair suits it
+  // can hold only section checks (t "4" -> slab thickness). Empty for the other statuses.
   std::vector<CheckId> failing_with_every_pair;
 };
 

@@ -241,12 +241,15 @@ class Writer {
     return row;
   }
 
-  BarsView Bars(const JoistFields& fields) const {
+  BarsView Bars(const JoistFields& fields, bool pair_suits) const {
     BarsView bars;
-    bars.arrangement = Arrangement(r_);
-    const double count = std::floor(r_.N);
-    bars.provided = Fig(r_.ProvidedArea(), kCm2);
-    if (count > 0) {
+    bars.shown = ShowBars(r_, pair_suits);
+    bars.arrangement = bars.shown.shown ? bars.shown.arrangement : Str(kNone);
+    const double count = bars.shown.count;
+    bars.provided = Fig(bars.shown.provided, kCm2);
+    if (!bars.shown.shown) {
+      bars.provided_line = {};
+    } else if (count > 0) {
       bars.provided_line = {"As,provided", "A1 + n × " + K(kPi) + " × d2² ÷ " + K(kBarAreaDivisor),
                             F(r_.A1) + " + " + F(count) + " × " + K(kPi) + " × " + W(r_.d2) +
                                 "² ÷ " + K(kBarAreaDivisor),
@@ -311,7 +314,8 @@ TableCell Words(std::string text, CellState state = CellState::kPlain) {
 }
 
 TableCell Number(double value, const NumberFormat& format) {
-  return {FormatFigure(value, format), FormatDouble(value, format), CellState::kPlain};
+  return {FormatFigure(value, format), FormatDouble(value, format), CellState::kPlain,
+          CellKind::kFigure};
 }
 
 std::string Join(const std::vector<std::string>& parts, std::string_view between) {
@@ -351,7 +355,8 @@ TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
   TableRow row;
   row.cells.resize(kSpanTableColumns);
   const DesignRecord& r = run.record;
-  row.cells[kSpan] = {FormatFigure(run.span, format), run.fields.Text5, CellState::kPlain};
+  row.cells[kSpan] = {FormatFigure(run.span, format), run.fields.Text5, CellState::kPlain,
+                      CellKind::kFigure};
   row.cells[kStatus] = Words(StatusText(run.outcome));
   const bool no_pair =
       run.mode == SpanTableMode::kBestBars && run.suggestion != SuggestionStatus::kSuits;
@@ -362,7 +367,9 @@ TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
     row.cells[kArrangement] = Words(Str(kNone));
     return row;
   }
-  row.cells[kArea] = {FormatFigure(r.As, format), run.fields.Text9, CellState::kPlain};
+  const ShownBars shown = ShowBars(r, !no_pair);
+  row.cells[kArea] = {AreaText(FormatFigure(r.As, format), shown), run.fields.Text9,
+                      CellState::kPlain, CellKind::kFigure};
   std::vector<std::string> failed, hints;
   bool section = false;
   for (const Check& check : r.checks) {
@@ -382,7 +389,7 @@ TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
     row.cells[kFailures] =
         Words(FailingWithEveryPair(run.failing_with_every_pair), CellState::kFails);
   } else {
-    row.cells[kArrangement] = Words(Arrangement(r));
+    row.cells[kArrangement] = Words(shown.arrangement);
     std::string names = Join(failed, kListJoin);
     // The best bars already tried every pair: say what will mend the section.
     if (section && run.mode == SpanTableMode::kBestBars) names += ". " + Str(kSectionAdvice);
@@ -419,7 +426,17 @@ constexpr TableColumn kSuggestionColumnTitles[] = {
     {"وزن (kg/m)", "weight_kg_per_m"},
 };
 
-std::string CsvField(const std::string& text) {
+// A text a spreadsheet would take for a formula (or, with a tab or CR first, mangle) is
+// shown as text: an apostrophe goes before it.
+std::string GuardedText(const std::string& text) {
+  if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos) {
+    return text;
+  }
+  return "'" + text;
+}
+
+std::string CsvField(const std::string& raw, CellKind kind) {
+  const std::string text = kind == CellKind::kText ? GuardedText(raw) : raw;
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
   for (char c : text) {
@@ -429,14 +446,15 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
-template <typename Cells, typename Text>
-std::string CsvLine(const Cells& cells, Text text) {
+template <typename Cells, typename Field>
+std::string CsvLine(const Cells& cells, Field field) {
   std::string line;
   bool first = true;
   for (const auto& cell : cells) {
     if (!first) line += ',';
     first = false;
-    line += CsvField(text(cell));
+    const auto [text, kind] = field(cell);
+    line += CsvField(text, kind);
   }
   return line + "\r\n";
 }
@@ -450,19 +468,6 @@ std::string Figure::WithUnit() const {
 
 Figure MakeFigure(double value, std::string_view unit, const NumberFormat& format) {
   return {value, FormatFigure(value, format), FormatDouble(value, format), unit};
-}
-
-std::string Arrangement(Whole d1, double count, Whole d2) {
-  std::string bars = std::to_string(kMainBarCount) + "T" + FormatWhole(d1);
-  // Whole bars only; none at all when the count is zero, negative or not a number.
-  const double whole = std::floor(count);
-  if (!(whole > 0)) return bars;
-  return bars + " + " + FormatDouble(whole, NumberFormat{}) + "T" + FormatWhole(d2);
-}
-
-std::string Arrangement(const DesignRecord& record) {
-  if (record.last_step < DesignStep::kCountBox) return {};
-  return Arrangement(record.d1, record.N, record.d2);
 }
 
 Verdict VerdictOf(const Check& check) {
@@ -506,7 +511,7 @@ std::vector<InputRow> ViewInputs(const JoistFields& fields, std::string_view ski
 }
 
 DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
-                      const DesignRecord& record, const NumberFormat& format) {
+                      const DesignRecord& record, const NumberFormat& format, bool pair_suits) {
   DesignView view;
   view.completed = outcome.completed();
   view.inputs = ViewInputs(fields);
@@ -526,15 +531,17 @@ DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
   view.area = MakeFigure(record.As, kCm2, format);
   view.area_exact = "As = " + fields.Text9 + " " + fields.Text20;
   for (const Check& check : record.checks) view.checks.push_back(writer.Row(check));
-  view.bars = writer.Bars(fields);
+  view.bars = writer.Bars(fields, pair_suits);
   view.messages = Messages(fields);
   return view;
 }
 
 std::string Csv(const TableView& table) {
-  std::string csv = CsvLine(table.columns, [](const TableColumn& c) { return Str(c.title); });
+  std::string csv = CsvLine(
+      table.columns, [](const TableColumn& c) { return std::pair(Str(c.title), CellKind::kText); });
   for (const TableRow& row : table.rows) {
-    csv += CsvLine(row.cells, [](const TableCell& cell) { return cell.full; });
+    csv +=
+        CsvLine(row.cells, [](const TableCell& cell) { return std::pair(cell.full, cell.kind); });
   }
   return csv;
 }
@@ -554,11 +561,11 @@ TableView ViewSuggestions(const std::vector<BarSuggestion>& pairs, const NumberF
     row.cells = {
         Words("T" + FormatWhole(pair.d1)),
         pair.reinforcing_needed() ? Words("T" + FormatWhole(pair.d2)) : Words(Str(kNotNeeded)),
-        Words(Arrangement(pair.d1, pair.bars, pair.d2)),
+        Words(pair.shown.arrangement),
         Number(pair.required, format),
-        Number(pair.provided, format),
+        Number(pair.shown.provided, format),
         Number(pair.excess, format),
-        Number(pair.weight, format),
+        Number(pair.shown.weight, format),
     };
     table.rows.push_back(std::move(row));
   }
@@ -568,7 +575,7 @@ TableView ViewSuggestions(const std::vector<BarSuggestion>& pairs, const NumberF
 SpanChartView ViewSpanChart(const std::vector<SpanRow>& rows, const NumberFormat& format) {
   SpanChartView chart;
   chart.span_title = kSpanColumnTitles[kSpanColumn].title;
-  chart.area_title = "سطح مقطع آرماتور (cm2)";
+  chart.area_title = "سطح مقطع (cm2)";
   chart.series = {{"As لازم", "required", {}, {}},
                   {"Asmin", "least", {}, {}},
                   {"Asmax", "most", {}, {}},
@@ -586,7 +593,8 @@ SpanChartView ViewSpanChart(const std::vector<SpanRow>& rows, const NumberFormat
     }
     const bool no_pair =
         row.mode == SpanTableMode::kBestBars && row.suggestion != SuggestionStatus::kSuits;
-    if (r.last_step >= DesignStep::kCountBox && !no_pair) add(3, r.ProvidedArea());
+    const ShownBars shown = ShowBars(r, !no_pair);
+    if (shown.shown) add(3, shown.provided);
     if (SpanTableRow(row, format).failing) chart.failing_spans.push_back(row.span);
   }
   return chart;

@@ -25,6 +25,7 @@
 #include "joist_fields.h"
 #include "number_text.h"
 #include "run_outcome.h"
+#include "shown_bars.h"
 #include "span_table.h"
 
 namespace zelvar {
@@ -43,20 +44,6 @@ struct Figure {
 // `value` with its unit, to engineering precision and in full.
 //   MakeFigure(226018.764865399, "kg.cm", ".") -> {"226019", "226018.764865399", "kg.cm"}
 Figure MakeFigure(double value, std::string_view unit, const NumberFormat& format);
-
-// ---------------------------------------------------------------------------------------
-// Bar arrangements: one rule for every count.
-
-// The bars along the joist: the two main bars, then the reinforcing bars when there are
-// any. `count` is the number of reinforcing bars (floor(N) for a run; a fraction is cut
-// down); a count of zero or below, or NaN, means none.
-//   (10, 6, 8) -> "2T10 + 6T8" ; (18, 0, 8) -> "2T18" ; (12, -1, 10) -> "2T12"
-// Never "+ 0T8" nor "+ -1T10".
-std::string Arrangement(Whole d1, double count, Whole d2);
-
-// The arrangement a run shows, or "" when the run ended before it wrote the count box
-// (DesignStep::kCountBox).
-std::string Arrangement(const DesignRecord& record);
 
 // ---------------------------------------------------------------------------------------
 // The rows of one run.
@@ -133,9 +120,11 @@ struct BarRow {
 
 // The bars chosen.
 struct BarsView {
-  std::string arrangement;    // Arrangement(record): "2T10 + 6T8"
-  Figure provided;            // A1 + floor(N) x 3.14 d2^2 / 400, cm2 (no bars: only A1)
-  FormulaLine provided_line;  // "As,provided = A1 + n × 3.14 × d2² ÷ 400 = ..."
+  ShownBars shown;            // ShowBars(record): the one source of the figures below
+  std::string arrangement;    // shown.arrangement: "2T10 + 6T8"
+  Figure provided;            // shown.provided: A1 + max(0, floor(N)) x 3.14 d2^2 / 400, cm2
+  FormulaLine provided_line;  // "As,provided = A1 + n × 3.14 × d2² ÷ 400 = ..."; quantity
+                              // empty when no bars are shown
   std::vector<BarRow> bars;   // A, B, C, E and the lattice height
 };
 
@@ -167,8 +156,12 @@ struct DesignView {
 //   defaults, T10 / T8 -> area_exact "As = 4.54160233277327 cm2", area.text "4.542",
 //   bars.arrangement "2T10 + 6T8", checks[1].lines[0].Substituted()
 //   "hmin = (3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100) = 24.59 cm"
+// `pair_suits` false: the run is the stand-in of a joist type for which no pair of the
+// lists passes; its sheet shows no arrangement and no provided steel (bar A "—", the
+// provided line empty, shown.shown false), and its As names the bars it was computed with.
 DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
-                      const DesignRecord& record, const NumberFormat& format);
+                      const DesignRecord& record, const NumberFormat& format,
+                      bool pair_suits = true);
 
 // The inputs alone, as the boxes hold them (for a span table or the suggestions, which show
 // the inputs they hold fixed). `skip` leaves one out ("Text5" in a span table).
@@ -180,10 +173,15 @@ std::vector<InputRow> ViewInputs(const JoistFields& fields, std::string_view ski
 // The state of a cell where it matters for colour; never compare a cell's text.
 enum class CellState { kPlain, kPasses, kFails, kNote };
 
+// What a cell holds: words, or a figure. A file writer guards words (a spreadsheet must
+// not run a text as a formula) and writes figures as they are.
+enum class CellKind { kText, kFigure };
+
 struct TableCell {
   std::string text;  // for people: engineering precision, Persian words
   std::string full;  // for CSV and JSON: every digit of a figure; words as `text`
   CellState state = CellState::kPlain;
+  CellKind kind = CellKind::kText;
 };
 
 struct TableColumn {
@@ -204,8 +202,12 @@ struct TableView {
 
 // RFC 4180 CSV, UTF-8: one header row of the column titles, then each row's `full` texts;
 // every line ends in CRLF; a field holding a comma, a quote, CR or LF is quoted with its
-// quotes doubled ("," may be the decimal separator). No byte-order mark.
+// quotes doubled ("," may be the decimal separator). No byte-order mark. A text cell (and a
+// title) that begins with "=", "+", "-", "@", tab or CR gets an apostrophe before it, so a
+// spreadsheet shows it instead of running it as a formula; a figure cell is written as it
+// is ("-3" stays a number).
 //   {"a", "b"} / {"3,5", "x\"y"} -> "a,b\r\n\"3,5\",\"x\"\"y\"\r\n"
+//   a text cell "=1+2" -> "'=1+2" ; a figure cell "-2.5" -> "-2.5"
 std::string Csv(const TableView& table);
 
 // The columns of the span table, as indices into TableView::columns and TableRow::cells.
@@ -260,7 +262,7 @@ struct ChartSeries {
 };
 struct SpanChartView {
   std::string_view span_title;      // the axis of the spans: "دهانه Le (m)"
-  std::string_view area_title;      // the axis of the areas: "سطح مقطع آرماتور (cm2)"
+  std::string_view area_title;      // the axis of the areas: "سطح مقطع (cm2)"
   std::vector<ChartSeries> series;  // required, least, most, provided: in this order
   std::vector<double> failing_spans;  // spans whose row fails (TableRow::failing)
 };

@@ -270,7 +270,9 @@ const Check* DesignRecord::find(CheckId id) const {
 
 double DesignRecord::ProvidedArea() const {
   const double one_bar = factors::kPi * d2 * d2 / factors::kBarAreaDivisor;
-  return A1 + std::floor(N) * one_bar;
+  // A count below 0 shows no reinforcing bar: it never takes steel away from the main bars.
+  const double shown = std::floor(N) > 0 ? std::floor(N) : 0;
+  return A1 + shown * one_bar;
 }
 
 RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format, DesignRecord* record) {

@@ -101,10 +101,12 @@ struct DesignRecord {
 
   const Check* find(CheckId id) const;
 
-  // The steel the arrangement shows: the two main bars (A1) plus the floor(N) reinforcing
-  // bars of 3.14 x d2^2 / 400 cm2 each. Meaningful once the run has written the count box
-  // (DesignStep::kCountBox).
+  // The steel the arrangement shows: the two main bars (A1) plus the max(0, floor(N))
+  // reinforcing bars of 3.14 x d2^2 / 400 cm2 each. When the main bars alone exceed the need
+  // (N < 0) no reinforcing bar is shown and none is taken away. Meaningful once the run has
+  // written the count box (DesignStep::kCountBox).
   //   defaults with T10 / T8 -> 1.57 + 6 x 0.5024 = 4.5844 cm2
+  //   2T22 at 3 m            -> A1 = 3.14 x 1.1^2 x 2 = 7.5988 cm2 (N below 0)
   double ProvidedArea() const;
 };
 

@@ -502,4 +502,24 @@ std::string FormatDouble(double value, const NumberFormat& format) {
 
 std::string FormatWhole(Whole value) { return std::to_string(value); }
 
+namespace {
+
+double ReadBack(const std::string& text, double value) {
+  double shown = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), shown);
+  return error == std::errc{} && end == text.data() + text.size() ? shown : value;
+}
+
+}  // namespace
+
+double AsShownDouble(double value) {
+  if (!std::isfinite(value)) return value;
+  return ReadBack(FormatDouble(value, NumberFormat{}), value);
+}
+
+double AsShownSingle(float value) {
+  if (!std::isfinite(value)) return value;
+  return ReadBack(FormatSingle(value, NumberFormat{}), value);
+}
+
 }  // namespace zelvar

@@ -116,6 +116,13 @@ std::string FormatSingle(float value, const NumberFormat& format);
 //   5.8 -> "5.8" ; 116.0 -> "116" ; 4.54160233277327 -> itself ; 1E+15 -> "1E+15"
 std::string FormatDouble(double value, const NumberFormat& format);
 
+// The Double that FormatDouble (FormatSingle) shows for `value`, read back: the number whose
+// shortest decimal form is the box's text, for a file that writes numbers as figures.
+//   2.7632000000000003 -> 2.7632 ; 5.8f -> 5.8 (not 5.800000190734863) ; 1/3.0 -> 0.333333333333333
+// Infinities and NaN come back as they are.
+double AsShownDouble(double value);
+double AsShownSingle(float value);
+
 // The decimal integer, "-" before negative values: 620 -> "620", -1 -> "-1".
 std::string FormatWhole(Whole value);
 

@@ -31,7 +31,7 @@ struct SpanRow {
   JoistFields fields;   // the field set after the run, its Text5 = FormatDouble(span)
   DesignRecord record;  // every quantity and check of the run
   // kBestBars only: whether a pair suits the span (kSuits: `fields` holds the lightest), and
-  // when none does, the checks that fail with every pair.
+  // the checks that fail with every pair (BarSuggestions::failing_with_every_pair).
   SpanTableMode mode = SpanTableMode::kChosenBars;
   SuggestionStatus suggestion = SuggestionStatus::kSuits;
   std::vector<CheckId> failing_with_every_pair;

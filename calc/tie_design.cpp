@@ -8,7 +8,10 @@
 
 namespace zelvar {
 
-RunOutcome TieBarRun(TieFields& fields, const NumberFormat& format) {
+namespace {
+
+// The run itself; `diameter` receives the bar's diameter, mm, when it completes.
+RunOutcome RunTie(TieFields& fields, const NumberFormat& format, float* diameter_mm) {
   RunOutcome outcome;
   outcome.run = RunKind::kTie;
 
@@ -47,7 +50,23 @@ RunOutcome TieBarRun(TieFields& fields, const NumberFormat& format) {
     }
   }
   fields.Text2 = std::string(messages::kTieCaption) + "=" + "T" + FormatSingle(diameter, format);
+  if (diameter_mm != nullptr) *diameter_mm = diameter;
   return outcome;
+}
+
+}  // namespace
+
+RunOutcome TieBarRun(TieFields& fields, const NumberFormat& format) {
+  return RunTie(fields, format, nullptr);
+}
+
+TieBarRow TieBarFor(float area, const NumberFormat& format) {
+  TieBarRow row;
+  row.fields.Text1 = FormatSingle(area, format);
+  float diameter = 0;
+  row.outcome = RunTie(row.fields, format, &diameter);
+  if (row.outcome.completed()) row.bar = "T" + FormatSingle(diameter, format);
+  return row;
 }
 
 }  // namespace zelvar

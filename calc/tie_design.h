@@ -14,4 +14,14 @@ namespace zelvar {
 // a negative area ends it with kArithmeticError at step 4. Text2 then keeps its text.
 RunOutcome TieBarRun(TieFields& fields, const NumberFormat& format);
 
+// One intermediate tie as a table shows it: the area as its box shows it, run through
+// TieBarRun exactly as the tie window runs it, and the bar alone.
+struct TieBarRow {
+  TieFields fields;    // after the run: Text1 the area, Text2 the diameter line
+  RunOutcome outcome;  // how the run ended
+  std::string bar;     // the bar of the top and of the bottom: "T12"; "" unless completed
+};
+//   2.0f -> Text1 "2", bar "T12" ; -1.0f -> arithmetic error at step 4, bar ""
+TieBarRow TieBarFor(float area, const NumberFormat& format);
+
 }  // namespace zelvar

@@ -485,7 +485,7 @@ struct ProjectCommand {
     }
     const std::vector<ScheduleRow> rows = FloorSchedule(*read.project, format);
     if (csv) {
-      out += cli::ScheduleCsv(rows, format);
+      out += cli::ScheduleCsv(*read.project, rows, format);
     } else if (common.json) {
       out += cli::ScheduleJson(*read.project, rows, format);
     } else {
@@ -657,7 +657,7 @@ int ParsePrintArguments(std::span<const std::string> args, PrintRequest& request
     const int status = ParsePrint(args, request, printed, told);
     if (status != kExitCompleted) request.document = PrintRequest::Document::kNone;
     out += cli::EscapeForTerminal(printed);
-    err += cli::EscapeForTerminal(told);
+    err += cli::ForTerminal(told);
     return status;
   } catch (const std::exception& e) {
     err += "zelvar-print: internal error: " + std::string(e.what()) + "\n";
@@ -676,7 +676,7 @@ int RunCli(std::span<const std::string> args, std::string& out, std::string& err
     const int status = Run(args, printed, told, machine_output);
     // Box texts are echoed as typed: on a terminal, an escape sequence in one would act.
     out += machine_output ? printed : cli::EscapeForTerminal(printed);
-    err += cli::EscapeForTerminal(told);
+    err += cli::ForTerminal(told);
     return status;
   } catch (const std::exception& e) {
     // Nothing above throws for any argument vector; this is the last guard of a front end

@@ -39,7 +39,8 @@ Json ChecksJson(const DesignRecord& record, const DesignView& view) {
     entry["demand"] = check.demand;
     entry["limit"] = check.limit;
     entry["ratio"] = check.ratio;
-    entry["passed"] = check.passed;
+    // A lower limit that raised As is met by the raised As: it passes, its verdict "raised".
+    entry["passed"] = VerdictOf(check) != Verdict::kFails;
     entry["verdict"] = VerdictKey(VerdictOf(check));
     if (i < view.checks.size()) {
       const CheckRow& row = view.checks[i];
@@ -144,7 +145,12 @@ std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, doubl
     entry["span"] = row.span;
     entry.update(
         DesignObject(row.fields, row.outcome, format, with_checks ? &row.record : nullptr));
-    entry["arrangement"] = Arrangement(row.record);
+    const bool pair_suits =
+        mode == SpanTableMode::kChosenBars || row.suggestion == SuggestionStatus::kSuits;
+    const ShownBars shown = ShowBars(row.record, pair_suits);
+    entry["arrangement"] = shown.shown ? Json(shown.arrangement) : Json(nullptr);
+    entry["provided"] = shown.shown ? Json(shown.provided) : Json(nullptr);
+    entry["weight_per_metre"] = shown.shown ? Json(shown.weight) : Json(nullptr);
     if (mode == SpanTableMode::kBestBars) {
       entry["suggestion"] = SuggestionKey(row.suggestion);
       Json failing = Json::array();
@@ -177,7 +183,7 @@ std::string SuggestJson(const JoistFields& base, const BarSuggestions& found,
     entry["extra"] = s.d2;
     entry["bars"] = static_cast<int>(s.bars);
     entry["reinforcing_needed"] = s.reinforcing_needed();
-    entry["arrangement"] = Arrangement(s.d1, s.bars, s.d2);
+    entry["arrangement"] = s.shown.arrangement;
     entry["provided"] = s.provided;
     entry["required"] = s.required;
     entry["excess"] = s.excess;

@@ -24,7 +24,8 @@ namespace zelvar::cli {
 
 // Every box of JoistFields by name, then "List1" and "List2" as their selected indices.
 // With a `record`, also "checks": [{"id": "least-depth", "demand": 24.58, "limit": 25,
-// "ratio": 0.98, "passed": true, "verdict": "passes"}, ...] in the order made (a completed
+// "ratio": 0.98, "passed": true, "verdict": "passes"}, ...] in the order made ("passed" is
+// false only for the verdict "fails": a lower limit that raised As passes, "raised"; a completed
 // run's checks also with "name", "rule", "unit", "lines": [{"quantity": "hmin", "formula":
 // "(Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100)", "figures": "(3000 ÷ 6700 + 0.4) × ...", "value":
 // 24.585..., "unit": "cm"}, ...] and "comparison"), and "quantities": {"DL": 620, ...,
@@ -36,13 +37,16 @@ std::string DesignJson(const JoistFields& fields, const RunOutcome& outcome,
 std::string TieJson(const TieFields& fields, const RunOutcome& outcome, const NumberFormat& format);
 
 // {"span_from": 3, "span_to": 7.5, "span_step": 0.25, "bars": "chosen", "rows": [{"span": 3,
-// "status": ..., "fields": {...}, "arrangement": "2T10 + 1T8"}, ...]}: each row the object
-// DesignJson gives for that span's run, with the span (m) first and the arrangement last
-// ("" for a run that ended before the count); checks and quantities only `with_checks`.
-// With the best bars ("bars": "best") each row also has "suggestion" ("suits",
-// "no-pair-suits", "cannot-design", "input-error") and "failing_with_every_pair" (check
-// ids, when no pair suits); its "fields" hold the pair chosen (where none suits, the bars
-// given, or T6 / T6).
+// "status": ..., "fields": {...}, "arrangement": "2T10 + 1T8", "provided": 3.5724,
+// "weight_per_metre": 2.804334}, ...]}: each row the object DesignJson gives for that span's
+// run, with the span (m) first and the bars shown last (ShowBars: all three null for a run
+// that ended before the count, and where no pair suits); checks and quantities only
+// `with_checks`. With the best bars ("bars": "best") each row also has "suggestion"
+// ("suits", "no-pair-suits", "cannot-design", "input-error") and "failing_with_every_pair"
+// (the ids of the checks that fail with every pair whose run completed, on every row, a
+// "suits" row included; empty when none does or no pair completed); its "fields" hold the
+// pair chosen (where none suits, the bars given, or T6 / T6: the bars the As was computed
+// with).
 std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, double to_m,
                           double step_m, const NumberFormat& format, bool with_checks,
                           SpanTableMode mode = SpanTableMode::kChosenBars);

@@ -1,9 +1,11 @@
 #include "cli/project_report.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "calc/check_terms.h"
 #include "calc/run_outcome.h"
+#include "calc/tie_design.h"
 #include "cli/report.h"
 
 namespace zelvar::cli {
@@ -14,6 +16,31 @@ std::size_t EndedEarly(const std::vector<ScheduleRow>& rows) {
   for (const ScheduleRow& row : rows) count += !row.design.outcome.completed();
   return count;
 }
+
+// The ties as a second table, or a line saying there are none.
+std::string TiesText(const Project& project, const NumberFormat& format) {
+  std::string out = "کلاف هاي مياني:\n";
+  if (project.ties.empty()) return out + "کلاف مياني در اين پروژه تعريف نشده است.\n\n";
+  const TableView ties = ViewTies(project, format);
+  std::vector<std::vector<std::string>> lines(1);
+  for (const TableColumn& column : ties.columns) lines.front().emplace_back(column.title);
+  for (const TableRow& row : ties.rows) {
+    std::vector<std::string>& cells = lines.emplace_back();
+    for (const TableCell& cell : row.cells) cells.push_back(cell.text);
+  }
+  return out + Columns(lines) + "\n";
+}
+
+// A figure as its box shows it: 5.8f as 5.8, 2.7632000000000003 as 2.7632.
+// A whole figure is written whole: a span of 3 as 3, not 3.0.
+nlohmann::ordered_json ShownNumber(double shown) {
+  if (std::trunc(shown) == shown && std::fabs(shown) < 9007199254740992.0) {
+    return static_cast<long long>(shown);
+  }
+  return shown;
+}
+nlohmann::ordered_json Shown(double value) { return ShownNumber(AsShownDouble(value)); }
+nlohmann::ordered_json Shown(float value) { return ShownNumber(AsShownSingle(value)); }
 
 }  // namespace
 
@@ -31,15 +58,17 @@ std::string ScheduleText(const Project& project, const std::vector<ScheduleRow>&
     lines.push_back(cells);
   }
   out += Columns(lines) + "\n";
-  out += "تعداد کل تيرچه ها: " + std::to_string(TotalJoistCount(project)) + "\n";
+  out += "تعداد کل تيرچه ها: " + std::to_string(TotalJoistCount(project)) + "\n\n";
+  out += TiesText(project, format);
   const std::size_t early = EndedEarly(rows);
   if (early == 0) return out + "status: ok\n";
   return out + "status: " + std::to_string(early) + " of " + std::to_string(rows.size()) +
          " joist types ended early\n";
 }
 
-std::string ScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
-  return FloorScheduleCsv(rows, format);
+std::string ScheduleCsv(const Project& project, const std::vector<ScheduleRow>& rows,
+                        const NumberFormat& format) {
+  return FloorCsv(project, rows, format);
 }
 
 std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>& rows,
@@ -53,7 +82,7 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
     const bool completed = design.outcome.completed();
     Json own = Json::object();
     for (std::size_t i = 0; i < kFloorInputCount; ++i) {
-      if (row.type.overrides[i]) own[std::string(FloorInputKey(i))] = *row.type.overrides[i];
+      if (row.type.overrides[i]) own[std::string(FloorInputKey(i))] = Shown(*row.type.overrides[i]);
     }
     Json bars;
     if (row.type.bars.lightest_passing) {
@@ -69,15 +98,16 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
     for (const CheckId id : row.failing) failing.push_back(CheckKey(id));
     Json joist;
     joist["mark"] = row.type.mark;
-    joist["span"] = row.type.span;
+    joist["span"] = Shown(row.type.span);
     joist["count"] = row.type.count;
     joist["own_inputs"] = own;
     joist["bars"] = bars;
     joist["status"] = StatusName(design.outcome.status);
     joist["message"] = OutcomeMessage(design.outcome, format);
-    joist["As"] = completed ? Json(design.record.As) : Json(nullptr);
-    joist["provided"] = completed ? Json(row.provided_area) : Json(nullptr);
-    joist["weight_per_metre"] = completed ? Json(row.weight_per_metre) : Json(nullptr);
+    joist["As"] = completed ? Shown(design.record.As) : Json(nullptr);
+    joist["arrangement"] = row.bars.shown ? Json(row.bars.arrangement) : Json(nullptr);
+    joist["provided"] = row.bars.shown ? Shown(row.bars.provided) : Json(nullptr);
+    joist["weight_per_metre"] = row.bars.shown ? Shown(row.bars.weight) : Json(nullptr);
     joist["passed"] = row.passed;
     joist["failing"] = failing;
     Json cells = Json::object();
@@ -92,6 +122,26 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
   root["project"] = project.details.name;
   root["total_count"] = TotalJoistCount(project);
   root["joists"] = joists;
+  const TableView ties = ViewTies(project, format);
+  Json tie_list = Json::array();
+  for (std::size_t i = 0; i < project.ties.size(); ++i) {
+    const Tie& tie = project.ties[i];
+    const TieBarRow run = TieBarFor(tie.area, format);
+    Json entry;
+    entry["mark"] = tie.mark;
+    entry["area"] = Shown(tie.area);
+    entry["bar"] = run.outcome.completed() ? Json(run.bar) : Json(nullptr);
+    entry["status"] = StatusName(run.outcome.status);
+    entry["message"] = OutcomeMessage(run.outcome, format);
+    entry["note"] = tie.note;
+    Json cells = Json::object();
+    for (std::size_t c = 0; c < ties.columns.size(); ++c) {
+      cells[std::string(ties.columns[c].key)] = ties.rows[i].cells[c].text;
+    }
+    entry["cells"] = cells;
+    tie_list.push_back(entry);
+  }
+  root["ties"] = tie_list;
   return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

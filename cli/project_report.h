@@ -11,18 +11,24 @@
 
 namespace zelvar::cli {
 
-// The project's name, its joist types in columns, the total count of joists, then "ok" or how
-// many types ended early.
+// The project's name, its joist types in columns, the total count of joists, the ties
+// (mark, area, bar, note) or a line saying there are none, then "ok" or how many types
+// ended early.
 std::string ScheduleText(const Project& project, const std::vector<ScheduleRow>& rows,
                          const NumberFormat& format);
 
-// calc's CSV of the schedule: one header row of the column titles, then the full figures.
-std::string ScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format);
+// calc's CSV of the schedule: one header row of the column titles, then the full figures;
+// where the project has ties, an empty line and the ties' table (calc's CSV again).
+std::string ScheduleCsv(const Project& project, const std::vector<ScheduleRow>& rows,
+                        const NumberFormat& format);
 
 // {"status", "project", "total_count", "joists": [{"mark", "span", "count", "own_inputs",
-//  "bars", "status", "message", "As", "provided", "weight_per_metre", "passed", "failing",
-//  "cells"}]}: figures as JSON numbers at full precision, "cells" the schedule's cells
-//  for people by column key.
+//  "bars", "status", "message", "As", "arrangement", "provided", "weight_per_metre",
+//  "passed", "failing", "cells"}], "ties": [{"mark", "area", "bar", "status", "message",
+//  "note", "cells"}]}: figures as JSON numbers as the boxes show them (a span of 5.8 is 5.8,
+//  an area 2.7632), "cells" the cells for people by column key. "arrangement", "provided"
+//  and "weight_per_metre" are null where no bars are shown (a run that ended early, or no
+//  pair passes: then "bars" names the pair As was computed with).
 std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>& rows,
                          const NumberFormat& format);
 

@@ -138,8 +138,10 @@ std::string BarsSection(const BarsView& bars) {
   for (const BarRow& bar : bars.bars) {
     rows.push_back({std::string(bar.mark), bar.text, std::string(bar.caption)});
   }
-  return Title(captions::kBarsHeading, "bars") + Columns(rows) + "    " +
-         bars.provided_line.Symbols() + "\n    " + bars.provided_line.Substituted() + "\n";
+  std::string text = Title(captions::kBarsHeading, "bars") + Columns(rows);
+  if (!bars.shown.shown) return text;
+  return text + "    " + bars.provided_line.Symbols() + "\n    " +
+         bars.provided_line.Substituted() + "\n";
 }
 
 }  // namespace

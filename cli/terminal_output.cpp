@@ -47,6 +47,39 @@ std::string EscapeForTerminal(std::string_view text) {
   return out;
 }
 
+std::string ForTerminal(std::string_view message) {
+  std::string out;
+  std::size_t copied = 0;  // the bytes of `message` before this are in `out`
+  for (std::size_t pos = 0; pos < message.size();) {
+    const std::size_t isolate = pos;
+    if (utf8::NextCodePoint(message, pos) != 0x2066) continue;
+    // The isolate's own end, unless another reordering control comes first.
+    std::size_t end = pos;
+    char32_t cp = 0;
+    std::size_t content_end = end;
+    while (end < message.size()) {
+      content_end = end;
+      cp = utf8::NextCodePoint(message, end);
+      if (IsReorderingControl(cp)) break;
+    }
+    if (cp != 0x2069) continue;
+    // The left-to-right marks a window's path keeps inside the pair at each end are the
+    // program's own too.
+    constexpr std::string_view kMark = "\u200E";
+    std::size_t content = pos;
+    if (message.substr(content, content_end - content).starts_with(kMark)) {
+      content += kMark.size();
+    }
+    if (message.substr(content, content_end - content).ends_with(kMark)) {
+      content_end -= kMark.size();
+    }
+    out += EscapeForTerminal(message.substr(copied, isolate - copied));
+    out += EscapeForTerminal(message.substr(content, content_end - content));
+    copied = pos = end;
+  }
+  return out + EscapeForTerminal(message.substr(copied));
+}
+
 std::string WriteAndClose(std::FILE* stream, std::string_view text) {
   if (text.empty()) {
     return std::fflush(stream) == 0 ? std::string() : std::string(std::strerror(errno));

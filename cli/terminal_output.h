@@ -22,6 +22,16 @@ namespace zelvar::cli {
 // such characters comes back unchanged.
 std::string EscapeForTerminal(std::string_view text);
 
+// A message of the program's own for a terminal. The program holds a path, a key or a typed
+// text inside a Persian sentence between a left-to-right isolate and its end (U+2066 ...
+// U+2069); on a terminal those two would only show as escapes, so a pair around a text that
+// holds no other embedding, override or isolate is left out, with a left-to-right mark (U+200E)
+// at either end inside it, which a window's path carries. Everything else is made safe as
+// EscapeForTerminal makes it, an unpaired isolate and the contents of a pair included.
+//   "پرونده «\u2066/a/b.zelvar\u2069» باز نمي شود" -> "پرونده «/a/b.zelvar» باز نمي شود"
+//   "\u2066a\u202Eb\u2069" -> "\\u2066a\\u202Eb\\u2069" (a typed override stays in sight)
+std::string ForTerminal(std::string_view message);
+
 // Writes all of `text` to `stream`, flushes it and closes it. Returns an empty text when every
 // byte reached the file or pipe, otherwise why not ("No space left on device"). With nothing
 // to write the stream is only flushed, so a command that prints nothing does not fail

@@ -40,7 +40,7 @@ int Print(const PrintRequest& request, std::string& err) {
   if (request.document == PrintRequest::Document::kProject) {
     const zelvar::ProjectReadResult read = zelvar::LoadProjectFile(request.project_file);
     if (!read.project) {
-      err += "zelvar-print: " + read.error + "\n";
+      err += zelvar::cli::ForTerminal("zelvar-print: " + read.error + "\n");
       return zelvar::kExitUsage;
     }
     saved = zelvar::SaveFloorReportPdf(*read.project, request.format, Text(request.output));
@@ -68,7 +68,7 @@ int Print(const PrintRequest& request, std::string& err) {
     }
   }
   if (!saved) {
-    err += "zelvar-print: " + saved.message.toStdString() + "\n";
+    err += zelvar::cli::ForTerminal("zelvar-print: " + saved.message.toStdString() + "\n");
     return zelvar::kExitOutputFailed;
   }
   return status;

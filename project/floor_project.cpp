@@ -11,20 +11,40 @@ namespace {
 constexpr std::string_view kInputKeys[kFloorInputCount] = {"dl",  "ll",    "fc",      "fy",
                                                             "span", "block", "spacing", "slab"};
 
-// The number after `prefix` in `mark`, or 0 when the mark is not prefix + digits.
+// Numbers of marks the program counts on from: nine digits, so that the next one always fits
+// a mark and an int.
+constexpr int kLargestMarkNumber = 999999999;
+
+// The number after `prefix` in `mark`, or 0 when the mark is not prefix + digits of at most
+// kLargestMarkNumber.
 int MarkNumber(std::string_view mark, std::string_view prefix) {
   if (!mark.starts_with(prefix) || mark.size() == prefix.size()) return 0;
-  int number = 0;
+  long long number = 0;
   const char* end = mark.data() + mark.size();
   const auto [stop, error] = std::from_chars(mark.data() + prefix.size(), end, number);
-  return error == std::errc{} && stop == end && number > 0 ? number : 0;
+  return error == std::errc{} && stop == end && number > 0 && number <= kLargestMarkNumber
+             ? static_cast<int>(number)
+             : 0;
 }
 
+// prefix + the number after the highest in use; one in use beyond the counted numbers
+// ("J1000000000") is stepped over.
 template <typename Items>
 std::string NextMark(const Items& items, std::string_view prefix) {
-  int highest = 0;
-  for (const auto& item : items) highest = std::max(highest, MarkNumber(item.mark, prefix));
-  return std::string(prefix) + std::to_string(highest + 1);
+  long long highest = 0;
+  for (const auto& item : items)
+    highest = std::max<long long>(highest, MarkNumber(item.mark, prefix));
+  const auto taken = [&](const std::string& mark) {
+    for (const auto& item : items) {
+      if (item.mark == mark) return true;
+    }
+    return false;
+  };
+  std::string mark;
+  do {
+    mark = std::string(prefix) + std::to_string(++highest);
+  } while (taken(mark));
+  return mark;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "calc/check_terms.h"
 #include "calc/figure_text.h"
 #include "calc/run_outcome.h"
+#include "calc/tie_design.h"
 
 namespace zelvar {
 namespace {
@@ -37,6 +38,7 @@ constexpr TableColumn kColumns[kColumnCount] = {
 };
 
 constexpr std::string_view kListJoin = " ، ";
+constexpr std::string_view kNoFigure = "—";  // no bars shown: no area and no weight
 
 std::string Str(std::string_view text) { return std::string(text); }
 
@@ -52,11 +54,15 @@ TableCell Quantity(double value, const NumberFormat& format) {
   TableCell cell;
   cell.text = FormatFigure(value, format);
   cell.full = FormatDouble(value, format);
+  cell.kind = CellKind::kFigure;
   return cell;
 }
 
-TableCell Single(float value, const NumberFormat& format) {
-  return Words(FormatSingle(value, format));
+// A figure as its box shows it, in full as well.
+TableCell BoxFigureCell(std::string text) {
+  TableCell cell = Words(std::move(text));
+  cell.kind = CellKind::kFigure;
+  return cell;
 }
 
 std::string OwnInputs(const JoistType& type, const NumberFormat& format) {
@@ -88,10 +94,7 @@ ScheduleRow ScheduleRowFor(const Project& project, const JoistType& type,
     if (!check.passed && check.id != CheckId::kLowerSteel) row.failing.push_back(check.id);
   }
   row.passed = row.design.outcome.completed() && row.failing.empty();
-  if (row.design.outcome.completed()) {
-    row.provided_area = record.ProvidedArea();
-    row.weight_per_metre = kSteelKgPerCm2Metre * row.provided_area;
-  }
+  if (row.design.outcome.completed()) row.bars = ShowBars(record, !row.design.no_pair_passes);
   return row;
 }
 
@@ -117,20 +120,26 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
     TableRow cells;
     cells.cells.resize(kColumnCount);
     cells.cells[kMark] = Words(row.type.mark);
-    cells.cells[kSpan] = Single(row.type.span, format);
-    cells.cells[kCount] = Words(std::to_string(row.type.count));
+    cells.cells[kSpan] = BoxFigureCell(FormatSingle(row.type.span, format));
+    cells.cells[kCount] = BoxFigureCell(std::to_string(row.type.count));
     cells.cells[kOwnInputs] = Words(OwnInputs(row.type, format));
     std::string bars;
     if (row.type.bars.lightest_passing) {
       bars = design.no_pair_passes ? "هيچ جفت ميلگردي از فهرست ها قابل قبول نيست"
                                    : "سبکترين قابل قبول: ";
     }
-    if (completed && !design.no_pair_passes) bars += Arrangement(design.record);
+    bars += row.bars.arrangement;
     cells.cells[kBars] = Words(bars, design.no_pair_passes ? CellState::kFails : CellState::kPlain);
     if (completed) {
       cells.cells[kAs] = Quantity(design.record.As, format);
-      cells.cells[kProvided] = Quantity(row.provided_area, format);
-      cells.cells[kWeight] = Quantity(row.weight_per_metre, format);
+      cells.cells[kAs].text = AreaText(cells.cells[kAs].text, row.bars);
+      if (row.bars.shown) {
+        cells.cells[kProvided] = Quantity(row.bars.provided, format);
+        cells.cells[kWeight] = Quantity(row.bars.weight, format);
+      } else {
+        cells.cells[kProvided] = Words(Str(kNoFigure));
+        cells.cells[kWeight] = Words(Str(kNoFigure));
+      }
     }
     std::vector<std::string> failing;
     for (const CheckId id : row.failing) failing.push_back(Str(CheckCaption(id)));
@@ -156,8 +165,38 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
   return view;
 }
 
+TableView ViewTies(const Project& project, const NumberFormat& format) {
+  static constexpr TableColumn kTieColumns[] = {
+      {"علامت", "mark"},
+      {"سطح مقطع آرماتور طولي (cm2)", "area_cm2"},
+      {"قطر ميلگرد بالا و پايين", "bar"},
+      {"يادداشت", "note"},
+  };
+  TableView view;
+  view.columns.assign(std::begin(kTieColumns), std::end(kTieColumns));
+  for (const Tie& tie : project.ties) {
+    const TieBarRow run = TieBarFor(tie.area, format);
+    TableRow row;
+    row.cells = {Words(tie.mark), BoxFigureCell(run.fields.Text1), Words(run.bar), Words(tie.note)};
+    if (!run.outcome.completed()) {
+      row.failing = true;
+      row.hint = OutcomeMessage(run.outcome, format);
+      row.cells[2] = Words(row.hint, CellState::kFails);
+    }
+    view.rows.push_back(std::move(row));
+  }
+  return view;
+}
+
 std::string FloorScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
   return Csv(ViewFloorSchedule(rows, format));
+}
+
+std::string FloorCsv(const Project& project, const std::vector<ScheduleRow>& rows,
+                     const NumberFormat& format) {
+  std::string csv = FloorScheduleCsv(rows, format);
+  if (project.ties.empty()) return csv;
+  return csv + "\r\n" + Csv(ViewTies(project, format));
 }
 
 }  // namespace zelvar

@@ -20,10 +20,10 @@ struct ScheduleRow {
   bool passed = false;  // the run completed and every check passed (the lower steel limit
                         // only raises As and never fails a joist)
   std::vector<CheckId> failing;  // the checks that did not pass, in run order
-  // The bottom (tensile) bars: their area and their weight per metre of joist, 0.785 kg per
-  // cm2 and metre; what the design defines, not a bar length or a total weight.
-  double provided_area = 0;     // cm2
-  double weight_per_metre = 0;  // kg/m
+  // The bottom (tensile) bars as printed (calc's ShowBars): the arrangement, its area and its
+  // weight per metre of joist, 0.785 kg per cm2 and metre; what the design defines, not a bar
+  // length or a total weight. Not shown for a run that ended early, nor where no pair passes.
+  ShownBars bars;
 };
 
 // One row per joist type, in the project's order.
@@ -39,13 +39,26 @@ long long TotalJoistCount(const Project& project);
 //   weight of the bottom bars per metre (kg/m), verdict, failing checks
 // Own inputs are the type's figures apart from the floor's, by symbol: "DL = 720 ، t = 6".
 // Bars are the arrangement ("2T12 + 1T8"); for the lightest passing pair it follows
-// "سبکترين قابل قبول: ", and where no pair passes the cell says so. Figures are to 4
+// "سبکترين قابل قبول: ", and where no pair passes the cell says so, the provided steel and
+// the weight are "—" and the As names the bars it was computed with. Figures are to 4
 // significant digits (full digits in `full`); the verdict is "قبول", "رد" or, for a run that
 // ended early, "ناتمام" with the run's message under the failing checks.
 TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFormat& format);
 
 // The schedule as CSV (calc's one writer): the column titles, then the full figures.
 std::string FloorScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format);
+
+// The floor as CSV, as the schedule window saves it and zelvar-cli project --csv prints it:
+// the schedule, then, where the project has ties, an empty line and the ties' table.
+std::string FloorCsv(const Project& project, const std::vector<ScheduleRow>& rows,
+                     const NumberFormat& format);
+
+// The intermediate ties of the floor, one row each, in the project's order; columns:
+//   mark, area (cm2, as its box shows it), the bar of the top and of the bottom, note
+// The bar is TieBarFor's, the tie window's own run ("T12"); where the run ends early the
+// cell holds its message, marked as failing.
+//   K1 of 2 cm2 -> "K1", "2", "T12", ""
+TableView ViewTies(const Project& project, const NumberFormat& format);
 
 // The symbol and the words of each of the eight inputs, as the main window's captions name
 // them: ("DL", "بار مرده وارده بر سقف", "kg/m2").

@@ -4,12 +4,19 @@
 #include <set>
 
 #include "project/project_file.h"
+#include "project/project_rules.h"
 #include "project/utf8_text.h"
 
 namespace zelvar {
 namespace {
 
 std::string Quoted(std::string_view text) { return QuotedLeftToRight(text); }
+
+// A sentence of the rules as one clause of a line's message, which ends with the period.
+std::string Clause(std::string sentence) {
+  if (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
+  return sentence;
+}
 
 std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -108,16 +115,21 @@ JoistCsvImport ImportJoistTypesCsv(std::string_view text, const Project& project
     return result;
   }
   std::vector<Line> lines = SplitLines(text, Separator(text));
-  if (!lines.empty() && lines.front().cells.size() >= 2 &&
-      !Figure(lines.front().cells[1], format).ok()) {
-    lines.erase(lines.begin());  // the header
+  // A header names the columns: none of its cells is a figure. A first line with a figure in
+  // it is a joist type, however badly written, and is told as one.
+  if (!lines.empty() && !lines.front().unterminated_quote) {
+    bool any_figure = false;
+    for (const std::string& cell : lines.front().cells) {
+      any_figure = any_figure || Figure(cell, format).ok();
+    }
+    if (!any_figure) lines.erase(lines.begin());
   }
   if (lines.empty()) {
     result.errors.push_back("پرونده CSV هيچ سطري از تيرچه ندارد (علامت، دهانه، تعداد).");
     return result;
   }
   std::set<std::string> marks;
-  for (const JoistType& type : project.joists) marks.insert(type.mark);
+  for (const JoistType& type : project.joists) marks.insert(TrimmedMark(type.mark));
   std::vector<JoistType> types;
   for (const Line& line : lines) {
     const std::string at = "سطر " + std::to_string(line.number) + ": ";
@@ -133,25 +145,31 @@ JoistCsvImport ImportJoistTypesCsv(std::string_view text, const Project& project
     JoistType type;
     type.bars.lightest_passing = true;
     std::vector<std::string> problems;
-    type.mark = line.cells[0];
-    bool control = false;
-    for (const char c : type.mark) control = control || static_cast<unsigned char>(c) < 0x20;
-    if (type.mark.empty() || CharacterCount(type.mark) > kMaxMarkLength || control) {
-      problems.push_back("علامت " + Quoted(type.mark) + " بايد 1 تا " +
-                         std::to_string(kMaxMarkLength) + " حرف باشد");
+    const TextCheck mark = CheckText(ProjectText::kJoistMark, line.cells[0]);
+    type.mark = TrimmedMark(line.cells[0]);
+    if (!mark.ok()) {
+      problems.push_back(Clause(TextMessage(ProjectText::kJoistMark, mark, line.cells[0])));
     } else if (!marks.insert(type.mark).second) {
-      problems.push_back("علامت " + Quoted(type.mark) + " تکراري است");
+      problems.push_back(
+          Clause(TextMessage(ProjectText::kJoistMark, {TextFault::kTaken}, type.mark)));
     }
     const ParsedSingle span = Figure(line.cells[1], format);
-    if (span.ok()) {
+    const FigureFault span_fault =
+        span.ok() ? CheckFigure(ProjectFigure::kInput, BoxFigure(span.value), kSpanInput)
+                  : FigureFault::kNotANumber;
+    if (span_fault == FigureFault::kNone) {
       type.span = BoxFigure(span.value);
+    } else if (span.error == ParseError::kOverflow) {
+      problems.push_back("دهانه " + Quoted(line.cells[1]) + " بيش از حد بزرگ است");
+    } else if (span.ok()) {
+      problems.push_back("دهانه " + Quoted(line.cells[1]) + " بايد بزرگتر از صفر باشد (مانند 4" +
+                         format.decimal_separator + "2)");
     } else {
       problems.push_back("دهانه " + Quoted(line.cells[1]) + " عدد نيست (مانند 4" +
                          format.decimal_separator + "2)");
     }
     const ParsedSingle count = Figure(line.cells[2], format);
-    if (count.ok() && count.value >= 1 && count.value <= kMaxJoistCount &&
-        std::floor(count.value) == count.value) {
+    if (count.ok() && CheckFigure(ProjectFigure::kCount, count.value) == FigureFault::kNone) {
       type.count = static_cast<int>(count.value);
     } else {
       problems.push_back("تعداد " + Quoted(line.cells[2]) + " بايد عدد صحيحي از 1 تا " +

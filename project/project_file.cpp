@@ -9,6 +9,8 @@
 #include <system_error>
 #include <utility>
 
+#include "project/json_places.h"
+#include "project/project_rules.h"
 #include "project/user_file.h"
 #include "project/utf8_text.h"
 
@@ -17,12 +19,19 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A reason the file is refused; caught at the top of ReadProject.
+// A reason the file is refused; caught at the top of ReadProject, which adds the line and
+// column of the value at `pointer` (of its character `decoded`, a byte of the decoded text).
 struct Refusal {
   std::string message;
+  std::optional<std::string> pointer;
+  std::optional<std::size_t> decoded;
 };
 
-[[noreturn]] void Refuse(std::string message) { throw Refusal{std::move(message)}; }
+[[noreturn]] void Refuse(std::string message) { throw Refusal{std::move(message), {}, {}}; }
+[[noreturn]] void RefuseAt(const std::string& pointer, std::string message,
+                           std::optional<std::size_t> decoded = std::nullopt) {
+  throw Refusal{std::move(message), pointer, decoded};
+}
 
 std::string Quoted(std::string_view text) { return QuotedLeftToRight(text); }
 
@@ -112,25 +121,30 @@ std::string Where(const std::string& pointer) { return Quoted(pointer.empty() ? 
 
 const Json& Object(const Json& value, const std::string& where,
                    std::initializer_list<std::string_view> keys) {
-  if (!value.is_object()) Refuse(Where(where) + " بايد يک شيء JSON {...} باشد.");
+  if (!value.is_object()) RefuseAt(where, Where(where) + " بايد يک شيء JSON {...} باشد.");
   for (const auto& [key, member] : value.items()) {
     bool known = false;
     for (const std::string_view name : keys) known = known || key == name;
-    if (!known) Refuse("کليد " + Quoted(key) + " در " + Where(where) + " شناخته نيست.");
+    if (!known) {
+      RefuseAt(Pointer(where, key),
+               "کليد " + Quoted(key) + " در " + Where(where) + " شناخته نيست.");
+    }
   }
   return value;
 }
 
 const Json& Member(const Json& object, std::string_view key, const std::string& where) {
   const auto found = object.find(std::string(key));
-  if (found == object.end()) Refuse(Where(where) + " کليد " + Quoted(key) + " را ندارد.");
+  if (found == object.end()) RefuseAt(where, Where(where) + " کليد " + Quoted(key) + " را ندارد.");
   return *found;
 }
 
 // A figure as a box would read it: the number's shortest text through ParseSingle, so that
-// its range is the range of a typed figure, kept as the figure the box then shows.
-float Figure(const Json& value, const std::string& where) {
-  if (!value.is_number()) Refuse(Where(where) + " بايد عدد باشد.");
+// its range is the range of a typed figure, kept as the figure the box then shows, and then
+// within the range of `which` (project_rules.h).
+float Figure(const Json& value, const std::string& where, ProjectFigure which,
+             std::size_t input = 0) {
+  if (!value.is_number()) RefuseAt(where, Where(where) + " بايد عدد باشد.");
   std::string text;
   if (value.is_number_unsigned()) {
     text = std::to_string(value.get<std::uint64_t>());
@@ -138,18 +152,23 @@ float Figure(const Json& value, const std::string& where) {
     text = std::to_string(value.get<std::int64_t>());
   } else {
     const double number = value.get<double>();
-    if (!std::isfinite(number)) Refuse("عدد " + Where(where) + " بيش از حد بزرگ است.");
+    if (!std::isfinite(number)) RefuseAt(where, "عدد " + Where(where) + " بيش از حد بزرگ است.");
     char digits[64];
     const auto result = std::to_chars(digits, digits + sizeof digits, number);
     text.assign(digits, result.ptr);
   }
   const ParsedSingle parsed = ParseSingle(text, NumberFormat{});
   if (parsed.error == ParseError::kOverflow) {
-    Refuse("عدد " + Where(where) + " بيش از حد بزرگ است (بزرگترين عدد قابل قبول " +
-           FormatSingle(3.4028235e38f, NumberFormat{}) + ").");
+    RefuseAt(where, "عدد " + Where(where) + " بيش از حد بزرگ است (بزرگترين عدد قابل قبول " +
+                        FormatSingle(3.4028235e38f, NumberFormat{}) + ").");
   }
-  if (!parsed.ok()) Refuse(Where(where) + " عددي نيست که برنامه بخواند.");
-  return BoxFigure(parsed.value);
+  if (!parsed.ok()) RefuseAt(where, Where(where) + " عددي نيست که برنامه بخواند.");
+  const float figure = BoxFigure(parsed.value);
+  const FigureFault fault = CheckFigure(which, figure, input);
+  if (fault != FigureFault::kNone) {
+    RefuseAt(where, Where(where) + ": " + FigureMessage(which, fault, NumberFormat{}, input));
+  }
+  return figure;
 }
 
 long long WholeNumber(const Json& value, const std::string& where, long long least,
@@ -158,37 +177,36 @@ long long WholeNumber(const Json& value, const std::string& where, long long lea
   if (value.is_number_unsigned()) {
     const auto number = value.get<std::uint64_t>();
     if (number > static_cast<std::uint64_t>(most) || static_cast<long long>(number) < least) {
-      Refuse(Where(where) + range);
+      RefuseAt(where, Where(where) + range);
     }
     return static_cast<long long>(number);
   }
-  if (!value.is_number_integer()) Refuse(Where(where) + range);
+  if (!value.is_number_integer()) RefuseAt(where, Where(where) + range);
   const auto number = value.get<std::int64_t>();
-  if (number < least || number > most) Refuse(Where(where) + range);
+  if (number < least || number > most) RefuseAt(where, Where(where) + range);
   return number;
 }
 
-// A text of at most `most` characters; a one-line text holds no control characters, a
-// multi-line one only tabs and line ends.
-std::string Text(const Json& value, const std::string& where, std::size_t most, bool lines) {
-  if (!value.is_string()) Refuse(Where(where) + " بايد متن باشد.");
+// A text as the rules of `which` allow it; a refused character is named with its line and
+// column in the file.
+std::string Text(const Json& value, const std::string& where, ProjectText which) {
+  if (!value.is_string()) RefuseAt(where, Where(where) + " بايد متن باشد.");
   const std::string& text = value.get_ref<const std::string&>();
-  if (CharacterCount(text) > most) {
-    Refuse(Where(where) + " بيش از " + Number(static_cast<long long>(most)) + " حرف دارد.");
-  }
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool allowed = byte >= 0x20 || (lines && (c == '\n' || c == '\r' || c == '\t'));
-    if (!allowed) Refuse(Where(where) + " نويسه کنترلي دارد.");
+  const TextCheck check = CheckText(which, text);
+  if (!check.ok()) {
+    const bool character = check.fault != TextFault::kTooLong && check.fault != TextFault::kEmpty;
+    RefuseAt(where, Where(where) + ": " + TextMessage(which, check, text),
+             character ? std::optional<std::size_t>(check.at) : std::nullopt);
   }
   return text;
 }
 
-std::string Mark(const Json& value, const std::string& where, std::set<std::string>& used) {
-  std::string mark = Text(value, where, kMaxMarkLength, false);
-  if (mark.find_first_not_of(' ') == std::string::npos) Refuse(Where(where) + " خالي است.");
+// A mark, trimmed of its blanks, and not one an earlier joist type (tie) of the file has.
+std::string Mark(const Json& value, const std::string& where, ProjectText which,
+                 std::set<std::string>& used) {
+  std::string mark = TrimmedMark(Text(value, where, which));
   if (!used.insert(mark).second) {
-    Refuse("علامت " + Quoted(mark) + " در " + Where(where) + " تکراري است.");
+    RefuseAt(where, Where(where) + ": " + TextMessage(which, {TextFault::kTaken}, mark));
   }
   return mark;
 }
@@ -199,6 +217,9 @@ constexpr std::string ProjectDetails::*kDetailFields[] = {
     &ProjectDetails::name,    &ProjectDetails::client, &ProjectDetails::site,
     &ProjectDetails::engineer, &ProjectDetails::licence, &ProjectDetails::date,
     &ProjectDetails::notes};
+constexpr ProjectText kDetailTexts[] = {
+    ProjectText::kName,    ProjectText::kClient, ProjectText::kSite, ProjectText::kEngineer,
+    ProjectText::kLicence, ProjectText::kDate,   ProjectText::kNotes};
 
 ProjectDetails ReadDetails(const Json& value, const std::string& where) {
   Object(value, where, {"name", "client", "site", "engineer", "licence", "date", "notes"});
@@ -206,9 +227,7 @@ ProjectDetails ReadDetails(const Json& value, const std::string& where) {
   for (std::size_t i = 0; i < std::size(kDetailKeys); ++i) {
     const auto found = value.find(std::string(kDetailKeys[i]));
     if (found == value.end()) continue;
-    const bool notes = kDetailKeys[i] == "notes";
-    details.*kDetailFields[i] = Text(*found, Pointer(where, kDetailKeys[i]),
-                                     notes ? kMaxNotesLength : kMaxDetailLength, notes);
+    details.*kDetailFields[i] = Text(*found, Pointer(where, kDetailKeys[i]), kDetailTexts[i]);
   }
   return details;
 }
@@ -217,7 +236,8 @@ FloorInputs ReadFloor(const Json& value, const std::string& where) {
   Object(value, where, {"dl", "ll", "fc", "fy", "span", "block", "spacing", "slab"});
   FloorInputs floor{};
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
-    floor[i] = Figure(Member(value, FloorInputKey(i), where), Pointer(where, FloorInputKey(i)));
+    floor[i] = Figure(Member(value, FloorInputKey(i), where), Pointer(where, FloorInputKey(i)),
+                      ProjectFigure::kInput, i);
   }
   return floor;
 }
@@ -240,8 +260,8 @@ BarChoice ReadBars(const Json& value, const std::string& where) {
   BarChoice bars;
   if (value.is_string()) {
     if (value.get_ref<const std::string&>() != kLightestPassing) {
-      Refuse(Where(where) + " بايد " + Quoted(kLightestPassing) +
-             " (سبکترين جفت قابل قبول) يا {\"main\": ..., \"extra\": ...} باشد.");
+      RefuseAt(where, Where(where) + " بايد " + Quoted(kLightestPassing) +
+                          " (سبکترين جفت قابل قبول) يا {\"main\": ..., \"extra\": ...} باشد.");
     }
     bars.lightest_passing = true;
     return bars;
@@ -255,8 +275,10 @@ BarChoice ReadBars(const Json& value, const std::string& where) {
 JoistType ReadJoist(const Json& value, const std::string& where, std::set<std::string>& marks) {
   Object(value, where, {"mark", "span", "count", "overrides", "bars", "note"});
   JoistType type;
-  type.mark = Mark(Member(value, "mark", where), Pointer(where, "mark"), marks);
-  type.span = Figure(Member(value, "span", where), Pointer(where, "span"));
+  type.mark =
+      Mark(Member(value, "mark", where), Pointer(where, "mark"), ProjectText::kJoistMark, marks);
+  type.span = Figure(Member(value, "span", where), Pointer(where, "span"), ProjectFigure::kInput,
+                     kSpanInput);
   type.count = static_cast<int>(
       WholeNumber(Member(value, "count", where), Pointer(where, "count"), 1, kMaxJoistCount));
   if (const auto found = value.find("overrides"); found != value.end()) {
@@ -265,12 +287,14 @@ JoistType ReadJoist(const Json& value, const std::string& where, std::set<std::s
     for (std::size_t i = 0; i < kFloorInputCount; ++i) {
       if (i == kSpanInput) continue;
       const auto input = found->find(std::string(FloorInputKey(i)));
-      if (input != found->end()) type.overrides[i] = Figure(*input, Pointer(at, FloorInputKey(i)));
+      if (input != found->end()) {
+        type.overrides[i] = Figure(*input, Pointer(at, FloorInputKey(i)), ProjectFigure::kInput, i);
+      }
     }
   }
   type.bars = ReadBars(Member(value, "bars", where), Pointer(where, "bars"));
   if (const auto found = value.find("note"); found != value.end()) {
-    type.note = Text(*found, Pointer(where, "note"), kMaxDetailLength, true);
+    type.note = Text(*found, Pointer(where, "note"), ProjectText::kJoistNote);
   }
   return type;
 }
@@ -278,10 +302,11 @@ JoistType ReadJoist(const Json& value, const std::string& where, std::set<std::s
 Tie ReadTie(const Json& value, const std::string& where, std::set<std::string>& marks) {
   Object(value, where, {"mark", "area", "note"});
   Tie tie;
-  tie.mark = Mark(Member(value, "mark", where), Pointer(where, "mark"), marks);
-  tie.area = Figure(Member(value, "area", where), Pointer(where, "area"));
+  tie.mark =
+      Mark(Member(value, "mark", where), Pointer(where, "mark"), ProjectText::kTieMark, marks);
+  tie.area = Figure(Member(value, "area", where), Pointer(where, "area"), ProjectFigure::kTieArea);
   if (const auto found = value.find("note"); found != value.end()) {
-    tie.note = Text(*found, Pointer(where, "note"), kMaxDetailLength, true);
+    tie.note = Text(*found, Pointer(where, "note"), ProjectText::kTieNote);
   }
   return tie;
 }
@@ -290,7 +315,7 @@ const Json& List(const Json& object, std::string_view key, std::size_t most,
                  std::string_view what) {
   const std::string where = Pointer("", key);
   const Json& list = Member(object, key, "");
-  if (!list.is_array()) Refuse(Where(where) + " بايد فهرست [...] باشد.");
+  if (!list.is_array()) RefuseAt(where, Where(where) + " بايد فهرست [...] باشد.");
   if (list.size() > most) {
     Refuse("پرونده " + Number(static_cast<long long>(list.size())) + " " + std::string(what) +
            " دارد؛ برنامه حداکثر " + Number(static_cast<long long>(most)) + " را مي پذيرد (" +
@@ -312,7 +337,7 @@ void CheckFormat(const Json& root) {
   if (!version->is_number_integer() ||
       (version->is_number_unsigned() ? version->get<std::uint64_t>() < 1
                                      : version->get<std::int64_t>() < 1)) {
-    Refuse(Where("/version") + " بايد عدد صحيح 1 يا بزرگتر باشد.");
+    RefuseAt("/version", Where("/version") + " بايد عدد صحيح 1 يا بزرگتر باشد.");
   }
   if (version->is_number_unsigned() &&
       version->get<std::uint64_t>() > static_cast<std::uint64_t>(kProjectFormatVersion)) {
@@ -330,7 +355,24 @@ Project Read(std::string_view text) {
   }
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) Refuse("پرونده خالي است.");
   CheckBytes(text);
+  // What the parser would let pass: a key given twice (the last would win) and anything after
+  // the value (the parser stops at a NUL byte and ignores the rest).
+  const JsonScan scan = ScanJson(text);
+  if (scan.finding == JsonFinding::kRepeatedKey) {
+    Refuse("کليد " + Quoted(scan.key) + " در " + Where(scan.pointer) + " دو بار آمده است (" +
+           Place(text, scan.offset) + ").");
+  }
+  if (scan.finding == JsonFinding::kAfterValue) {
+    Refuse(std::string(text[scan.offset] == '\0'
+                           ? "پس از پايان داده هاي پروژه بايت صفر (NUL) آمده است"
+                           : "پس از پايان داده هاي پروژه متن ديگري آمده است") +
+           " (" + Place(text, scan.offset) + ").");
+  }
   const Json root = Parse(text);
+  // The parser took what the walk did not: refused where the walk stopped, never read.
+  if (scan.finding == JsonFinding::kMalformed) {
+    Refuse("متن پرونده JSON درست نيست (" + Place(text, scan.offset) + ").");
+  }
   CheckFormat(root);
   Object(root, "", {"format", "version", "project", "floor", "joists", "ties"});
 
@@ -374,6 +416,28 @@ Json FigureJson(float value) {
 
 Json DiameterJson(Whole mm) { return mm < 0 ? Json(nullptr) : Json(static_cast<int>(mm)); }
 
+// The message with the line and column of the value (or of the character of it) refused,
+// after the value's pointer: "«/joists/1/mark» (سطر 30، ستون 16): ...".
+std::string WithPlace(std::string_view text, const Refusal& refusal) {
+  std::size_t offset = FindJsonValue(text, *refusal.pointer);
+  if (offset == std::string::npos) return refusal.message;
+  if (refusal.decoded && offset < text.size() && text[offset] == '"') {
+    const std::size_t at = OffsetInJsonString(text, offset, *refusal.decoded);
+    if (at != std::string::npos) offset = at;
+  }
+  const std::string place = " (" + Place(text, offset) + ")";
+  std::string message = refusal.message;
+  const std::string where = Where(*refusal.pointer);
+  if (const std::size_t at = message.find(where); at != std::string::npos) {
+    message.insert(at + where.size(), place);
+  } else if (!message.empty() && message.back() == '.') {
+    message.insert(message.size() - 1, place);
+  } else {
+    message += place;
+  }
+  return message;
+}
+
 }  // namespace
 
 ProjectReadResult ReadProject(std::string_view text) {
@@ -382,6 +446,7 @@ ProjectReadResult ReadProject(std::string_view text) {
     result.project = Read(text);
   } catch (const Refusal& refusal) {
     result.error = refusal.message;
+    if (refusal.pointer) result.error = WithPlace(text, refusal);
   } catch (const std::exception&) {
     // Nothing above throws but the refusals; the last guard of a reader that must not throw.
     result.error = "پرونده خوانده نشد.";
@@ -389,7 +454,9 @@ ProjectReadResult ReadProject(std::string_view text) {
   return result;
 }
 
-std::string WriteProject(const Project& project) {
+namespace {
+
+std::string FileText(const Project& project) {
   Json root;
   root["format"] = kProjectFormatName;
   root["version"] = kProjectFormatVersion;
@@ -433,6 +500,26 @@ std::string WriteProject(const Project& project) {
   root["ties"] = ties;
   // A text that is not UTF-8 (the project's own texts always are) is written with U+FFFD.
   return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace
+
+ProjectWriteResult WriteProject(const Project& project) {
+  ProjectWriteResult result;
+  result.error = ProjectProblem(project);
+  if (!result.error.empty()) return result;
+  std::string text = FileText(project);
+  // Read back as it will be opened: a file that would not open, or not as this project, is
+  // not written. The rules above refuse all of it first; this holds whatever they miss.
+  const ProjectReadResult read = ReadProject(text);
+  if (!read.project) {
+    result.error = "پرونده اين پروژه دوباره باز نمي شود: " + read.error;
+  } else if (*read.project != project) {
+    result.error = "پرونده اين پروژه، آن را همان گونه که هست باز نمي کند.";
+  } else {
+    result.text = std::move(text);
+  }
+  return result;
 }
 
 ProjectReadResult LoadProjectFile(const std::string& path) {

@@ -43,18 +43,29 @@ struct ProjectReadResult {
 };
 
 // Reads a whole project file. Every figure goes through ParseSingle as a typed one would, and
-// is kept as the figure a box shows (BoxFigure). Anything else than a complete, valid file of
+// is kept as the figure a box shows (BoxFigure); every text and figure is held to the rules
+// of project_rules.h, and marks are trimmed. Anything else than a complete, valid file of
 // this format gives no project and a message naming the place: a line and column for a text
-// that is not JSON (or not UTF-8, or truncated, or nested too deep), a JSON pointer such as
-// «/joists/1/span» for a value of the wrong type or range, a missing or unknown key. A file
-// of a newer format version is refused as a whole. Never throws.
-//   "{}" -> no project, "... کليد «format» ..." ; WriteProject(p) -> p
+// that is not JSON (or not UTF-8, or truncated, or nested too deep), for a key given twice in
+// one object and for anything after the JSON value (a NUL byte included); a JSON pointer
+// such as «/joists/1/span» and the line and column of the value for a value of the wrong
+// type or range, or of the very character for a control or direction character in a text;
+// a missing or unknown key. A file of a newer format version is refused as a whole. Never
+// throws.
+//   "{}" -> no project, "... کليد «format» ..." ; *WriteProject(p).text -> p
 ProjectReadResult ReadProject(std::string_view text);
+
+struct ProjectWriteResult {
+  std::optional<std::string> text;  // the whole file, when the project may be saved
+  std::string error;                // otherwise: what the reader would refuse, in Persian
+};
 
 // The project as a file: keys in a fixed order, two-blank indentation, UTF-8 text (not
 // \u escapes), a newline at the end. The same project always gives the same bytes, and
-// ReadProject gives it back.
-std::string WriteProject(const Project& project);
+// ReadProject gives it back. A project the reader would refuse or read otherwise (a control
+// character in a note, a mark of 17 characters, a span of 0: ProjectProblem, project_rules.h)
+// gives no text and the reason, so that no save writes a file that does not open again.
+ProjectWriteResult WriteProject(const Project& project);
 
 // Reads the file at `path` (at most kMaxProjectFileBytes + 1 bytes of it) and then as
 // ReadProject. Every message names the file: "پرونده «/a/b.zelvar» خوانده نشد: ..." for

@@ -121,24 +121,15 @@ void AddTies(ReportPages& pages, const Project& project, const NumberFormat& for
     pages.Add("<p>" + Escaped(QStringLiteral("کلاف مياني در اين پروژه تعريف نشده است.")) + "</p>");
     return;
   }
-  const QStringList headings = {
-      Escaped(QStringLiteral("علامت")), Escaped(QStringLiteral("سطح مقطع آرماتور طولي (cm2)")),
-      Escaped(QStringLiteral("قطر ميلگرد بالا و پايين")), Escaped(QStringLiteral("يادداشت"))};
+  const TableView view = ViewTies(project, format);
+  QStringList headings;
+  for (const TableColumn& column : view.columns) headings << Escaped(Utf8(column.title));
   const int table = pages.StartTable(
       html::TableStart() + html::RtlRow(headings, "th", QString(), kTieWidths) + "</table>");
-  for (const Tie& tie : project.ties) {
-    TieFields fields;
-    fields.Text1 = FormatSingle(tie.area, format);
-    const RunOutcome outcome = TieBarRun(fields, format);
-    const std::size_t equals = fields.Text2.rfind('=');
-    const QString bar = outcome.completed() && equals != std::string::npos
-                            ? html::Ltr(Utf8(std::string_view(fields.Text2).substr(equals + 1)))
-                            : Escaped(Utf8(OutcomeMessage(outcome, format)));
-    pages.Add(html::TableStart() +
-                  html::RtlRow({Escaped(Utf8(tie.mark)), html::Ltr(Utf8(fields.Text1)), bar,
-                                Escaped(Utf8(tie.note))},
-                               "td", QString(), kTieWidths) +
-                  "</table>",
+  for (const TableRow& row : view.rows) {
+    QStringList cells;
+    for (const TableCell& cell : row.cells) cells << html::CellHtml(cell);
+    pages.Add(html::TableStart() + html::RtlRow(cells, "td", QString(), kTieWidths) + "</table>",
               ReportPages::Keep::kAlone, table);
   }
 }
@@ -151,8 +142,10 @@ ReportPages BuildReport(const Project& project, const NumberFormat& format) {
   AddTies(pages, project, format);
   // One calculation sheet per joist type, with its own sketches.
   for (const ScheduleRow& row : rows) {
-    DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record, QImage(),
-                            QImage()};
+    DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record,
+                            QImage(),          QImage(),           !row.design.no_pair_passes};
+    // Where no pair passes, the sketches show no bars either.
+    if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
     if (snapshot.outcome.completed()) MainWindow::DrawSketches(snapshot, format);
     const SheetHeading heading{Utf8(project.details.name), Utf8(project.details.engineer),
                                Utf8(row.type.mark)};

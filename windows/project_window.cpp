@@ -25,7 +25,9 @@
 #include <memory>
 
 #include "project/project_file.h"
+#include "project/project_rules.h"
 #include "windows/floor_report.h"
+#include "windows/project_editing.h"
 #include "windows/schedule_window.h"
 #include "windows/toolkit/file_dialog.h"
 #include "windows/toolkit/form.h"
@@ -241,12 +243,11 @@ void ProjectWindow::SelectType(std::size_t index) {
   const JoistType& type = project_.joists[index];
   JoistFields fields = FieldsFor(project_, type, format_);
   if (type.bars.lightest_passing) {
-    // The lists show the pair the schedule designs with.
+    // The lists show the pair the schedule designs with; where no pair passes, the pair its
+    // As was computed with, so the window shows the same As as the schedule and the print.
     const JoistDesign design = DesignJoistType(project_, type, format_);
-    if (!design.no_pair_passes) {
-      fields.List1 = design.fields.List1;
-      fields.List2 = design.fields.List2;
-    }
+    fields.List1 = design.fields.List1;
+    fields.List2 = design.fields.List2;
   }
   showing_ = true;
   main_->ShowFields(fields);
@@ -271,9 +272,12 @@ void ProjectWindow::BoxesEdited() {
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     const auto* box = toolkit::Find<QLineEdit>(main_, boxes[i].name);
     if (box == nullptr) continue;
-    const ParsedSingle parsed = ParseSingle(box->text().toStdString(), format_);
-    if (!parsed.ok()) continue;
-    const float figure = BoxFigure(parsed.value);
+    // A figure the project may not hold (a span of 0, a negative load) is left to the run
+    // to refuse, as a text that does not read is.
+    const FigureRead read =
+        ReadFigure(ProjectFigure::kInput, box->text().toStdString(), format_, i);
+    if (!read.ok()) continue;
+    const float figure = read.value;
     if (i == kSpanInput) {
       type.span = figure;
     } else if (figure == project_.floor[i]) {
@@ -294,8 +298,7 @@ void ProjectWindow::ListsChosen() {
   // The pair the lists show for "lightest passing" is not a choice of the user's.
   if (type.bars.lightest_passing) {
     const JoistDesign design = DesignJoistType(project_, type, format_);
-    if (!design.no_pair_passes && design.fields.List1 == fields.List1 &&
-        design.fields.List2 == fields.List2) {
+    if (design.fields.List1 == fields.List1 && design.fields.List2 == fields.List2) {
       return;
     }
   }
@@ -365,7 +368,14 @@ bool ProjectWindow::SaveAs() {
 }
 
 bool ProjectWindow::SaveTo(const QString& path) {
-  const std::string text = WriteProject(project_);
+  // A project the file could not give back is not saved: the save says why and the work
+  // stays unsaved, instead of a file that then does not open.
+  const ProjectWriteResult written = WriteProject(project_);
+  if (!written.text) {
+    Report(QStringLiteral("پروژه ذخيره نشد: ") + Utf8(written.error));
+    return false;
+  }
+  const std::string& text = *written.text;
   const toolkit::SaveOutcome saved = toolkit::SaveFile(path, [&](QIODevice& file) {
     return file.write(text.data(), static_cast<qint64>(text.size())) ==
            static_cast<qint64>(text.size());
@@ -424,39 +434,61 @@ void ProjectWindow::EditDetails() {
     const char* name;
     QString caption;
     std::string ProjectDetails::*text;
+    ProjectText rule;
   };
   const Line lines[] = {
-      {"DetailName", QStringLiteral("نام پروژه"), &ProjectDetails::name},
-      {"DetailClient", QStringLiteral("کارفرما"), &ProjectDetails::client},
-      {"DetailSite", QStringLiteral("محل پروژه"), &ProjectDetails::site},
-      {"DetailEngineer", QStringLiteral("مهندس طراح"), &ProjectDetails::engineer},
-      {"DetailLicence", QStringLiteral("شماره پروانه"), &ProjectDetails::licence},
-      {"DetailDate", QStringLiteral("تاريخ"), &ProjectDetails::date},
+      {"DetailName", QStringLiteral("نام پروژه"), &ProjectDetails::name, ProjectText::kName},
+      {"DetailClient", QStringLiteral("کارفرما"), &ProjectDetails::client, ProjectText::kClient},
+      {"DetailSite", QStringLiteral("محل پروژه"), &ProjectDetails::site, ProjectText::kSite},
+      {"DetailEngineer", QStringLiteral("مهندس طراح"), &ProjectDetails::engineer,
+       ProjectText::kEngineer},
+      {"DetailLicence", QStringLiteral("شماره پروانه"), &ProjectDetails::licence,
+       ProjectText::kLicence},
+      {"DetailDate", QStringLiteral("تاريخ"), &ProjectDetails::date, ProjectText::kDate},
   };
+  // Why a typed or pasted text was refused, under the boxes.
+  auto* refusal = new QLabel(&dialog);
+  refusal->setObjectName(QStringLiteral("DetailsNote"));
+  refusal->setWordWrap(true);
+  const TellRefusal tell = [refusal](const QString& message) { refusal->setText(message); };
   std::vector<QLineEdit*> boxes;
   for (const Line& line : lines) {
     auto* box = new QLineEdit(Utf8(project_.details.*line.text), &dialog);
     box->setObjectName(QString::fromLatin1(line.name));
-    box->setMaxLength(static_cast<int>(kMaxDetailLength));
+    box->setValidator(new ProjectTextValidator(line.rule, tell, box));
     box->setMinimumWidth(360);
     form->addRow(line.caption, box);
     boxes.push_back(box);
   }
   auto* notes = new QPlainTextEdit(Utf8(project_.details.notes), &dialog);
   notes->setObjectName(QStringLiteral("DetailNotes"));
+  RefuseInPlainText(notes, ProjectText::kNotes, tell);
   form->addRow(QStringLiteral("يادداشت ها"), notes);
+  form->addRow(refusal);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تاييد"));
   buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("انصراف"));
   form->addRow(buttons);
-  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  // The boxes refuse as the user types; a text set otherwise is held to the same rules here.
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+    QString refused;
+    for (std::size_t i = 0; i < std::size(lines) && refused.isEmpty(); ++i) {
+      refused = TextRefusal(lines[i].rule, boxes[i]->text());
+    }
+    if (refused.isEmpty()) refused = TextRefusal(ProjectText::kNotes, notes->toPlainText());
+    if (!refused.isEmpty()) {
+      refusal->setText(refused);
+      return;
+    }
+    dialog.accept();
+  });
   connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   if (dialog.exec() != QDialog::Accepted) return;
   ProjectDetails details = project_.details;
   for (std::size_t i = 0; i < std::size(lines); ++i) {
     details.*lines[i].text = boxes[i]->text().toStdString();
   }
-  details.notes = notes->toPlainText().left(static_cast<int>(kMaxNotesLength)).toStdString();
+  details.notes = notes->toPlainText().toStdString();
   if (details == project_.details) return;
   project_.details = details;
   MarkModified();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <set>
@@ -16,7 +17,9 @@
 #include "calc/tie_design.h"
 #include "project/joist_csv.h"
 #include "project/project_file.h"
+#include "project/project_rules.h"
 #include "project/user_file.h"
+#include "windows/project_editing.h"
 #include "windows/toolkit/file_dialog.h"
 #include "windows/toolkit/form.h"
 #include "windows/toolkit/save_file.h"
@@ -43,6 +46,7 @@ QString InputLabel(std::size_t input) {
 }
 
 constexpr int kNoBar = 0;  // the first item of both bar boxes: nothing chosen
+constexpr int kTieBarColumn = 2;  // the ties' table: mark, area, bar, note
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
   auto* button = new QPushButton(text, parent);
@@ -58,6 +62,41 @@ QLineEdit* Box(QWidget* parent, const QString& name) {
   box->setMaximumWidth(110);
   return box;
 }
+
+// A line under an editor that says why an edit was refused, there only while it says so.
+void ShowRefusal(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setVisible(!text.isEmpty());
+}
+
+constexpr int kTieMarkColumn = 0;
+constexpr int kTieAreaColumn = 1;
+constexpr int kTieNoteColumn = 3;
+
+// The tie table's mark and note cells are edited in boxes that refuse, as the user types or
+// pastes, what a tie's mark or note may not hold.
+class TieCellDelegate : public QStyledItemDelegate {
+ public:
+  TieCellDelegate(TellRefusal tell, QObject* parent)
+      : QStyledItemDelegate(parent), tell_(std::move(tell)) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    auto* box = qobject_cast<QLineEdit*>(editor);
+    if (box != nullptr && (index.column() == kTieMarkColumn || index.column() == kTieNoteColumn)) {
+      box->setObjectName(index.column() == kTieMarkColumn ? QStringLiteral("EditTieMark")
+                                                          : QStringLiteral("EditTieNote"));
+      box->setValidator(new ProjectTextValidator(
+          index.column() == kTieMarkColumn ? ProjectText::kTieMark : ProjectText::kTieNote, tell_,
+          box));
+    }
+    return editor;
+  }
+
+ private:
+  TellRefusal tell_;
+};
 
 }  // namespace
 
@@ -141,7 +180,6 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   editor->setObjectName(QStringLiteral("JoistEditor"));
   auto* grid = new QGridLayout(editor);
   mark_ = Box(editor, QStringLiteral("EditMark"));
-  mark_->setMaxLength(static_cast<int>(kMaxMarkLength));
   span_ = Box(editor, QStringLiteral("EditSpan"));
   count_ = new QSpinBox(editor);
   count_->setObjectName(QStringLiteral("EditCount"));
@@ -161,7 +199,6 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   main_bar_->addItem(QStringLiteral("سبکترين جفت قابل قبول"));
   note_ = new QLineEdit(editor);
   note_->setObjectName(QStringLiteral("EditNote"));
-  note_->setMaxLength(static_cast<int>(kMaxDetailLength));
   int column = 0;
   const auto add = [&](const QString& caption, QWidget* widget, int row) {
     grid->addWidget(new QLabel(caption, editor), row, column);
@@ -187,6 +224,11 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   editor_note_->setObjectName(QStringLiteral("EditorNote"));
   editor_note_->setWordWrap(true);
   grid->addWidget(editor_note_, 4, 0, 1, 8);
+  const TellRefusal tell_editor = [this](const QString& message) {
+    editor_note_->setText(message);
+  };
+  mark_->setValidator(new ProjectTextValidator(ProjectText::kJoistMark, tell_editor, mark_));
+  note_->setValidator(new ProjectTextValidator(ProjectText::kJoistNote, tell_editor, note_));
   layout->addWidget(editor);
   for (QLineEdit* box : {mark_, span_, note_}) {
     connect(box, &QLineEdit::editingFinished, this, [this] { ApplyEditor(); });
@@ -213,6 +255,11 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
     floor_grid->addWidget(box, row, col + 1);
     connect(box, &QLineEdit::editingFinished, this, [this] { ApplyFloor(); });
   }
+  floor_note_ = new QLabel(floor);
+  floor_note_->setObjectName(QStringLiteral("FloorNote"));
+  floor_note_->setWordWrap(true);
+  floor_note_->hide();
+  floor_grid->addWidget(floor_note_, 2, 0, 1, 8);
   layout->addWidget(floor);
 
   // The intermediate ties.
@@ -221,15 +268,25 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   auto* ties_layout = new QHBoxLayout(ties);
   ties_ = new QTableWidget(ties);
   ties_->setObjectName(QStringLiteral("TieTable"));
-  ties_->setColumnCount(4);
-  ties_->setHorizontalHeaderLabels({QStringLiteral("علامت"),
-                                    QStringLiteral("سطح مقطع آرماتور طولي (cm2)"),
-                                    QStringLiteral("قطر ميلگرد بالا و پايين"),
-                                    QStringLiteral("يادداشت")});
+  QStringList tie_headings;
+  for (const TableColumn& column : ViewTies({}, format_).columns) {
+    tie_headings << Utf8(column.title);
+  }
+  ties_->setColumnCount(static_cast<int>(tie_headings.size()));
+  ties_->setHorizontalHeaderLabels(tie_headings);
   ties_->horizontalHeader()->setStretchLastSection(true);
   ties_->verticalHeader()->setVisible(false);
   ties_->setMaximumHeight(130);
-  ties_layout->addWidget(ties_, 1);
+  auto* tie_column = new QVBoxLayout;
+  tie_column->addWidget(ties_, 1);
+  tie_note_ = new QLabel(ties);
+  tie_note_->setObjectName(QStringLiteral("TieNote"));
+  tie_note_->setWordWrap(true);
+  tie_note_->hide();
+  tie_column->addWidget(tie_note_);
+  ties_layout->addLayout(tie_column, 1);
+  ties_->setItemDelegate(new TieCellDelegate(
+      [this](const QString& message) { ShowRefusal(tie_note_, message); }, ties_));
   auto* tie_buttons = new QVBoxLayout;
   QPushButton* add_tie = Button(ties, "CommandAddTie", QStringLiteral("افزودن کلاف"));
   QPushButton* remove_tie = Button(ties, "CommandRemoveTie", QStringLiteral("حذف کلاف"));
@@ -365,35 +422,37 @@ void ScheduleWindow::ApplyEditor() {
   if (filling_ || row < 0) return;
   JoistType type = project_.joists[static_cast<std::size_t>(row)];
   QStringList problems;
-  const std::string mark = mark_->text().trimmed().toStdString();
-  bool taken = false;
-  for (std::size_t i = 0; i < project_.joists.size(); ++i) {
-    taken = taken || (static_cast<int>(i) != row && project_.joists[i].mark == mark);
+  const std::string typed_mark = mark_->text().toStdString();
+  TextCheck mark = CheckText(ProjectText::kJoistMark, typed_mark);
+  if (mark.ok() &&
+      MarkTaken(project_, ProjectText::kJoistMark, typed_mark, static_cast<std::size_t>(row))) {
+    mark.fault = TextFault::kTaken;
   }
-  if (mark.empty() || taken) {
-    problems << QStringLiteral("علامت «%1» خالي يا تکراري است.").arg(Utf8(mark));
+  if (mark.ok()) {
+    type.mark = TrimmedMark(typed_mark);
   } else {
-    type.mark = mark;
+    problems << Utf8(TextMessage(ProjectText::kJoistMark, mark, typed_mark));
   }
-  const ParsedSingle span = ParseSingle(span_->text().toStdString(), format_);
+  const FigureRead span =
+      ReadFigure(ProjectFigure::kInput, span_->text().toStdString(), format_, kSpanInput);
   if (span.ok()) {
-    type.span = BoxFigure(span.value);
+    type.span = span.value;
   } else {
-    problems << QStringLiteral("دهانه عدد نيست.");
+    problems << Utf8(FigureMessage(ProjectFigure::kInput, span.fault, format_, kSpanInput));
   }
   type.count = count_->value();
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     if (own_[i] == nullptr) continue;
-    const std::string text = own_[i]->text().toStdString();
     if (own_[i]->text().trimmed().isEmpty()) {
       type.overrides[i].reset();
       continue;
     }
-    const ParsedSingle figure = ParseSingle(text, format_);
+    const FigureRead figure =
+        ReadFigure(ProjectFigure::kInput, own_[i]->text().toStdString(), format_, i);
     if (figure.ok()) {
-      type.overrides[i] = BoxFigure(figure.value);
+      type.overrides[i] = figure.value;
     } else {
-      problems << QStringLiteral("%1 عدد نيست.").arg(InputLabel(i));
+      problems << Utf8(FigureMessage(ProjectFigure::kInput, figure.fault, format_, i));
     }
   }
   const int main_index = main_bar_->currentIndex();
@@ -406,7 +465,12 @@ void ScheduleWindow::ApplyEditor() {
         DiameterFromIndex(BarList::kList2, static_cast<Whole>(extra_bar_->currentIndex() - 1));
   }
   extra_bar_->setEnabled(!type.bars.lightest_passing);
-  type.note = note_->text().toStdString();
+  const QString note_refused = TextRefusal(ProjectText::kJoistNote, note_->text());
+  if (note_refused.isEmpty()) {
+    type.note = note_->text().toStdString();
+  } else {
+    problems << note_refused;
+  }
   editor_note_->setText(problems.join(QStringLiteral(" ")));
   if (type == project_.joists[static_cast<std::size_t>(row)]) return;
   project_.joists[static_cast<std::size_t>(row)] = type;
@@ -420,10 +484,17 @@ void ScheduleWindow::ApplyEditor() {
 
 void ScheduleWindow::ApplyFloor() {
   FloorInputs floor = project_.floor;
+  QStringList problems;
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
-    const ParsedSingle figure = ParseSingle(floor_[i]->text().toStdString(), format_);
-    if (figure.ok()) floor[i] = BoxFigure(figure.value);
+    const FigureRead figure =
+        ReadFigure(ProjectFigure::kInput, floor_[i]->text().toStdString(), format_, i);
+    if (figure.ok()) {
+      floor[i] = figure.value;
+    } else {
+      problems << Utf8(FigureMessage(ProjectFigure::kInput, figure.fault, format_, i));
+    }
   }
+  ShowRefusal(floor_note_, problems.join(QStringLiteral(" ")));
   if (floor == project_.floor) return;
   project_.floor = floor;
   Redesign();
@@ -501,7 +572,7 @@ bool ScheduleWindow::ImportCsvText(const std::string& text) {
 }
 
 bool ScheduleWindow::SaveCsvTo(const QString& path) {
-  const QByteArray csv = QByteArray::fromStdString(FloorScheduleCsv(rows_, format_));
+  const QByteArray csv = QByteArray::fromStdString(FloorCsv(project_, rows_, format_));
   const toolkit::SaveOutcome saved = toolkit::SaveFile(
       path, [&](QIODevice& file) { return file.write(csv) == csv.size(); });
   if (!saved) Report(saved.message);
@@ -517,22 +588,18 @@ void ScheduleWindow::OpenSelected() {
 
 void ScheduleWindow::FillTies() {
   filling_ = true;
-  ties_->setRowCount(static_cast<int>(project_.ties.size()));
-  for (int row = 0; row < static_cast<int>(project_.ties.size()); ++row) {
-    const Tie& tie = project_.ties[static_cast<std::size_t>(row)];
-    TieFields fields;
-    fields.Text1 = FormatSingle(tie.area, format_);
-    const RunOutcome outcome = TieBarRun(fields, format_);
-    const std::size_t equals = fields.Text2.rfind('=');
-    const QString bar = outcome.completed() && equals != std::string::npos
-                            ? Utf8(std::string_view(fields.Text2).substr(equals + 1))
-                            : Utf8(OutcomeMessage(outcome, format_));
-    ties_->setItem(row, 0, new QTableWidgetItem(Utf8(tie.mark)));
-    ties_->setItem(row, 1, new QTableWidgetItem(Utf8(FormatSingle(tie.area, format_))));
-    auto* result = new QTableWidgetItem(bar);
-    result->setFlags(result->flags() & ~Qt::ItemIsEditable);
-    ties_->setItem(row, 2, result);
-    ties_->setItem(row, 3, new QTableWidgetItem(Utf8(tie.note)));
+  const TableView view = ViewTies(project_, format_);
+  ties_->setRowCount(static_cast<int>(view.rows.size()));
+  for (int row = 0; row < static_cast<int>(view.rows.size()); ++row) {
+    const TableRow& cells = view.rows[static_cast<std::size_t>(row)];
+    for (int column = 0; column < static_cast<int>(cells.cells.size()); ++column) {
+      const TableCell& cell = cells.cells[static_cast<std::size_t>(column)];
+      auto* item = new QTableWidgetItem(Utf8(cell.text));
+      if (cell.state == CellState::kFails) item->setForeground(kFailText);
+      // The bar is the run's, never typed.
+      if (column == kTieBarColumn) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      ties_->setItem(row, column, item);
+    }
   }
   ties_->resizeColumnsToContents();
   filling_ = false;
@@ -541,19 +608,32 @@ void ScheduleWindow::FillTies() {
 void ScheduleWindow::ApplyTie(int row, int column) {
   if (filling_ || row < 0 || row >= static_cast<int>(project_.ties.size())) return;
   Tie& tie = project_.ties[static_cast<std::size_t>(row)];
-  const std::string text = ties_->item(row, column)->text().trimmed().toStdString();
-  if (column == 0) {
-    bool taken = text.empty() || text.size() > 4 * kMaxMarkLength;
-    for (std::size_t i = 0; i < project_.ties.size(); ++i) {
-      taken = taken || (static_cast<int>(i) != row && project_.ties[i].mark == text);
+  const std::string text = ties_->item(row, column)->text().toStdString();
+  QString refused;
+  if (column == kTieMarkColumn) {
+    TextCheck mark = CheckText(ProjectText::kTieMark, text);
+    if (mark.ok() &&
+        MarkTaken(project_, ProjectText::kTieMark, text, static_cast<std::size_t>(row))) {
+      mark.fault = TextFault::kTaken;
     }
-    if (!taken) tie.mark = text;
-  } else if (column == 1) {
-    const ParsedSingle area = ParseSingle(text, format_);
-    if (area.ok()) tie.area = BoxFigure(area.value);
-  } else if (column == 3) {
-    tie.note = text;
+    if (mark.ok()) {
+      tie.mark = TrimmedMark(text);
+    } else {
+      refused = Utf8(TextMessage(ProjectText::kTieMark, mark, text));
+    }
+  } else if (column == kTieAreaColumn) {
+    const FigureRead area = ReadFigure(ProjectFigure::kTieArea, text, format_);
+    if (area.ok()) {
+      tie.area = area.value;
+    } else {
+      refused = Utf8(FigureMessage(ProjectFigure::kTieArea, area.fault, format_));
+    }
+  } else if (column == kTieNoteColumn) {
+    refused = TextRefusal(ProjectText::kTieNote, Utf8(text));
+    if (refused.isEmpty()) tie.note = text;
   }
+  // A refused cell shows the tie's figure again, and why.
+  ShowRefusal(tie_note_, refused);
   FillTies();
 }
 

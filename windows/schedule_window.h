@@ -78,7 +78,9 @@ class ScheduleWindow : public QDialog {
   QTableWidget* table_ = nullptr;
   QTableWidget* ties_ = nullptr;
   QLabel* totals_ = nullptr;
-  QLabel* editor_note_ = nullptr;
+  QLabel* editor_note_ = nullptr;  // why a field of the joist editor was refused
+  QLabel* floor_note_ = nullptr;   // why a floor input was refused
+  QLabel* tie_note_ = nullptr;     // why a cell of the tie table was refused
   QLineEdit* mark_ = nullptr;
   QLineEdit* span_ = nullptr;
   QSpinBox* count_ = nullptr;

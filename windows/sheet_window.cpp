@@ -147,10 +147,15 @@ QString BarsBlock(const DesignView& view) {
   // The required area rounded as the sheet writes every figure, and exact, once, as the
   // main window's box shows it, so the reader can compare the two.
   QString area = "<p>" + html::Figure("As = " + Utf8(view.area.WithUnit())) + " &nbsp; (" +
-                 Escaped(kBoxValue) + html::Figure(Utf8(view.area_exact)) + ")</p>";
-  area += html::FormulaLines(Utf8(bars.provided_line.Symbols()), kFormulaWidth);
-  area += html::FormulaLines(Utf8(bars.provided_line.Substituted()), kFormulaWidth,
-                             html::kFigureColour);
+                 Escaped(kBoxValue) + html::Figure(Utf8(view.area_exact)) + ")";
+  // Where no pair passes, no steel is provided: the As says which bars it was computed with.
+  if (!bars.shown.area_basis.empty()) area += " " + Escaped(Utf8(bars.shown.area_basis));
+  area += "</p>";
+  if (bars.shown.shown) {
+    area += html::FormulaLines(Utf8(bars.provided_line.Symbols()), kFormulaWidth);
+    area += html::FormulaLines(Utf8(bars.provided_line.Substituted()), kFormulaWidth,
+                               html::kFigureColour);
+  }
   return area + table;
 }
 
@@ -178,7 +183,8 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
     pages.Add("<p><b>" + Escaped(kNoRun) + "</b></p>");
     return;
   }
-  const DesignView view = ViewDesign(last->fields, last->outcome, last->record, format);
+  const DesignView view =
+      ViewDesign(last->fields, last->outcome, last->record, format, last->pair_suits);
   if (!view.completed) {
     pages.Add("<p><b>" + html::Coloured(Escaped(kEndedEarly), html::kFailColour) + "</b></p>" +
               "<p>" + Escaped(Utf8(view.outcome_message)) + "</p>");

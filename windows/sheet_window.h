@@ -40,6 +40,8 @@ struct DesignSnapshot {
   DesignRecord record;
   QImage section_sketch;    // the cross-section; a null image leaves it out
   QImage elevation_sketch;  // the elevation; a null image leaves it out
+  // False for the stand-in run of a joist type for which no pair passes: no bars are shown.
+  bool pair_suits = true;
 };
 
 // Who the sheet is for, as the engineer typed it into the sheet window. Empty texts are left

@@ -12,13 +12,8 @@
 namespace zelvar {
 namespace {
 
-// The chart's own words: the names of its lines and its vertical axis.
-constexpr char kRequired[] = "As لازم";
-constexpr char kLeast[] = "Asmin";
-constexpr char kMost[] = "Asmax";
-constexpr char kProvided[] = "As تامين شده";
+// The legend's name of the shaded failing spans.
 constexpr char kFailing[] = "دهانه رد شده";
-constexpr char kAreaAxis[] = "سطح مقطع (cm2)";
 
 // Ticks at a round step (1, 2 or 5 times a power of ten) that gives about six of them.
 double TickStep(double range) {
@@ -53,41 +48,35 @@ ChartLine Line(const char* name, QColor colour, Qt::PenStyle style = Qt::SolidLi
   return {QString::fromUtf8(name), colour, style, {}};
 }
 
-bool Fails(const SpanRow& row) {
-  if (!row.outcome.completed()) return true;
-  if (row.mode == SpanTableMode::kBestBars && row.suggestion != SuggestionStatus::kSuits) {
-    return true;
-  }
-  for (const Check& check : row.record.checks) {
-    if (!check.passed && check.id != CheckId::kLowerSteel) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 SpanChartPlot PlotSpanChart(const std::vector<SpanRow>& rows, const NumberFormat& format) {
   SpanChartPlot plot;
   plot.legend_font = toolkit::MakeFont({8.25, false});
 
-  ChartLine required = Line(kRequired, QColor(0x00, 0x40, 0xC0));
-  ChartLine least = Line(kLeast, QColor(0x60, 0x60, 0x60), Qt::DashLine);
-  ChartLine most = Line(kMost, QColor(0xC0, 0x00, 0x00), Qt::DashLine);
-  ChartLine provided = Line(kProvided, QColor(0x00, 0x90, 0x00));
+  // calc's series, in its order (required, least, most, provided), drawn as they are.
+  const SpanChartView chart = ViewSpanChart(rows, format);
+  const ChartLine styles[] = {
+      {{}, QColor(0x00, 0x40, 0xC0), Qt::SolidLine, {}},
+      {{}, QColor(0x60, 0x60, 0x60), Qt::DashLine, {}},
+      {{}, QColor(0xC0, 0x00, 0x00), Qt::DashLine, {}},
+      {{}, QColor(0x00, 0x90, 0x00), Qt::SolidLine, {}},
+  };
   double top = 0;
-  for (const SpanRow& row : rows) {
-    if (!row.outcome.completed()) continue;
-    const DesignRecord& r = row.record;
-    required.points.append({row.span, r.As});
-    least.points.append({row.span, r.Asmin});
-    most.points.append({row.span, r.Asmax});
-    top = std::max({top, r.As, r.Asmin, r.Asmax});
-    // Where no pair suits, the bars shown are no answer: their area is left out.
-    if (row.mode == SpanTableMode::kChosenBars || row.suggestion == SuggestionStatus::kSuits) {
-      provided.points.append({row.span, r.ProvidedArea()});
-      top = std::max(top, r.ProvidedArea());
+  for (std::size_t i = 0; i < chart.series.size(); ++i) {
+    const ChartSeries& series = chart.series[i];
+    ChartLine line = i < std::size(styles) ? styles[i] : ChartLine{};
+    line.name = html::Utf8(series.name);
+    for (std::size_t point = 0; point < series.values.size(); ++point) {
+      line.points.append({series.spans[point], series.values[point]});
+      top = std::max(top, series.values[point]);
     }
+    plot.lines.push_back(std::move(line));
   }
+  const auto fails = [&](const SpanRow& row) {
+    return std::find(chart.failing_spans.begin(), chart.failing_spans.end(), row.span) !=
+           chart.failing_spans.end();
+  };
   top = top > 0 ? top * 1.1 : 1;
   const double first = rows.empty() ? 0 : rows.front().span;
   const double last = rows.empty() ? 1 : rows.back().span;
@@ -96,20 +85,18 @@ SpanChartPlot PlotSpanChart(const std::vector<SpanRow>& rows, const NumberFormat
   plot.failing_name = QString::fromUtf8(kFailing);
   plot.failing_colour = QColor(0xFF, 0xC0, 0xC0, 0xA0);
   for (std::size_t i = 0; i < rows.size();) {
-    if (!Fails(rows[i])) {
+    if (!fails(rows[i])) {
       ++i;
       continue;
     }
     std::size_t end = i;
-    while (end + 1 < rows.size() && Fails(rows[end + 1])) ++end;
+    while (end + 1 < rows.size() && fails(rows[end + 1])) ++end;
     plot.failing.append({rows[i].span - half, rows[end].span + half});
     i = end + 1;
   }
-  plot.lines = {required, least, most, provided};
 
-  const std::string span_title(ViewSpanTable({}, format).columns.front().title);
-  plot.span = FigureAxis(first - half, last + half, html::Utf8(span_title), format);
-  plot.area = FigureAxis(0, top, QString::fromUtf8(kAreaAxis), format);
+  plot.span = FigureAxis(first - half, last + half, html::Utf8(chart.span_title), format);
+  plot.area = FigureAxis(0, top, html::Utf8(chart.area_title), format);
   return plot;
 }
 

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "calc/joist_design.h"
 #include "calc/messages.h"
@@ -128,6 +129,35 @@ TEST(SuggestBars, NothingSuits) {
   JoistFields long_span = Defaults(format);
   long_span.Text5 = "7.5";
   EXPECT_TRUE(SuggestBars(long_span, format).empty());
+}
+
+}  // namespace
+}  // namespace zelvar
+
+namespace zelvar {
+namespace {
+
+// The checks that fail with every pair are told whether or not a pair suits. At 6 m
+// hmin = (3000 / 6700 + 0.4) x (6 / 20 x 100) = 0.84776 x 30 = 25.43 cm against h = 25 cm
+// for every pair, while a pair still passes its bars (2T18); at 5.8 m hmin = 24.59 cm passes.
+TEST(SuggestBars, ChecksFailingWithEveryPairAreToldWhenAPairSuits) {
+  const NumberFormat format = Format(".");
+  const struct {
+    const char* span;
+    SuggestionStatus status;
+    std::vector<CheckId> failing;
+  } rows[] = {
+      {"6", SuggestionStatus::kSuits, {CheckId::kLeastDepth}},
+      {"5.8", SuggestionStatus::kSuits, {}},
+      {"7.5", SuggestionStatus::kNoPairSuits, {CheckId::kLeastDepth, CheckId::kUpperSteel}},
+  };
+  for (const auto& row : rows) {
+    JoistFields fields = Defaults(format);
+    fields.Text5 = row.span;
+    const BarSuggestions found = SuggestBarPairs(fields, format);
+    EXPECT_EQ(found.status, row.status) << row.span;
+    EXPECT_EQ(found.failing_with_every_pair, row.failing) << row.span;
+  }
 }
 
 }  // namespace

@@ -303,6 +303,37 @@ TEST(CsvTest, Rfc4180) {
             "plain,,\"cr\r\"\r\n");
 }
 
+// A text a spreadsheet would run as a formula is guarded by an apostrophe; figures are not.
+TEST(CsvTest, TextThatASpreadsheetWouldRunIsGuarded) {
+  const struct {
+    const char* name;
+    const char* full;
+    CellKind kind;
+    const char* written;
+  } rows[] = {
+      {"equals", "=1+2", CellKind::kText, "'=1+2"},
+      {"plus", "+J2", CellKind::kText, "'+J2"},
+      {"minus", "-x", CellKind::kText, "'-x"},
+      {"at", "@SUM(A1)", CellKind::kText, "'@SUM(A1)"},
+      {"tab", "\tJ1", CellKind::kText, "'\tJ1"},
+      {"carriage return", "\rJ1", CellKind::kText, "\"'\rJ1\""},
+      {"guarded, then quoted", "=1,2", CellKind::kText, "\"'=1,2\""},
+      {"inside only", "J=1", CellKind::kText, "J=1"},
+      {"empty", "", CellKind::kText, ""},
+      {"negative figure", "-2.5", CellKind::kFigure, "-2.5"},
+      {"figure with an exponent sign", "+1E+20", CellKind::kFigure, "+1E+20"},
+  };
+  for (const auto& row : rows) {
+    TableView table;
+    table.columns = {{"-title", "t"}};
+    TableCell cell;
+    cell.full = row.full;
+    cell.kind = row.kind;
+    table.rows.push_back({{cell}, false, {}});
+    EXPECT_EQ(Csv(table), std::string("'-title\r\n") + row.written + "\r\n") << row.name;
+  }
+}
+
 TEST(CsvTest, SpanTableKeepsEveryDigit) {
   const JoistFields base = Defaults(kPoint);
   const TableView table = ViewSpanTable(SpanTable(base, kPoint, 5.8, 5.8, 1), kPoint);
@@ -337,6 +368,16 @@ TEST(SpanTableViewTest, BestBarsAnswerWhichBarsAtThisSpan) {
   EXPECT_NE(why.find(CheckCaption(CheckId::kLeastDepth)), std::string::npos) << why;
   EXPECT_NE(why.find(CheckCaption(CheckId::kUpperSteel)), std::string::npos) << why;
   EXPECT_NE(why.find("بلوک سقفي بلندتر"), std::string::npos) << why;
+  // No bars are shown at 7.5 m: no arrangement, and the As names the base's bars it was
+  // computed with; the CSV keeps the figure alone.
+  EXPECT_EQ(table.rows[1].cells[kArrangementColumn].text, "—");
+  const std::string& area = table.rows[1].cells[kAreaColumn].text;
+  EXPECT_NE(area.find(" (با ميلگرد اصلي T10 و تقويتي T8)"), std::string::npos) << area;
+  EXPECT_EQ(table.rows[1].cells[kAreaColumn].full, rows[1].fields.Text9);
+  EXPECT_EQ(table.rows[0].cells[kAreaColumn].text.find("("), std::string::npos);
+  // Nor a point of provided steel on the chart.
+  const SpanChartView chart = ViewSpanChart(rows, kPoint);
+  EXPECT_EQ(chart.series[3].spans, (std::vector<double>{5.8}));
 }
 
 // The chart: the areas of the spans whose run made them, and the failing spans shaded.

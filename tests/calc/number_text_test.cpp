@@ -276,6 +276,19 @@ TEST(FormatDoubleTest, Table) {
   }
 }
 
+// What a file writes as a number is what the box shows, read back.
+TEST(AsShownTest, TheNumberOfTheBoxText) {
+  EXPECT_EQ(AsShownDouble(2.7632000000000003), 2.7632);
+  EXPECT_EQ(AsShownDouble(1.0 / 3), 0.333333333333333);
+  EXPECT_EQ(AsShownDouble(4.54160233277327), 4.54160233277327);
+  EXPECT_EQ(AsShownDouble(-0.5), -0.5);
+  EXPECT_EQ(AsShownDouble(3e20), 3e20);
+  EXPECT_EQ(AsShownSingle(5.8f), 5.8);
+  EXPECT_EQ(AsShownSingle(2.3f), 2.3);
+  EXPECT_EQ(AsShownSingle(1.0f / 3), 0.3333333);
+  EXPECT_TRUE(std::isinf(AsShownDouble(std::numeric_limits<double>::infinity())));
+}
+
 TEST(FormatWholeTest, Table) {
   const struct {
     Whole value;

@@ -119,6 +119,29 @@ TEST(TieBarRunTest, NegativeAreaHasNoSquareRoot) {
   }
 }
 
+// A table's row of a tie: the area as its box shows it and the bar alone.
+// 2 cm2: sqrt(4 / 3.14) x 10 = 11.29 mm, + 1 and down: T12; 2.3: sqrt(4.6 / 3.14) x 10 =
+// 12.10, 13 is not rolled: T14.
+TEST(TieBarRunTest, TableRowHoldsTheBarAlone) {
+  const struct {
+    float area;
+    const char* shown;
+    const char* bar;
+    RunStatus status;
+  } rows[] = {
+      {2.0f, "2", "T12", RunStatus::kCompleted},
+      {2.3f, "2.3", "T14", RunStatus::kCompleted},
+      {-1.0f, "-1", "", RunStatus::kArithmeticError},
+  };
+  for (const auto& row : rows) {
+    const TieBarRow tie = TieBarFor(row.area, kPoint);
+    EXPECT_EQ(tie.fields.Text1, row.shown);
+    EXPECT_EQ(tie.bar, row.bar) << row.shown;
+    EXPECT_EQ(tie.outcome.status, row.status) << row.shown;
+  }
+  EXPECT_EQ(TieBarFor(2.3f, NumberFormat{"/"}).fields.Text1, "2/3");
+}
+
 // The largest areas a Single holds give a diameter of about 1.47E+20 mm: absurd, but a number.
 TEST(TieBarRunTest, HugeAreaGivesAFiniteDiameter) {
   TieFields fields{"3.4e38", "", ""};

@@ -140,6 +140,24 @@ TEST(CliChecks, JsonOfTheWorkedCase) {
   EXPECT_FALSE(plain.contains("quantities"));
 }
 
+// At 2 m the moment needs far less steel than the least area: wu = 1075, q = 537.5 kg/m,
+// Mu = 2^2 x 537.5 / 8 x 100 = 26875 kg.cm, As about 0.55 cm2 against Asmin = 22.5 x 10 x
+// 14 / 3000 = 1.05 cm2. As is raised to Asmin: the check is met, "raised", never "fails".
+TEST(CliChecks, ARaisedLowerLimitPasses) {
+  const json object =
+      CliJson(Args({"design", "--decimal=.", "--checks", "--span=2"}, kWorkedBars), 0);
+  bool found = false;
+  for (const json& check : object["checks"]) {
+    if (check["id"] != "lower-steel") continue;
+    found = true;
+    EXPECT_EQ(check["verdict"], "raised");
+    EXPECT_EQ(check["passed"], true);
+    EXPECT_NEAR(check["demand"].get<double>(), 1.05, 1e-6);
+    EXPECT_LT(check["limit"].get<double>(), 1.05);
+  }
+  EXPECT_TRUE(found);
+}
+
 TEST(CliChecks, AnEarlyEndKeepsTheChecksMade) {
   // Fy = 0 ends the run in the steel area, after the four depth and slab checks.
   const json object =
@@ -401,6 +419,32 @@ TEST(CliTable, BestBarsAreTheLightestSuggestion) {
   EXPECT_EQ(table["rows"][0]["arrangement"], "2T14 + 1T14");
   EXPECT_EQ(table["rows"][0]["fields"]["List1"], 4);
   EXPECT_EQ(table["rows"][0]["suggestion"], "suits");
+}
+
+// A best-bars row shows the bars printed or none at all, and names the checks that fail with
+// every pair on every row. 6 m: hmin = 0.84776 x 30 = 25.43 cm above h = 25 cm with every
+// pair, yet 2T18 passes its bars (A1 = 3.14 x 0.9^2 x 2 = 5.0868 cm2, x 0.785 = 3.993138
+// kg/m); 7.5 m: no pair suits, and the run with T6 / T6 shows no bars.
+TEST(CliTable, BestBarsRowsShowTheBarsPrintedOrNone) {
+  const json table = CliJson(
+      {"table", "--best", "--decimal=.", "--span-from=6", "--span-to=7.5", "--span-step=1.5"}, 0);
+  ASSERT_EQ(table["rows"].size(), 2u);
+  const json& suits = table["rows"][0];
+  EXPECT_EQ(suits["suggestion"], "suits");
+  EXPECT_EQ(suits["arrangement"], "2T18");
+  EXPECT_NEAR(suits["provided"].get<double>(), 5.0868, 1e-12);
+  EXPECT_NEAR(suits["weight_per_metre"].get<double>(), 3.993138, 1e-12);
+  EXPECT_EQ(suits["failing_with_every_pair"], json::array({"least-depth"}));
+  const json& none = table["rows"][1];
+  EXPECT_EQ(none["suggestion"], "no-pair-suits");
+  EXPECT_TRUE(none["arrangement"].is_null());
+  EXPECT_TRUE(none["provided"].is_null());
+  EXPECT_TRUE(none["weight_per_metre"].is_null());
+  EXPECT_EQ(none["failing_with_every_pair"], json::array({"least-depth", "upper-steel"}));
+  // The suggestions of 6 m say the same.
+  const json suggested = CliJson({"suggest", "--decimal=.", "--span=6"}, 0);
+  EXPECT_EQ(suggested["failing_with_every_pair"], json::array({"least-depth"}));
+  EXPECT_EQ(suggested["suggestions"][0]["arrangement"], "2T18");
 }
 
 TEST(CliSuggest, ReadableReportAndUsage) {

@@ -93,9 +93,104 @@ TEST(CliProject, TextAndCsvShowEveryJoistType) {
   const ProcessResult csv = Cli({"project", kSample, "--csv", "--decimal=."});
   EXPECT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(csv.out.substr(0, csv.out.find(",")), "علامت");
+  // The schedule's header and three types, an empty line, then the ties' header and K1.
+  const std::size_t gap = csv.out.find("\r\n\r\n");
+  ASSERT_NE(gap, std::string::npos) << csv.out;
   std::size_t lines = 0;
-  for (std::size_t at = 0; (at = csv.out.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
-  EXPECT_EQ(lines, 4u);
+  for (std::size_t at = 0; (at = csv.out.find("\r\n", at)) < gap; at += 2) ++lines;
+  EXPECT_EQ(lines, 3u);  // the fourth line ends at the gap
+  const std::string ties = csv.out.substr(gap + 4);
+  EXPECT_EQ(ties.substr(0, ties.find(",")), "علامت");
+  // 2.3 cm2: sqrt(4.6 / 3.14) x 10 = 12.10 mm, + 1 and down to 13, not rolled: T14.
+  EXPECT_NE(ties.find("\r\nK1,2.3,T14,"), std::string::npos) << ties;
+}
+
+// A floor of the bars the reference found wrong, and of texts a spreadsheet would run:
+//   J1, 2T22 at 3 m: As about 1.21 is below A1 = 3.14 x 1.1^2 x 2 = 7.5988 cm2, so no
+//       reinforcing bar is shown and the steel is A1 alone: 7.599 cm2, 0.785 x 7.5988 =
+//       5.965058 kg/m (never A1 less bars: N is below 0);
+//   J2, lightest passing at 7.5 m: no pair passes; the run with T6 / T6 gives the As;
+//   K1 of 2 cm2: sqrt(4 / 3.14) x 10 = 11.29 mm, + 1 and down: T12; K2 of 2.5 cm2:
+//       sqrt(5 / 3.14) x 10 = 12.62 mm, + 1 and down to 13, which moves up: T14.
+const char kFiguresFloor[] =
+    R"({"mark": "J1", "span": 3, "count": 1, "bars": {"main": 22, "extra": 8}},
+       {"mark": "J2", "span": 7.5, "count": 2, "bars": "lightest-passing"},
+       {"mark": "J3", "span": 4.2, "count": 1, "bars": {"main": 12, "extra": 8}}],
+  "ties": [{"mark": "K1", "area": 2, "note": "=1+1"}, {"mark": "K2", "area": 2.5, "note": "-x"})";
+
+TEST(CliProject, JsonFiguresAreTheBarsPrinted) {
+  const ProjectFile floor(Project(kFiguresFloor));
+  const ProcessResult result = Cli({"project", floor.path(), "--json", "--decimal=."});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const json schedule = json::parse(result.out);
+  const json& j1 = schedule["joists"][0];
+  EXPECT_EQ(j1["arrangement"], "2T22");
+  EXPECT_EQ(j1["provided"], 7.5988);
+  EXPECT_EQ(j1["weight_per_metre"], 5.965058);
+  EXPECT_EQ(j1["cells"]["provided_cm2"], "7.599");
+  EXPECT_EQ(j1["cells"]["bottom_bars_kg_per_m"], "5.965");
+
+  const json& j2 = schedule["joists"][1];
+  EXPECT_EQ(j2["bars"]["no_pair_passes"], true);
+  EXPECT_TRUE(j2["arrangement"].is_null());
+  EXPECT_TRUE(j2["provided"].is_null());
+  EXPECT_TRUE(j2["weight_per_metre"].is_null());
+  EXPECT_EQ(j2["bars"]["main"], 6);
+  EXPECT_EQ(j2["bars"]["extra"], 6);
+  EXPECT_EQ(j2["cells"]["provided_cm2"], "—");
+  EXPECT_EQ(j2["cells"]["bottom_bars_kg_per_m"], "—");
+  const std::string area = j2["cells"]["As_cm2"];
+  EXPECT_NE(area.find(" (با ميلگرد اصلي T6 و تقويتي T6)"), std::string::npos) << area;
+  EXPECT_EQ(j2["cells"]["bars"].get<std::string>().find("T6"), std::string::npos);
+
+  // Figures as the boxes show them: 4.2 typed, 2T12 + 1T8 = 2.2608 + 0.5024 = 2.7632 cm2.
+  EXPECT_NE(result.out.find("\"span\": 4.2,"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\"span\": 3,"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\"provided\": 2.7632,"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\"weight_per_metre\": 2.169112,"), std::string::npos);
+
+  const json& ties = schedule["ties"];
+  ASSERT_EQ(ties.size(), 2u);
+  EXPECT_EQ(ties[0]["mark"], "K1");
+  EXPECT_EQ(ties[0]["area"], 2);
+  EXPECT_EQ(ties[0]["bar"], "T12");
+  EXPECT_EQ(ties[0]["status"], "ok");
+  EXPECT_EQ(ties[0]["note"], "=1+1");
+  EXPECT_EQ(ties[1]["area"], 2.5);
+  EXPECT_EQ(ties[1]["bar"], "T14");
+  EXPECT_EQ(ties[1]["note"], "-x");
+}
+
+TEST(CliProject, TextAndCsvHoldTheTiesAndGuardFormulas) {
+  const ProjectFile floor(Project(kFiguresFloor));
+  const ProcessResult text = Cli({"project", floor.path(), "--decimal=."});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("کلاف هاي مياني"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("T12"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("=1+1"), std::string::npos) << text.out;
+
+  const ProcessResult csv = Cli({"project", floor.path(), "--csv", "--decimal=."});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_NE(csv.out.find("\r\nJ1,3,1,,2T22,"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(",7.5988,5.965058,"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("\r\nK1,2,T12,'=1+1\r\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("\r\nK2,2.5,T14,'-x\r\n"), std::string::npos) << csv.out;
+  EXPECT_EQ(csv.out.find(",=1+1"), std::string::npos) << csv.out;
+  // No pair passes for J2: no provided steel and no weight.
+  const std::size_t j2 = csv.out.find("\r\nJ2,7.5,2,");
+  ASSERT_NE(j2, std::string::npos) << csv.out;
+  const std::string j2_line = csv.out.substr(j2 + 2, csv.out.find("\r\n", j2 + 2) - j2 - 2);
+  EXPECT_NE(j2_line.find(",—,—,"), std::string::npos) << j2_line;
+}
+
+// A file error names the path as it is: the isolates the program holds it in would show on a
+// terminal as escapes.
+TEST(CliProject, FileErrorsShowThePathPlainly) {
+  const ProcessResult result = Cli({"project", "/nonexistent/floor.zelvar"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("«/nonexistent/floor.zelvar»"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find("\\u206"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find("\u2066"), std::string::npos) << result.err;
 }
 
 TEST(CliProject, ExitStatusTellsWhetherEveryTypeCompleted) {

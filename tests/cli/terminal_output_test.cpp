@@ -59,6 +59,34 @@ TEST(EscapeForTerminal, ControlsAreShownNotObeyed) {
   }
 }
 
+// The program's own isolates around a path or a key are left out; a direction control of a
+// typed text between them, or an isolate without its end, still shows as an escape.
+TEST(ForTerminal, TheProgramsOwnIsolatesAreLeftOut) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"a quoted path", "پرونده «\u2066/a/b.zelvar\u2069» باز نمي شود",
+       "پرونده «/a/b.zelvar» باز نمي شود"},
+      {"two keys", "کليد «\u2066x\u2069» در «\u2066/\u2069»", "کليد «x» در «/»"},
+      {"a bare path", "پوشه \u2066/tmp/no\u2069 وجود ندارد", "پوشه /tmp/no وجود ندارد"},
+      // A window's path keeps a left-to-right mark inside the isolate at each end.
+      {"a path with its marks", "پرونده \u2066\u200E/tmp/a b/\u200E\u2069 ذخيره نشد",
+       "پرونده /tmp/a b/ ذخيره نشد"},
+      {"a typed mark inside stays", "«\u2066a\u200Eb\u2069»", "«a\u200Eb»"},
+      {"an override inside", "«\u2066a\u202Eb\u2069»", "«\\u2066a\\u202Eb\\u2069»"},
+      {"an isolate that never ends", "\u2066/a", "\\u2066/a"},
+      {"an end alone", "a\u2069", "a\\u2069"},
+      {"controls inside are escaped", "\u2066a\x1b[2J\u2069", "a\\x1B[2J"},
+      {"nothing to leave out", "status: ok\n", "status: ok\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cli::ForTerminal(c.text), c.shown) << c.name;
+  }
+}
+
 // The built zelvar-cli with its standard output set up by `prepare` in the child, standard
 // error captured, SIGPIPE ignored as a shell script or a service may leave it.
 struct Ended {

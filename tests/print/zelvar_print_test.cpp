@@ -268,9 +268,11 @@ class ZelvarPrintTest : public QObject {
     const QString missing = folder.filePath("no/such/folder/s.pdf");
     const Result into_nothing = Print({"sheet", missing, "--main=10", "--extra=8"});
     QCOMPARE(into_nothing.status, 3);
-    QVERIFY2(into_nothing.err.contains(QStringLiteral("\u2066\u200E") +
-                                       QDir::toNativeSeparators(missing) +
-                                       QStringLiteral("\u200E\u2069")),
+    // The path as it is: the isolates the message holds it in are the program's own and
+    // would show on a terminal only as escapes.
+    QVERIFY2(into_nothing.err.contains(" " + QDir::toNativeSeparators(missing) + " "),
+             qPrintable(into_nothing.err));
+    QVERIFY2(!into_nothing.err.contains(QChar(0x2066)) && !into_nothing.err.contains("\\u2066"),
              qPrintable(into_nothing.err));
 
 #ifdef _WIN32
@@ -327,9 +329,8 @@ class ZelvarPrintTest : public QObject {
                                  : QStringList{"sheet", path, "--main=10", "--extra=8"};
     const Result result = Print(args);
     QCOMPARE(result.status, 3);
-    QVERIFY2(
-        result.err.contains(QStringLiteral("\u2066\u200E") + path + QStringLiteral("\u200E\u2069")),
-        qPrintable(result.err));
+    // The path as it is, without the marks that hold it left to right in a window.
+    QVERIFY2(result.err.contains(" " + path + " "), qPrintable(result.err));
     QVERIFY2(result.err.contains("پرونده معمولي نيست"), qPrintable(result.err));
     struct stat after {};
     QCOMPARE(::lstat(name.constData(), &after), 0);

@@ -65,6 +65,10 @@ TEST(FloorProjectTest, NextMarkFollowsTheHighestNumber) {
       {"in order", {"J1", "J2"}, "J3"},
       {"a gap", {"J1", "J5"}, "J6"},
       {"other marks", {"J1", "X", "J", "J0", "J-3", "J2a"}, "J2"},
+      // A typed mark beyond an int (or near it) must not make the next one overflow.
+      {"the largest int", {"J1", "J2147483647"}, "J2"},
+      {"beyond 64 bits", {"J99999999999999999999"}, "J1"},
+      {"the largest counted, the next in use", {"J999999999", "J1000000000"}, "J1000000001"},
   };
   for (const Case& c : cases) {
     Project project;

@@ -11,6 +11,7 @@ namespace zelvar {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const NumberFormat kSlash{"/"};
 
@@ -78,6 +79,67 @@ TEST(JoistCsvTest, BadLinesAreEachToldAndNothingIsImported) {
   EXPECT_THAT(imported.errors[0], HasSubstr("abc"));
   EXPECT_THAT(imported.errors[6], HasSubstr("دهانه"));
   EXPECT_THAT(imported.errors[6], HasSubstr("تعداد"));
+}
+
+// A first line is a header only when none of its cells reads as a figure; one with a figure
+// in it is a joist type, and a bad one is told, never dropped as a header.
+TEST(JoistCsvTest, AFirstLineWithAFigureIsAJoistType) {
+  struct Case {
+    std::string_view name;
+    std::string_view text;
+    std::size_t types;             // imported when no line is bad
+    std::string_view first_error;  // else: a part of the first message
+  };
+  const Case cases[] = {
+      {"header", "mark,span,count\nJ7,4.2,6\n", 1, ""},
+      {"header with units", "mark,span (m),count\nJ7,4.2,6\n", 1, ""},
+      {"a header of two cells", "mark;span\nJ7;4/2;6\n", 1, ""},
+      {"span that does not read, count that does", "J7,abc,6\nJ8,4.2,2\n", 0, "سطر 1: دهانه"},
+      {"mark that reads as a figure", "7,4.2,6\n", 1, ""},
+      {"bad span after a header", "mark,span,count\nJ7,x,6\n", 0, "سطر 2"},
+  };
+  for (const Case& c : cases) {
+    const JoistCsvImport imported = ImportJoistTypesCsv(c.text, NewProject(), kSlash);
+    if (c.first_error.empty()) {
+      ASSERT_TRUE(imported.errors.empty()) << c.name << ": " << imported.errors.front();
+      EXPECT_EQ(imported.types.size(), c.types) << c.name;
+    } else {
+      ASSERT_FALSE(imported.errors.empty()) << c.name;
+      EXPECT_THAT(imported.errors.front(), HasSubstr(std::string(c.first_error))) << c.name;
+      EXPECT_TRUE(imported.types.empty()) << c.name;
+    }
+  }
+}
+
+// The rules of a project hold for imported types as for typed ones, with the same words.
+TEST(JoistCsvTest, ImportedTypesKeepTheRulesOfAProject) {
+  struct Case {
+    std::string_view name;
+    std::string_view text;
+    std::string_view says;
+  };
+  const Case cases[] = {
+      {"span 0", "J7,0,6\n", "بزرگتر از صفر"},
+      {"span -3", "J7,-3,6\n", "بزرگتر از صفر"},
+      {"ESC in a mark",
+       "J\x1B"
+       "7,4,6\n",
+       "نويسه کنترلي (U+001B)"},
+      {"RLO in a mark", "\u202E7J,4,6\n", "کنترل جهت متن (U+202E)"},
+      {"DEL in a mark", "J7\x7F,4,6\n", "(U+007F)"},
+      {"J1 with a no-break space is J1", "J1\u00A0,4,6\n", "تکراري"},
+      {"mark of 17", "J2345678901234567,4,6\n", "17 حرف"},
+  };
+  for (const Case& c : cases) {
+    const JoistCsvImport imported = ImportJoistTypesCsv(c.text, NewProject(), kSlash);
+    ASSERT_EQ(imported.errors.size(), 1u) << c.name;
+    EXPECT_THAT(imported.errors.front(), HasSubstr(std::string(c.says))) << c.name;
+    EXPECT_THAT(imported.errors.front(), Not(HasSubstr("1 تا 16"))) << c.name;
+  }
+  // Blanks around a mark are no part of it.
+  const JoistCsvImport trimmed = ImportJoistTypesCsv("\u00A0J7\u00A0,4,6\n", NewProject(), kSlash);
+  ASSERT_EQ(trimmed.types.size(), 1u);
+  EXPECT_EQ(trimmed.types[0].mark, "J7");
 }
 
 TEST(JoistCsvTest, RefusesWhatIsNoCsvOfJoists) {

@@ -19,6 +19,13 @@ using ::testing::HasSubstr;
 const NumberFormat kPoint{"."};
 const NumberFormat kSlash{"/"};
 
+// The file of a project the writer is expected to save.
+std::string Saved(const Project& project) {
+  const ProjectWriteResult written = WriteProject(project);
+  EXPECT_TRUE(written.text) << written.error;
+  return written.text.value_or(std::string());
+}
+
 // A floor of three joist types: one with its own loads and chosen bars, one with the
 // lightest passing pair, one whose bars are not chosen yet; and two ties.
 Project ThreeTypes() {
@@ -49,12 +56,12 @@ Project ThreeTypes() {
 
 TEST(ProjectFileTest, SavesAndReadsBackTheSameProjectAndTheSameBytes) {
   const Project project = ThreeTypes();
-  const std::string text = WriteProject(project);
+  const std::string text = Saved(project);
   const ProjectReadResult read = ReadProject(text);
   ASSERT_TRUE(read.project) << read.error;
   EXPECT_EQ(*read.project, project);
-  EXPECT_EQ(WriteProject(*read.project), text);
-  EXPECT_EQ(WriteProject(project), text);
+  EXPECT_EQ(Saved(*read.project), text);
+  EXPECT_EQ(Saved(project), text);
 }
 
 // The format is what other programs and other versions read: its keys, their order and the
@@ -70,7 +77,7 @@ TEST(ProjectFileTest, WritesTheDocumentedFormat) {
   type.bars = {false, 12, -1};
   project.joists = {type};
   project.ties = {{"K1", 0.1f, ""}};
-  EXPECT_EQ(WriteProject(project), R"({
+  EXPECT_EQ(Saved(project), R"({
   "format": "zelvar-project",
   "version": 1,
   "project": {
@@ -121,7 +128,7 @@ TEST(ProjectFileTest, WritesTheDocumentedFormat) {
 // A file written on a machine with the Persian separator opens with the same figures on one
 // with the point: the file holds numbers, the boxes hold the texts of the format in use.
 TEST(ProjectFileTest, FiguresDoNotDependOnTheDecimalSeparator) {
-  const ProjectReadResult read = ReadProject(WriteProject(ThreeTypes()));
+  const ProjectReadResult read = ReadProject(Saved(ThreeTypes()));
   ASSERT_TRUE(read.project) << read.error;
   const Project& project = *read.project;
   const JoistFields slash = FieldsFor(project, project.joists[1], kSlash);
@@ -147,12 +154,11 @@ TEST(ProjectFileTest, FiguresAreReadAsTypedOnes) {
       {"more digits than a Single holds", "5.8000000000001", 5.8f},
       {"integer", "6", 6.0f},
       {"exponent", "5.8e0", 5.8f},
-      {"below the Single range, to zero as typed", "1e-60", 0.0f},
-      {"negative, left to the run's checks", "-4", -4.0f},
+      {"the smallest Single above 0", "1e-45", 1e-45f},
       {"eight digits, kept as a box shows them", "1.2345678", 1.234568f},
   };
   for (const Case& c : cases) {
-    std::string text = WriteProject(NewProject());
+    std::string text = Saved(NewProject());
     const std::string span = "\"span\": 5.8,\n      \"count\"";
     text.replace(text.find(span), span.size(),
                  "\"span\": " + std::string(c.number) + ",\n      \"count\"");
@@ -164,7 +170,7 @@ TEST(ProjectFileTest, FiguresAreReadAsTypedOnes) {
 
 // A valid file with one piece replaced.
 std::string Edited(std::string_view from, std::string_view to) {
-  std::string text = WriteProject(ThreeTypes());
+  std::string text = Saved(ThreeTypes());
   const std::size_t at = text.find(from);
   if (at == std::string::npos) ADD_FAILURE() << "not in the file: " << from;
   else text.replace(at, from.size(), to);
@@ -190,7 +196,7 @@ std::string ManyJoistTypes(std::size_t count) {
 // Damaged, truncated and hostile files: each is refused as a whole, with a message that says
 // what is wrong and where.
 TEST(ProjectFileTest, RefusesDamagedFilesSayingWhatAndWhere) {
-  const std::string valid = WriteProject(ThreeTypes());
+  const std::string valid = Saved(ThreeTypes());
   struct Case {
     std::string_view name;
     std::string text;
@@ -238,11 +244,142 @@ TEST(ProjectFileTest, RefusesDamagedFilesSayingWhatAndWhere) {
       {"joists not a list", Edited("\"joists\": [", "\"joists\": {\"a\": ["), "سطر"},
       {"tie area as text", Edited("\"area\": 2.5", "\"area\": \"2.5\""), "/ties/0/area"},
       {"trailing garbage", valid + "{}", "سطر"},
+      {"span 0", Edited("\"span\": 4.25", "\"span\": 0"), "/joists/1/span"},
+      {"span below the Single range, 0 as typed", Edited("\"span\": 4.25", "\"span\": 1e-60"),
+       "بزرگتر از صفر"},
+      {"negative span", Edited("\"span\": 4.25", "\"span\": -4"), "/joists/1/span"},
+      {"negative floor span",
+       Edited("\"span\": 5.8,\n    \"block\"", "\"span\": -5.8,\n    \"block\""), "/floor/span"},
+      {"negative dead load", Edited("\"dl\": 720", "\"dl\": -720"), "/joists/1/overrides/dl"},
+      {"negative live load", Edited("\"ll\": 200", "\"ll\": -200"), "/floor/ll"},
+      {"tie area 0", Edited("\"area\": 2.5", "\"area\": 0"), "/ties/0/area"},
+      {"tie mark of 17", Edited("\"K1\"", "\"K2345678901234567\""), "/ties/0/mark"},
+      {"ESC in the engineer", Edited("مهندس نمونه", "\\u001b"), "/project/engineer"},
+      {"RLO in a tie note", Edited("وسط دهانه", "\\u202e"), "/ties/1/note"},
   };
   for (const Case& c : cases) {
     const ProjectReadResult read = ReadProject(c.text);
     EXPECT_FALSE(read.project) << c.name;
     EXPECT_THAT(read.error, HasSubstr(std::string(c.where))) << c.name;
+  }
+}
+
+// A small file whose columns are easy to count: the joist line is line 6, and its mark's
+// opening quote is at column 14, so the mark's first character is at column 15.
+std::string SmallFile(std::string_view mark, std::string_view version_line = "\"version\": 1,") {
+  return "{\n"
+         "  \"format\": \"zelvar-project\",\n"
+         "  " +
+         std::string(version_line) +
+         "\n"
+         "  \"floor\": {\"dl\": 620, \"ll\": 200, \"fc\": 200, \"fy\": 3000, \"span\": 5.8, "
+         "\"block\": 20, \"spacing\": 50, \"slab\": 5},\n"
+         "  \"joists\": [\n"
+         "    {\"mark\": \"" +
+         std::string(mark) +
+         "\", \"span\": 4.2, \"count\": 6, "
+         "\"bars\": \"lightest-passing\"}\n"
+         "  ]\n"
+         "}\n";
+}
+
+// What the parser would let through is refused, at the line and column of the very
+// character: a key given twice, anything after the value, characters in a mark that do not
+// show for what they are.
+TEST(ProjectFileTest, RefusesWhatTheParserWouldLetThroughSayingWhere) {
+  ASSERT_TRUE(ReadProject(SmallFile("J1")).project) << ReadProject(SmallFile("J1")).error;
+  struct Case {
+    std::string_view name;
+    std::string text;
+    std::string_view place;
+    std::string_view reason;
+  };
+  const Case cases[] = {
+      {"version twice", SmallFile("J1", "\"version\": 1, \"version\": 1,"), "سطر 3، ستون 17",
+       "دو بار"},
+      {"a key twice, one written with an escape",
+       SmallFile("J1", "\"version\": 1, \"vers\\u0069on\": 1,"), "سطر 3، ستون 17",
+       "«\u2066version\u2069"},
+      {"bytes after a NUL", SmallFile("J1") + std::string("\0{\"x\": 1}", 9), "سطر 9، ستون 1",
+       "NUL"},
+      {"a second value", SmallFile("J1") + "{}", "سطر 9، ستون 1", "پس از پايان"},
+      {"RLO escaped before 1J", SmallFile("\\u202e1J"), "سطر 6، ستون 15", "U+202E"},
+      {"RLO as it is", SmallFile("\u202E1J"), "سطر 6، ستون 15", "کنترل جهت متن"},
+      {"ESC escaped", SmallFile("J\\u001b1"), "سطر 6، ستون 16", "نويسه کنترلي (U+001B)"},
+      {"DEL as it is", SmallFile("J\x7F"), "سطر 6، ستون 16", "(U+007F)"},
+      {"C1 as it is", SmallFile("J\xC2\x85"), "سطر 6، ستون 16", "(U+0085)"},
+      {"C1 escaped after a Persian letter", SmallFile("ت\\u009b"), "سطر 6، ستون 16", "(U+009B)"},
+      {"LRM after J1", SmallFile("J1\\u200e"), "سطر 6، ستون 17", "نامرئي"},
+      {"NUL escaped", SmallFile("J\\u0000"), "سطر 6، ستون 16", "(U+0000)"},
+  };
+  for (const Case& c : cases) {
+    const ProjectReadResult read = ReadProject(c.text);
+    EXPECT_FALSE(read.project) << c.name;
+    EXPECT_THAT(read.error, HasSubstr(std::string(c.place))) << c.name << ": " << read.error;
+    EXPECT_THAT(read.error, HasSubstr(std::string(c.reason))) << c.name << ": " << read.error;
+  }
+}
+
+// The walk before the parser takes all the parser takes: a byte order mark, Windows line
+// ends, escapes of every kind, numbers in all their JSON forms.
+TEST(ProjectFileTest, ReadsWhatOtherEditorsWriteOfTheFormat) {
+  std::string crlf = SmallFile("J\\\\1\\\"\\/\\u00e9\\ud83c\\udfe0");
+  for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) {
+    crlf.insert(at, "\r");
+  }
+  std::string numbers = SmallFile("J1");
+  numbers.replace(numbers.find("4.2"), 3, "42e-1");
+  numbers.replace(numbers.find("620"), 3, "6.2E+2");
+  const std::string texts[] = {"\xEF\xBB\xBF" + SmallFile("J1"), crlf, numbers};
+  for (const std::string& text : texts) {
+    const ProjectReadResult read = ReadProject(text);
+    ASSERT_TRUE(read.project) << read.error << "\n" << text;
+  }
+  EXPECT_EQ(ReadProject(crlf).project->joists[0].mark, "J\\1\"/\u00e9\U0001F3E0");
+  EXPECT_EQ(ReadProject(numbers).project->joists[0].span, 4.2f);
+  EXPECT_EQ(ReadProject(numbers).project->floor[0], 620.0f);
+}
+
+// Marks are read trimmed, so "J1 " is J1, and a second J1.
+TEST(ProjectFileTest, ReadsMarksTrimmedAndComparesThemSo) {
+  const ProjectReadResult trimmed = ReadProject(SmallFile(" J1\u00A0"));
+  ASSERT_TRUE(trimmed.project) << trimmed.error;
+  EXPECT_EQ(trimmed.project->joists[0].mark, "J1");
+
+  std::string two = WriteProject(ThreeTypes()).text.value();
+  two.replace(two.find("\"J2\""), 4, "\"J1 \"");
+  const ProjectReadResult read = ReadProject(two);
+  EXPECT_FALSE(read.project);
+  EXPECT_THAT(read.error, HasSubstr("/joists/1/mark"));
+  EXPECT_THAT(read.error, HasSubstr("تکراري"));
+}
+
+// The writer never writes what the reader would refuse: the save gets the reason instead.
+// These are what the editors once let through.
+TEST(ProjectFileTest, WritesNothingTheReaderWouldRefuse) {
+  struct Case {
+    std::string_view name;
+    void (*spoil)(Project&);
+    std::string_view says;
+  };
+  const Case cases[] = {
+      {"a tie mark of 64 letters", [](Project& p) { p.ties[0].mark = std::string(64, 'K'); },
+       "علامت کلاف"},
+      {"a tie note of 1001 letters", [](Project& p) { p.ties[1].note = std::string(1001, 'n'); },
+       "يادداشت کلاف"},
+      {"ESC pasted into the name", [](Project& p) { p.details.name = "\x1B[31mنمونه"; },
+       "نام پروژه نويسه کنترلي (U+001B)"},
+      {"RLO pasted into a mark", [](Project& p) { p.joists[2].mark = "\u202E3J"; }, "U+202E"},
+      {"BEL in a joist note", [](Project& p) { p.joists[1].note = "a\a"; }, "يادداشت تيرچه"},
+      {"a span of 0", [](Project& p) { p.joists[0].span = 0; }, "بزرگتر از صفر"},
+      {"a negative dead load", [](Project& p) { p.joists[1].overrides[0] = -720.0f; }, "منفي"},
+  };
+  for (const Case& c : cases) {
+    Project project = ThreeTypes();
+    c.spoil(project);
+    const ProjectWriteResult written = WriteProject(project);
+    EXPECT_FALSE(written.text) << c.name;
+    EXPECT_THAT(written.error, HasSubstr(std::string(c.says))) << c.name << ": " << written.error;
   }
 }
 
@@ -257,7 +394,7 @@ TEST(ProjectFileTest, LoadsAFileAndRefusesAHugeOneWithoutReadingIt) {
                                        ("zelvar-project-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::filesystem::path good = folder / "floor.zelvar";
-  std::ofstream(good, std::ios::binary) << WriteProject(ThreeTypes());
+  std::ofstream(good, std::ios::binary) << Saved(ThreeTypes());
   const ProjectReadResult read = LoadProjectFile(good.string());
   ASSERT_TRUE(read.project) << read.error;
   EXPECT_EQ(*read.project, ThreeTypes());

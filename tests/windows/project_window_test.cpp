@@ -197,6 +197,27 @@ class ProjectWindowTest : public QObject {
     QVERIFY(w.window.statusText().contains(QStringLiteral("بي نام")));
   }
 
+  // A "lightest passing" type for which no pair passes (7.5 m) shows the pair the schedule
+  // computed its As with, T6 / T6, so the window's As is the schedule's and the print's:
+  // 7.789 cm2, not that of whatever bars the lists held before.
+  void NoPairPassesShowsTheBarsOfItsArea() {
+    Window w(kPoint);
+    Project project = NewProject();
+    project.joists = {{"J1", 4.2f, 1, {}, {false, 10, 8}, ""},
+                      {"J2", 7.5f, 1, {}, {true, -1, -1}, ""}};
+    w.window.ReplaceProject(project, false);
+    w.window.SelectType(1);
+    const JoistFields shown = w.main()->Fields();
+    QCOMPARE(shown.List1, Whole{0});
+    QCOMPARE(shown.List2, Whole{0});
+    w.main()->RunDesign();
+    const ScheduleRow row = ScheduleRowFor(project, project.joists[1], kPoint);
+    QCOMPARE(w.main()->Fields().Text9, row.design.fields.Text9);
+    QVERIFY(QString::fromStdString(w.main()->Fields().Text9).startsWith(QStringLiteral("7.789")));
+    // Showing the pair is not a choice of the user's: the type stays "lightest passing".
+    QVERIFY(w.window.project().joists[1].bars.lightest_passing);
+  }
+
   // Three joist types saved under "/" open under "." with the same figure in every box, the
   // same bars in the lists and the same design; the file saved again is the same bytes.
   void RoundTripUnderTheOtherSeparator() {

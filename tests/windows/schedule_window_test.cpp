@@ -4,10 +4,13 @@
 
 #include "windows/schedule_window.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QtTest>
 #include <nlohmann/json.hpp>
@@ -66,6 +69,66 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(Cell(window, 0, 4), QStringLiteral("سبکترين قابل قبول: 2T14 + 1T14"));
   }
 
+  // The rows the reference found wrong, and the ties, as the command line shows them:
+  // J1, 2T22 at 3 m: A1 = 3.14 x 1.1^2 x 2 = 7.5988 cm2 alone, 0.785 x 7.5988 = 5.965 kg/m;
+  // J2, lightest passing at 7.5 m: no pair passes, no steel provided, and the As of T6 / T6
+  // (7.789 cm2) names those bars; K1 of 2 cm2: sqrt(4 / 3.14) x 10 = 11.29 mm, up: T12.
+  void BarsPrintedAndTiesAsTheCommandLineShowsThem() {
+    Project project = NewProject();
+    project.joists = {{"J1", 3.0f, 1, {}, {false, 22, 8}, ""},
+                      {"J2", 7.5f, 2, {}, {true, -1, -1}, ""}};
+    project.ties = {{"K1", 2.0f, "وسط دهانه"}};
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("floor.zelvar")).toStdString();
+    {
+      QFile file(QString::fromStdString(path));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray::fromStdString(WriteProject(project).text.value()));
+    }
+    const testing::ProcessResult cli =
+        testing::RunProcess(ZELVAR_CLI_PATH, {"project", path, "--json", "--decimal=."});
+    QCOMPARE(cli.status, 0);
+    const nlohmann::json schedule = nlohmann::json::parse(cli.out);
+    ScheduleWindow window(project, kPoint, nullptr);
+    const auto* table = window.findChild<QTableWidget*>(QStringLiteral("ScheduleTable"));
+    const TableView view = ViewFloorSchedule({}, kPoint);
+    for (int row = 0; row < 2; ++row) {
+      const nlohmann::json& cells = schedule["joists"][row]["cells"];
+      for (int column = 0; column < table->columnCount(); ++column) {
+        const std::string key(view.columns[static_cast<std::size_t>(column)].key);
+        QCOMPARE(Cell(window, row, column), QString::fromStdString(cells[key].get<std::string>()));
+      }
+    }
+    QCOMPARE(Cell(window, 0, 4), QStringLiteral("2T22"));
+    QCOMPARE(Cell(window, 0, 6), QStringLiteral("7.599"));
+    QCOMPARE(Cell(window, 0, 7), QStringLiteral("5.965"));
+    QCOMPARE(Cell(window, 1, 5), QStringLiteral("7.789 (با ميلگرد اصلي T6 و تقويتي T6)"));
+    QCOMPARE(Cell(window, 1, 6), QStringLiteral("—"));
+    QCOMPARE(Cell(window, 1, 7), QStringLiteral("—"));
+
+    auto* ties = window.findChild<QTableWidget*>(QStringLiteral("TieTable"));
+    QCOMPARE(ties->rowCount(), 1);
+    const nlohmann::json& tie = schedule["ties"][0]["cells"];
+    const QStringList keys = {"mark", "area_cm2", "bar", "note"};
+    for (int column = 0; column < keys.size(); ++column) {
+      QCOMPARE(ties->item(0, column)->text(),
+               QString::fromStdString(tie[keys[column].toStdString()].get<std::string>()));
+    }
+    QCOMPARE(ties->item(0, 2)->text(), QStringLiteral("T12"));
+    QVERIFY(!(ties->item(0, 2)->flags() & Qt::ItemIsEditable));
+
+    // The CSV saved is the command line's, the ties included.
+    const QString saved = folder.filePath(QStringLiteral("floor.csv"));
+    QVERIFY(window.SaveCsvTo(saved));
+    QFile csv(saved);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const testing::ProcessResult cli_csv =
+        testing::RunProcess(ZELVAR_CLI_PATH, {"project", path, "--csv", "--decimal=."});
+    QCOMPARE(cli_csv.status, 0);
+    QCOMPARE(csv.readAll().toStdString(), cli_csv.out);
+    QVERIFY(cli_csv.out.find("\r\nK1,2,T12,") != std::string::npos);
+  }
+
   void AddDuplicateRemoveReorder() {
     ScheduleWindow window(Sample(), kPoint, nullptr);
     window.AddType();
@@ -121,6 +184,120 @@ class ScheduleWindowTest : public QObject {
     window.findChild<QSpinBox*>(QStringLiteral("EditCount"))->setValue(12);
     QCOMPARE(window.project().joists[1].count, 12);
     QCOMPARE(Cell(window, 1, 2), QStringLiteral("12"));
+  }
+
+  // Each editor of the window refuses, as the text is typed or pasted, what the project may
+  // not hold, and says why; what it took saves and opens again.
+  void EditorsRefuseWhatAProjectMayNotHold() {
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    window.SelectRow(0);
+    auto* mark = window.findChild<QLineEdit*>(QStringLiteral("EditMark"));
+    auto* note = window.findChild<QLineEdit*>(QStringLiteral("EditNote"));
+    auto* editor_note = window.findChild<QLabel*>(QStringLiteral("EditorNote"));
+    QVERIFY(mark != nullptr && note != nullptr && editor_note != nullptr);
+
+    // Pasted: ESC, the right-to-left override; typed: a 17th letter.
+    struct Paste {
+      const char* name;
+      QLineEdit* box;
+      QString text;
+      QString says;
+    };
+    const Paste pastes[] = {
+        {"ESC in the mark", mark,
+         QStringLiteral("J\x1B"
+                        "9"),
+         QStringLiteral("نويسه کنترلي (U+001B)")},
+        {"RLO in the mark", mark, QStringLiteral("\u202E9J"), QStringLiteral("(U+202E)")},
+        {"BEL in the note", note, QStringLiteral("زير\a"),
+         QStringLiteral("يادداشت تيرچه نويسه کنترلي")},
+    };
+    for (const Paste& paste : pastes) {
+      editor_note->clear();
+      const QString before = paste.box->text();
+      QApplication::clipboard()->setText(paste.text);
+      paste.box->selectAll();
+      paste.box->paste();
+      QVERIFY2(paste.box->text() == before, paste.name);
+      QVERIFY2(editor_note->text().contains(paste.says), qPrintable(editor_note->text()));
+    }
+    mark->selectAll();
+    QTest::keyClicks(mark, QStringLiteral("J2345678901234567"));
+    QCOMPARE(mark->text(), QStringLiteral("J234567890123456"));
+    QVERIFY(editor_note->text().contains(QStringLiteral("حداکثر 16")));
+
+    // Another type's mark with a blank after it is that mark: refused, the type keeps its own.
+    mark->setText(QStringLiteral("J2 "));
+    emit mark->editingFinished();
+    QCOMPARE(window.project().joists[0].mark, std::string("J1"));
+    QVERIFY(editor_note->text().contains(QStringLiteral("تکراري")));
+    mark->setText(QStringLiteral(" J9 "));
+    emit mark->editingFinished();
+    QCOMPARE(window.project().joists[0].mark, std::string("J9"));
+
+    // A span of 0 and a negative own load are refused, named, and the figures stay.
+    auto* span = window.findChild<QLineEdit*>(QStringLiteral("EditSpan"));
+    const float span_before = window.project().joists[0].span;
+    span->setText(QStringLiteral("0"));
+    emit span->editingFinished();
+    QCOMPARE(window.project().joists[0].span, span_before);
+    QVERIFY(
+        editor_note->text().contains(QStringLiteral("طول دهانه تيرچه Le (m) بايد بزرگتر از صفر")));
+    span->setText(QString::number(span_before));
+    auto* own_live = window.findChild<QLineEdit*>(QStringLiteral("Own_ll"));
+    own_live->setText(QStringLiteral("-200"));
+    emit own_live->editingFinished();
+    QVERIFY(!window.project().joists[0].overrides[1]);
+    QVERIFY(editor_note->text().contains(QStringLiteral("نبايد منفي باشد")));
+    own_live->clear();
+    emit own_live->editingFinished();
+
+    // The floor's dead load.
+    auto* floor_dead = window.findChild<QLineEdit*>(QStringLiteral("Floor_dl"));
+    const float dead_before = window.project().floor[0];
+    floor_dead->setText(QStringLiteral("-620"));
+    emit floor_dead->editingFinished();
+    QCOMPARE(window.project().floor[0], dead_before);
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("FloorNote"))
+                ->text()
+                .contains(QStringLiteral("منفي")));
+
+    // The tie table once took a mark of 64 letters and any note: both refused now, cell by
+    // cell, and the cell's editor refuses a paste.
+    window.AddTie();
+    auto* ties = window.findChild<QTableWidget*>(QStringLiteral("TieTable"));
+    auto* tie_note = window.findChild<QLabel*>(QStringLiteral("TieNote"));
+    const int last = ties->rowCount() - 1;
+    const std::string tie_mark = window.project().ties.back().mark;
+    ties->item(last, 0)->setText(QString(64, QLatin1Char('K')));
+    QCOMPARE(window.project().ties.back().mark, tie_mark);
+    QVERIFY(tie_note->text().contains(QStringLiteral("64 حرف دارد")));
+    ties->item(last, 3)->setText(QStringLiteral("a\x1B"));
+    QCOMPARE(window.project().ties.back().note, std::string());
+    QVERIFY(tie_note->text().contains(QStringLiteral("يادداشت کلاف نويسه کنترلي")));
+    ties->item(last, 1)->setText(QStringLiteral("0"));
+    QCOMPARE(window.project().ties.back().area, 2.0f);
+    QVERIFY(tie_note->text().contains(QStringLiteral("بزرگتر از صفر")));
+    ties->item(last, 0)->setText(QStringLiteral(" K9 "));
+    QCOMPARE(window.project().ties.back().mark, std::string("K9"));
+
+    window.show();
+    ties->setCurrentCell(last, 0);
+    ties->editItem(ties->item(last, 0));
+    auto* cell = ties->findChild<QLineEdit*>(QStringLiteral("EditTieMark"));
+    QVERIFY(cell != nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("K\u2066"));
+    cell->selectAll();
+    cell->paste();
+    QCOMPARE(cell->text(), QStringLiteral("K9"));
+    QVERIFY(tie_note->text().contains(QStringLiteral("(U+2066)")));
+
+    // What the editors took is saved, and opens again the same.
+    const ProjectWriteResult written = WriteProject(window.project());
+    QVERIFY2(written.text.has_value(), written.error.c_str());
+    const ProjectReadResult read = ReadProject(*written.text);
+    QVERIFY2(read.project.has_value(), read.error.c_str());
+    QVERIFY(*read.project == window.project());
   }
 
   void ImportsAllOrNothing() {

@@ -1,0 +1,381 @@
+#include "project/project_rules.h"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+
+#include "calc/captions.h"
+#include "calc/utf8.h"
+#include "project/utf8_text.h"
+
+namespace zelvar {
+namespace {
+
+std::string Number(std::size_t value) { return std::to_string(value); }
+
+// "U+202E": the code point as Unicode charts name it, with at least four hex digits.
+std::string CodePoint(char32_t c) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned long>(c), 16);
+  std::string hex(digits, end.ptr);
+  for (char& d : hex) d = static_cast<char>(d >= 'a' && d <= 'f' ? d - 'a' + 'A' : d);
+  if (hex.size() < 4) hex.insert(0, 4 - hex.size(), '0');
+  return "U+" + hex;
+}
+
+// The blanks a mark is trimmed of: the space separators of Unicode (category Zs).
+bool IsBlank(char32_t c) {
+  return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+         c == 0x205F || c == 0x3000;
+}
+
+bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F); }
+bool IsLineEnd(char32_t c) { return c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029; }
+bool IsDirectionControl(char32_t c) {
+  return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+// Characters that show nothing, so that a mark holding one looks like a mark without it.
+// (The zero-width non-joiner U+200C and joiner U+200D shape Persian letters and stay.)
+bool IsInvisible(char32_t c) {
+  return c == 0x00AD || c == 0x061C || c == 0x180E || c == 0x200B || c == 0x200E || c == 0x200F ||
+         (c >= 0x2060 && c <= 0x2064) || c == 0xFEFF;
+}
+
+std::string Quoted(std::string_view text) { return QuotedLeftToRight(text); }
+
+// The default of each input, as an example of what to type.
+std::string Example(ProjectFigure which, std::size_t input, const NumberFormat& format) {
+  switch (which) {
+    case ProjectFigure::kInput:
+      return FormatSingle(DefaultFloorInputs()[input < kFloorInputCount ? input : 0], format);
+    case ProjectFigure::kCount:
+      return "12";
+    case ProjectFigure::kTieArea:
+      return FormatSingle(2.0f, format);
+  }
+  return {};
+}
+
+std::string FigureName(ProjectFigure which, std::size_t input) {
+  switch (which) {
+    case ProjectFigure::kInput: {
+      const auto captions = JoistInputCaptions();
+      if (input >= kFloorInputCount || input >= captions.size()) return {};
+      return CaptionPhrase(captions[input]) + " (" + std::string(captions[input].unit) + ")";
+    }
+    case ProjectFigure::kCount:
+      return "تعداد تيرچه";
+    case ProjectFigure::kTieArea:
+      return CaptionPhrase(captions::kTieArea) + " (" + std::string(captions::kTieArea.unit) + ")";
+  }
+  return {};
+}
+
+constexpr std::size_t kDeadLoad = 0;  // Text1, DL
+constexpr std::size_t kLiveLoad = 1;  // Text2, LL
+
+// The figures a run takes for an input: a joist spans something, and a negative load would
+// lift the floor. (The run's own rule of its inputs; the two must always agree.)
+FigureFault InputFault(std::size_t input, float value) {
+  if (input == kSpanInput && !(value > 0)) return FigureFault::kNotAboveZero;
+  if ((input == kDeadLoad || input == kLiveLoad) && !(value >= 0)) return FigureFault::kBelowZero;
+  return FigureFault::kNone;
+}
+
+}  // namespace
+
+std::size_t MaxTextLength(ProjectText text) {
+  switch (text) {
+    case ProjectText::kJoistMark:
+    case ProjectText::kTieMark:
+      return kMaxMarkLength;
+    case ProjectText::kNotes:
+      return kMaxNotesLength;
+    default:
+      return kMaxDetailLength;
+  }
+}
+
+bool IsMark(ProjectText text) {
+  return text == ProjectText::kJoistMark || text == ProjectText::kTieMark;
+}
+
+bool IsMultiLine(ProjectText text) {
+  return text == ProjectText::kJoistNote || text == ProjectText::kTieNote ||
+         text == ProjectText::kNotes;
+}
+
+std::string TrimmedMark(std::string_view mark) {
+  std::size_t first = mark.size();
+  std::size_t last = 0;  // one past the last byte that is no blank
+  for (std::size_t pos = 0; pos < mark.size();) {
+    const std::size_t start = pos;
+    const char32_t c = utf8::NextCodePoint(mark, pos);
+    if (IsBlank(c)) continue;
+    if (first == mark.size()) first = start;
+    last = pos;
+  }
+  if (first >= last) return {};
+  return std::string(mark.substr(first, last - first));
+}
+
+TextCheck CheckText(ProjectText which, std::string_view text) {
+  TextCheck check;
+  const bool lines = IsMultiLine(which);
+  const bool mark = IsMark(which);
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    const char32_t c = utf8::NextCodePoint(text, pos);
+    TextFault fault = TextFault::kNone;
+    if (c == utf8::kInvalid) {
+      fault = TextFault::kNotUtf8;
+    } else if (IsLineEnd(c)) {
+      if (!lines) fault = TextFault::kLineBreak;
+    } else if (IsControl(c)) {
+      if (!(lines && c == '\t')) fault = TextFault::kControlCharacter;
+    } else if (IsDirectionControl(c)) {
+      fault = TextFault::kDirectionCharacter;
+    } else if (mark && IsInvisible(c)) {
+      fault = TextFault::kInvisibleCharacter;
+    }
+    if (fault != TextFault::kNone) {
+      check.fault = fault;
+      check.at = start;
+      check.character = c == utf8::kInvalid ? static_cast<unsigned char>(text[start]) : c;
+      return check;
+    }
+  }
+  const std::string trimmed = mark ? TrimmedMark(text) : std::string();
+  const std::size_t length = CharacterCount(mark ? std::string_view(trimmed) : text);
+  if (length > MaxTextLength(which)) {
+    check.fault = TextFault::kTooLong;
+    check.length = length;
+  } else if (mark && trimmed.empty()) {
+    check.fault = TextFault::kEmpty;
+  }
+  return check;
+}
+
+bool MarkTaken(const Project& project, ProjectText which, std::string_view mark,
+               std::optional<std::size_t> except) {
+  const std::string wanted = TrimmedMark(mark);
+  const auto taken = [&](const auto& items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i != except && TrimmedMark(items[i].mark) == wanted) return true;
+    }
+    return false;
+  };
+  return which == ProjectText::kTieMark ? taken(project.ties) : taken(project.joists);
+}
+
+std::string_view TextCaption(ProjectText which) {
+  switch (which) {
+    case ProjectText::kJoistMark:
+      return "علامت تيرچه";
+    case ProjectText::kTieMark:
+      return "علامت کلاف";
+    case ProjectText::kJoistNote:
+      return "يادداشت تيرچه";
+    case ProjectText::kTieNote:
+      return "يادداشت کلاف";
+    case ProjectText::kName:
+      return "نام پروژه";
+    case ProjectText::kClient:
+      return "کارفرما";
+    case ProjectText::kSite:
+      return "محل پروژه";
+    case ProjectText::kEngineer:
+      return "مهندس طراح";
+    case ProjectText::kLicence:
+      return "شماره پروانه";
+    case ProjectText::kDate:
+      return "تاريخ";
+    case ProjectText::kNotes:
+      return "يادداشت هاي پروژه";
+  }
+  return {};
+}
+
+std::string TextMessage(ProjectText which, const TextCheck& check, std::string_view text) {
+  const std::string caption(TextCaption(which));
+  const std::string character = " (" + CodePoint(check.character) + ")";
+  switch (check.fault) {
+    case TextFault::kNone:
+      return {};
+    case TextFault::kEmpty:
+      return caption + " خالي است؛ 1 تا " + Number(kMaxMarkLength) + " حرف بنويسيد.";
+    case TextFault::kTooLong:
+      return caption + (IsMark(which) ? " " + Quoted(TrimmedMark(text)) : std::string()) + " " +
+             Number(check.length) + " حرف دارد؛ حداکثر " + Number(MaxTextLength(which)) +
+             " حرف مي پذيرد.";
+    case TextFault::kNotUtf8:
+      return caption + " متن UTF-8 درست نيست.";
+    case TextFault::kLineBreak:
+      return caption + " بايد يک سطر باشد؛ سطر تازه" + character + " نمي پذيرد.";
+    case TextFault::kControlCharacter:
+      return caption + " نويسه کنترلي" + character +
+             " دارد؛ نويسه هاي کنترلي (C0، DEL و C1) ديده نمي شوند و پذيرفته نيستند.";
+    case TextFault::kDirectionCharacter:
+      return caption + " نويسه کنترل جهت متن" + character +
+             " دارد؛ اين نويسه ترتيب نمايش حروف را بر هم مي زند و پذيرفته نيست.";
+    case TextFault::kInvisibleCharacter:
+      return caption + " نويسه نامرئي" + character +
+             " دارد؛ با آن، علامت از علامتي هم شکل جدا مي شود و پذيرفته نيست.";
+    case TextFault::kTaken:
+      return caption + " " + Quoted(TrimmedMark(text)) + " تکراري است؛ " +
+             (which == ProjectText::kTieMark ? "کلاف" : "تيرچه") + " ديگري همين علامت را دارد.";
+  }
+  return {};
+}
+
+FigureFault CheckFigure(ProjectFigure which, float value, std::size_t input) {
+  if (std::isnan(value)) return FigureFault::kNotANumber;
+  if (std::isinf(value)) return FigureFault::kTooLarge;
+  switch (which) {
+    case ProjectFigure::kInput:
+      return InputFault(input, value);
+    case ProjectFigure::kCount:
+      if (value < 1 || value > static_cast<float>(kMaxJoistCount)) return FigureFault::kOutOfRange;
+      return std::floor(value) == value ? FigureFault::kNone : FigureFault::kNotWhole;
+    case ProjectFigure::kTieArea:
+      return value > 0 ? FigureFault::kNone : FigureFault::kNotAboveZero;
+  }
+  return FigureFault::kNone;
+}
+
+FigureRead ReadFigure(ProjectFigure which, std::string_view text, const NumberFormat& format,
+                      std::size_t input) {
+  const ParsedSingle parsed = ParseSingle(text, format);
+  switch (parsed.error) {
+    case ParseError::kNone:
+      break;
+    case ParseError::kEmpty:
+      return {0, FigureFault::kEmpty};
+    case ParseError::kOverflow:
+      return {0, FigureFault::kTooLarge};
+    default:
+      return {0, FigureFault::kNotANumber};
+  }
+  const float figure = BoxFigure(parsed.value);
+  const FigureFault fault = CheckFigure(which, figure, input);
+  if (fault != FigureFault::kNone) return {0, fault};
+  return {figure, FigureFault::kNone};
+}
+
+std::string FigureMessage(ProjectFigure which, FigureFault fault, const NumberFormat& format,
+                          std::size_t input) {
+  const std::string name = FigureName(which, input);
+  const std::string example = Example(which, input, format);
+  const std::string counts = "1 تا " + std::to_string(kMaxJoistCount);
+  switch (fault) {
+    case FigureFault::kNone:
+      return {};
+    case FigureFault::kEmpty:
+      return name + " خالي است؛ عددي مانند " + example + " بنويسيد.";
+    case FigureFault::kNotANumber:
+      return name + " عدد نيست؛ عددي مانند " + example + " بنويسيد.";
+    case FigureFault::kTooLarge:
+      return name + " بيش از حد بزرگ است (بزرگترين عدد قابل قبول " +
+             FormatSingle(3.4028235e38f, format) + ").";
+    case FigureFault::kNotAboveZero:
+      return name + " بايد بزرگتر از صفر باشد (مانند " + example + ").";
+    case FigureFault::kBelowZero:
+      return name + " نبايد منفي باشد؛ صفر يا بيشتر بنويسيد (مانند " + example + ").";
+    case FigureFault::kNotWhole:
+    case FigureFault::kOutOfRange:
+      return name + " بايد عدد صحيحي از " + counts + " باشد.";
+  }
+  return {};
+}
+
+std::string ProjectProblem(const Project& project) {
+  const NumberFormat point;
+  const auto text_problem = [](ProjectText which, const std::string& text) -> std::string {
+    const TextCheck check = CheckText(which, text);
+    if (!check.ok()) return TextMessage(which, check, text);
+    if (IsMark(which) && TrimmedMark(text) != text) {
+      return std::string(TextCaption(which)) + " " + Quoted(text) +
+             " با فاصله آغاز يا تمام مي شود.";
+    }
+    return {};
+  };
+  const auto figure_problem = [&](ProjectFigure which, float value,
+                                  std::size_t input) -> std::string {
+    const FigureFault fault = CheckFigure(which, value, input);
+    if (fault != FigureFault::kNone) return FigureMessage(which, fault, point, input);
+    if (BoxFigure(value) != value) {
+      return FigureName(which, input) + " عددي است که جعبه آن نشان نمي دهد (" +
+             FormatSingle(value, point) + ").";
+    }
+    return {};
+  };
+
+  struct Detail {
+    ProjectText which;
+    const std::string ProjectDetails::*text;
+  };
+  const Detail details[] = {{ProjectText::kName, &ProjectDetails::name},
+                            {ProjectText::kClient, &ProjectDetails::client},
+                            {ProjectText::kSite, &ProjectDetails::site},
+                            {ProjectText::kEngineer, &ProjectDetails::engineer},
+                            {ProjectText::kLicence, &ProjectDetails::licence},
+                            {ProjectText::kDate, &ProjectDetails::date},
+                            {ProjectText::kNotes, &ProjectDetails::notes}};
+  for (const Detail& detail : details) {
+    const std::string problem = text_problem(detail.which, project.details.*detail.text);
+    if (!problem.empty()) return "مشخصات پروژه: " + problem;
+  }
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    const std::string problem = figure_problem(ProjectFigure::kInput, project.floor[i], i);
+    if (!problem.empty()) return "ورودي هاي مشترک سقف: " + problem;
+  }
+  if (project.joists.size() > kMaxJoistTypes) {
+    return "پروژه " + Number(project.joists.size()) + " نوع تيرچه دارد؛ حداکثر " +
+           Number(kMaxJoistTypes) + " نوع پذيرفته است.";
+  }
+  if (project.ties.size() > kMaxTies) {
+    return "پروژه " + Number(project.ties.size()) + " کلاف مياني دارد؛ حداکثر " + Number(kMaxTies) +
+           " کلاف پذيرفته است.";
+  }
+  std::set<std::string> marks;
+  for (const JoistType& type : project.joists) {
+    const std::string at = "تيرچه " + Quoted(type.mark) + ": ";
+    std::string problem = text_problem(ProjectText::kJoistMark, type.mark);
+    if (problem.empty() && !marks.insert(type.mark).second) {
+      problem = TextMessage(ProjectText::kJoistMark, {TextFault::kTaken}, type.mark);
+    }
+    if (problem.empty()) problem = figure_problem(ProjectFigure::kInput, type.span, kSpanInput);
+    if (problem.empty() &&
+        CheckFigure(ProjectFigure::kCount, static_cast<float>(type.count)) != FigureFault::kNone) {
+      problem = FigureMessage(ProjectFigure::kCount, FigureFault::kOutOfRange, point);
+    }
+    for (std::size_t i = 0; problem.empty() && i < kFloorInputCount; ++i) {
+      if (!type.overrides[i]) continue;
+      problem = i == kSpanInput ? "دهانه جزو ورودي هاي خاص تيرچه نيست."
+                                : figure_problem(ProjectFigure::kInput, *type.overrides[i], i);
+    }
+    const BarChoice& bars = type.bars;
+    const bool bars_ok =
+        bars.lightest_passing
+            ? bars.main == -1 && bars.extra == -1
+            : (bars.main == -1 || IndexFromDiameter(BarList::kList1, bars.main) >= 0) &&
+                  (bars.extra == -1 || IndexFromDiameter(BarList::kList2, bars.extra) >= 0);
+    if (problem.empty() && !bars_ok) problem = "قطر ميلگردها در فهرست ميلگردها نيست.";
+    if (problem.empty()) problem = text_problem(ProjectText::kJoistNote, type.note);
+    if (!problem.empty()) return at + problem;
+  }
+  marks.clear();
+  for (const Tie& tie : project.ties) {
+    const std::string at = "کلاف " + Quoted(tie.mark) + ": ";
+    std::string problem = text_problem(ProjectText::kTieMark, tie.mark);
+    if (problem.empty() && !marks.insert(tie.mark).second) {
+      problem = TextMessage(ProjectText::kTieMark, {TextFault::kTaken}, tie.mark);
+    }
+    if (problem.empty()) problem = figure_problem(ProjectFigure::kTieArea, tie.area, 0);
+    if (problem.empty()) problem = text_problem(ProjectText::kTieNote, tie.note);
+    if (!problem.empty()) return at + problem;
+  }
+  return {};
+}
+
+}  // namespace zelvar

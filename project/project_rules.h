@@ -1,0 +1,147 @@
+#pragma once
+
+// What a project may hold: the lengths and characters of its marks, notes and details, and
+// the ranges of its figures. Written once here and used by the project file's reader and
+// writer, the CSV import and every editor of the windows, so that whatever an editor takes
+// the writer saves and the reader opens again, and every one of them refuses the same things
+// with the same words.
+//
+// A text is refused for a character that does not show for what it is:
+//  - control characters: C0 (U+0000 to U+001F), DEL (U+007F) and C1 (U+0080 to U+009F),
+//    except that a multi-line text (the project's notes, a joist type's or a tie's note) holds
+//    line ends and tabs;
+//  - the direction embeddings, overrides and isolates U+202A to U+202E and U+2066 to U+2069,
+//    which reorder what follows them: U+202E + "1J" shows as "J1";
+//  - in a mark, also the invisible marks that make two equal-looking marks differ: LRM, RLM,
+//    ALM, the zero-width space, the word joiner, the invisible operators, the soft hyphen and
+//    the byte order mark. The zero-width non-joiner and joiner stay allowed: Persian words are
+//    written with them. Notes and details keep LRM and RLM, with which an engineer sets the
+//    place of punctuation in a mixed line.
+// A mark is held trimmed of blanks at both ends (space, no-break space and the other Unicode
+// spaces), so "J1 " is the mark "J1" and the same as another "J1".
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/number_text.h"
+#include "project/floor_project.h"
+
+namespace zelvar {
+
+// The texts of a project, each with its length and its kind (mark, one line, several lines).
+enum class ProjectText {
+  kJoistMark,  // 1 to kMaxMarkLength characters
+  kTieMark,    // 1 to kMaxMarkLength characters
+  kJoistNote,  // up to kMaxDetailLength characters, lines and tabs allowed
+  kTieNote,    // up to kMaxDetailLength characters, lines and tabs allowed
+  kName,       // the details: one line of up to kMaxDetailLength characters each
+  kClient,
+  kSite,
+  kEngineer,
+  kLicence,
+  kDate,
+  kNotes,  // the project's notes: up to kMaxNotesLength characters, lines and tabs allowed
+};
+
+enum class TextFault {
+  kNone,
+  kEmpty,               // a mark of nothing but blanks
+  kTooLong,             // more characters than the text may hold
+  kNotUtf8,             // bytes that are no UTF-8
+  kLineBreak,           // a line end (LF, CR, U+2028, U+2029) in a one-line text
+  kControlCharacter,    // C0, DEL or C1 (a tab in a one-line text too)
+  kDirectionCharacter,  // U+202A to U+202E, U+2066 to U+2069
+  kInvisibleCharacter,  // in a mark: LRM, RLM, ALM, zero-width space, BOM and the like
+  kTaken,               // a mark another joist type (another tie) already has
+};
+
+struct TextCheck {
+  TextFault fault = TextFault::kNone;
+  std::size_t at = 0;      // the byte offset of the character refused (kLineBreak to
+                           // kInvisibleCharacter, kNotUtf8) in the text checked
+  char32_t character = 0;  // that character, for the message ("U+202E")
+  std::size_t length = 0;  // kTooLong: the characters the text has
+  bool ok() const { return fault == TextFault::kNone; }
+};
+
+// The most characters `text` may hold: kMaxMarkLength, kMaxDetailLength or kMaxNotesLength.
+std::size_t MaxTextLength(ProjectText text);
+bool IsMultiLine(ProjectText text);
+bool IsMark(ProjectText text);
+
+// A mark without the blanks at its ends, as a project holds it: " J1 " -> "J1" ;
+// "\u00A0ت۱" -> "ت۱" ; "J 1" -> "J 1". Other texts are held as typed.
+std::string TrimmedMark(std::string_view mark);
+
+// Checks `text` as the text `which` would hold it (a mark after TrimmedMark, the caller
+// trims): its characters first, the first refused one named, then its length, then, for a
+// mark, that it is not empty. Whether a mark is taken is MarkTaken's.
+//   (kJoistMark, "J1") -> kNone ; (kJoistMark, "J\x1B" "1") -> kControlCharacter at 1 ;
+//   (kJoistMark, "\u202E1J") -> kDirectionCharacter at 0 ; (kNotes, "a\nb") -> kNone ;
+//   (kName, "a\nb") -> kLineBreak at 1 ; (kJoistMark, "J23456789012345678") -> kTooLong, 18
+TextCheck CheckText(ProjectText which, std::string_view text);
+
+// True when another joist type (kJoistMark) or another tie (kTieMark) of `project` than the
+// one at `except` has the mark `mark` once both are trimmed.
+bool MarkTaken(const Project& project, ProjectText which, std::string_view mark,
+               std::optional<std::size_t> except = std::nullopt);
+
+// What is wrong, in Persian, naming the text: "علامت تيرچه نويسه کنترلي (U+001B) دارد؛ ...".
+// `text` is the text checked, quoted in the messages of kTooLong and kTaken.
+std::string TextMessage(ProjectText which, const TextCheck& check, std::string_view text);
+
+// The caption of a text in messages: "علامت تيرچه", "يادداشت کلاف", "نام پروژه".
+std::string_view TextCaption(ProjectText which);
+
+// The figures of a project.
+enum class ProjectFigure {
+  kInput,    // one of the eight inputs (floor_project.h), the floor's or a joist type's own
+  kCount,    // the joists of a type: a whole number from 1 to kMaxJoistCount
+  kTieArea,  // a tie's longitudinal steel area: above 0 cm2
+};
+
+enum class FigureFault {
+  kNone,
+  kEmpty,         // nothing typed
+  kNotANumber,    // a text that is no figure
+  kTooLarge,      // beyond the range of a Single
+  kNotAboveZero,  // a span or a tie area of 0 or below
+  kBelowZero,     // a negative dead or live load
+  kNotWhole,      // a count with a fraction
+  kOutOfRange,    // a count below 1 or above kMaxJoistCount
+};
+
+struct FigureRead {
+  float value = 0;  // the figure a box shows (BoxFigure), when fault is kNone
+  FigureFault fault = FigureFault::kNone;
+  bool ok() const { return fault == FigureFault::kNone; }
+};
+
+// Why `value` cannot be the figure of `which` (input `input` for kInput), or kNone. A span must
+// be above 0 and a dead or live load 0 or more; a count whole from 1 to kMaxJoistCount; a tie
+// area above 0. Every other input takes any finite figure: one the design cannot be made with
+// ends the run with its own reason. NaN and infinities are never figures.
+//   (kInput, span, 0) -> kNotAboveZero ; (kInput, dl, -200) -> kBelowZero ;
+//   (kInput, dl, -0.0f) -> kNone ; (kCount, 0) -> kOutOfRange ; (kTieArea, 0) -> kNotAboveZero
+FigureFault CheckFigure(ProjectFigure which, float value, std::size_t input = 0);
+
+// A typed figure as an editor takes it: ParseSingle in `format`, then CheckFigure, kept as
+// the figure the box shows.   (kInput, span, "5/8" with "/") -> 5.8f ; "-3" -> kNotAboveZero
+FigureRead ReadFigure(ProjectFigure which, std::string_view text, const NumberFormat& format,
+                      std::size_t input = 0);
+
+// What is wrong, in Persian, naming the figure and what to type:
+// "دهانه Le بايد بزرگتر از صفر باشد (مانند 4/2)."
+std::string FigureMessage(ProjectFigure which, FigureFault fault, const NumberFormat& format,
+                          std::size_t input = 0);
+
+// The first thing in `project` that the rules above refuse, as a Persian sentence naming
+// the joist type, the tie or the detail: "تيرچه J3: يادداشت تيرچه ..."; empty when the whole
+// project may be saved. Also refuses marks that are not trimmed, figures that are not the
+// figures their boxes show (BoxFigure), bars that are not on their lists, and more joist
+// types or ties than a project may hold.
+std::string ProjectProblem(const Project& project);
+
+}  // namespace zelvar

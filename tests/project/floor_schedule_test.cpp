@@ -1,0 +1,104 @@
+// The floor schedule and the ties as every front end shows them: the bars printed with their
+// area and weight, none where no pair passes, and the ties' bars from the tie window's run.
+
+#include "project/floor_schedule.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/design_view.h"
+
+namespace zelvar {
+namespace {
+
+const NumberFormat kPoint{"."};
+
+enum Column { kMark, kSpan, kCount, kOwn, kBars, kAs, kProvided, kWeight, kVerdict, kFailing };
+
+JoistType Type(const char* mark, float span, BarChoice bars) {
+  JoistType type;
+  type.mark = mark;
+  type.span = span;
+  type.bars = bars;
+  return type;
+}
+
+// By hand:
+//   J1, 2T22 at 3 m: As about 1.21 below A1 = 3.14 x 1.1^2 x 2 = 7.5988 cm2 (N below 0):
+//       the main bars alone, 7.5988 cm2 and 0.785 x 7.5988 = 5.965058 kg/m;
+//   J2, lightest passing at 7.5 m: no pair passes; As from the run with T6 / T6, 7.789 cm2;
+//   J3, lightest passing at 5.8 m: 2T14 + 1T14 = 3.0772 + 1.5386 = 4.6158 cm2, 3.623403 kg/m.
+TEST(FloorScheduleTest, EveryRowShowsTheBarsPrintedOrNone) {
+  Project project = NewProject();
+  project.joists = {Type("J1", 3, {false, 22, 8}), Type("J2", 7.5f, {true, -1, -1}),
+                    Type("J3", 5.8f, {true, -1, -1})};
+  const std::vector<ScheduleRow> rows = FloorSchedule(project, kPoint);
+  const TableView view = ViewFloorSchedule(rows, kPoint);
+  ASSERT_EQ(view.rows.size(), 3u);
+
+  const std::vector<TableCell>& j1 = view.rows[0].cells;
+  EXPECT_EQ(j1[kBars].text, "2T22");
+  EXPECT_EQ(j1[kProvided].text, "7.599");
+  EXPECT_EQ(j1[kProvided].full, "7.5988");
+  EXPECT_EQ(j1[kWeight].text, "5.965");
+  EXPECT_EQ(j1[kWeight].full, "5.965058");
+  EXPECT_EQ(j1[kAs].text.find("("), std::string::npos);
+
+  const std::vector<TableCell>& j2 = view.rows[1].cells;
+  EXPECT_FALSE(rows[1].bars.shown);
+  EXPECT_EQ(j2[kBars].text.find("T6"), std::string::npos) << j2[kBars].text;
+  EXPECT_EQ(j2[kBars].state, CellState::kFails);
+  EXPECT_EQ(j2[kProvided].text, "—");
+  EXPECT_EQ(j2[kProvided].full, "—");
+  EXPECT_EQ(j2[kWeight].text, "—");
+  // As with T6 / T6, as the reference gives it: 7.789 cm2, and the bars it was computed with.
+  EXPECT_EQ(j2[kAs].text, "7.789 (با ميلگرد اصلي T6 و تقويتي T6)");
+  EXPECT_EQ(j2[kAs].full, rows[1].design.fields.Text9);
+  EXPECT_EQ(rows[1].design.fields.List1, 0);
+  EXPECT_EQ(rows[1].design.fields.List2, 0);
+
+  const std::vector<TableCell>& j3 = view.rows[2].cells;
+  EXPECT_EQ(j3[kBars].text, "سبکترين قابل قبول: 2T14 + 1T14");
+  EXPECT_EQ(j3[kProvided].full, "4.6158");
+  EXPECT_EQ(j3[kWeight].full, "3.623403");
+}
+
+// A mark a spreadsheet would run is guarded; the figures beside it are not.
+TEST(FloorScheduleTest, CsvGuardsTextsNotFigures) {
+  Project project = NewProject();
+  project.joists = {Type("=J1", 3, {false, 22, 8})};
+  const std::string csv = FloorScheduleCsv(FloorSchedule(project, kPoint), kPoint);
+  EXPECT_NE(csv.find("\r\n'=J1,3,1,,2T22,"), std::string::npos) << csv;
+}
+
+// 2 cm2: sqrt(4 / 3.14) x 10 = 11.29 mm, + 1 and down: T12; 2.3: 12.10 + 1 = 13, not
+// rolled: T14; a negative area has no square root.
+TEST(FloorScheduleTest, TiesTakeTheTieWindowsRun) {
+  Project project = NewProject();
+  project.ties = {{"K1", 2.0f, "وسط دهانه"}, {"K2", 2.3f, ""}, {"K3", -1.0f, ""}};
+  const TableView view = ViewTies(project, kPoint);
+  ASSERT_EQ(view.columns.size(), 4u);
+  ASSERT_EQ(view.rows.size(), 3u);
+  const struct {
+    const char* mark;
+    const char* area;
+    const char* bar;
+    bool failing;
+  } rows[] = {{"K1", "2", "T12", false}, {"K2", "2.3", "T14", false}, {"K3", "-1", "", true}};
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const TableRow& row = view.rows[i];
+    EXPECT_EQ(row.cells[0].text, rows[i].mark);
+    EXPECT_EQ(row.cells[1].text, rows[i].area);
+    EXPECT_EQ(row.cells[1].kind, CellKind::kFigure);
+    EXPECT_EQ(row.failing, rows[i].failing) << rows[i].mark;
+    if (!rows[i].failing) EXPECT_EQ(row.cells[2].text, rows[i].bar);
+  }
+  EXPECT_EQ(view.rows[0].cells[3].text, "وسط دهانه");
+  EXPECT_EQ(view.rows[2].cells[2].state, CellState::kFails);
+  EXPECT_NE(view.rows[2].cells[2].text, "");
+  EXPECT_EQ(ViewTies(project, NumberFormat{"/"}).rows[1].cells[1].text, "2/3");
+}
+
+}  // namespace
+}  // namespace zelvar

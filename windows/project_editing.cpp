@@ -1,0 +1,67 @@
+#include "windows/project_editing.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <memory>
+
+namespace zelvar {
+namespace {
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Whether the edit itself must be undone: the empty mark and the taken one are told when the
+// editing ends, since the user may be on the way to a good one.
+bool RefusedWhileTyping(TextFault fault) {
+  return fault != TextFault::kNone && fault != TextFault::kEmpty && fault != TextFault::kTaken;
+}
+
+}  // namespace
+
+QString TextRefusal(ProjectText which, const QString& text) {
+  const std::string utf8 = text.toStdString();
+  const TextCheck check = CheckText(which, utf8);
+  return check.ok() ? QString() : Utf8(TextMessage(which, check, utf8));
+}
+
+ProjectTextValidator::ProjectTextValidator(ProjectText which, TellRefusal tell, QObject* parent)
+    : QValidator(parent), which_(which), tell_(std::move(tell)) {}
+
+QValidator::State ProjectTextValidator::validate(QString& text, int& /*position*/) const {
+  const std::string utf8 = text.toStdString();
+  const TextCheck check = CheckText(which_, utf8);
+  if (!RefusedWhileTyping(check.fault)) return Acceptable;
+  if (tell_) tell_(Utf8(TextMessage(which_, check, utf8)));
+  return Invalid;
+}
+
+void RefuseInPlainText(QPlainTextEdit* box, ProjectText which, TellRefusal tell) {
+  auto last_good = std::make_shared<QString>(box->toPlainText());
+  auto cursor_at = std::make_shared<int>(box->textCursor().position());
+  QObject::connect(box, &QPlainTextEdit::cursorPositionChanged, box,
+                   [box, cursor_at] { *cursor_at = box->textCursor().position(); });
+  QObject::connect(box, &QPlainTextEdit::textChanged, box,
+                   [box, which, tell, last_good, cursor_at] {
+                     const QString text = box->toPlainText();
+                     if (text == *last_good) return;
+                     const std::string utf8 = text.toStdString();
+                     const TextCheck check = CheckText(which, utf8);
+                     if (!RefusedWhileTyping(check.fault)) {
+                       *last_good = text;
+                       return;
+                     }
+                     // Put back the text before the edit; the cursor where it stood before it.
+                     const int at = *cursor_at;
+                     {
+                       const QSignalBlocker quiet(box);
+                       box->setPlainText(*last_good);
+                     }
+                     QTextCursor cursor = box->textCursor();
+                     cursor.setPosition(std::min(at, static_cast<int>(last_good->size())));
+                     box->setTextCursor(cursor);
+                     if (tell) tell(Utf8(TextMessage(which, check, utf8)));
+                   });
+}
+
+}  // namespace zelvar
