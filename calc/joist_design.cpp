@@ -283,11 +283,13 @@ RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format, DesignReco
   DesignRecord local;
   DesignRecord& r = record != nullptr ? (*record = DesignRecord{}) : local;
 
-  // Step 1: every input is read before anything is written.
+  // Step 1: every input is read before anything is written. A figure that reads but means
+  // nothing for its input (a span of 0, a negative load) stops the run as an unreadable one
+  // does, at the first such box in reading order.
   float* const inputs[] = {&r.DL, &r.LL, &r.fc, &r.Fy, &r.Le, &r.hb, &r.s, &r.t};
   const auto boxes = JoistInputBoxes();
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const ParsedSingle parsed = ParseSingle(fields.*boxes[i].text, format);
+    const ParsedSingle parsed = ReadJoistInput(boxes[i].name, fields.*boxes[i].text, format);
     if (!parsed.ok()) {
       outcome.status = RunStatus::kInputError;
       outcome.field = boxes[i].name;

@@ -44,6 +44,23 @@ std::span<const BoxEntry<JoistFields>> JoistOutputBoxes() {
 std::span<const BoxEntry<JoistFields>> JoistBoxes() { return kJoistBoxes; }
 std::span<const BoxEntry<TieFields>> TieBoxes() { return kTieBoxes; }
 
+ParseError JoistInputRefusal(std::string_view box, float value) {
+  if (box == "Text5") return value > 0 ? ParseError::kNone : ParseError::kNotAboveZero;
+  if (box == "Text1" || box == "Text2") {
+    return value >= 0 ? ParseError::kNone : ParseError::kBelowZero;
+  }
+  return ParseError::kNone;
+}
+
+ParsedSingle ReadJoistInput(std::string_view box, std::string_view text,
+                            const NumberFormat& format) {
+  const ParsedSingle parsed = ParseSingle(text, format);
+  if (!parsed.ok()) return parsed;
+  const ParseError refusal = JoistInputRefusal(box, parsed.value);
+  if (refusal != ParseError::kNone) return {0.0f, refusal};
+  return parsed;
+}
+
 std::span<const std::string_view> BarListItems(BarList list) {
   if (list == BarList::kList1) return kList1Items;
   return kList2Items;

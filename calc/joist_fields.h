@@ -68,6 +68,23 @@ std::span<const BoxEntry<JoistFields>> JoistOutputBoxes();
 // Inputs then outputs.
 std::span<const BoxEntry<JoistFields>> JoistBoxes();
 
+// The figures the inputs may take, written once for the run, the project's reader, CSV import
+// and every editor. A joist must span something, so the span (Text5) must be above 0; the
+// dead (Text1) and live (Text2) loads must be 0 or more, since a negative load would lift the
+// floor. The other inputs take any figure: one the design cannot be made with (Fy = 0, a
+// negative slab) ends the run at its step, with a reason of its own.
+// Why `value` cannot be the figure of input box `box`, or kNone when it can; a box that is no
+// input ("Text9") takes any figure. NaN is refused where a limit applies.
+//   ("Text5", 0) -> kNotAboveZero ; ("Text5", -3) -> kNotAboveZero ; ("Text5", 1e-45f) -> kNone
+//   ("Text1", -200) -> kBelowZero ; ("Text2", -0.0f) -> kNone ; ("Text3", -5) -> kNone
+ParseError JoistInputRefusal(std::string_view box, float value);
+
+// A box's text read as the run reads input `box`: ParseSingle, then JoistInputRefusal. The
+// value is 0 unless the error is kNone.
+//   ("Text5", "5.8") -> 5.8f ; ("Text5", "0") -> kNotAboveZero ; ("Text1", "1e39") -> kOverflow
+ParsedSingle ReadJoistInput(std::string_view box, std::string_view text,
+                            const NumberFormat& format);
+
 // The items of the two bar lists, index 0 first. Each begins with three blanks, and a
 // one-digit diameter has a blank between "T" and the digit: "   T 6", "   T10".
 enum class BarList { kList1, kList2 };

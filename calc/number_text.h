@@ -60,11 +60,16 @@ std::string CodePointName(std::string_view separator);
 // Called once by each front end at start.
 NumberFormat SystemNumberFormat();
 
+// Why a box's text cannot be taken as its figure. ParseSingle gives the first four; the last
+// two are refusals of a number that reads well but means nothing for its input (a span of 0,
+// a negative load), given by the design's input rules (JoistInputRefusal, joist_fields.h).
 enum class ParseError {
   kNone,
-  kEmpty,       // empty, or only blanks and direction marks
-  kNotANumber,  // anything else that is not a decimal number in the regional format
-  kOverflow,    // a number whose magnitude is beyond the range of a Single
+  kEmpty,         // empty, or only blanks and direction marks
+  kNotANumber,    // anything else that is not a decimal number in the regional format
+  kOverflow,      // a number whose magnitude is beyond the range of a Single
+  kNotAboveZero,  // a number that must be above 0 and is not (a span of 0 or -3 m)
+  kBelowZero,     // a number that must be 0 or more and is not (a dead load of -200 kg/m2)
 };
 
 struct ParsedSingle {

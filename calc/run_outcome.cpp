@@ -64,16 +64,22 @@ std::string DescribedSeparator(std::string_view separator) {
 
 std::string InputErrorMessage(const RunOutcome& outcome, const NumberFormat& format) {
   const std::string box = Quoted(CaptionOf(outcome));
+  const std::string fault(FaultWords(outcome.input_error));
   switch (outcome.input_error) {
     case ParseError::kEmpty:
-      return "خانه " + box + " خالي است. لطفا مقدار آن را وارد کنيد.";
+      return "خانه " + box + " " + fault + ". لطفا مقدار آن را وارد کنيد.";
     case ParseError::kOverflow:
-      return "مقدار خانه " + box + " بيش از حد بزرگ است. لطفا عدد کوچکتري وارد کنيد.";
+      return "مقدار خانه " + box + " " + fault + ". لطفا عدد کوچکتري وارد کنيد.";
+    case ParseError::kNotAboveZero:
+      return "مقدار خانه " + box + " " + fault + ". لطفا عددي بزرگتر از 0 وارد کنيد.";
+    case ParseError::kBelowZero:
+      return "مقدار خانه " + box + " " + fault + ". لطفا 0 يا عددي بزرگتر وارد کنيد.";
     case ParseError::kNotANumber:
     case ParseError::kNone:
       break;
   }
-  return "مقدار خانه " + box + " عدد نيست. لطفا عددي مانند 5" + format.decimal_separator +
+  return "مقدار خانه " + box + " " + std::string(FaultWords(ParseError::kNotANumber)) +
+         ". لطفا عددي مانند 5" + format.decimal_separator +
          "8 وارد کنيد (مميز اعشار: " + DescribedSeparator(format.decimal_separator) + ").";
 }
 
@@ -127,6 +133,24 @@ std::string OutcomeMessage(const RunOutcome& outcome, const NumberFormat& format
       return "لطفا ابتدا قطر ميلگرد اصلي کششي تيرچه را از فهرست انتخاب کنيد.";
     case RunStatus::kArithmeticError:
       return ArithmeticErrorMessage(outcome);
+  }
+  return {};
+}
+
+std::string_view FaultWords(ParseError error) {
+  switch (error) {
+    case ParseError::kNone:
+      return {};
+    case ParseError::kEmpty:
+      return "خالي است";
+    case ParseError::kNotANumber:
+      return "عدد نيست";
+    case ParseError::kOverflow:
+      return "بيش از حد بزرگ است";
+    case ParseError::kNotAboveZero:
+      return "بايد بيشتر از 0 باشد";
+    case ParseError::kBelowZero:
+      return "نمي تواند منفي باشد";
   }
   return {};
 }

@@ -12,7 +12,8 @@ namespace zelvar {
 
 enum class RunStatus {
   kCompleted,        // every output box written; design messages such as M2 are results
-  kInputError,       // an input box could not be read; no box was written
+  kInputError,       // an input box could not be read, or holds a figure its input refuses
+                     // (a span of 0); no box was written
   kArithmeticError,  // a step could not be computed; boxes of earlier steps hold new texts
   kMissingDiameter,  // a bar list has nothing selected; no box was written
 };
@@ -32,7 +33,7 @@ struct RunOutcome {
   RunStatus status = RunStatus::kCompleted;
   // kInputError: the box ("Text5"); kMissingDiameter: the list ("List1"); otherwise empty.
   std::string_view field;
-  // kInputError: why the box could not be read.
+  // kInputError: why the box could not be read or its figure was refused.
   ParseError input_error = ParseError::kNone;
   // The step the run stopped at (kReadInputs for a joist input error or missing diameter,
   // the step that could not be computed for an arithmetic error); kNone when it completed.
@@ -52,6 +53,14 @@ struct RunOutcome {
 // its caption. Empty for a completed run. The format names the decimal separator the
 // user should type when a box is not a number.
 std::string OutcomeMessage(const RunOutcome& outcome, const NumberFormat& format);
+
+// What is wrong with a figure, as the end of a sentence that names the figure first, in the
+// words of the run's messages; "" for kNone. Editors and importers that refuse a figure say
+// why with it, so that every front end gives one reason for one fault:
+//   kEmpty -> "خالي است" ; kNotANumber -> "عدد نيست" ; kOverflow -> "بيش از حد بزرگ است" ;
+//   kNotAboveZero -> "بايد بيشتر از 0 باشد" ; kBelowZero -> "نمي تواند منفي باشد"
+//   "دهانه " + FaultWords(ParseError::kOverflow) + "." -> "دهانه بيش از حد بزرگ است."
+std::string_view FaultWords(ParseError error);
 
 // "ok", "input-error", "arithmetic-error", "missing-diameter".
 std::string_view StatusName(RunStatus status);

@@ -311,6 +311,9 @@ double SpanValue(const CLI::Option* option, const std::string& text, double fall
     const auto [stop, error] = std::from_chars(shortest.data(), end, value);
     if (error == std::errc{} && stop == end) return value;
   }
+  if (parsed.error == ParseError::kOverflow) {
+    throw BadArgument{option->get_name() + ": \"" + text + "\" is too large a number"};
+  }
   throw BadArgument{option->get_name() + ": \"" + text + "\" is not a span in m (decimal " +
                     "separator \"" + format.decimal_separator + "\", " +
                     CodePointName(format.decimal_separator) + ")"};
@@ -380,6 +383,11 @@ struct TableCommand {
     const Spans spans{SpanValue(from_option, from_text, kFrom, format),
                       SpanValue(to_option, to_text, kTo, format),
                       SpanValue(step_option, step_text, kStep, format)};
+    // The first span is the least: a table from 0 or below would design spans the main
+    // window refuses.
+    if (JoistInputRefusal("Text5", static_cast<float>(spans.from)) != ParseError::kNone) {
+      throw BadArgument{"--span-from must be above 0: a joist must span something"};
+    }
     const std::optional<std::size_t> count = SpanRowCount(spans.from, spans.to, spans.step);
     if (!count) {
       throw BadArgument{"--span-step must be above 0 and the table at most " +

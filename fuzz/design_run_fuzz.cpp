@@ -183,7 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ZELVAR_FUZZ_CHECK(fields == before, input);
       bool found = false;
       for (const auto& entry : inputs) {
-        const bool readable = ParseSingle(before.*entry.text, format).ok();
+        // Readable and a figure its input takes (a span above 0, loads of 0 or more).
+        const bool readable = ReadJoistInput(entry.name, before.*entry.text, format).ok();
         if (entry.name == outcome.field) {
           ZELVAR_FUZZ_CHECK(!readable, input);
           found = true;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "calc/captions.h"
+#include "calc/joist_fields.h"
 #include "calc/utf8.h"
 #include "project/utf8_text.h"
 
@@ -75,11 +76,19 @@ constexpr std::size_t kDeadLoad = 0;  // Text1, DL
 constexpr std::size_t kLiveLoad = 1;  // Text2, LL
 
 // The figures a run takes for an input: a joist spans something, and a negative load would
-// lift the floor. (The run's own rule of its inputs; the two must always agree.)
+// lift the floor. The run's own rule of its inputs (JoistInputRefusal), so that a project
+// never holds a figure the run refuses; the floor's inputs are in the run's reading order.
 FigureFault InputFault(std::size_t input, float value) {
-  if (input == kSpanInput && !(value > 0)) return FigureFault::kNotAboveZero;
-  if ((input == kDeadLoad || input == kLiveLoad) && !(value >= 0)) return FigureFault::kBelowZero;
-  return FigureFault::kNone;
+  const auto boxes = JoistInputBoxes();
+  if (input >= boxes.size()) return FigureFault::kNone;
+  switch (JoistInputRefusal(boxes[input].name, value)) {
+    case ParseError::kNotAboveZero:
+      return FigureFault::kNotAboveZero;
+    case ParseError::kBelowZero:
+      return FigureFault::kBelowZero;
+    default:
+      return FigureFault::kNone;
+  }
 }
 
 }  // namespace

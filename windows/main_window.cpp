@@ -355,6 +355,12 @@ MainWindow::MainWindow(const NumberFormat& format, QWidget* parent)
   for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
     if (auto* box = toolkit::Find<QLineEdit>(this, input.name)) {
       connect(box, &QLineEdit::returnPressed, this, [this] { RunDesign(); });
+      connect(box, &QLineEdit::textEdited, this, [this] { InputsEdited(); });
+    }
+  }
+  for (const char* name : {"List1", "List2"}) {
+    if (auto* list = toolkit::Find<QListWidget>(this, name)) {
+      connect(list, &QListWidget::itemSelectionChanged, this, [this] { InputsEdited(); });
     }
   }
   connect(toolkit::Find<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
@@ -384,6 +390,8 @@ MainWindow::MainWindow(const NumberFormat& format, QWidget* parent)
 void MainWindow::SetNumberFormat(const NumberFormat& format) {
   const QString old_separator = Utf8(format_.decimal_separator);
   const QString new_separator = Utf8(format.decimal_separator);
+  // The same figures in another separator are the inputs the results were made from still.
+  const bool results_current = results_inputs_.has_value() && !ResultsOutOfDate();
   for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
     auto* box = toolkit::Find<QLineEdit>(this, input.name);
     if (box == nullptr || !box->text().contains(old_separator)) continue;
@@ -392,9 +400,19 @@ void MainWindow::SetNumberFormat(const NumberFormat& format) {
     box->setCursorPosition(0);
   }
   format_ = format;
+  if (results_current) {
+    const JoistFields shown = Fields();
+    for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
+      (*results_inputs_).*input.text = shown.*input.text;
+    }
+  }
 }
 
 void MainWindow::SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+
+void MainWindow::SetSheetHeadingSource(HeadingSource source) {
+  heading_source_ = std::move(source);
+}
 
 JoistFields MainWindow::Fields() const {
   JoistFields fields;
@@ -430,7 +448,10 @@ void MainWindow::ShowFields(const JoistFields& fields) {
     list->setCurrentRow(index);
     if (index < 0) list->clearSelection();
   }
-  MarkOutOfDate(RunOutcome{});  // boxes shown afresh are nobody's stale results
+  // Boxes shown afresh are nobody's stale results, until an input changes.
+  results_inputs_ = Fields();
+  results_outcome_ = RunOutcome{};
+  MarkOutOfDate(results_outcome_);
   last_run_.reset();
 }
 
@@ -439,6 +460,8 @@ RunOutcome MainWindow::RunDesign() {
   DesignRecord record;
   const RunOutcome outcome = DesignRun(fields, format_, &record);
   WriteFields(fields);
+  results_inputs_ = fields;
+  results_outcome_ = outcome;
   MarkOutOfDate(outcome);
   last_run_ = DesignSnapshot{fields, outcome, std::move(record), QImage(), QImage()};
   ShowOutcome(outcome);
@@ -456,6 +479,38 @@ void MainWindow::MarkOutOfDate(const RunOutcome& outcome) {
     if (auto* box = toolkit::Find<QLineEdit>(this, entry.name)) {
       toolkit::SetOutOfDate(box, RunWroteBox(outcome, entry.name) ? QString() : kWhy);
     }
+  }
+}
+
+namespace {
+
+// The inputs and the lists of two field sets are the same texts and the same bars.
+bool SameInputs(const JoistFields& a, const JoistFields& b) {
+  for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
+    if (a.*input.text != b.*input.text) return false;
+  }
+  return a.List1 == b.List1 && a.List2 == b.List2;
+}
+
+}  // namespace
+
+bool MainWindow::ResultsOutOfDate() const {
+  return results_inputs_.has_value() && !SameInputs(Fields(), *results_inputs_);
+}
+
+// Every result on show was made from other inputs than the boxes now hold: each keeps its
+// text, dimmed, until a run writes it again.
+void MainWindow::InputsEdited() {
+  static const QString kWhy = Utf8(
+      "از طراحي پيشين: ورودي ها پس از آخرين طراحي تغيير کرده اند. براي نتيجه تازه دوباره "
+      "طراحي کنيد.");
+  if (!results_inputs_.has_value()) return;
+  if (!ResultsOutOfDate()) {
+    MarkOutOfDate(results_outcome_);
+    return;
+  }
+  for (const BoxEntry<JoistFields>& entry : JoistOutputBoxes()) {
+    if (auto* box = toolkit::Find<QLineEdit>(this, entry.name)) toolkit::SetOutOfDate(box, kWhy);
   }
 }
 
@@ -506,8 +561,14 @@ void MainWindow::OpenTieWindow() { ShowModal(CreateTieWindow(this, format_, repo
 void MainWindow::OpenNotesWindow() { ShowModal(CreateNotesWindow(this)); }
 void MainWindow::OpenAuthorWindow() { ShowModal(CreateAuthorWindow(this)); }
 
-// The sheet of the last run, with the two sketches as they stood when that run ended.
-void MainWindow::OpenSheetWindow() { ShowModal(CreateSheetWindow(this, last_run_, format_)); }
+// The sheet of the last run, with the two sketches as they stood when that run ended. Inputs
+// changed since are designed first: a sheet never shows results the boxes no longer hold.
+void MainWindow::OpenSheetWindow() {
+  if (last_run_.has_value() && !SameInputs(Fields(), last_run_->fields)) RunDesign();
+  std::optional<SheetHeading> heading;
+  if (heading_source_) heading = heading_source_();
+  ShowModal(CreateSheetWindow(this, last_run_, format_, heading));
+}
 
 void MainWindow::OpenSpanTableWindow() {
   ShowModal(CreateSpanTableWindow(this, Fields(), format_));

@@ -47,6 +47,17 @@ class MainWindow : public QWidget {
   // Replaces the message box; an empty function restores it.
   void SetReporter(Reporter reporter);
 
+  // Where the calculation sheet takes its heading from: the project window gives the open
+  // project's name and engineer and the mark of the joist type shown. Without one (an empty
+  // function, as a main window starts) the sheet starts with the heading typed last.
+  using HeadingSource = std::function<SheetHeading()>;
+  void SetSheetHeadingSource(HeadingSource source);
+
+  // True when an input or a list has changed since the results on show were made, by a run
+  // or by ShowFields: the results are then dimmed, with a hint, until the next run. Typing an
+  // input back to what the run read makes them current again.
+  bool ResultsOutOfDate() const;
+
   // The joist design button: copies the boxes and lists into a JoistFields, runs DesignRun,
   // copies every box back and shows the outcome. Returns the outcome. The run, with every
   // quantity it computed, is kept for the calculation sheet.
@@ -72,6 +83,9 @@ class MainWindow : public QWidget {
   void GrabSketches(DesignSnapshot& run);
   void ShowOutcome(const RunOutcome& outcome);
   void MarkOutOfDate(const RunOutcome& outcome);
+  // An input or a list changed: the results dim, or come back when the inputs are again the
+  // ones they were made from.
+  void InputsEdited();
   void OpenTieWindow();
   void OpenNotesWindow();
   void OpenAuthorWindow();
@@ -81,7 +95,12 @@ class MainWindow : public QWidget {
 
   NumberFormat format_;
   Reporter reporter_;
+  HeadingSource heading_source_;
   std::optional<DesignSnapshot> last_run_;  // nullopt before the first run
+  // The inputs and lists the results on show were made from, and how that run ended (a
+  // completed outcome for boxes shown afresh); nullopt while no result is on show.
+  std::optional<JoistFields> results_inputs_;
+  RunOutcome results_outcome_;
 };
 
 }  // namespace zelvar

@@ -193,6 +193,13 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
     }
   }
 
+  // The calculation sheet is headed by the project and the joist type shown.
+  main_->SetSheetHeadingSource([this] {
+    SheetHeading heading{Utf8(project_.details.name), Utf8(project_.details.engineer), {}};
+    if (selected_ < project_.joists.size()) heading.mark = Utf8(project_.joists[selected_].mark);
+    return heading;
+  });
+
   UpdateStatus();
   // The client area keeps the main window's size; the window grows by the menu bar and the
   // status line.

@@ -12,8 +12,10 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <optional>
 #include <set>
 
+#include "calc/run_outcome.h"
 #include "calc/tie_design.h"
 #include "project/joist_csv.h"
 #include "project/project_file.h"
@@ -36,6 +38,44 @@ const QColor kFailRow(0xFF, 0xE4, 0xE4);
 const QColor kEarlyRow(0xFF, 0xF0, 0xC0);
 const QColor kFailText(0xC0, 0x00, 0x00);
 const QColor kPassText(0x00, 0x70, 0x00);
+
+// A row designed before its inputs changed in an editor.
+constexpr std::string_view kOutOfDateHint =
+    "از طراحي پيشين: ورودي هاي اين تيرچه پس از آخرين طراحي تغيير کرده اند. طراحي تازه با "
+    "پايان ويرايش خانه انجام مي شود.";
+
+// Cells of a row designed before its inputs changed carry this role; they are dimmed even
+// while the row is selected, where the selection's colours would hide the dimming.
+constexpr int kOutOfDateRole = Qt::UserRole + 1;
+
+QColor Halfway(const QColor& fore, const QColor& back) {
+  return QColor((fore.red() + back.red()) / 2, (fore.green() + back.green()) / 2,
+                (fore.blue() + back.blue()) / 2);
+}
+
+class OutOfDateDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!index.data(kOutOfDateRole).toBool()) return;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      option->palette.setColor(group, QPalette::HighlightedText,
+                               Halfway(option->palette.color(group, QPalette::HighlightedText),
+                                       option->palette.color(group, QPalette::Highlight)));
+    }
+  }
+};
+
+// The figure a box's text gives, when the project may hold it.
+std::optional<float> ShownFigure(const QLineEdit* box, const NumberFormat& format,
+                                 std::size_t input) {
+  const FigureRead read = ReadFigure(ProjectFigure::kInput, box->text().toStdString(), format, input);
+  if (!read.ok()) return std::nullopt;
+  return read.value;
+}
 
 // An input as the editors name it: "بار مرده وارده بر سقف DL (kg/m2)".
 QString InputLabel(std::size_t input) {
@@ -114,6 +154,7 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setItemDelegate(new OutOfDateDelegate(table_));
   table_->verticalHeader()->setVisible(false);
   table_->setWordWrap(true);
   QStringList headings;
@@ -236,6 +277,10 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   for (QLineEdit* box : own_) {
     if (box != nullptr) connect(box, &QLineEdit::editingFinished, this, [this] { ApplyEditor(); });
   }
+  for (QLineEdit* box : own_) {
+    if (box != nullptr) connect(box, &QLineEdit::textEdited, this, [this] { MarkOutOfDateRows(); });
+  }
+  connect(span_, &QLineEdit::textEdited, this, [this] { MarkOutOfDateRows(); });
   connect(count_, &QSpinBox::valueChanged, this, [this] { ApplyEditor(); });
   connect(main_bar_, &QComboBox::currentIndexChanged, this, [this] { ApplyEditor(); });
   connect(extra_bar_, &QComboBox::currentIndexChanged, this, [this] { ApplyEditor(); });
@@ -254,6 +299,7 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
     floor_grid->addWidget(new QLabel(InputLabel(i), floor), row, col);
     floor_grid->addWidget(box, row, col + 1);
     connect(box, &QLineEdit::editingFinished, this, [this] { ApplyFloor(); });
+    connect(box, &QLineEdit::textEdited, this, [this] { MarkOutOfDateRows(); });
   }
   floor_note_ = new QLabel(floor);
   floor_note_->setObjectName(QStringLiteral("FloorNote"));
@@ -341,9 +387,41 @@ void ScheduleWindow::Redesign() {
   BuildTable();
 }
 
+bool ScheduleWindow::rowOutOfDate(int row) const {
+  return row >= 0 && static_cast<std::size_t>(row) < out_of_date_.size() &&
+         out_of_date_[static_cast<std::size_t>(row)];
+}
+
+bool ScheduleWindow::RowOutOfDate(int row) const {
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (ShownFigure(floor_[i], format_, i) != project_.floor[i]) return true;
+  }
+  if (row != selectedRow()) return false;
+  const JoistType& type = project_.joists[static_cast<std::size_t>(row)];
+  if (ShownFigure(span_, format_, kSpanInput) != type.span) return true;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (own_[i] == nullptr) continue;
+    const bool blank = own_[i]->text().trimmed().isEmpty();
+    if (blank ? type.overrides[i].has_value() : ShownFigure(own_[i], format_, i) != type.overrides[i]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void ScheduleWindow::MarkOutOfDateRows() {
+  const bool was_filling = filling_;
+  filling_ = true;
+  for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+    if (RowOutOfDate(row) != rowOutOfDate(row)) FillRow(row);
+  }
+  filling_ = was_filling;
+}
+
 void ScheduleWindow::BuildTable() {
   const int selected = selectedRow();
   filling_ = true;
+  out_of_date_.assign(rows_.size(), false);
   table_->setRowCount(static_cast<int>(rows_.size()));
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row) FillRow(row);
   table_->resizeRowsToContents();
@@ -360,17 +438,32 @@ void ScheduleWindow::FillRow(int row) {
   const TableView view = ViewFloorSchedule({schedule_row}, format_);
   const TableRow& cells = view.rows.front();
   const bool completed = schedule_row.design.outcome.completed();
+  const bool out_of_date = RowOutOfDate(row);
+  if (static_cast<std::size_t>(row) < out_of_date_.size()) {
+    out_of_date_[static_cast<std::size_t>(row)] = out_of_date;
+  }
   for (int column = 0; column < static_cast<int>(cells.cells.size()); ++column) {
     const TableCell& cell = cells.cells[static_cast<std::size_t>(column)];
     auto* item = new QTableWidgetItem(Utf8(cell.text));
+    QColor back = table_->palette().color(QPalette::Base);
+    QColor fore = table_->palette().color(QPalette::Text);
     if (!completed) {
-      item->setBackground(kEarlyRow);
+      back = kEarlyRow;
     } else if (cells.failing) {
-      item->setBackground(kFailRow);
+      back = kFailRow;
     }
-    if (cell.state == CellState::kFails) item->setForeground(kFailText);
-    if (cell.state == CellState::kPasses) item->setForeground(kPassText);
-    item->setToolTip(Utf8(cells.hint));
+    if (back != table_->palette().color(QPalette::Base)) item->setBackground(back);
+    if (cell.state == CellState::kFails) fore = kFailText;
+    if (cell.state == CellState::kPasses) fore = kPassText;
+    if (out_of_date) {
+      // Halfway to the background, as the main window dims a result it did not write.
+      fore = Halfway(fore, back);
+      item->setData(kOutOfDateRole, true);
+    }
+    if (fore != table_->palette().color(QPalette::Text)) item->setForeground(fore);
+    QString hint = Utf8(cells.hint);
+    if (out_of_date) hint = Utf8(kOutOfDateHint) + (hint.isEmpty() ? QString() : "\n" + hint);
+    item->setToolTip(hint);
     table_->setItem(row, column, item);
   }
 }
@@ -392,7 +485,10 @@ void ScheduleWindow::FillEditor() {
     widget->setEnabled(any);
   }
   editor_note_->clear();
-  if (!any) return;
+  if (!any) {
+    MarkOutOfDateRows();
+    return;
+  }
   const JoistType& type = project_.joists[static_cast<std::size_t>(row)];
   filling_ = true;
   mark_->setText(Utf8(type.mark));
@@ -413,6 +509,8 @@ void ScheduleWindow::FillEditor() {
     own_[i]->setPlaceholderText(Utf8(FormatSingle(project_.floor[i], format_)));
   }
   filling_ = false;
+  // The row selected before shows its own inputs no longer.
+  MarkOutOfDateRows();
 }
 
 // The editor's fields become the selected type's once each reads; a field that does not

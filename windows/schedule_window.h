@@ -39,6 +39,8 @@ class ScheduleWindow : public QDialog {
   // The type the user opened in the main window, if any.
   std::optional<std::size_t> openedType() const { return opened_; }
   const std::vector<ScheduleRow>& rows() const { return rows_; }
+  // True when row `row` is dimmed: an editor shows an input it was not designed with.
+  bool rowOutOfDate(int row) const;
   int selectedRow() const;
 
   void SelectRow(int row);
@@ -65,12 +67,17 @@ class ScheduleWindow : public QDialog {
   void ApplyFloor();
   void ApplyTie(int row, int column);
   void Redesign();
+  // Rows whose inputs, as the editors now show them, are not those they were designed with
+  // are dimmed with a hint until they are designed again.
+  bool RowOutOfDate(int row) const;
+  void MarkOutOfDateRows();
   void UpdateTotals();
   void Report(const QString& message);
 
   Project project_;
   NumberFormat format_;
   std::vector<ScheduleRow> rows_;
+  std::vector<bool> out_of_date_;  // one per row, as the table shows it
   std::optional<std::size_t> opened_;
   MainWindow::Reporter reporter_;
   bool filling_ = false;

@@ -293,8 +293,13 @@ constexpr toolkit::Place kSheetViewPlace = {240, 720, 11520, 7800};
 
 class SheetWindow : public QDialog {
  public:
-  SheetWindow(QWidget* owner, const std::optional<DesignSnapshot>& last, const NumberFormat& format)
-      : QDialog(owner), last_(last), format_(format) {
+  SheetWindow(QWidget* owner, const std::optional<DesignSnapshot>& last, const NumberFormat& format,
+              const std::optional<SheetHeading>& heading)
+      : QDialog(owner),
+        last_(last),
+        format_(format),
+        heading_(heading.value_or(RememberedSheetHeading())),
+        remember_(!heading.has_value()) {
     toolkit::BuildForm(this, kSheetForm, owner);
     view_ = new QTextBrowser(this);
     view_->setObjectName("SheetView");
@@ -316,7 +321,6 @@ class SheetWindow : public QDialog {
       sized->setAttribute(Qt::WA_PendingResizeEvent, false);
     }
 
-    const SheetHeading& heading = RememberedSheetHeading();
     const std::pair<const char*, QString SheetHeading::*> boxes[] = {
         {"TextProject", &SheetHeading::project},
         {"TextEngineer", &SheetHeading::engineer},
@@ -325,9 +329,11 @@ class SheetWindow : public QDialog {
     for (const auto& [name, member] : boxes) {
       auto* box = toolkit::Find<QLineEdit>(this, name);
       box->setLayoutDirection(Qt::RightToLeft);
-      box->setText(heading.*member);
+      box->setText(heading_.*member);
+      box->setCursorPosition(0);  // a long project name shows its beginning
       connect(box, &QLineEdit::textChanged, this, [this, member = member](const QString& text) {
-        RememberedSheetHeading().*member = text;
+        heading_.*member = text;
+        if (remember_) RememberedSheetHeading().*member = text;
         Show();
       });
     }
@@ -335,15 +341,14 @@ class SheetWindow : public QDialog {
 
     connect(toolkit::Find<QPushButton>(this, "CommandPrint"), &QPushButton::clicked, this, [this] {
       ReportPages pages;
-      AddSheetPages(pages, last_, RememberedSheetHeading(), format_);
+      AddSheetPages(pages, last_, heading_, format_);
       PrintWithDialog(this, "چاپ برگه محاسبات", pages, SheetPageHeader());
     });
     connect(toolkit::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
       const QString path = toolkit::ChooseFileToSave(this, "ذخيره برگه محاسبات", "PDF (*.pdf)",
                                                      "pdf", "zelvar-sheet.pdf");
       if (path.isEmpty()) return;
-      const toolkit::SaveOutcome saved =
-          WriteSheetPdf(last_, format_, path, RememberedSheetHeading());
+      const toolkit::SaveOutcome saved = WriteSheetPdf(last_, format_, path, heading_);
       if (!saved) html::TellCannotSave(this, saved);
     });
     connect(toolkit::Find<QPushButton>(this, "CommandClose"), &QPushButton::clicked, this,
@@ -354,8 +359,7 @@ class SheetWindow : public QDialog {
   // Lays the sheet out again with the heading as typed, keeping the place the user reads.
   void Show() {
     const int scrolled = view_->verticalScrollBar()->value();
-    std::unique_ptr<QTextDocument> document =
-        BuildSheetDocument(last_, format_, RememberedSheetHeading());
+    std::unique_ptr<QTextDocument> document = BuildSheetDocument(last_, format_, heading_);
     document->setParent(view_);
     // The view deletes the document it showed before, its child.
     view_->setDocument(document.release());
@@ -364,14 +368,16 @@ class SheetWindow : public QDialog {
 
   std::optional<DesignSnapshot> last_;
   NumberFormat format_;
+  SheetHeading heading_;  // as the boxes show it
+  bool remember_;         // typing is kept for the next sheet window
   QTextBrowser* view_ = nullptr;
 };
 
 }  // namespace
 
 QDialog* CreateSheetWindow(QWidget* owner, const std::optional<DesignSnapshot>& last,
-                           const NumberFormat& format) {
-  return new SheetWindow(owner, last, format);
+                           const NumberFormat& format, const std::optional<SheetHeading>& heading) {
+  return new SheetWindow(owner, last, format, heading);
 }
 
 }  // namespace zelvar

@@ -82,12 +82,15 @@ toolkit::SaveOutcome WriteSheetPdf(const std::optional<DesignSnapshot>& last,
                                    const QDate& date = QDate::currentDate());
 
 // The sheet window: the three heading boxes "TextProject", "TextEngineer" and "TextMark"
-// (they start with RememberedSheetHeading() and update it and the sheet as they are typed),
+// (they start with `heading`, a project's name and engineer and the mark of the joist type,
+// and update the sheet as they are typed; without one they start with
+// RememberedSheetHeading() and update it too),
 // the document in a read-only view ("SheetView"), and the buttons "CommandPrint" (the print
 // dialog), "CommandPdf" (asks for a file name, then WriteSheetPdf; a failure is told in the
 // program's message box) and "CommandClose". A new, not yet shown, window centred on
 // `owner`; the caller shows it modal (exec()) and deletes it when it closes.
 QDialog* CreateSheetWindow(QWidget* owner, const std::optional<DesignSnapshot>& last,
-                           const NumberFormat& format);
+                           const NumberFormat& format,
+                           const std::optional<SheetHeading>& heading = std::nullopt);
 
 }  // namespace zelvar

@@ -9,11 +9,12 @@
 #include <QTableWidget>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
-#include "windows/report_html.h"
 #include "windows/late/late_parts.h"
+#include "windows/report_html.h"
 #include "windows/span_chart_plot.h"
 #include "windows/toolkit/file_dialog.h"
 #include "windows/toolkit/form.h"
@@ -263,7 +264,21 @@ class SpanTableWindow : public QDialog {
     const ParsedSingle from = ParseSingle(from_->text().toStdString(), format_);
     const ParsedSingle to = ParseSingle(to_->text().toStdString(), format_);
     const ParsedSingle step = ParseSingle(step_->text().toStdString(), format_);
-    if (!from.ok() || !to.ok() || !step.ok()) {
+    // The first box that does not read, in the window's order; one too large says so.
+    const std::pair<std::string_view, ParseError> read[] = {
+        {"دهانه اول", from.error}, {"دهانه آخر", to.error}, {"گام", step.error}};
+    ParseError fault = ParseError::kNone;
+    std::string_view faulty;
+    for (const auto& [name, error] : read) {
+      if (fault == ParseError::kNone && error != ParseError::kNone) {
+        fault = error;
+        faulty = name;
+      }
+    }
+    if (fault == ParseError::kOverflow) {
+      status_->setText(html::Utf8(std::string(faulty) + " " + std::string(FaultWords(fault)) +
+                                  ". لطفا عدد کوچکتري وارد کنيد."));
+    } else if (!from.ok() || !to.ok() || !step.ok()) {
       status_->setText("لطفا دهانه اول، دهانه آخر و گام را به صورت عدد وارد کنيد.");
     } else {
       const double first = Metres(from.value);

@@ -8,6 +8,7 @@
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
+#include "tests/calc/expected_texts.h"
 
 namespace zelvar {
 namespace {
@@ -42,15 +43,16 @@ TEST(FuzzRegressions, SixDigitTextsComeBackUnchanged) {
   }
 }
 
-// A block height near the largest Single with a slab as far below zero: every step up to the
-// detailing computes (h = 0, the negative dead load makes the moment negative), and the
-// lattice height hb - t / 2 = 1.5 x the largest Single is beyond the Single range. The run
-// must end at that step, not write "inf" into Text19.
+// A block height near the largest Single with a slab as far below zero, on a floor with no
+// load: every step up to the detailing computes (h = 0, no moment, As = 0), and the lattice
+// height hb - t / 2 = 1.5 x the largest Single is beyond the Single range. The run must end
+// at that step, not write "inf" into Text19.
 TEST(FuzzRegressions, LatticeHeightBeyondTheSingleRangeEndsTheRun) {
   for (const NumberFormat& format : {NumberFormat{"."}, NumberFormat{"/"}}) {
     JoistFields fields;
     ResetDefaults(fields, format);
-    fields.Text1 = "-1000";
+    fields.Text1 = "0";
+    fields.Text2 = "0";
     fields.Text10 = format.decimal_separator == "." ? "3.402823E+38" : "3/402823E+38";
     fields.Text12 = format.decimal_separator == "." ? "-3.402823E+38" : "-3/402823E+38";
     fields.List1 = 2;  // T10
@@ -61,10 +63,11 @@ TEST(FuzzRegressions, LatticeHeightBeyondTheSingleRangeEndsTheRun) {
     EXPECT_EQ(outcome.step, DesignStep::kDetailing);
     EXPECT_EQ(outcome.arithmetic_error, ArithmeticError::kOutOfRange);
     EXPECT_EQ(fields.Text19, "");
-    // The steps before it wrote their boxes: the shear check passed (Vd about -1389 against
-    // Vc about -147) and bar E is T20 (As about 14.7).
-    EXPECT_EQ(fields.Text30, " ");
-    EXPECT_EQ(fields.Text21, "T20");
+    // The steps before it wrote their boxes: the shear check failed (Vd = 0 against a Vc
+    // below 0, since h = 0 and d = 0 - 2 - 0.5 = -2.5 cm) and bar E is T10 (As = 0).
+    EXPECT_EQ(fields.Text29, expected::M8);
+    EXPECT_EQ(fields.Text30, expected::M9);
+    EXPECT_EQ(fields.Text21, "T10");
     for (const auto& entry : JoistBoxes()) {
       EXPECT_FALSE(ShowsNonNumber(fields.*entry.text)) << entry.name;
     }

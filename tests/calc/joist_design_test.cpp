@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
@@ -538,6 +539,124 @@ TEST_F(JoistDesignTest, FirstUnreadableInputInReadingOrderIsNamed) {
     Defaults(kPoint);
     for (Box box : row.emptied) fields_.*box = "";
     EXPECT_EQ(Run().field, row.field);
+  }
+}
+
+// A span of 0 or below and a negative load read as numbers but mean nothing: the run stops
+// as for an unreadable box, at the first refused or unreadable box in reading order, and
+// writes nothing. Figures at the edge of the rule are designed.
+TEST_F(JoistDesignTest, MeaninglessSpansAndLoadsAreInputErrors) {
+  using P = ParseError;
+  const struct {
+    const char* name;
+    std::vector<std::pair<Box, std::string_view>> inputs;
+    std::string_view field;  // "" when the run is designed
+    ParseError error;
+  } rows[] = {
+      {"span of -3 m", {{&J::Text5, "-3"}}, "Text5", P::kNotAboveZero},
+      {"span of 0", {{&J::Text5, "0"}}, "Text5", P::kNotAboveZero},
+      {"span of -0", {{&J::Text5, "-0"}}, "Text5", P::kNotAboveZero},
+      {"span too small for a Single reads as 0", {{&J::Text5, "1e-60"}}, "Text5",
+       P::kNotAboveZero},
+      {"span of -5.8 under the slash", {{&J::Text5, "-5/8"}}, "Text5", P::kNotAboveZero},
+      {"dead load of -200", {{&J::Text1, "-200"}}, "Text1", P::kBelowZero},
+      {"live load of -200", {{&J::Text2, "-200"}}, "Text2", P::kBelowZero},
+      {"live load a hair below 0", {{&J::Text2, "-1e-30"}}, "Text2", P::kBelowZero},
+      // Text1 comes before Text3 in reading order, whichever fault each has.
+      {"negative dead load before an unreadable concrete",
+       {{&J::Text1, "-1"}, {&J::Text3, "abc"}}, "Text1", P::kBelowZero},
+      {"empty dead load before a span of 0", {{&J::Text1, ""}, {&J::Text5, "0"}}, "Text1",
+       P::kEmpty},
+      {"negative live load before a span of 0", {{&J::Text2, "-1"}, {&J::Text5, "0"}}, "Text2",
+       P::kBelowZero},
+      {"span of 0 before an unreadable slab", {{&J::Text5, "0"}, {&J::Text12, "x"}}, "Text5",
+       P::kNotAboveZero},
+      {"unreadable concrete before a span of 0", {{&J::Text3, "x"}, {&J::Text5, "0"}}, "Text3",
+       P::kNotANumber},
+      {"too large a span stays too large", {{&J::Text5, "-1e39"}}, "Text5", P::kOverflow},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Defaults(kSlash);
+    for (const auto& [box, text] : row.inputs) fields_.*box = text;
+    ScribbleOutputs(fields_);
+    const J before = fields_;
+    const RunOutcome outcome = Run(kSlash);
+    EXPECT_EQ(outcome.status, RunStatus::kInputError);
+    EXPECT_EQ(outcome.field, row.field);
+    EXPECT_EQ(outcome.input_error, row.error);
+    EXPECT_EQ(outcome.step, DesignStep::kReadInputs);
+    EXPECT_EQ(fields_, before);
+    EXPECT_EQ(record_.last_step, DesignStep::kNone);
+  }
+}
+
+// The edges of the rule are designed: no load at all, the least Single span, and the other
+// inputs below 0 keep the reason of the step that cannot take them.
+TEST_F(JoistDesignTest, LoadsOfZeroAndTinySpansAreDesigned) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<Box, std::string_view>> inputs;
+    RunStatus status;
+  } rows[] = {
+      {"no dead nor live load", {{&J::Text1, "0"}, {&J::Text2, "0"}}, RunStatus::kCompleted},
+      {"loads of -0", {{&J::Text1, "-0"}, {&J::Text2, "-0"}}, RunStatus::kCompleted},
+      {"a centimetre of span", {{&J::Text5, "0.01"}}, RunStatus::kCompleted},
+      {"no yield stress", {{&J::Text4, "0"}}, RunStatus::kArithmeticError},
+      {"negative concrete", {{&J::Text3, "-200"}}, RunStatus::kArithmeticError},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Defaults(kPoint);
+    for (const auto& [box, text] : row.inputs) fields_.*box = text;
+    EXPECT_EQ(Run().status, row.status);
+  }
+}
+
+TEST(JoistInputRefusalTest, SpanAboveZeroLoadsZeroOrMore) {
+  using P = ParseError;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float least = std::numeric_limits<float>::denorm_min();
+  const struct {
+    std::string_view box;
+    float value;
+    ParseError refusal;
+  } rows[] = {
+      {"Text5", 5.8f, P::kNone},      {"Text5", least, P::kNone},
+      {"Text5", 0.0f, P::kNotAboveZero}, {"Text5", -0.0f, P::kNotAboveZero},
+      {"Text5", -3.0f, P::kNotAboveZero}, {"Text5", nan, P::kNotAboveZero},
+      {"Text1", 0.0f, P::kNone},      {"Text1", -0.0f, P::kNone},
+      {"Text1", -least, P::kBelowZero}, {"Text1", -200.0f, P::kBelowZero},
+      {"Text2", -200.0f, P::kBelowZero}, {"Text2", nan, P::kBelowZero},
+      {"Text2", 200.0f, P::kNone},
+      // The other inputs take any figure; the run's steps tell what they cannot design with.
+      {"Text3", -200.0f, P::kNone},   {"Text4", 0.0f, P::kNone},
+      {"Text10", -20.0f, P::kNone},   {"Text11", 0.0f, P::kNone},
+      {"Text12", -5.0f, P::kNone},    {"Text9", -1.0f, P::kNone},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(JoistInputRefusal(row.box, row.value), row.refusal)
+        << row.box << " = " << row.value;
+  }
+}
+
+TEST(JoistInputRefusalTest, ReadJoistInputReadsThenRefuses) {
+  using P = ParseError;
+  const struct {
+    std::string_view box, text;
+    ParseError error;
+    float value;
+  } rows[] = {
+      {"Text5", "5/8", P::kNone, 5.8f},        {"Text5", "0", P::kNotAboveZero, 0.0f},
+      {"Text5", "-3", P::kNotAboveZero, 0.0f}, {"Text5", "1e39", P::kOverflow, 0.0f},
+      {"Text5", "", P::kEmpty, 0.0f},          {"Text5", "5.8", P::kNotANumber, 0.0f},
+      {"Text1", "-200", P::kBelowZero, 0.0f},  {"Text2", "0", P::kNone, 0.0f},
+      {"Text4", "-3000", P::kNone, -3000.0f},
+  };
+  for (const auto& row : rows) {
+    const ParsedSingle read = ReadJoistInput(row.box, row.text, kSlash);
+    EXPECT_EQ(read.error, row.error) << row.box << " = " << row.text;
+    EXPECT_EQ(read.value, row.value) << row.box << " = " << row.text;
   }
 }
 

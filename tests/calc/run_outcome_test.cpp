@@ -86,6 +86,35 @@ TEST(OutcomeMessageTest, InputErrorNamesTheBoxByItsCaption) {
   }
 }
 
+// A figure the input refuses is named with what to type instead; the advice names a whole 0,
+// the same in every format.
+TEST(OutcomeMessageTest, RefusedFigureSaysWhatToType) {
+  const struct {
+    const char* name;
+    std::string_view box;
+    ParseError error;
+    std::string_view message;
+  } rows[] = {
+      {"span of 0 or below", "Text5", ParseError::kNotAboveZero,
+       "مقدار خانه «طول دهانه تيرچه Le» بايد بيشتر از 0 باشد. لطفا عددي بزرگتر از 0 وارد کنيد."},
+      {"negative dead load", "Text1", ParseError::kBelowZero,
+       "مقدار خانه «بار مرده وارده بر سقف DL» نمي تواند منفي باشد. لطفا 0 يا عددي بزرگتر وارد "
+       "کنيد."},
+      {"negative live load", "Text2", ParseError::kBelowZero,
+       "مقدار خانه «بارزنده وارده بر سقف LL» نمي تواند منفي باشد. لطفا 0 يا عددي بزرگتر وارد "
+       "کنيد."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (const NumberFormat* format : {&kPoint, &kSlash}) {
+      const std::string message =
+          OutcomeMessage(InputError(RunKind::kJoist, row.box, row.error), *format);
+      EXPECT_EQ(message, row.message);
+      ExpectProgramLetters(message);
+    }
+  }
+}
+
 TEST(OutcomeMessageTest, TieInputErrorNamesTheArea) {
   for (ParseError error : kParseErrors) {
     SCOPED_TRACE(static_cast<int>(error));

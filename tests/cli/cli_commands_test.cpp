@@ -316,6 +316,73 @@ TEST(CliTable, UsageErrors) {
   }
 }
 
+// A span of 0 or below and a negative load mean nothing: every command refuses them as the
+// main window does, naming the box and saying what to type, and designs nothing.
+TEST(CliInputs, MeaninglessSpansAndLoadsAreRefused) {
+  const struct {
+    std::vector<std::string> args;
+    const char* field;
+    const char* advice;
+  } rows[] = {
+      {Args({"design", "--span=-3"}, kWorkedBars), "Text5", "بايد بيشتر از 0 باشد"},
+      {Args({"design", "--span=0"}, kWorkedBars), "Text5", "بايد بيشتر از 0 باشد"},
+      {Args({"design", "--ll=-200"}, kWorkedBars), "Text2", "نمي تواند منفي باشد"},
+      // The dead load comes first in reading order, before the unreadable slab.
+      {Args({"design", "--dl=-1", "--slab=abc"}, kWorkedBars), "Text1", "نمي تواند منفي باشد"},
+      {{"suggest", "--span=-5.8"}, "Text5", "بايد بيشتر از 0 باشد"},
+  };
+  for (const auto& row : rows) {
+    const std::vector<std::string> args = Args(row.args, {"--decimal=."});
+    SCOPED_TRACE(Describe(args));
+    const json object = CliJson(args, 1);
+    EXPECT_EQ(object["status"], "input-error");
+    EXPECT_EQ(object["field"], row.field);
+    EXPECT_NE(object["message"].get<std::string>().find(row.advice), std::string::npos)
+        << object["message"];
+  }
+  // Nothing was designed: the area box stays empty.
+  const json design = CliJson(Args({"design", "--decimal=.", "--span=-3"}, kWorkedBars), 1);
+  EXPECT_EQ(design["fields"]["Text9"], "");
+  EXPECT_EQ(design["fields"]["Text21"], "");
+  // A table of loads below 0 ends every row early.
+  const ProcessResult table =
+      Cli(Args({"table", "--decimal=.", "--csv", "--span-to=4", "--dl=-1"}, kWorkedBars));
+  EXPECT_EQ(table.status, 1);
+  const auto csv = ReadCsv(table.out);
+  ASSERT_TRUE(csv);
+  ASSERT_EQ(csv->size(), 6u);
+  for (std::size_t i = 1; i < csv->size(); ++i) EXPECT_EQ((*csv)[i][7], "input-error Text1");
+}
+
+// A table's range is refused with the reason: a first span of 0 or below, a bound too large
+// for a box, a bound that is not a number.
+TEST(CliTable, RangeRefusalsSayWhy) {
+  const struct {
+    std::vector<std::string> range;
+    const char* reason;
+  } rows[] = {
+      {{"--span-from=0"}, "zelvar-cli: --span-from must be above 0"},
+      {{"--span-from=-3", "--span-to=1"}, "zelvar-cli: --span-from must be above 0"},
+      {{"--span-from=-0"}, "zelvar-cli: --span-from must be above 0"},
+      {{"--span-from=1e39"}, "zelvar-cli: --span-from: \"1e39\" is too large a number"},
+      {{"--span-to=-1e39"}, "zelvar-cli: --span-to: \"-1e39\" is too large a number"},
+      {{"--span-from=abc"}, "zelvar-cli: --span-from: \"abc\" is not a span in m"},
+  };
+  for (const auto& row : rows) {
+    const std::vector<std::string> args =
+        Args(Args({"table", "--decimal=."}, kWorkedBars), row.range);
+    SCOPED_TRACE(Describe(args));
+    const ProcessResult result = Cli(args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.starts_with(row.reason)) << result.err;
+  }
+  // A first span just above 0 is a table.
+  EXPECT_EQ(
+      Cli(Args({"table", "--decimal=.", "--span-from=0.25", "--span-to=1"}, kWorkedBars)).status,
+      0);
+}
+
 // Suggestions for the defaults, by hand: 2T14 + 1T14 gives 3.0772 + 1.5386 = 4.6158 cm2 for
 // As = 4.5865 (d = 22.3); then 2T12 + 1T18 and 2T16 + 1T10, both 4.8042.
 TEST(CliSuggest, DefaultsLightestFirst) {

@@ -272,8 +272,10 @@ TEST(CliDesign, OptionValueFormsAgree) {
     EXPECT_EQ(a.out, b.out);
     EXPECT_EQ(a.err, b.err);
   }
-  const json negative = CliJson(Design({"--main=10", "--extra=8", "--dl", "-5"}), 0);
+  // "-5" is the dead load's text, not an option: the run reads it and refuses the figure.
+  const json negative = CliJson(Design({"--main=10", "--extra=8", "--dl", "-5"}), 1);
   EXPECT_EQ(negative["fields"]["Text1"], "-5");
+  EXPECT_EQ(negative["field"], "Text1");
   // A separator given as its own argument is the value, not the next option.
   const json slash = CliJson({"design", "--main", "10", "--extra", "8", "--decimal", "/"}, 0);
   EXPECT_EQ(slash["fields"]["Text9"], "4/54160233277327");
@@ -440,8 +442,9 @@ TEST(CliUsage, AMissingValueIsNamed) {
     EXPECT_TRUE(result.err.starts_with(c.reason)) << result.err;
   }
   // A value that only begins with a minus sign is a value, as is an empty argument.
-  const json negative = CliJson(Design({"--main", "10", "--extra", "8", "--span", "-5"}), 0);
+  const json negative = CliJson(Design({"--main", "10", "--extra", "8", "--span", "-5"}), 1);
   EXPECT_EQ(negative["fields"]["Text5"], "-5");
+  EXPECT_EQ(negative["field"], "Text5");
   const json dashes = CliJson(Design({"--main=10", "--extra=8", "--span", "--5"}), 1);
   EXPECT_EQ(dashes["field"], "Text5");
 }

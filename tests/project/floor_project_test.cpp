@@ -54,6 +54,38 @@ TEST(FloorProjectTest, LightestPassingTakesTheFirstSuggestion) {
   EXPECT_NEAR(design.record.ProvidedArea(), 4.6158, 1e-9);
 }
 
+// A type a project holds at a span below 0, or with a negative own load, is not designed: it
+// ends as an input error of that box, so no schedule, report or output calls it passing.
+TEST(FloorProjectTest, MeaninglessSpansAndLoadsAreNotDesigned) {
+  const struct {
+    const char* name;
+    float span;
+    std::size_t own_input;  // kFloorInputCount for none
+    float own_value;
+    std::string_view field;
+  } rows[] = {
+      {"span of -5.8 m", -5.8f, kFloorInputCount, 0, "Text5"},
+      {"span of 0", 0.0f, kFloorInputCount, 0, "Text5"},
+      {"own dead load of -620", 5.8f, 0, -620.0f, "Text1"},
+      {"own live load of -200", 5.8f, 1, -200.0f, "Text2"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (const bool lightest : {false, true}) {
+      Project project = NewProject();
+      JoistType& type = project.joists[0];
+      type.span = row.span;
+      if (row.own_input < kFloorInputCount) type.overrides[row.own_input] = row.own_value;
+      type.bars = lightest ? BarChoice{true, -1, -1} : BarChoice{false, 10, 8};
+      const JoistDesign design = DesignJoistType(project, type, kPoint);
+      EXPECT_EQ(design.outcome.status, RunStatus::kInputError);
+      EXPECT_EQ(design.outcome.field, row.field);
+      EXPECT_EQ(design.fields.Text21, "");  // no bar E of "-117 cm" or any other
+      EXPECT_EQ(design.fields.Text15, "");
+    }
+  }
+}
+
 TEST(FloorProjectTest, NextMarkFollowsTheHighestNumber) {
   struct Case {
     std::string_view name;

@@ -79,6 +79,10 @@ TEST(JoistCsvTest, BadLinesAreEachToldAndNothingIsImported) {
   EXPECT_THAT(imported.errors[0], HasSubstr("abc"));
   EXPECT_THAT(imported.errors[6], HasSubstr("دهانه"));
   EXPECT_THAT(imported.errors[6], HasSubstr("تعداد"));
+  // Each span says its own fault: "abc" is no number, "1e39" one too large.
+  EXPECT_THAT(imported.errors[0], HasSubstr("abc\u2069» عدد نيست"));
+  EXPECT_THAT(imported.errors[6], HasSubstr("1e39\u2069» بيش از حد بزرگ است"));
+  EXPECT_THAT(imported.errors[6], Not(HasSubstr("عدد نيست")));
 }
 
 // A first line is a header only when none of its cells reads as a figure; one with a figure

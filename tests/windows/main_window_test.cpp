@@ -191,6 +191,10 @@ class MainWindowTest : public QObject {
   void tieWindowStartsAgainWithItsDefault();
   void earlyEndShowsUnwrittenResultsOutOfDate_data();
   void earlyEndShowsUnwrittenResultsOutOfDate();
+  void editedInputsShowResultsOutOfDate_data();
+  void editedInputsShowResultsOutOfDate();
+  void meaninglessSpanOrLoadIsReportedAndSelected_data();
+  void meaninglessSpanOrLoadIsReportedAndSelected();
   void cutResultsAreMarkedAndHinted();
 };
 
@@ -637,6 +641,115 @@ void MainWindowTest::earlyEndShowsUnwrittenResultsOutOfDate() {
     QVERIFY2(!harness.Box(name)->toolTip().contains(Q("طراحي پيشين")), name.data());
   }
   QVERIFY(harness.Box("Text9")->palette().color(QPalette::Text) != dimmed);
+}
+
+void MainWindowTest::editedInputsShowResultsOutOfDate_data() {
+  QTest::addColumn<bool>("completed_first");  // the run before the edit completed
+  QTest::newRow("after a completed run") << true;
+  QTest::newRow("after a run that ended early") << false;
+}
+
+// An input typed or a bar chosen after a run leaves every result on show from the inputs
+// before: all of them dim, with a hint that the inputs changed, until the next run. Typing
+// the input back as the run read it makes them what they were.
+void MainWindowTest::editedInputsShowResultsOutOfDate() {
+  QFETCH(bool, completed_first);
+  const QString edited_hint = Q("ورودي ها پس از آخرين طراحي تغيير کرده اند");
+  Harness harness;
+  harness.ChooseBar("List1", 10);
+  harness.ChooseBar("List2", 8);
+  harness.PressDesign();
+  if (!completed_first) {
+    // Fy = 0 ends the run at the tensile steel: Text17 is written, the others dimmed.
+    harness.Type("Text4", "0");
+    harness.PressDesign();
+  }
+  const auto expect_as_the_run_left = [&] {
+    QVERIFY(!harness.window.ResultsOutOfDate());
+    for (std::string_view name : kOutputs) {
+      QLineEdit* output = harness.Box(name);
+      QVERIFY2(toolkit::IsOutOfDate(output) == (!completed_first && name != "Text17"),
+               name.data());
+      QVERIFY2(!output->toolTip().contains(edited_hint), name.data());
+    }
+  };
+  const auto expect_all_dimmed = [&](const char* why) {
+    QVERIFY2(harness.window.ResultsOutOfDate(), why);
+    for (std::string_view name : kOutputs) {
+      QLineEdit* output = harness.Box(name);
+      QVERIFY2(toolkit::IsOutOfDate(output), (std::string(why) + " " + std::string(name)).c_str());
+      QVERIFY2(output->toolTip().contains(edited_hint), name.data());
+    }
+  };
+  expect_as_the_run_left();
+  const std::string before_area = harness.Text("Text9");
+
+  // Typing into the span: the texts stay, every one dimmed.
+  harness.Type("Text5", "4");
+  expect_all_dimmed("span typed");
+  QCOMPARE(harness.Text("Text9"), before_area);
+  harness.Type("Text5", "5.8");
+  expect_as_the_run_left();
+
+  // A bar chosen by a click.
+  harness.ChooseBar("List2", 10);
+  expect_all_dimmed("reinforcing bar chosen");
+  harness.ChooseBar("List2", 8);
+  expect_as_the_run_left();
+
+  // Another decimal separator writes the same figures: the results stay current, and typing
+  // the span back in that separator keeps them so.
+  harness.window.SetNumberFormat(Format("/"));
+  QCOMPARE(harness.Text("Text5"), std::string("5/8"));
+  expect_as_the_run_left();
+  harness.Type("Text5", "4");
+  harness.Type("Text5", "5/8");
+  expect_as_the_run_left();
+  harness.window.SetNumberFormat(Format("."));
+
+  // The next run makes every result it writes current again.
+  harness.Type("Text4", "3000");
+  harness.Type("Text5", "4");
+  expect_all_dimmed("inputs typed before the run");
+  const std::size_t messages = harness.messages.size();
+  harness.PressDesign();
+  QCOMPARE(harness.messages.size(), messages);
+  QVERIFY(!harness.window.ResultsOutOfDate());
+  for (std::string_view name : kOutputs) {
+    QVERIFY2(!toolkit::IsOutOfDate(harness.Box(name)), name.data());
+    QVERIFY2(!harness.Box(name)->toolTip().contains(Q("طراحي پيشين")), name.data());
+  }
+  QVERIFY(harness.Text("Text9") != before_area);
+}
+
+void MainWindowTest::meaninglessSpanOrLoadIsReportedAndSelected_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("advice");
+  QTest::newRow("span of 0") << "Text5" << "0" << "بايد بيشتر از 0 باشد";
+  QTest::newRow("span of -3 m") << "Text5" << "-3" << "بايد بيشتر از 0 باشد";
+  QTest::newRow("dead load of -200") << "Text1" << "-200" << "نمي تواند منفي باشد";
+  QTest::newRow("live load of -200") << "Text2" << "-200" << "نمي تواند منفي باشد";
+}
+
+// A span of 0 or below or a negative load is an input error: the message names the input and
+// says what to type, the box is selected for the fix, and no result is written.
+void MainWindowTest::meaninglessSpanOrLoadIsReportedAndSelected() {
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  QFETCH(QString, advice);
+  Harness harness;
+  harness.ChooseBar("List1", 10);
+  harness.ChooseBar("List2", 8);
+  harness.Type(box.toStdString(), text.toStdString());
+  harness.PressDesign();
+  QCOMPARE(harness.messages.size(), size_t{1});
+  const QString message = Q(harness.messages.front());
+  QVERIFY2(message.contains(advice), qPrintable(message));
+  const std::string label = box == "Text5" ? "Label3(2)" : box == "Text1" ? "Label1(0)" : "Label1(2)";
+  QVERIFY2(message.contains(CaptionWords(label)), qPrintable(message));
+  QCOMPARE(harness.Box(box.toStdString())->selectedText(), text);
+  for (std::string_view name : kOutputs) QVERIFY2(harness.Text(name).empty(), name.data());
 }
 
 // A result wider than its box keeps the box's width; the box shows it cut with an ellipsis

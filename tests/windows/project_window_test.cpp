@@ -197,6 +197,25 @@ class ProjectWindowTest : public QObject {
     QVERIFY(w.window.statusText().contains(QStringLiteral("بي نام")));
   }
 
+  // A span of 0 or below or a negative load typed into the main window is never the type's:
+  // the project keeps the figure before, as for a text that does not read.
+  void MeaninglessFiguresAreNotTheTypes() {
+    Window w(kPoint);
+    const JoistType before = w.window.project().joists.front();
+    const struct {
+      const char* box;
+      const char* text;
+    } rows[] = {{"Text5", "0"}, {"Text5", "-3"}, {"Text1", "-200"}, {"Text2", "-1"}};
+    for (const auto& row : rows) {
+      Type(w.main(), row.box, QString::fromUtf8(row.text));
+      QVERIFY2(w.window.project().joists.front() == before, row.box);
+    }
+    QVERIFY(!w.window.isModified());
+    // A figure at the edge of the rule is the type's.
+    Type(w.main(), "Text2", QStringLiteral("0"));
+    QCOMPARE(w.window.project().joists.front().overrides[1], std::optional<float>(0.0f));
+  }
+
   // A "lightest passing" type for which no pair passes (7.5 m) shows the pair the schedule
   // computed its As with, T6 / T6, so the window's As is the schedule's and the print's:
   // 7.789 cm2, not that of whatever bars the lists held before.

@@ -300,6 +300,88 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(*read.project == window.project());
   }
 
+  // A figure typed into an editor leaves the rows it feeds designed from the figure before:
+  // they dim, with a hint, until the edit ends and they are designed again. The selected
+  // type's own boxes feed its row; the floor's boxes feed every row.
+  void EditedRowsShowOutOfDate() {
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    window.SelectRow(1);
+    const QString hint = QStringLiteral("پس از آخرين طراحي تغيير کرده اند");
+    const auto dimmed = [&](QList<bool> expected) {
+      auto* table = window.findChild<QTableWidget*>(QStringLiteral("ScheduleTable"));
+      for (int row = 0; row < 3; ++row) {
+        if (window.rowOutOfDate(row) != expected[row]) return false;
+        if (table->item(row, 8)->toolTip().contains(hint) != expected[row]) return false;
+      }
+      return true;
+    };
+    QVERIFY(dimmed({false, false, false}));
+    const QString verdict = Cell(window, 1, 8);
+
+    auto* span = window.findChild<QLineEdit*>(QStringLiteral("EditSpan"));
+    span->selectAll();
+    QTest::keyClicks(span, QStringLiteral("7.5"));
+    QVERIFY(dimmed({false, true, false}));
+    QCOMPARE(Cell(window, 1, 8), verdict);  // the row's texts stay as they were
+    emit span->editingFinished();
+    QVERIFY(dimmed({false, false, false}));
+    QCOMPARE(Cell(window, 1, 1), QStringLiteral("7.5"));
+
+    // An own input typed, then typed back as the type holds it.
+    auto* dead = window.findChild<QLineEdit*>(QStringLiteral("Own_dl"));
+    const QString own = dead->text();
+    QTest::keyClicks(dead, QStringLiteral("9"));
+    QVERIFY(dimmed({false, true, false}));
+    dead->setText(own);
+    emit dead->textEdited(own);
+    QVERIFY(dimmed({false, false, false}));
+
+    // A floor input feeds every row.
+    auto* floor_dead = window.findChild<QLineEdit*>(QStringLiteral("Floor_dl"));
+    QVERIFY(floor_dead != nullptr);
+    floor_dead->selectAll();
+    QTest::keyClicks(floor_dead, QStringLiteral("700"));
+    QVERIFY(dimmed({true, true, true}));
+    emit floor_dead->editingFinished();
+    QVERIFY(dimmed({false, false, false}));
+    QCOMPARE(window.project().floor[0], 700.0f);
+
+    // Another row selected: the edit left in the editor was the row before's.
+    QTest::keyClicks(span, QStringLiteral("1"));
+    QVERIFY(dimmed({false, true, false}));
+    window.SelectRow(0);
+    QVERIFY(dimmed({false, false, false}));
+  }
+
+  // The editor's note gives each figure's own fault, and the type keeps its figures.
+  void EditorNoteSaysWhyAFigureIsRefused() {
+    const struct {
+      const char* box;
+      const char* text;
+      const char* note;
+    } rows[] = {
+        {"EditSpan", "1e39", "بيش از حد بزرگ است"},
+        {"EditSpan", "abc", "عدد نيست"},
+        {"Own_dl", "-1e39", "بيش از حد بزرگ است"},
+        {"Own_dl", "x", "عدد نيست"},
+    };
+    for (const auto& row : rows) {
+      ScheduleWindow window(Sample(), kPoint, nullptr);
+      window.SelectRow(1);
+      const JoistType before = window.project().joists[1];
+      auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(row.box));
+      QVERIFY2(box != nullptr, row.box);
+      box->setText(QString::fromUtf8(row.text));
+      emit box->editingFinished();
+      const QString note = window.findChild<QLabel*>(QStringLiteral("EditorNote"))->text();
+      QVERIFY2(note.contains(QString::fromUtf8(row.note)), qPrintable(note));
+      if (QString::fromUtf8(row.text).contains(QStringLiteral("e39"))) {
+        QVERIFY2(!note.contains(QStringLiteral("عدد نيست")), qPrintable(note));
+      }
+      QCOMPARE(window.project().joists[1], before);
+    }
+  }
+
   void ImportsAllOrNothing() {
     std::vector<std::string> messages;
     ScheduleWindow window(Sample(), kPoint, nullptr);

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextBlock>
@@ -23,12 +24,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/joist_design.h"
 #include "calc/messages.h"
 #include "calc/version.h"
 #include "tests/windows/pdf_text.h"
 #include "windows/main_window.h"
+#include "windows/project_window.h"
 #include "windows/report_html.h"
 #include "windows/toolkit/form.h"
 
@@ -431,6 +434,58 @@ class SheetWindowTest : public QObject {
     QVERIFY(!text.contains("4.54160233277327"));
   }
 
+  // Inputs typed after the run are designed before the sheet opens: the sheet and the boxes
+  // then show the same, current, results.
+  void theSheetOfChangedInputsDesignsThemFirst() {
+    MainWindow main(Format("."));
+    std::vector<std::string> messages;
+    main.SetReporter([&](QWidget*, const std::string& message) { messages.push_back(message); });
+    auto* button = toolkit::Find<QPushButton>(&main, "CommandSheet");
+    toolkit::Find<QListWidget>(&main, "List1")->setCurrentRow(2);  // T10
+    toolkit::Find<QListWidget>(&main, "List2")->setCurrentRow(1);  // T8
+    toolkit::Find<QPushButton>(&main, "Command1")->click();
+    auto* span = toolkit::Find<QLineEdit>(&main, "Text5");
+    span->selectAll();
+    QTest::keyClicks(span, "4");
+    QVERIFY(main.ResultsOutOfDate());
+    const QString text = SheetTextOpenedBy(button);
+    QVERIFY(messages.empty());
+    QVERIFY(!main.ResultsOutOfDate());
+    QVERIFY(!toolkit::IsOutOfDate(toolkit::Find<QLineEdit>(&main, "Text9")));
+    const QString area = toolkit::Find<QLineEdit>(&main, "Text9")->text();
+    QVERIFY(area != "4.54160233277327");
+    QVERIFY2(text.contains(area), qPrintable(area));
+    QVERIFY(!text.contains("4.54160233277327"));
+  }
+
+  // In the program's window the sheet is headed by the open project's name and engineer and
+  // the mark of the joist type shown, never by what an earlier sheet was given.
+  void theProjectHeadsTheSheetOfTheTypeShown() {
+    QStandardPaths::setTestModeEnabled(true);
+    const SheetHeading elsewhere{"پروژه ديگر", "مهندس ديگر", "X9"};
+    RememberedSheetHeading() = elsewhere;
+    ProjectWindow window(Format("."));
+    window.SetReporter([](QWidget*, const std::string&) {});
+    Project project = NewProject();
+    project.details.name = "برج آرمان";
+    project.details.engineer = "رضا احمدي";
+    project.joists.resize(2);
+    project.joists[0].mark = "J1";
+    project.joists[1].mark = "J2";
+    project.joists[1].span = 4.2f;
+    window.ReplaceProject(project, false);
+    window.SelectType(1);
+    auto* button = toolkit::Find<QPushButton>(window.mainWindow(), "CommandSheet");
+    QCOMPARE(HeadingOpenedBy(button, "J2 ويرايش شده"),
+             (QStringList{"برج آرمان", "رضا احمدي", "J2"}));
+    // What was typed into that sheet stays with it.
+    QCOMPARE(HeadingOpenedBy(button), (QStringList{"برج آرمان", "رضا احمدي", "J2"}));
+    window.SelectType(0);
+    QCOMPARE(HeadingOpenedBy(button), (QStringList{"برج آرمان", "رضا احمدي", "J1"}));
+    QCOMPARE(RememberedSheetHeading().mark, elsewhere.mark);
+    RememberedSheetHeading() = {};
+  }
+
   // A formula line too wide for the page is cut only at a blank before an operator: each
   // part keeps its symbols, figures and units whole and stays on one line.
   void aLongFormulaIsCutOnlyBeforeAnOperator_data() {
@@ -513,6 +568,27 @@ class SheetWindowTest : public QObject {
   }
 
  private:
+  // Clicks `button` and returns the three heading boxes of the sheet that opens, and the
+  // heading its document shows; then types `mark` into its mark box, if given, and closes it.
+  QStringList HeadingOpenedBy(QPushButton* button, const QString& mark = {}) {
+    QStringList heading;
+    QTimer::singleShot(0, this, [&heading, &mark] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      for (const char* name : {"TextProject", "TextEngineer", "TextMark"}) {
+        heading << toolkit::Find<QLineEdit>(modal, name)->text();
+      }
+      const QString text = toolkit::Find<QTextBrowser>(modal, "SheetView")->toPlainText();
+      for (const QString& part : QStringList(heading)) {
+        if (!text.contains(part)) heading << "not on the sheet: " + part;
+      }
+      if (!mark.isEmpty()) toolkit::Find<QLineEdit>(modal, "TextMark")->setText(mark);
+      if (auto* close = toolkit::Find<QPushButton>(modal, "CommandClose")) close->click();
+    });
+    button->click();
+    return heading;
+  }
+
   // Clicks `button` and returns the two sketches of the sheet that opens, closing it again.
   QList<QImage> SketchesOpenedBy(QPushButton* button) {
     QList<QImage> sketches;

@@ -214,39 +214,38 @@ class SpanTableWindowTest : public QObject {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("step");
-    QTest::newRow("empty first span") << ""
-                                      << "7.5"
-                                      << "0.25";
-    QTest::newRow("not a number") << "3"
-                                  << "7,5"
-                                  << "0.25";
-    QTest::newRow("no step") << "3"
-                             << "7.5"
-                             << "0";
-    QTest::newRow("negative step") << "3"
-                                   << "7.5"
-                                   << "-0.25";
-    QTest::newRow("last before first") << "5"
-                                       << "3"
-                                       << "0.25";
-    QTest::newRow("zero span") << "0"
-                               << "3"
-                               << "0.25";
-    QTest::newRow("too many rows") << "3"
-                                   << "7.5"
-                                   << "0.001";
+    QTest::addColumn<QString>("reason");  // a part of the status line
+    const QString not_numbers = QStringLiteral("به صورت عدد وارد کنيد");
+    const QString bounds = QStringLiteral("دهانه اول بايد بزرگتر از صفر");
+    const QString pitch = QStringLiteral("گام بايد بزرگتر از صفر");
+    QTest::newRow("empty first span") << "" << "7.5" << "0.25" << not_numbers;
+    QTest::newRow("not a number") << "3" << "7,5" << "0.25" << not_numbers;
+    QTest::newRow("no step") << "3" << "7.5" << "0" << pitch;
+    QTest::newRow("negative step") << "3" << "7.5" << "-0.25" << pitch;
+    QTest::newRow("last before first") << "5" << "3" << "0.25" << bounds;
+    QTest::newRow("zero span") << "0" << "3" << "0.25" << bounds;
+    QTest::newRow("too many rows") << "3" << "7.5" << "0.001" << pitch;
+    // A figure beyond a box's range is too large, not "not a number".
+    QTest::newRow("first span too large")
+        << "1e39" << "7.5" << "0.25" << QStringLiteral("دهانه اول بيش از حد بزرگ است");
+    QTest::newRow("last span too large, below 0")
+        << "3" << "-1e39" << "0.25" << QStringLiteral("دهانه آخر بيش از حد بزرگ است");
+    QTest::newRow("step too large")
+        << "3" << "7.5" << "1e39" << QStringLiteral("گام بيش از حد بزرگ است");
+    QTest::newRow("unreadable first, then too large") << "abc" << "1e39" << "0.25" << not_numbers;
   }
   void slipsInTheSpanBoxesAreTold() {
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(QString, step);
+    QFETCH(QString, reason);
     const NumberFormat format = Format(".");
     std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
     auto* status = toolkit::Find<QLabel>(window.get(), "LabelStatus");
     QVERIFY(status->text().isEmpty());
     Compute(window.get(), from, to, step);
     QCOMPARE(TableOf(window.get())->rowCount(), 0);
-    QVERIFY(!status->text().isEmpty());
+    QVERIFY2(status->text().contains(reason), qPrintable(status->text()));
     // Mending the slip brings the table back and clears the line.
     Compute(window.get(), "3", "3.5", "0.25");
     QCOMPARE(TableOf(window.get())->rowCount(), 3);

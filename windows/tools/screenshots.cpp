@@ -8,9 +8,12 @@
 // author-window.png, and from that run sheet-window.png, span-table-window.png (and
 // span-table-best.png, in its best-bars mode) and
 // suggestions-window.png, each opened by its button; the project window, its menus, the
-// schedule, a Persian save dialog (file-dialog-persian.png), and last the main window after
-// a run that ended early (main-window-failed-run.png). Numbers are written with "." whatever
-// the machine's regional settings.
+// sheet of its joist type J2 (sheet-window-project.png), the schedule, and the schedule with an
+// edit under way (schedule-window-edited.png), a Persian
+// save dialog (file-dialog-persian.png), the main window after a run that ended early
+// (main-window-failed-run.png), and last after an input typed once a run completed
+// (main-window-edited.png). Numbers are written with "." whatever the machine's regional
+// settings.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -131,6 +134,10 @@ int main(int argc, char* argv[]) {
   project.OpenFile(QStringLiteral(ZELVAR_SAMPLE_PROJECT));
   project.SelectType(1);
   saved &= Save(&project, folder, QStringLiteral("project-window.png"));
+  // J2 designed, and its sheet headed by the project's name and engineer and the mark J2.
+  project.mainWindow()->RunDesign();
+  saved &= SaveOpenedBy(Find<QPushButton>(project.mainWindow(), "CommandSheet"), folder,
+                        QStringLiteral("sheet-window-project.png"));
   if (auto* menu = project.findChild<QMenu*>(QStringLiteral("MenuFile"))) {
     menu->popup(project.mapToGlobal(project.menuBar()->geometry().bottomRight()));
     saved &= Save(menu, folder, QStringLiteral("project-menu.png"));
@@ -138,6 +145,14 @@ int main(int argc, char* argv[]) {
   }
   zelvar::ScheduleWindow schedule(project.project(), format, &project);
   saved &= Save(&schedule, folder, QStringLiteral("schedule-window.png"));
+  // A span typed into the editor for J2, its edit not yet ended: J2's row, designed from the
+  // span before, is dimmed.
+  schedule.SelectRow(1);
+  if (auto* span = schedule.findChild<QLineEdit*>(QStringLiteral("EditSpan"))) {
+    span->setText(QStringLiteral("6.4"));
+    emit span->textEdited(span->text());
+  }
+  saved &= Save(&schedule, folder, QStringLiteral("schedule-window-edited.png"));
   schedule.hide();
 
   // The settings menu with its decimal separators.
@@ -172,5 +187,17 @@ int main(int argc, char* argv[]) {
   Find<QLineEdit>(&window, "Text5")->setText(QStringLiteral("1e38"));
   window.RunDesign();
   saved &= Save(&window, folder, QStringLiteral("main-window-failed-run.png"));
+
+  // After a completed design, a span typed in: every result is dimmed, with a hint that the
+  // inputs changed, until the next run.
+  // The failed depth check emptied the block height: both are typed back first.
+  Find<QLineEdit>(&window, "Text5")->setText(QStringLiteral("5.8"));
+  Find<QLineEdit>(&window, "Text10")->setText(QStringLiteral("20"));
+  window.RunDesign();
+  if (auto* span = Find<QLineEdit>(&window, "Text5")) {
+    span->setText(QStringLiteral("4.2"));
+    emit span->textEdited(span->text());
+  }
+  saved &= Save(&window, folder, QStringLiteral("main-window-edited.png"));
   return saved ? 0 : 1;
 }
