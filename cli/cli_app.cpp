@@ -123,7 +123,8 @@ std::string HelpText() {
       "provided steel, weight per metre of the bottom bars, verdict and failing checks.\n"
       "  --csv         UTF-8 CSV with one header row of column keys\n"
       "  exit status 0 when every type completed, 1 when any ended early, 2 when the file\n"
-      "  cannot be read (the reason is printed)\n";
+      "  cannot be read (the reason is printed) or is not a regular file (a named pipe or a\n"
+      "  device is refused before it is opened)\n";
   text +=
       "\ncommon:\n"
       "  --decimal=SEP decimal separator of the texts, such as . or / (default: the locale\n"
@@ -580,6 +581,9 @@ std::string PrintHelpText() {
       "  a file that cannot be read is a usage error, with the reason.\n"
       "\nThe PDF is written to a temporary file beside OUT.pdf and renamed over it only when\n"
       "the whole of it was written: a file already there is never left half overwritten.\n"
+      "OUT must be a regular file or a new name: a device, a named pipe or a socket there is\n"
+      "refused (status 3) and left as it is; so is a read-only file. FILE must be a regular\n"
+      "file: anything else is refused before it is opened (status 2).\n"
       "\nexit status: 0 the run completed (design messages are results), 1 the run ended\n"
       "early (the PDF then says why), 2 usage error, 3 the PDF or standard output could not\n"
       "be written in full (the reason on standard error).\n";

@@ -80,8 +80,19 @@ std::string ForTerminal(std::string_view message) {
       pos = after_next;
       continue;
     }
+    // The left-to-right marks a window's path keeps inside the pair at each end are the
+    // program's own too.
+    constexpr std::string_view kMark = "\u200E";
+    std::size_t content = pos;
+    std::size_t content_end = end - kEndBytes;
+    if (message.substr(content, content_end - content).starts_with(kMark)) {
+      content += kMark.size();
+    }
+    if (message.substr(content, content_end - content).ends_with(kMark)) {
+      content_end -= kMark.size();
+    }
     out += EscapeForTerminal(message.substr(copied, isolate - copied));
-    out += EscapeForTerminal(message.substr(pos, end - kEndBytes - pos));
+    out += EscapeForTerminal(message.substr(content, content_end - content));
     copied = pos = end;
   }
   return out + EscapeForTerminal(message.substr(copied));

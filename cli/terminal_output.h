@@ -26,7 +26,8 @@ std::string EscapeForTerminal(std::string_view text);
 // text inside a Persian sentence between a left-to-right isolate and its end (U+2066 ...
 // U+2069); on a terminal those two would only show as escapes, so a pair around a text that
 // holds no other embedding, override or isolate, and not followed by a second end before the
-// next isolate begins, is left out: a typed isolate or end is never taken for the program's.
+// next isolate begins, is left out, with a left-to-right mark (U+200E) at either end inside it,
+// which a window's path carries: a typed isolate or end is never taken for the program's.
 // Everything else is made safe as EscapeForTerminal makes it, an unpaired isolate and the
 // contents of a pair included.
 //   "پرونده «\u2066/a/b.zelvar\u2069» باز نمي شود" -> "پرونده «/a/b.zelvar» باز نمي شود"

@@ -3,14 +3,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "project/json_places.h"
 #include "project/project_rules.h"
+#include "project/user_file.h"
 #include "project/utf8_text.h"
 
 namespace zelvar {
@@ -524,20 +525,15 @@ ProjectWriteResult WriteProject(const Project& project) {
 }
 
 ProjectReadResult LoadProjectFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  // A named pipe or a device is refused before it is opened: reading one would wait for a
+  // writer, or never end.
+  UserFileRead file = ReadUserFile(path, kMaxProjectFileBytes + 1);
   ProjectReadResult result;
-  if (!file) {
-    result.error = "پرونده " + Quoted(path) + " باز نمي شود (وجود ندارد يا اجازه خواندن آن نيست).";
+  if (!file.read) {
+    result.error = std::move(file.error);
     return result;
   }
-  std::string text(kMaxProjectFileBytes + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file.bad()) {
-    result.error = "پرونده " + Quoted(path) + " خوانده نمي شود.";
-    return result;
-  }
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  result = ReadProject(text);
+  result = ReadProject(file.bytes);
   if (!result.project) result.error = "پرونده " + Quoted(path) + " خوانده نشد: " + result.error;
   return result;
 }

@@ -69,7 +69,8 @@ ProjectWriteResult WriteProject(const Project& project);
 
 // Reads the file at `path` (at most kMaxProjectFileBytes + 1 bytes of it) and then as
 // ReadProject. Every message names the file: "پرونده «/a/b.zelvar» خوانده نشد: ..." for
-// one that cannot be opened or read, or that ReadProject refuses.
+// one that cannot be opened or read, or that ReadProject refuses. A folder, a device, a named
+// pipe or a socket is refused before it is opened (ReadUserFile), so nothing waits on it.
 ProjectReadResult LoadProjectFile(const std::string& path);
 
 // `path` with `extension` (".zelvar", ".pdf", ".csv") added when its file name has no

@@ -7,8 +7,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QKeySequence>
@@ -31,6 +29,7 @@
 #include "windows/floor_report.h"
 #include "windows/project_editing.h"
 #include "windows/schedule_window.h"
+#include "windows/toolkit/file_dialog.h"
 #include "windows/toolkit/form.h"
 #include "windows/toolkit/save_file.h"
 
@@ -71,9 +70,13 @@ QString DialogTitle(ProjectWindow::FileKind kind) {
 
 QString ChooseFile(QWidget* parent, ProjectWindow::FileKind kind) {
   if (kind == ProjectWindow::FileKind::kOpenProject) {
-    return QFileDialog::getOpenFileName(parent, DialogTitle(kind), QString(), FileFilter(kind));
+    return toolkit::ChooseFileToOpen(parent, DialogTitle(kind), FileFilter(kind));
   }
-  return QFileDialog::getSaveFileName(parent, DialogTitle(kind), QString(), FileFilter(kind));
+  // The extension without its dot, as the dialog adds it.
+  const std::string_view extension =
+      kind == ProjectWindow::FileKind::kSaveReportPdf ? ".pdf" : kProjectExtension;
+  return toolkit::ChooseFileToSave(parent, DialogTitle(kind), FileFilter(kind),
+                                   Utf8(std::string(extension.substr(1))));
 }
 
 ProjectWindow::UnsavedChoice AskUnsaved(QWidget* parent, const QString& question) {
@@ -347,7 +350,7 @@ bool ProjectWindow::Open() {
 // Read into a new project and swapped in only when the whole file was read: a file that
 // cannot be read leaves the open project as it was.
 bool ProjectWindow::OpenFile(const QString& path) {
-  const ProjectReadResult read = LoadProjectFile(QFile::encodeName(path).toStdString());
+  const ProjectReadResult read = LoadProjectFile(path.toStdString());
   if (!read.project) {
     Report(Utf8(read.error));
     return false;

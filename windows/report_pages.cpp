@@ -193,8 +193,16 @@ void PrintWithDialog(QWidget* parent, const QString& title, const ReportPages& p
     QMessageBox::warning(parent, title, why);
     return;
   }
-  parts->print(parent, title, pages.Layout(),
-               [&](QPagedPaintDevice& printer) { pages.Paint(printer, header); });
+  QString pdf_file;
+  const bool printed = parts->print(
+      parent, title, pages.Layout(),
+      [&](QPagedPaintDevice& printer) { pages.Paint(printer, header); }, &pdf_file);
+  // Printed into a file: saved as every PDF is, so a file there is never left half written
+  // and a device or a named pipe there is refused.
+  if (printed && !pdf_file.isEmpty()) {
+    const toolkit::SaveOutcome saved = SavePdf(pages, header, pdf_file);
+    if (!saved) QMessageBox::warning(parent, title, saved.message);
+  }
 }
 
 QString PageHeader(const QString& title, const QDate& date) {

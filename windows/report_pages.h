@@ -110,6 +110,7 @@ class ReportPages {
 toolkit::SaveOutcome SavePdf(const ReportPages& pages, const QString& header, const QString& path);
 
 // Asks the print dialog titled `title` over `parent` and prints `pages` when the user accepts.
+// Printing into a PDF file saves it through SavePdf; a failure is told in a message box.
 // Where printing cannot be opened at all, the user is told so.
 void PrintWithDialog(QWidget* parent, const QString& title, const ReportPages& pages,
                      const QString& header);

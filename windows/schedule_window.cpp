@@ -1,8 +1,6 @@
 #include "windows/schedule_window.h"
 
 #include <QComboBox>
-#include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,7 +20,9 @@
 #include "project/joist_csv.h"
 #include "project/project_file.h"
 #include "project/project_rules.h"
+#include "project/user_file.h"
 #include "windows/project_editing.h"
+#include "windows/toolkit/file_dialog.h"
 #include "windows/toolkit/form.h"
 #include "windows/toolkit/save_file.h"
 
@@ -202,15 +202,15 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   buttons->addStretch(1);
   QPushButton* import = Button(this, "CommandImportCsv", QStringLiteral("ورود تيرچه ها از CSV\u200F..."));
   connect(import, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("ورود تيرچه ها از CSV"),
-                                                      QString(), QStringLiteral("CSV (*.csv)"));
+    const QString path = toolkit::ChooseFileToOpen(this, QStringLiteral("ورود تيرچه ها از CSV"),
+                                                   QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) ImportCsv(path);
   });
   buttons->addWidget(import);
   QPushButton* save = Button(this, "CommandSaveCsv", QStringLiteral("ذخيره جدول به صورت CSV\u200F..."));
   connect(save, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("ذخيره جدول تيرچه ها"),
-                                                      QString(), QStringLiteral("CSV (*.csv)"));
+    const QString path = toolkit::ChooseFileToSave(this, QStringLiteral("ذخيره جدول تيرچه ها"),
+                                                   QStringLiteral("CSV (*.csv)"), "csv");
     if (!path.isEmpty()) SaveCsvTo(Utf8(PathWithExtension(path.toStdString(), ".csv")));
   });
   buttons->addWidget(save);
@@ -642,13 +642,14 @@ void ScheduleWindow::MoveType(int by) {
 }
 
 bool ScheduleWindow::ImportCsv(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    Report(QStringLiteral("پرونده %1 باز نمي شود.").arg(toolkit::LeftToRight(path)));
+  // A named pipe or a device is refused before it is opened, so the window never waits on it.
+  const UserFileRead file =
+      ReadUserFile(path.toStdString(), kMaxJoistCsvBytes + 1);
+  if (!file.read) {
+    Report(Utf8(file.error));
     return false;
   }
-  const QByteArray bytes = file.read(static_cast<qint64>(kMaxJoistCsvBytes) + 1);
-  return ImportCsvText(bytes.toStdString());
+  return ImportCsvText(file.bytes);
 }
 
 bool ScheduleWindow::ImportCsvText(const std::string& text) {

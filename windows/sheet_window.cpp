@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -14,6 +13,7 @@
 #include "calc/captions.h"
 #include "calc/design_view.h"
 #include "windows/report_html.h"
+#include "windows/toolkit/file_dialog.h"
 #include "windows/toolkit/form.h"
 
 namespace zelvar {
@@ -345,8 +345,8 @@ class SheetWindow : public QDialog {
       PrintWithDialog(this, "چاپ برگه محاسبات", pages, SheetPageHeader());
     });
     connect(toolkit::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
-      const QString path = QFileDialog::getSaveFileName(this, "ذخيره برگه محاسبات",
-                                                        "zelvar-sheet.pdf", "PDF (*.pdf)");
+      const QString path = toolkit::ChooseFileToSave(this, "ذخيره برگه محاسبات", "PDF (*.pdf)",
+                                                     "pdf", "zelvar-sheet.pdf");
       if (path.isEmpty()) return;
       const toolkit::SaveOutcome saved = WriteSheetPdf(last_, format_, path, heading_);
       if (!saved) html::TellCannotSave(this, saved);

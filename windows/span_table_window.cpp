@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include "windows/late/late_parts.h"
 #include "windows/report_html.h"
 #include "windows/span_chart_plot.h"
+#include "windows/toolkit/file_dialog.h"
 #include "windows/toolkit/form.h"
 
 namespace zelvar {
@@ -218,14 +218,14 @@ class SpanTableWindow : public QDialog {
     connect(best_, &QCheckBox::toggled, this, &SpanTableWindow::Compute);
     connect(toolkit::Find<QPushButton>(this, "CommandCsv"), &QPushButton::clicked, this, [this] {
       const QString path =
-          QFileDialog::getSaveFileName(this, kTitle, "zelvar-spans.csv", "CSV (*.csv)");
+          toolkit::ChooseFileToSave(this, kTitle, "CSV (*.csv)", "csv", "zelvar-spans.csv");
       if (path.isEmpty()) return;
       const toolkit::SaveOutcome saved = WriteCsv(path);
       if (!saved) html::TellCannotSave(this, saved);
     });
     connect(toolkit::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
       const QString path =
-          QFileDialog::getSaveFileName(this, kTitle, "zelvar-spans.pdf", "PDF (*.pdf)");
+          toolkit::ChooseFileToSave(this, kTitle, "PDF (*.pdf)", "pdf", "zelvar-spans.pdf");
       if (path.isEmpty()) return;
       const toolkit::SaveOutcome saved = WritePdf(path);
       if (!saved) html::TellCannotSave(this, saved);

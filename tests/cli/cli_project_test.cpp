@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -231,6 +235,23 @@ TEST(CliProject, UnreadableFilesAndUsageGiveTwo) {
     EXPECT_NE(result.err.find(c.in_err), std::string::npos) << c.name << "\n" << result.err;
   }
 }
+
+#ifndef _WIN32
+// A named pipe as the project is refused before it is opened: the command ends at once with
+// status 2 instead of waiting for a writer. `timeout` ends a command that waits, so a
+// regression fails here (status 124) rather than holding the test run.
+TEST(CliProject, NamedPipeIsRefusedAtOnce) {
+  const std::filesystem::path pipe = std::filesystem::temp_directory_path() /
+                                     ("zelvar-cli-pipe-" + std::to_string(::getpid()) + ".zelvar");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const ProcessResult result =
+      testing::RunProcess("/usr/bin/timeout", {"10", testing::kCli, "project", pipe.string()});
+  std::filesystem::remove(pipe);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("zelvar-cli-pipe-"), std::string::npos) << result.err;
+}
+#endif
 
 }  // namespace
 }  // namespace zelvar

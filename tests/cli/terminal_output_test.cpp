@@ -72,6 +72,10 @@ TEST(ForTerminal, TheProgramsOwnIsolatesAreLeftOut) {
        "پرونده «/a/b.zelvar» باز نمي شود"},
       {"two keys", "کليد «\u2066x\u2069» در «\u2066/\u2069»", "کليد «x» در «/»"},
       {"a bare path", "پوشه \u2066/tmp/no\u2069 وجود ندارد", "پوشه /tmp/no وجود ندارد"},
+      // A window's path keeps a left-to-right mark inside the isolate at each end.
+      {"a path with its marks", "پرونده \u2066\u200E/tmp/a b/\u200E\u2069 ذخيره نشد",
+       "پرونده /tmp/a b/ ذخيره نشد"},
+      {"a typed mark inside stays", "«\u2066a\u200Eb\u2069»", "«a\u200Eb»"},
       {"an override inside", "«\u2066a\u202Eb\u2069»", "«\\u2066a\\u202Eb\\u2069»"},
       {"an isolate that never ends", "\u2066/a", "\\u2066/a"},
       {"an end alone", "a\u2069", "a\\u2069"},

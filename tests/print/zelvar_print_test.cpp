@@ -10,6 +10,11 @@
 #include <QtTest>
 #include <optional>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
+
 #include "calc/version.h"
 #include "tests/windows/pdf_text.h"
 
@@ -322,6 +327,58 @@ class ZelvarPrintTest : public QObject {
     QCOMPARE(file.readAll(), old_pdf);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"s.pdf"});
   }
+
+#ifndef _WIN32
+  // A named pipe or a device named as the PDF is refused with status 3 and left what it was,
+  // never replaced by a file: a copy of /dev/full stays a device (making one needs root), a
+  // pipe stays a pipe. A pipe named as the project is refused at once with status 2.
+  void aTargetThatIsNotARegularFileIsLeftAsItIs_data() {
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<bool>("device");  // a character device, else a named pipe
+    QTest::newRow("floor report into a pipe") << "project" << false;
+    QTest::newRow("sheet into a pipe") << "sheet" << false;
+    QTest::newRow("floor report into a copy of /dev/full") << "project" << true;
+  }
+  void aTargetThatIsNotARegularFileIsLeftAsItIs() {
+    QFETCH(QString, document);
+    QFETCH(bool, device);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out.pdf");
+    const QByteArray name = QFile::encodeName(path);
+    if (device) {
+      if (::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 7)) != 0) {
+        QSKIP("cannot make a device node here (not root)");
+      }
+    } else {
+      QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    }
+    const QStringList args = document == "project"
+                                 ? QStringList{"project", ZELVAR_SAMPLE_PROJECT, path}
+                                 : QStringList{"sheet", path, "--main=10", "--extra=8"};
+    const Result result = Print(args);
+    QCOMPARE(result.status, 3);
+    // The path as it is, without the marks that hold it left to right in a window.
+    QVERIFY2(result.err.contains(" " + path + " "), qPrintable(result.err));
+    QVERIFY2(result.err.contains("پرونده معمولي نيست"), qPrintable(result.err));
+    struct stat after {};
+    QCOMPARE(::lstat(name.constData(), &after), 0);
+    QVERIFY(device ? S_ISCHR(after.st_mode) : S_ISFIFO(after.st_mode));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                           QDir::NoDotAndDotDot),
+             QStringList{"out.pdf"});
+  }
+
+  void aProjectThatIsAPipeIsRefusedAtOnce() {
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath("floor.zelvar");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString path = folder.filePath("floor.pdf");
+    const Result result = Print({"project", pipe, path});
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.contains("پرونده معمولي نيست"), qPrintable(result.err));
+    QVERIFY(!QFile::exists(path));
+  }
+#endif
 };
 
 }  // namespace

@@ -5,11 +5,17 @@
 #include "windows/late/late_parts.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -18,7 +24,12 @@
 #include "calc/span_table.h"
 #include "calc/version.h"
 #include "windows/project_window.h"
+#include "windows/report_pages.h"
 #include "windows/span_chart_plot.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace zelvar {
 namespace {
@@ -119,12 +130,66 @@ class LatePartsTest : public QObject {
       }
     });
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    QString pdf_file;
     const bool printed = late::LoadParts()->print(
-        nullptr, QStringLiteral("چاپ آزمايشي"), a4, [&](QPagedPaintDevice&) { painted = true; });
+        nullptr, QStringLiteral("چاپ آزمايشي"), a4, [&](QPagedPaintDevice&) { painted = true; },
+        &pdf_file);
     QVERIFY(offered);
     QVERIFY(!printed);
     QVERIFY(!painted);
   }
+
+#ifndef _WIN32
+  // Printing into a PDF file saves it as every PDF is saved: a new name gets the whole
+  // document, and a named pipe at the name is refused with the program's message and left a
+  // pipe (the printer itself would open the pipe and wait for a reader).
+  void aPrintIntoAFileIsSavedAsEveryPdf_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("a new file") << false;
+    QTest::newRow("a named pipe") << true;
+  }
+  void aPrintIntoAFileIsSavedAsEveryPdf() {
+    QFETCH(bool, pipe);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    if (pipe) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QString told;
+    bool chose_file = false;
+    QTimer user;
+    connect(&user, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        told = box->text();
+        box->done(0);
+        return;
+      }
+      auto* printers = modal == nullptr ? nullptr : modal->findChild<QComboBox*>("printers");
+      auto* name = modal == nullptr ? nullptr : modal->findChild<QLineEdit*>("filename");
+      if (printers == nullptr || name == nullptr || chose_file) return;
+      chose_file = true;
+      printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)"
+      name->setText(path);
+      QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
+    });
+    user.start(20);
+    ReportPages pages;
+    pages.Add(QStringLiteral("<p>برگه آزمايشي</p>"));
+    PrintWithDialog(nullptr, QStringLiteral("چاپ آزمايشي"), pages, QStringLiteral("سرصفحه"));
+    QVERIFY(chose_file);
+    QStringList entries = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System |
+                                                        QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(entries, QStringList{"report.pdf"});
+    if (pipe) {
+      QVERIFY2(told.contains(QStringLiteral("پرونده معمولي نيست")), qPrintable(told));
+      QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    } else {
+      QVERIFY2(told.isEmpty(), qPrintable(told));
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QVERIFY(file.readAll().startsWith("%PDF"));
+    }
+  }
+#endif
 };
 
 }  // namespace

@@ -7,11 +7,13 @@
 
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -331,6 +333,35 @@ class ProjectWindowTest : public QObject {
     QVERIFY(w.window.isModified());
   }
 
+  // A named pipe is neither opened as a project, imported as a CSV, nor saved over: each is
+  // refused at once with a message naming it, and the pipe stays a pipe.
+  void NamedPipesAreRefusedAtOnce() {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("floor.zelvar");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    Window w(kPoint);
+    QVERIFY(w.window.OpenFile(kSample));
+    const Project project = w.window.project();
+    w.answer = ProjectWindow::UnsavedChoice::kDiscard;
+    w.chosen = pipe;
+    QVERIFY(!w.window.Open());
+    QVERIFY(!w.window.SaveAs());
+    ScheduleWindow schedule(project, kPoint, nullptr);
+    schedule.SetReporter([&w](QWidget*, const std::string& message) {
+      w.messages.push_back(QString::fromStdString(message));
+    });
+    QVERIFY(!schedule.ImportCsv(pipe));
+    QCOMPARE(w.messages.size(), std::size_t{3});
+    for (const QString& message : w.messages) {
+      QVERIFY2(message.contains(pipe), qPrintable(message));
+      QVERIFY2(message.contains(QStringLiteral("پرونده معمولي نيست")), qPrintable(message));
+    }
+    QVERIFY(w.window.project() == project);
+    QCOMPARE(w.window.path(), QFileInfo(kSample).absoluteFilePath());
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    QVERIFY(schedule.project() == project);
+  }
+
   // New, Open and closing ask before unsaved changes are lost; Cancel keeps everything.
   void UnsavedChangesAskFirst() {
     QTemporaryDir dir;
@@ -408,7 +439,8 @@ class ProjectWindowTest : public QObject {
     full.Release();
     QVERIFY(!saved);
     QCOMPARE(w.messages.size(), std::size_t{1});
-    QVERIFY2(w.messages[0].contains(QChar(0x2066) + path + QChar(0x2069)),
+    QVERIFY2(w.messages[0].contains(QStringLiteral("\u2066\u200E") + path +
+                                    QStringLiteral("\u200E\u2069")),
              qPrintable(w.messages[0]));
     QCOMPARE(Contents(path), earlier);
   }

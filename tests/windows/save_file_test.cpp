@@ -1,11 +1,18 @@
 // Saving a file: the earlier file survives every failure byte for byte, nothing is left
 // behind, and the user is told which file and why.
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -59,9 +66,11 @@ bool WriteLongPdf(QIODevice& file) {
   return painter.end();
 }
 
-// The path as the message must show it: the native spelling between LRI and PDI.
+// The path as the message must show it: the native spelling held left to right (LRI, LRM,
+// the path, LRM, PDI).
 QString Isolated(const QString& path) {
-  return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+  return QStringLiteral("\u2066\u200E") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\u200E\u2069");
 }
 
 // A small tmpfs mounted on a fresh folder for as long as it lives; mounting needs root.
@@ -219,6 +228,85 @@ class SaveFileTest : public QObject {
                               : WriteSpanTablePdf(window.get(), path);
     }
     ExpectTheOldFileKept(outcome, disk, "document");
+  }
+
+  // A device, a named pipe or a socket under the name is refused and left what it was: a
+  // rename would have put a plain file in its place. A copy of /dev/full needs root to make.
+  void NotARegularFileIsRefusedAndKept_data() {
+    QTest::addColumn<bool>("device");  // a character device, else a named pipe
+    QTest::newRow("named pipe") << false;
+    QTest::newRow("a copy of /dev/full") << true;
+  }
+  void NotARegularFileIsRefusedAndKept() {
+    QFETCH(bool, device);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.pdf");
+    const QByteArray name = QFile::encodeName(path);
+    if (device) {
+      if (::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 7)) != 0) {
+        QSKIP("cannot make a device node here (not root)");
+      }
+    } else {
+      QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    }
+    const SaveOutcome outcome = SaveFile(path, WriteLongPdf);
+    QVERIFY(!outcome.saved());
+    QVERIFY2(outcome.message.contains(Isolated(path)), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.contains("نام يک پرونده معمولي نيست"), qPrintable(outcome.message));
+    struct stat after {};
+    QCOMPARE(::lstat(name.constData(), &after), 0);
+    QVERIFY(device ? S_ISCHR(after.st_mode) : S_ISFIFO(after.st_mode));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                        QDir::NoDotAndDotDot),
+             QStringList{"sheet.pdf"});
+  }
+
+  // A read-only file is told in the program's words, and kept. Without root the permission
+  // bits make it read-only; root writes whatever they say, so there it is made immutable.
+  void ReadOnlyFileIsToldInPersian() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("floor.zelvar");
+    Put(path, kOldContents);
+    const QByteArray name = QFile::encodeName(path);
+    bool immutable = false;
+    if (::geteuid() == 0) {
+      const int fd = ::open(name.constData(), O_RDONLY);
+      int flags = 0;
+      immutable = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                  (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+      if (fd >= 0) ::close(fd);
+      if (!immutable) QSKIP("cannot make a file read-only for root on this file system");
+    } else {
+      QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    }
+    const SaveOutcome outcome =
+        SaveFile(path, [](QIODevice& file) { return file.write("{}\n") == 3; });
+    if (immutable) {
+      const int fd = ::open(name.constData(), O_RDONLY);
+      int flags = 0;
+      ::ioctl(fd, FS_IOC_GETFLAGS, &flags);
+      flags &= ~FS_IMMUTABLE_FL;
+      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+      ::close(fd);
+    }
+    QVERIFY(!outcome.saved());
+    QVERIFY2(outcome.message.contains(Isolated(path)), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.contains("فقط خواندني است"), qPrintable(outcome.message));
+    QVERIFY2(!outcome.message.contains("Existing file"), qPrintable(outcome.message));
+    QCOMPARE(Contents(path), kOldContents);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"floor.zelvar"});
+  }
+
+  // A link to a regular file: the file it leads to gets the new contents, the link stays.
+  void LinkToAFileKeepsTheLink() {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("floor-v3.zelvar");
+    const QString link = dir.filePath("floor.zelvar");
+    Put(target, kOldContents);
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(SaveFile(link, [](QIODevice& file) { return file.write("{}\n") == 3; }).saved());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(Contents(target), QByteArray("{}\n"));
   }
 
   void EmptyNameIsRefused() {

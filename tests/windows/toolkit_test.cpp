@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QtTest>
 #include <string_view>
 
 #include "windows/toolkit/form.h"
+#include "windows/toolkit/save_file.h"
 
 namespace zelvar {
 namespace {
@@ -213,6 +216,39 @@ class ToolkitTest : public QObject {
     QVERIFY2(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() < box->width() / 4,
              qPrintable(QString::number(
                  box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x())));
+  }
+
+  // A path inside a Persian sentence reads as typed: every character of it stands right of
+  // the one before, a slash at either end included ("/tmp/a b.pdf", never "tmp/a b.pdf/").
+  void pathsInPersianSentencesReadAsTyped_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("opening slash") << "/tmp/a b.pdf";
+    QTest::newRow("closing slash") << "/home/user/";
+    QTest::newRow("Windows drive") << "C:\\Users\\a\\floor.zelvar";
+    QTest::newRow("Persian name") << "/home/نقشه/سقف ۲.zelvar";
+  }
+  void pathsInPersianSentencesReadAsTyped() {
+    QFETCH(QString, path);
+    const QString before = Q("پرونده ");
+    const QString text = before + LeftToRight(path) + Q(" ذخيره نشد.");
+    QTextLayout layout(text, QApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(2000);
+    layout.endLayout();
+    const int start = static_cast<int>(text.indexOf(path));
+    QVERIFY(start > 0);
+    // Neighbours in Latin letters, digits and signs: a Persian word inside the path runs
+    // right to left, as it should.
+    for (int i = start + 1; i < start + path.size(); ++i) {
+      if (text[i].unicode() >= 0x80 || text[i - 1].unicode() >= 0x80) continue;
+      QVERIFY2(line.cursorToX(i) > line.cursorToX(i - 1),
+               qPrintable(QString("%1 at %2 stands left of the character before it")
+                              .arg(text[i]).arg(i - start)));
+    }
   }
 
   void boxesWithoutTabStopAreReachedByClickOnly() {

@@ -26,9 +26,12 @@ struct Parts {
   int layout;
 
   // The print dialog titled `title` over `parent`, offered pages of `pages`; when the user
-  // accepts, `paint` draws on the printer, set to `pages`. False when the user cancels.
+  // accepts, `paint` draws on the printer, set to `pages`. False when the user cancels. When
+  // the user chose to print into a PDF file, nothing is drawn: the file's name is put in
+  // `*pdf_file`, for the caller to save the pages there as every document is saved (the
+  // printer would write over whatever is at the name, a named pipe or a device included).
   bool (*print)(QWidget* parent, const QString& title, const QPageLayout& pages,
-                const std::function<void(QPagedPaintDevice&)>& paint);
+                const std::function<void(QPagedPaintDevice&)>& paint, QString* pdf_file);
 
   // A chart view (a QChartView) on `parent`; null in a build without Qt Charts.
   QWidget* (*new_chart_view)(QWidget* parent);
@@ -40,7 +43,7 @@ struct Parts {
 };
 
 // The layout of Parts above; changed whenever Parts changes.
-inline constexpr int kPartsLayout = 1;
+inline constexpr int kPartsLayout = 2;
 
 // The parts, opened on the first call and kept; null when they cannot be opened, with
 // `error` (when given) saying why, in Persian, with the module's path.

@@ -28,12 +28,16 @@ namespace zelvar::late {
 namespace {
 
 bool Print(QWidget* parent, const QString& title, const QPageLayout& pages,
-           const std::function<void(QPagedPaintDevice&)>& paint) {
+           const std::function<void(QPagedPaintDevice&)>& paint, QString* pdf_file) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(pages);
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(title);
   if (dialog.exec() != QDialog::Accepted) return false;
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    *pdf_file = printer.outputFileName();
+    return true;
+  }
   // The pages keep their own paper and orientation whatever the dialog was left at.
   printer.setPageLayout(pages);
   paint(printer);

@@ -5,20 +5,24 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include "project/user_file.h"
+
 namespace zelvar::toolkit {
 namespace {
 
-// Why a temporary file beside `path` could not be opened, told from what the folder is.
+// Why a temporary file beside `path` could not be opened, told from what the folder is and
+// from the kind of error, in the program's own words (Qt's texts are English).
 QString WhyNotOpened(const QString& path, const QSaveFile& file) {
   const QFileInfo target(path);
   if (target.isDir()) return "اين نام، نام يک پوشه است.";
   const QFileInfo folder(target.absolutePath());
   if (!folder.exists()) return "پوشه " + LeftToRight(folder.filePath()) + " وجود ندارد.";
   if (!folder.isDir()) return LeftToRight(folder.filePath()) + " پوشه نيست.";
-  if (!folder.isWritable()) {
+  if (!folder.isWritable() || file.error() == QFileDevice::PermissionsError) {
     return "اجازه نوشتن در پوشه " + LeftToRight(folder.filePath()) + " نيست.";
   }
-  return "پرونده باز نشد (" + LeftToRight(file.errorString()) + ").";
+  if (file.error() == QFileDevice::ResourceError) return "جاي خالي روي ديسک نمانده است.";
+  return "پرونده موقت کنار آن ساخته نشد.";
 }
 
 // Why writing or committing failed, from the error the file reports. A buffered write that
@@ -37,8 +41,10 @@ QString WhyNotWritten(const QString& path, const QSaveFile& file) {
   if (file.error() == QFileDevice::RenameError) {
     return "پرونده تازه به جاي پرونده پيشين گذاشته نشد.";
   }
-  if (file.errorString().isEmpty()) return "نوشتن روي ديسک ممکن نشد.";
-  return "نوشتن روي ديسک ممکن نشد (" + LeftToRight(file.errorString()) + ").";
+  if (file.error() == QFileDevice::PermissionsError) {
+    return "اجازه نوشتن در پوشه " + LeftToRight(QFileInfo(path).absolutePath()) + " نيست.";
+  }
+  return "نوشتن روي ديسک ممکن نشد.";
 }
 
 // What the writer writes, passed on to the temporary file and counted. A write that the file
@@ -75,11 +81,30 @@ QString Failed(const QString& path, const QString& why) {
 }  // namespace
 
 QString LeftToRight(const QString& path) {
-  return QChar(0x2066) + path + QChar(0x2069);
+  return QStringLiteral("\u2066\u200E") + path + QStringLiteral("\u200E\u2069");
 }
 
 SaveOutcome SaveFile(const QString& path, const WriteContents& write) {
   if (path.isEmpty()) return {"نام پرونده خالي است؛ چيزي ذخيره نشد."};
+  // Only a regular file is replaced. A device, a named pipe or a socket under the name is
+  // refused, never written into (a pipe without a reader would hold the program) and never
+  // renamed over (it would become a plain file).
+  const FileKind kind = KindOfFile(path.toStdString());
+  if (kind == FileKind::kOther) {
+    return {"پرونده " + LeftToRight(QDir::toNativeSeparators(path)) +
+            " ذخيره نشد: اين نام، نام يک پرونده معمولي نيست (دستگاه، لوله يا سوکت است). "
+            "چيزي در آن نوشته نشد."};
+  }
+  if (kind == FileKind::kUnknown) {
+    return {Failed(path, "اجازه ورود به پوشه " +
+                             LeftToRight(QDir::toNativeSeparators(QFileInfo(path).absolutePath())) +
+                             " نيست.")};
+  }
+  // Qt would refuse a read-only file too, but in English.
+  const QFileInfo target(path);
+  if (kind == FileKind::kRegular && !target.isWritable()) {
+    return {Failed(path, "پرونده فقط خواندني است (اجازه نوشتن روي آن نيست).")};
+  }
   QSaveFile file(path);
   // A folder that only lets files be renamed into it would need writing in place, which is
   // exactly what could leave half a file: refuse rather than do that.

@@ -171,6 +171,7 @@ int main(int argc, char* argv[]) {
                      QStringLiteral("پروژه Zelvar (*.zelvar)"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("zelvar"));  // as every save dialog of the program
   dialog.resize(760, 460);
   dialog.show();
   // The folder is listed in the background: let it arrive.
