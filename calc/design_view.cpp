@@ -44,8 +44,15 @@ constexpr std::string_view kNoMessage = "بدون پيام";
 constexpr std::string_view kNotNeeded = "لازم نيست";
 constexpr std::string_view kListJoin = " ، ";
 // A bar change cannot mend a check of the section.
+constexpr std::string_view kDeeperSection = "بلوک سقفي بلندتر ويا دال ضخيم تر لازم است";
 constexpr std::string_view kSectionAdvice =
     "تغيير قطر ميلگرد اين کنترل ها را اصلاح نمي کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است.";
+static_assert(kSectionAdvice.substr(kSectionAdvice.size() - kDeeperSection.size() - 1,
+                                    kDeeperSection.size()) == kDeeperSection);
+// The label of the lightest pair that suits: acceptable, or not, when a check of the section
+// fails with it as with every other pair.
+constexpr std::string_view kLightestPassing = "سبکترين قابل قبول: ";
+constexpr std::string_view kLightestFailing = "سبکترين ترکيب، قابل قبول نيست: رد در ";
 constexpr std::string_view kBarsAdvice =
     "با هيچ جفت ميلگردي از دو فهرست تعداد ميلگردهاي تقويتي بين 0 و 2 نمي شود.";
 constexpr std::string_view kNoPairSuits = "براي اين داده ها هيچ ترکيبي از دو فهرست مناسب نيست";
@@ -600,10 +607,33 @@ SpanChartView ViewSpanChart(const std::vector<SpanRow>& rows, const NumberFormat
   return chart;
 }
 
+bool NoBarChangeMends(const std::vector<CheckId>& failing_with_every_pair) {
+  return std::any_of(failing_with_every_pair.begin(), failing_with_every_pair.end(),
+                     IsSectionCheck);
+}
+
+std::string SectionAdvice(const std::vector<CheckId>& failing_with_every_pair) {
+  std::vector<CheckId> section;
+  for (CheckId id : failing_with_every_pair) {
+    if (IsSectionCheck(id)) section.push_back(id);
+  }
+  return section.empty() ? std::string() : FailingWithEveryPair(section);
+}
+
+std::string LightestPairLabel(const std::vector<CheckId>& failing_with_every_pair) {
+  if (!NoBarChangeMends(failing_with_every_pair)) return Str(kLightestPassing);
+  std::vector<std::string> names;
+  for (CheckId id : failing_with_every_pair) {
+    if (IsSectionCheck(id)) names.push_back("«" + Str(CheckCaption(id)) + "»");
+  }
+  return Str(kLightestFailing) + Join(names, kListJoin) + "؛ " + Str(kDeeperSection) + ": ";
+}
+
 std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& format) {
   switch (suggestions.status) {
     case SuggestionStatus::kSuits:
-      return {};
+      // The bars of a pair suit, yet a check of the section fails whichever is chosen.
+      return SectionAdvice(suggestions.failing_with_every_pair);
     case SuggestionStatus::kInputError:
     case SuggestionStatus::kCannotDesign:
       return OutcomeMessage(suggestions.outcome, format);

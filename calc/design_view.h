@@ -268,9 +268,34 @@ struct SpanChartView {
 };
 SpanChartView ViewSpanChart(const std::vector<SpanRow>& rows, const NumberFormat& format);
 
-// Why the suggestions are empty, in words, or "" when there are pairs. For inputs that
-// cannot be read or designed it is the outcome message of the run, as the main window
-// would tell it; otherwise it names the checks no pair can pass.
+// Why the suggestions are empty, in words. For inputs that cannot be read or designed it is
+// the outcome message of the run, as the main window would tell it; otherwise it names the
+// checks no pair can pass. Where pairs suit, it is SectionAdvice: "" unless a check of the
+// section fails with every pair, so that no pair makes the joist pass.
 std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& format);
+
+// ---------------------------------------------------------------------------------------
+// One verdict for a joist that no bar change mends.
+//
+// A check of the section (slab thickness, least depth, slab stress, flange capacity, upper
+// steel) that fails with every pair of the lists needs a deeper block or a thicker slab,
+// whatever bars are chosen. Every front end says so in these words, made here once.
+
+// Whether `failing_with_every_pair` (BarSuggestions::failing_with_every_pair) holds a check
+// of the section.
+bool NoBarChangeMends(const std::vector<CheckId>& failing_with_every_pair);
+
+// The words that say a bar change cannot mend the joist, naming the section's checks among
+// `failing_with_every_pair`; "" when there are none.
+//   {least depth} -> "با همه ترکيب ها رد مي شود: حداقل ارتفاع سقف. تغيير قطر ميلگرد اين
+//   کنترل ها را اصلاح نمي کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است."
+std::string SectionAdvice(const std::vector<CheckId>& failing_with_every_pair);
+
+// The label before the arrangement of the lightest pair that suits: "سبکترين قابل قبول: "
+// when it passes; where a check of the section fails with every pair, never "acceptable":
+// the label names the checks and says what is needed.
+//   {least depth} -> "سبکترين ترکيب، قابل قبول نيست: رد در «حداقل ارتفاع سقف»؛ بلوک سقفي
+//   بلندتر ويا دال ضخيم تر لازم است: "
+std::string LightestPairLabel(const std::vector<CheckId>& failing_with_every_pair);
 
 }  // namespace zelvar

@@ -35,7 +35,7 @@ constexpr std::string_view kUsage =
     "  or:  zelvar-cli table --best [INPUT]... [RANGE]... [--csv | --json] [--checks]\n"
     "  or:  zelvar-cli suggest [INPUT]... [--json]\n"
     "  or:  zelvar-cli tie [--area=T] [--decimal=SEP] [--json]\n"
-    "  or:  zelvar-cli project FILE [--decimal=SEP] [--csv | --json]\n"
+    "  or:  zelvar-cli project FILE [--decimal=SEP] [--csv | --json] [--fail-on-reject]\n"
     "  or:  zelvar-cli --help | --version\n"
     "INPUT: --dl=T --ll=T --fc=T --fy=T --span=T --block=T --spacing=T --slab=T --decimal=SEP\n"
     "(a table sets the span itself); RANGE: --span-from=A --span-to=B --span-step=C.\n";
@@ -122,9 +122,15 @@ std::string HelpText() {
       "window does and prints the floor schedule: mark, span, count, own inputs, bars, As,\n"
       "provided steel, weight per metre of the bottom bars, verdict and failing checks.\n"
       "  --csv         UTF-8 CSV with one header row of column keys\n"
-      "  exit status 0 when every type completed, 1 when any ended early, 2 when the file\n"
-      "  cannot be read (the reason is printed) or is not a regular file (a named pipe or a\n"
-      "  device is refused before it is opened)\n";
+      "  --json        with \"all_passed\": true only when every type passed every check\n"
+      "                and every tie got its bar\n"
+      "  --fail-on-reject  exit status 4 when the floor does not pass (the schedule is\n"
+      "                still printed in full)\n"
+      "  exit status 0 when every type completed (with --fail-on-reject: and passed), 1 when\n"
+      "  any ended early, 2 when the file cannot be read (the reason is printed) or is not a\n"
+      "  regular file (a named pipe or a device is refused before it is opened), 3 standard\n"
+      "  output could not be written in full, 4 with --fail-on-reject when every type\n"
+      "  completed but a type fails a check or a tie has no bar\n";
   text +=
       "\ncommon:\n"
       "  --decimal=SEP decimal separator of the texts, such as . or / (default: the locale\n"
@@ -136,7 +142,7 @@ std::string HelpText() {
       "\nexit status: 0 the run completed (design messages are results), 1 the run ended\n"
       "early (input error, arithmetic error, missing diameter; for a table, in any span),\n"
       "2 usage error, 3 standard output could not be written in full (full disk, closed\n"
-      "output or pipe).\n";
+      "output or pipe), 4 project --fail-on-reject: the floor does not pass.\n";
   return text;
 }
 
@@ -475,6 +481,7 @@ struct ProjectCommand {
   CommonOptions common;
   std::string path;
   bool csv = false;
+  bool fail_on_reject = false;
 
   void AddTo(CLI::App& app) {
     command = app.add_subcommand("project", "design every joist type of a project file");
@@ -482,6 +489,8 @@ struct ProjectCommand {
     common.AddTo(*command);
     CLI::Option* csv_option = command->add_flag("--csv", csv, "print CSV");
     csv_option->excludes(command->get_option("--json"));
+    command->add_flag("--fail-on-reject", fail_on_reject,
+                      "exit status 4 when a joist type fails or a tie has no bar");
   }
 
   int Run(std::string& out, std::string& err) const {
@@ -502,6 +511,7 @@ struct ProjectCommand {
     for (const ScheduleRow& row : rows) {
       if (!row.design.outcome.completed()) return kExitEndedEarly;
     }
+    if (fail_on_reject && !FloorPassed(*read.project, rows, format)) return kExitRejected;
     return kExitCompleted;
   }
 };
@@ -562,7 +572,7 @@ constexpr std::string_view kPrintUsage =
     "Usage: zelvar-print sheet OUT.pdf [INPUT]... --main=MM --extra=MM [HEADING]...\n"
     "  or:  zelvar-print table OUT.pdf [INPUT]... --main=MM --extra=MM [RANGE]...\n"
     "  or:  zelvar-print table OUT.pdf --best [INPUT]... [RANGE]...\n"
-    "  or:  zelvar-print project FILE OUT.pdf [--decimal=SEP]\n"
+    "  or:  zelvar-print project FILE OUT.pdf [--decimal=SEP] [--fail-on-reject]\n"
     "  or:  zelvar-print --help | --version\n"
     "INPUT and RANGE as for zelvar-cli; HEADING: --project=TEXT --engineer=TEXT --mark=TEXT.\n";
 
@@ -579,14 +589,18 @@ std::string PrintHelpText() {
       "project: the floor report of the project file FILE (.zelvar): a cover with the\n"
       "  project's details, the floor schedule, the ties, then the sheet of every joist type;\n"
       "  a file that cannot be read is a usage error, with the reason.\n"
+      "  --fail-on-reject  exit status 4 when every type completed but the floor does not\n"
+      "                pass (a type fails a check, a tie has no bar); the PDF is still\n"
+      "                written in full\n"
       "\nThe PDF is written to a temporary file beside OUT.pdf and renamed over it only when\n"
       "the whole of it was written: a file already there is never left half overwritten.\n"
       "OUT must be a regular file or a new name: a device, a named pipe or a socket there is\n"
       "refused (status 3) and left as it is; so is a read-only file. FILE must be a regular\n"
       "file: anything else is refused before it is opened (status 2).\n"
       "\nexit status: 0 the run completed (design messages are results), 1 the run ended\n"
-      "early (the PDF then says why), 2 usage error, 3 the PDF or standard output could not\n"
-      "be written in full (the reason on standard error).\n";
+      "early (the PDF then says why; for project, any type's run), 2 usage error, 3 the PDF\n"
+      "or standard output could not be written in full (the reason on standard error), 4 with\n"
+      "project --fail-on-reject, the floor does not pass.\n";
   return text;
 }
 
@@ -616,6 +630,8 @@ int ParsePrint(std::span<const std::string> args, PrintRequest& request, std::st
   project->add_option("OUT", project_output, "the PDF to write")->required();
   CommonOptions project_common;
   project_common.AddTo(*project, false);
+  project->add_flag("--fail-on-reject", request.fail_on_reject,
+                    "exit status 4 when a joist type fails or a tie has no bar");
 
   try {
     RequireValues(args);

@@ -31,6 +31,10 @@ inline constexpr int kExitUsage = 2;       // the arguments could not be underst
 // pipe whose reader has gone): what was printed is cut, whatever the run gave. Every
 // command-line tool of the program ends with this status in that case.
 inline constexpr int kExitOutputFailed = 3;
+// With --fail-on-reject, zelvar-cli project and zelvar-print project: every type completed,
+// but the floor does not pass (a joist type fails a check, a tie has no bar). The schedule or
+// the report is still written in full.
+inline constexpr int kExitRejected = 4;
 
 // Parses `args` (the command line without the program name), runs the design or the tie
 // sizing, and appends what the program prints to `out` (standard output) and `err`
@@ -59,6 +63,7 @@ struct PrintRequest {
   SpanTableMode mode = SpanTableMode::kChosenBars;
   std::string project, engineer, mark;  // the sheet's heading, empty when not given
   std::string project_file;             // kProject: the project file (.zelvar), as given
+  bool fail_on_reject = false;          // kProject: kExitRejected when the floor fails
 };
 
 // Parses zelvar-print's arguments (without the program name) into `request`. Returns

@@ -118,10 +118,13 @@ std::string TieJson(const TieFields& fields, const RunOutcome& outcome,
   return Dump(object);
 }
 
-std::string_view SuggestionKey(SuggestionStatus status) {
+// A pair suits its bars, yet a check of the section fails with every pair: no bar change
+// makes the joist pass, so it is not told as "suits".
+std::string_view SuggestionKey(SuggestionStatus status,
+                               const std::vector<CheckId>& failing_with_every_pair) {
   switch (status) {
     case SuggestionStatus::kSuits:
-      return "suits";
+      return NoBarChangeMends(failing_with_every_pair) ? "section-fails" : "suits";
     case SuggestionStatus::kNoPairSuits:
       return "no-pair-suits";
     case SuggestionStatus::kInputError:
@@ -153,7 +156,7 @@ std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, doubl
     entry["provided"] = shown.shown ? Json(AsShownDouble(shown.provided)) : Json(nullptr);
     entry["weight_per_metre"] = shown.shown ? Json(AsShownDouble(shown.weight)) : Json(nullptr);
     if (mode == SpanTableMode::kBestBars) {
-      entry["suggestion"] = SuggestionKey(row.suggestion);
+      entry["suggestion"] = SuggestionKey(row.suggestion, row.failing_with_every_pair);
       Json failing = Json::array();
       for (CheckId id : row.failing_with_every_pair) failing.push_back(CheckKey(id));
       entry["failing_with_every_pair"] = std::move(failing);
@@ -170,7 +173,7 @@ std::string SuggestJson(const JoistFields& base, const BarSuggestions& found,
       found.status == SuggestionStatus::kSuits || found.status == SuggestionStatus::kNoPairSuits;
   Json object = OutcomeJson(designed ? RunOutcome{} : found.outcome, format);
   object["inputs"] = BoxesJson(base, JoistInputBoxes());
-  object["suggestion"] = SuggestionKey(found.status);
+  object["suggestion"] = SuggestionKey(found.status, found.failing_with_every_pair);
   object["reason"] = WhyNoPair(found, format);
   Json failing = Json::array();
   for (CheckId id : found.failing_with_every_pair) failing.push_back(CheckKey(id));

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/check_terms.h"
+#include "calc/design_view.h"
 #include "calc/run_outcome.h"
 #include "calc/tie_design.h"
 #include "cli/report.h"
@@ -110,6 +111,12 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
     joist["weight_per_metre"] = row.bars.shown ? Shown(row.bars.weight) : Json(nullptr);
     joist["passed"] = row.passed;
     joist["failing"] = failing;
+    Json every = Json::array();
+    for (const CheckId id : design.failing_with_every_pair) every.push_back(CheckKey(id));
+    joist["failing_with_every_pair"] = every;
+    // What no bar change mends, in the schedule's words: "" when a bar change may.
+    joist["advice"] = design.no_pair_passes ? design.why_no_pair
+                                            : SectionAdvice(design.failing_with_every_pair);
     Json cells = Json::object();
     for (std::size_t i = 0; i < view.columns.size(); ++i) {
       cells[std::string(view.columns[i].key)] = view.rows[index].cells[i].text;
@@ -119,6 +126,7 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
   }
   Json root;
   root["status"] = EndedEarly(rows) == 0 ? "ok" : "ended-early";
+  root["all_passed"] = FloorPassed(project, rows, format);
   root["project"] = project.details.name;
   root["total_count"] = TotalJoistCount(project);
   root["joists"] = joists;

@@ -22,10 +22,15 @@ std::string ScheduleText(const Project& project, const std::vector<ScheduleRow>&
 std::string ScheduleCsv(const Project& project, const std::vector<ScheduleRow>& rows,
                         const NumberFormat& format);
 
-// {"status", "project", "total_count", "joists": [{"mark", "span", "count", "own_inputs",
-//  "bars", "status", "message", "As", "arrangement", "provided", "weight_per_metre",
-//  "passed", "failing", "cells"}], "ties": [{"mark", "area", "bar", "status", "message",
-//  "note", "cells"}]}: figures as JSON numbers as the boxes show them (a span of 5.8 is 5.8,
+// {"status", "all_passed", "project", "total_count", "joists": [{"mark", "span", "count",
+//  "own_inputs", "bars", "status", "message", "As", "arrangement", "provided",
+//  "weight_per_metre", "passed", "failing", "failing_with_every_pair", "advice", "cells"}],
+//  "ties": [{"mark", "area", "bar", "status", "message", "note", "cells"}]}:
+//  "all_passed" is FloorPassed; "failing_with_every_pair" the check keys that fail with every
+//  pair of the lists (known for "lightest passing", and for chosen bars that fail a check of
+//  the section), "advice" what no bar change mends, in the schedule's words (why no pair
+//  passes, or calc's SectionAdvice; "" when a bar change may mend the type);
+//  figures as JSON numbers as the boxes show them (a span of 5.8 is 5.8,
 //  an area 2.7632), "cells" the cells for people by column key. "arrangement", "provided"
 //  and "weight_per_metre" are null where no bars are shown (a run that ended early, or no
 //  pair passes: then "bars" names the pair As was computed with).

@@ -247,6 +247,9 @@ std::string SuggestReport(const JoistFields& base, const BarSuggestions& found,
         rows.push_back(std::move(cells));
       }
       out += Columns(rows);
+      // The bars suit, but no bar change mends the section.
+      const std::string advice = WhyNoPair(found, format);
+      if (!advice.empty()) out += "  " + advice + "\n";
     }
     out += "\n";
   }

@@ -44,8 +44,14 @@ int Print(const PrintRequest& request, std::string& err) {
       return zelvar::kExitUsage;
     }
     saved = zelvar::SaveFloorReportPdf(*read.project, request.format, Text(request.output));
-    for (const zelvar::ScheduleRow& row : zelvar::FloorSchedule(*read.project, request.format)) {
+    const std::vector<zelvar::ScheduleRow> rows =
+        zelvar::FloorSchedule(*read.project, request.format);
+    for (const zelvar::ScheduleRow& row : rows) {
       if (!row.design.outcome.completed()) status = zelvar::kExitEndedEarly;
+    }
+    if (status == zelvar::kExitCompleted && request.fail_on_reject &&
+        !zelvar::FloorPassed(*read.project, rows, request.format)) {
+      status = zelvar::kExitRejected;
     }
   } else if (request.document == PrintRequest::Document::kSheet) {
     zelvar::DesignSnapshot run;

@@ -121,8 +121,19 @@ JoistDesign DesignJoistType(const Project& project, const JoistType& type,
       design.fields.List1 = pairs.pairs.front().list1;
       design.fields.List2 = pairs.pairs.front().list2;
     }
+    design.failing_with_every_pair = pairs.failing_with_every_pair;
   }
   design.outcome = DesignRun(design.fields, format, &design.record);
+  if (!type.bars.lightest_passing && design.outcome.completed()) {
+    std::vector<CheckId> failed;
+    for (const Check& check : design.record.checks) {
+      if (!check.passed) failed.push_back(check.id);
+    }
+    if (NoBarChangeMends(failed)) {
+      design.failing_with_every_pair =
+          SuggestBarPairs(FieldsFor(project, type, format), format).failing_with_every_pair;
+    }
+  }
   return design;
 }
 

@@ -126,10 +126,16 @@ struct JoistDesign {
   // `why_no_pair` says which checks fail with every pair (WhyNoPair).
   bool no_pair_passes = false;
   std::string why_no_pair;
+  // The checks that fail with every pair of the lists (SuggestBarPairs), for "lightest
+  // passing" and for chosen bars that fail a check of the section; where one of the
+  // section's is among them no bar change mends the type (NoBarChangeMends, SectionAdvice).
+  std::vector<CheckId> failing_with_every_pair;
 };
 
 // Designs `type` with the same DesignRun as the main window. "Lightest passing" takes the
-// first pair of SuggestBarPairs for the type's inputs.
+// first pair of SuggestBarPairs for the type's inputs. Chosen bars whose run fails a check
+// of the section are tried against every pair too, to tell whether another pair would mend
+// it.
 JoistDesign DesignJoistType(const Project& project, const JoistType& type,
                             const NumberFormat& format);
 

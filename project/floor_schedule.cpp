@@ -1,5 +1,7 @@
 #include "project/floor_schedule.h"
 
+#include <algorithm>
+
 #include "calc/bar_suggestions.h"
 #include "calc/captions.h"
 #include "calc/check_terms.h"
@@ -126,10 +128,13 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
     std::string bars;
     if (row.type.bars.lightest_passing) {
       bars = design.no_pair_passes ? "هيچ جفت ميلگردي از فهرست ها قابل قبول نيست"
-                                   : "سبکترين قابل قبول: ";
+                                   : LightestPairLabel(design.failing_with_every_pair);
     }
     bars += row.bars.arrangement;
-    cells.cells[kBars] = Words(bars, design.no_pair_passes ? CellState::kFails : CellState::kPlain);
+    // No bar change mends the type: the bars shown are not acceptable either.
+    const std::string advice = SectionAdvice(design.failing_with_every_pair);
+    cells.cells[kBars] = Words(bars, design.no_pair_passes || !advice.empty() ? CellState::kFails
+                                                                              : CellState::kPlain);
     if (completed) {
       cells.cells[kAs] = Quantity(design.record.As, format);
       cells.cells[kAs].text = AreaText(cells.cells[kAs].text, row.bars);
@@ -141,8 +146,14 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
         cells.cells[kWeight] = Words(Str(kNoFigure));
       }
     }
+    // The checks that fail with every pair are named once, in the advice.
     std::vector<std::string> failing;
-    for (const CheckId id : row.failing) failing.push_back(Str(CheckCaption(id)));
+    for (const CheckId id : row.failing) {
+      const auto& every = design.failing_with_every_pair;
+      if (advice.empty() || std::find(every.begin(), every.end(), id) == every.end()) {
+        failing.push_back(Str(CheckCaption(id)));
+      }
+    }
     std::string failing_text;
     for (const std::string& name : failing) {
       if (!failing_text.empty()) failing_text += kListJoin;
@@ -154,6 +165,7 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
     } else {
       cells.cells[kVerdict] = Words(Str(VerdictText(row.passed ? Verdict::kPasses : Verdict::kFails)),
                                     row.passed ? CellState::kPasses : CellState::kFails);
+      if (!advice.empty()) failing_text += (failing_text.empty() ? "" : ". ") + advice;
       if (design.no_pair_passes) failing_text = design.why_no_pair;
       cells.cells[kFailing] = Words(failing_text, failing_text.empty() ? CellState::kPlain
                                                                        : CellState::kFails);
@@ -186,6 +198,14 @@ TableView ViewTies(const Project& project, const NumberFormat& format) {
     view.rows.push_back(std::move(row));
   }
   return view;
+}
+
+bool FloorPassed(const Project& project, const std::vector<ScheduleRow>& rows,
+                 const NumberFormat& format) {
+  return std::all_of(rows.begin(), rows.end(), [](const ScheduleRow& row) { return row.passed; }) &&
+         std::all_of(project.ties.begin(), project.ties.end(), [&](const Tie& tie) {
+           return TieBarFor(tie.area, format).outcome.completed();
+         });
 }
 
 std::string FloorScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format) {

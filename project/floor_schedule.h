@@ -38,9 +38,13 @@ long long TotalJoistCount(const Project& project);
 //   mark, span (m), count, own inputs, bars, As (cm2), provided steel (cm2),
 //   weight of the bottom bars per metre (kg/m), verdict, failing checks
 // Own inputs are the type's figures apart from the floor's, by symbol: "DL = 720 ، t = 6".
-// Bars are the arrangement ("2T12 + 1T8"); for the lightest passing pair it follows
-// "سبکترين قابل قبول: ", and where no pair passes the cell says so, the provided steel and
-// the weight are "—" and the As names the bars it was computed with. Figures are to 4
+// Bars are the arrangement ("2T12 + 1T8"); for the lightest passing pair it follows calc's
+// LightestPairLabel ("سبکترين قابل قبول: ", or, where a check of the section fails with
+// every pair, a label that names it and asks for a deeper block or a thicker slab), and
+// where no pair passes the cell says so, the provided steel and the weight are "—" and the
+// As names the bars it was computed with. Where no bar change mends the type the failing
+// checks end in calc's SectionAdvice, which names the checks that fail with every pair
+// (those are not named again before it). Figures are to 4
 // significant digits (full digits in `full`); the verdict is "قبول", "رد" or, for a run that
 // ended early, "ناتمام" with the run's message under the failing checks.
 TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFormat& format);
@@ -59,6 +63,11 @@ std::string FloorCsv(const Project& project, const std::vector<ScheduleRow>& row
 // cell holds its message, marked as failing.
 //   K1 of 2 cm2 -> "K1", "2", "T12", ""
 TableView ViewTies(const Project& project, const NumberFormat& format);
+
+// The floor's verdict: every joist type's run completed and passed every check (`passed`),
+// and every tie got its bar. True for a project with no types and no ties.
+bool FloorPassed(const Project& project, const std::vector<ScheduleRow>& rows,
+                 const NumberFormat& format);
 
 // The symbol and the words of each of the eight inputs, as the main window's captions name
 // them: ("DL", "بار مرده وارده بر سقف", "kg/m2").

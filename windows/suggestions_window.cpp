@@ -97,9 +97,14 @@ class SuggestionsWindow : public QDialog {
     }
     auto* status = html::NewRtlLine(this, "LabelStatus", 240, 720, 11520, 375, kYellow);
     auto* choose = toolkit::Find<QPushButton>(this, "CommandChoose");
+    const std::string why = WhyNoPair(found, format);
     if (pairs_.empty()) {
-      status->setText(html::Utf8(WhyNoPair(found, format)));
+      status->setText(html::Utf8(why));
       choose->setEnabled(false);
+    } else if (!why.empty()) {
+      // The pairs suit their bars, but a check of the section fails with each of them.
+      status->setText(html::Utf8(why));
+      status->setToolTip(html::Utf8(why));
     } else {
       status->setText(
           "تعداد ترکيب هاي مناسب: " + html::Utf8(FormatWhole(static_cast<Whole>(pairs_.size()))) +
