@@ -454,5 +454,48 @@ TEST(SuggestionsViewTest, NoPairSuitsIsToldFromInputsThatCannotBeDesigned) {
   }
 }
 
+// The words for a joist no bar change mends name only the section's checks among those
+// failing with every pair; the bar choice alone asks for other bars, not a deeper section.
+TEST(NoBarChangeMends, WordsNameTheSectionsChecks) {
+  constexpr std::string_view kMend =
+      ". تغيير قطر ميلگرد اين کنترل ها را اصلاح نمي کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است.";
+  constexpr std::string_view kLabelEnd = "؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است: ";
+  const struct {
+    std::vector<CheckId> ids;
+    bool mends_not;
+    std::string advice;  // "" when a bar change may mend it
+    std::string label;
+  } rows[] = {
+      {{}, false, "", "سبکترين قابل قبول: "},
+      {{CheckId::kBarChoice}, false, "", "سبکترين قابل قبول: "},
+      {{CheckId::kLeastDepth}, true, "با همه ترکيب ها رد مي شود: حداقل ارتفاع سقف" + std::string(kMend),
+       "سبکترين ترکيب، قابل قبول نيست: رد در «حداقل ارتفاع سقف»" + std::string(kLabelEnd)},
+      {{CheckId::kSlabThickness, CheckId::kFlangeCapacity, CheckId::kBarChoice}, true,
+       "با همه ترکيب ها رد مي شود: ضخامت دال ، ظرفيت بال دال" + std::string(kMend),
+       "سبکترين ترکيب، قابل قبول نيست: رد در «ضخامت دال» ، «ظرفيت بال دال»" +
+           std::string(kLabelEnd)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.advice);
+    EXPECT_EQ(NoBarChangeMends(row.ids), row.mends_not);
+    EXPECT_EQ(SectionAdvice(row.ids), row.advice);
+    EXPECT_EQ(LightestPairLabel(row.ids), row.label);
+  }
+}
+
+// Where pairs suit but a section check fails with each (6 m on the defaults: hmin =
+// 0.84776 x 30 = 25.43 cm above h = 25 cm), the suggestions say why none makes the joist
+// pass; at 5.8 m (hmin 24.59 cm) they say nothing.
+TEST(NoBarChangeMends, SuggestionsThatSuitTheBarsOnlyTellIt) {
+  const NumberFormat point{"."};
+  JoistFields base = Defaults(point);
+  base.Text5 = "6";
+  const BarSuggestions shallow = SuggestBarPairs(base, point);
+  ASSERT_EQ(shallow.status, SuggestionStatus::kSuits);
+  EXPECT_EQ(WhyNoPair(shallow, point), SectionAdvice({CheckId::kLeastDepth}));
+  base.Text5 = "5.8";
+  EXPECT_EQ(WhyNoPair(SuggestBarPairs(base, point), point), "");
+}
+
 }  // namespace
 }  // namespace zelvar

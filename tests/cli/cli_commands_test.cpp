@@ -497,7 +497,8 @@ TEST(CliTable, BestBarsRowsShowTheBarsPrintedOrNone) {
       {"table", "--best", "--decimal=.", "--span-from=6", "--span-to=7.5", "--span-step=1.5"}, 0);
   ASSERT_EQ(table["rows"].size(), 2u);
   const json& suits = table["rows"][0];
-  EXPECT_EQ(suits["suggestion"], "suits");
+  // The bars of 2T18 suit, yet no bar change makes the joist pass.
+  EXPECT_EQ(suits["suggestion"], "section-fails");
   EXPECT_EQ(suits["arrangement"], "2T18");
   EXPECT_NEAR(suits["provided"].get<double>(), 5.0868, 1e-12);
   EXPECT_NEAR(suits["weight_per_metre"].get<double>(), 3.993138, 1e-12);

@@ -253,5 +253,109 @@ TEST(CliProject, NamedPipeIsRefusedAtOnce) {
 }
 #endif
 
+// A type that no bar change mends: at 6.1 m with Fy 4000 and a block of 25 cm,
+//   hmin = (4000 / 6700 + 0.4) x (6.1 / 20 x 100) = 0.99701 x 30.5 = 30.41 cm above
+//   h = 25 + 5 = 30 cm, whatever the bars.
+// J4 takes the lightest pair that suits its bars, J5 chooses 2T14 + T6; J6 (4.2 m, 12 / 8)
+// passes. Every output says so in the same words, and never calls J4 acceptable.
+constexpr char kDeeperSectionAdvice[] =
+    "با همه ترکيب ها رد مي شود: حداقل ارتفاع سقف. تغيير قطر ميلگرد اين کنترل ها را اصلاح نمي "
+    "کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است.";
+constexpr char kNotAcceptableLabel[] =
+    "سبکترين ترکيب، قابل قبول نيست: رد در «حداقل ارتفاع سقف»؛ بلوک سقفي بلندتر ويا دال ضخيم تر "
+    "لازم است: ";
+constexpr char kShallowFloor[] =
+    R"({"mark": "J4", "span": 6.1, "count": 4, "overrides": {"fy": 4000, "block": 25},
+        "bars": "lightest-passing"},
+       {"mark": "J5", "span": 6.1, "count": 2, "overrides": {"fy": 4000, "block": 25},
+        "bars": {"main": 14, "extra": 6}},
+       {"mark": "J6", "span": 4.2, "count": 1, "bars": {"main": 12, "extra": 8}})";
+
+TEST(CliProject, NoBarChangeMendsIsToldTheSameEverywhere) {
+  const ProjectFile floor(Project(kShallowFloor));
+  const json schedule = CliJson({"project", floor.path(), "--decimal=."}, 0);
+  EXPECT_EQ(schedule["all_passed"], false);
+  const json& j4 = schedule["joists"][0];
+  const json& j5 = schedule["joists"][1];
+  const json& j6 = schedule["joists"][2];
+  for (const json* joist : {&j4, &j5}) {
+    SCOPED_TRACE((*joist)["mark"].get<std::string>());
+    EXPECT_EQ((*joist)["passed"], false);
+    EXPECT_EQ((*joist)["failing"], json::array({"least-depth"}));
+    EXPECT_EQ((*joist)["failing_with_every_pair"], json::array({"least-depth"}));
+    EXPECT_EQ((*joist)["advice"], kDeeperSectionAdvice);
+    EXPECT_EQ((*joist)["cells"]["failing"], kDeeperSectionAdvice);
+    EXPECT_EQ((*joist)["cells"]["verdict"], "رد");
+  }
+  // J4's bars: the label, then the lightest pair's arrangement as the JSON gives it.
+  const std::string bars = j4["cells"]["bars"];
+  EXPECT_EQ(bars, kNotAcceptableLabel + j4["arrangement"].get<std::string>());
+  EXPECT_EQ(bars.find("سبکترين قابل قبول"), std::string::npos) << bars;
+  // Chosen bars carry no label: the arrangement alone.
+  EXPECT_EQ(j5["cells"]["bars"], j5["arrangement"]);
+  EXPECT_EQ(j6["passed"], true);
+  EXPECT_EQ(j6["failing_with_every_pair"], json::array());
+  EXPECT_EQ(j6["advice"], "");
+
+  // The suggestions of J4's inputs: the same pair first, and not "suits".
+  const json suggested = CliJson(
+      {"suggest", "--decimal=.", "--span=6.1", "--fy=4000", "--block=25"}, 0);
+  EXPECT_EQ(suggested["suggestion"], "section-fails");
+  EXPECT_EQ(suggested["failing_with_every_pair"], json::array({"least-depth"}));
+  EXPECT_EQ(suggested["reason"], kDeeperSectionAdvice);
+  ASSERT_FALSE(suggested["suggestions"].empty());
+  EXPECT_EQ(suggested["suggestions"][0]["arrangement"], j4["arrangement"]);
+  const ProcessResult suggest_text =
+      Cli({"suggest", "--decimal=.", "--span=6.1", "--fy=4000", "--block=25"});
+  EXPECT_NE(suggest_text.out.find(kDeeperSectionAdvice), std::string::npos) << suggest_text.out;
+
+  // The readable schedule and the CSV hold the same words.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"project", floor.path(), "--decimal=."},
+        std::vector<std::string>{"project", floor.path(), "--decimal=.", "--csv"}}) {
+    const ProcessResult result = Cli(args);
+    ASSERT_EQ(result.status, 0) << Describe(args) << result.err;
+    EXPECT_NE(result.out.find(bars), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(kDeeperSectionAdvice), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("سبکترين قابل قبول"), std::string::npos) << result.out;
+  }
+}
+
+// The floor's verdict: the sample floor fails (J1 fails shear), the sample without J1 passes
+// (J2 and J3 pass, K1 gets T14). --fail-on-reject turns a failing floor into exit status 4
+// and prints the same schedule in full; a type that ended early is still 1.
+TEST(CliProject, AllPassedAndFailOnReject) {
+  std::ifstream sample_stream(kSample, std::ios::binary);
+  json sample = json::parse(sample_stream);
+  sample["joists"].erase(0);
+  const ProjectFile passing(sample.dump());
+  const ProjectFile ended(Project(
+      R"({"mark": "J1", "span": 4, "count": 2, "overrides": {"fy": 0},
+          "bars": {"main": 10, "extra": 8}})"));
+  const struct {
+    const char* name;
+    std::string path;
+    bool all_passed;
+    int status;              // without --fail-on-reject
+    int status_on_reject;    // with it
+  } cases[] = {
+      {"sample floor", kSample, false, 0, 4},
+      {"passing floor", passing.path(), true, 0, 0},
+      {"a type ended early", ended.path(), false, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CliJson({"project", c.path, "--decimal=."}, c.status)["all_passed"], c.all_passed);
+    for (const std::string form : {"--json", "--csv", "--decimal=/"}) {
+      const ProcessResult plain = Cli({"project", c.path, form});
+      const ProcessResult strict = Cli({"project", c.path, form, "--fail-on-reject"});
+      EXPECT_EQ(plain.status, c.status) << form << plain.err;
+      EXPECT_EQ(strict.status, c.status_on_reject) << form << strict.err;
+      EXPECT_EQ(strict.out, plain.out) << form;
+      EXPECT_EQ(strict.err, "") << form;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zelvar

@@ -35,6 +35,19 @@ using nlohmann::json;
 
 const NumberFormat kPoint{"."};
 constexpr std::string_view kLightestPrefix = "سبکترين قابل قبول: ";
+// The label of a lightest pair that a check of the section fails with every pair, up to the
+// arrangement: it never says "acceptable" and ends by asking for a deeper section.
+constexpr std::string_view kNotAcceptablePrefix = "سبکترين ترکيب، قابل قبول نيست: رد در «";
+constexpr std::string_view kDeeperSectionEnd = "بلوک سقفي بلندتر ويا دال ضخيم تر لازم است: ";
+
+// The arrangement of a bars cell, its label taken off; whether the label said the pair fails.
+std::string WithoutLabel(std::string bars, bool& not_acceptable) {
+  not_acceptable = bars.starts_with(kNotAcceptablePrefix);
+  if (bars.starts_with(kLightestPrefix)) return bars.erase(0, kLightestPrefix.size());
+  const std::size_t end = bars.find(kDeeperSectionEnd);
+  if (not_acceptable && end != std::string::npos) bars.erase(0, end + kDeeperSectionEnd.size());
+  return bars;
+}
 constexpr std::string_view kNone = "—";
 
 double Number(std::string_view text) {
@@ -171,7 +184,7 @@ std::string Name(const JoistType& type) {
 
 TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
   RandomFloors random(20261230);
-  int types = 0, shown = 0, below_zero = 0, no_pair = 0;
+  int types = 0, shown = 0, below_zero = 0, no_pair = 0, not_acceptable_types = 0;
   for (int floor = 0; floor < 8; ++floor) {
     Project project = NewProject();
     project.joists.clear();
@@ -209,8 +222,20 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
         }
       }
 
-      std::string bars = cells[4].text;
-      if (bars.starts_with(kLightestPrefix)) bars.erase(0, kLightestPrefix.size());
+      bool not_acceptable = false;
+      std::string bars = WithoutLabel(cells[4].text, not_acceptable);
+      // A type that fails a check of the section with every pair is never called acceptable,
+      // and one labelled not acceptable fails.
+      if (type.bars.lightest_passing && !row.design.no_pair_passes) {
+        EXPECT_EQ(not_acceptable, NoBarChangeMends(row.design.failing_with_every_pair))
+            << cells[4].text;
+        if (not_acceptable) {
+          EXPECT_FALSE(row.passed);
+          EXPECT_TRUE(cells[9].text.ends_with(SectionAdvice(row.design.failing_with_every_pair)))
+              << cells[9].text;
+          ++not_acceptable_types;
+        }
+      }
       if (row.design.no_pair_passes) {
         ++no_pair;
         EXPECT_TRUE(joist["arrangement"].is_null());
@@ -237,8 +262,9 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
       ExpectArrangementFigures("cells", bars, Number(cells[6].full), Number(cells[7].full));
       ExpectRounded("provided cell", cells[6].text, Number(cells[6].full));
       ExpectRounded("weight cell", cells[7].text, Number(cells[7].full));
-      std::string csv_bars = record[4];
-      if (csv_bars.starts_with(kLightestPrefix)) csv_bars.erase(0, kLightestPrefix.size());
+      bool csv_not_acceptable = false;
+      std::string csv_bars = WithoutLabel(record[4], csv_not_acceptable);
+      EXPECT_EQ(csv_not_acceptable, not_acceptable);
       ExpectArrangementFigures("CSV", csv_bars, Number(record[6]), Number(record[7]));
       // The type's calculation sheet.
       const DesignView sheet =
@@ -254,6 +280,7 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
   EXPECT_GT(shown, 50);
   EXPECT_GT(below_zero, 5);
   EXPECT_GT(no_pair, 5);
+  EXPECT_GT(not_acceptable_types, 0);
   EXPECT_EQ(types, 8 * 33);
   std::printf("%d types: %d with bars shown, %d with N below 0, %d where no pair passes\n", types,
               shown, below_zero, no_pair);

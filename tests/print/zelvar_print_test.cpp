@@ -227,6 +227,41 @@ class ZelvarPrintTest : public QObject {
     QVERIFY2(!parted.match(*schedule).hasMatch(), qPrintable(*schedule));
   }
 
+  // --fail-on-reject: the sample floor fails (J1 fails shear), so the status is 4, and the
+  // report is written in full all the same; the sample without J1 passes: 0.
+  void failOnRejectTellsAFailingFloor() {
+    QTemporaryDir folder;
+    QFile sample(ZELVAR_SAMPLE_PROJECT);
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(sample.readAll());
+    // The sample's first type, J1, up to J2.
+    const qsizetype j1 = text.indexOf("{", text.indexOf("\"joists\""));
+    const qsizetype j2 = text.indexOf("{", text.indexOf("\"J2\"") - 40);
+    QVERIFY(j1 > 0 && j2 > j1);
+    text.remove(j1, j2 - j1);
+    const QString passing = folder.filePath("passing.zelvar");
+    QFile file(passing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    const struct {
+      QString project;
+      int plain, strict;
+    } cases[] = {{ZELVAR_SAMPLE_PROJECT, 0, 4}, {passing, 0, 0}};
+    for (const auto& c : cases) {
+      const QString plain_pdf = folder.filePath("plain.pdf");
+      const QString strict_pdf = folder.filePath("strict.pdf");
+      const Result plain = Print({"project", c.project, plain_pdf, "--decimal=."});
+      const Result strict =
+          Print({"project", c.project, strict_pdf, "--decimal=.", "--fail-on-reject"});
+      QCOMPARE(plain.status, c.plain);
+      QCOMPARE(strict.status, c.strict);
+      QCOMPARE(strict.err, QString());
+      QCOMPARE(testing::PdfPages(strict_pdf), testing::PdfPages(plain_pdf));
+      QVERIFY(testing::PdfPages(strict_pdf) >= 4);
+    }
+  }
+
   void aProjectThatCannotBeReadWritesNothing() {
     QTemporaryDir folder;
     const QString damaged = folder.filePath("damaged.zelvar");

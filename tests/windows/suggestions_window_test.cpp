@@ -170,6 +170,22 @@ class SuggestionsWindowTest : public QObject {
     QVERIFY(!toolkit::Find<QPushButton>(window.get(), "CommandChoose")->isEnabled());
   }
 
+  // 6 m on the defaults: hmin = (3000 / 6700 + 0.4) x (6 / 20 x 100) = 25.43 cm above
+  // h = 25 cm with every pair. The pairs that suit their bars are listed, and can be taken,
+  // but the line says that no bar change mends the joist, not how many pairs suit.
+  void pairsThatSuitOnlyTheBarsAreNotCalledSuitable() {
+    const NumberFormat format = Format(".");
+    JoistFields base = Defaults(format);
+    base.Text5 = "6";
+    std::unique_ptr<QDialog> window(CreateSuggestionsWindow(nullptr, base, format));
+    QVERIFY(TableOf(window.get())->rowCount() > 0);
+    const QString told = toolkit::Find<QLabel>(window.get(), "LabelStatus")->text();
+    QVERIFY2(told.contains("با همه ترکيب ها رد مي شود: حداقل ارتفاع سقف"), qPrintable(told));
+    QVERIFY2(told.contains("بلوک سقفي بلندتر ويا دال ضخيم تر لازم است"), qPrintable(told));
+    QVERIFY2(!told.contains("ترکيب هاي مناسب"), qPrintable(told));
+    QVERIFY(toolkit::Find<QPushButton>(window.get(), "CommandChoose")->isEnabled());
+  }
+
   void closingChoosesNothing() {
     const NumberFormat format = Format(".");
     std::unique_ptr<QDialog> window(CreateSuggestionsWindow(nullptr, Defaults(format), format));
