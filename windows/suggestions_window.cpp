@@ -102,9 +102,14 @@ class SuggestionsWindow : public QDialog {
       status->setText(html::Utf8(why));
       choose->setEnabled(false);
     } else if (!why.empty()) {
-      // The pairs suit their bars, but a check of the section fails with each of them.
+      // The pairs suit their bars, but a check of the section fails with each of them. The
+      // words run to two lines: the table gives up the room for the second.
       status->setText(html::Utf8(why));
-      status->setToolTip(html::Utf8(why));
+      status->setWordWrap(true);
+      status->setGeometry(toolkit::PixelRect({240, 720, 11520, 480 + 375}));
+      table_->setGeometry(
+          toolkit::PixelRect({kTablePlace.left, kTablePlace.top + 375, kTablePlace.width,
+                              kTablePlace.height - 375}));
     } else {
       status->setText(
           "تعداد ترکيب هاي مناسب: " + html::Utf8(FormatWhole(static_cast<Whole>(pairs_.size()))) +

@@ -179,7 +179,12 @@ class SuggestionsWindowTest : public QObject {
     base.Text5 = "6";
     std::unique_ptr<QDialog> window(CreateSuggestionsWindow(nullptr, base, format));
     QVERIFY(TableOf(window.get())->rowCount() > 0);
-    const QString told = toolkit::Find<QLabel>(window.get(), "LabelStatus")->text();
+    const QLabel* status = toolkit::Find<QLabel>(window.get(), "LabelStatus");
+    const QString told = status->text();
+    // The whole of the words is seen: they fit the line, which stays clear of the table.
+    QVERIFY(status->wordWrap() ? status->heightForWidth(status->width()) <= status->height()
+                               : status->sizeHint().width() <= status->width());
+    QVERIFY(status->geometry().bottom() < TableOf(window.get())->geometry().top());
     QVERIFY2(told.contains("با همه ترکيب ها رد مي شود: حداقل ارتفاع سقف"), qPrintable(told));
     QVERIFY2(told.contains("بلوک سقفي بلندتر ويا دال ضخيم تر لازم است"), qPrintable(told));
     QVERIFY2(!told.contains("ترکيب هاي مناسب"), qPrintable(told));
