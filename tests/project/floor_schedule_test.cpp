@@ -100,5 +100,73 @@ TEST(FloorScheduleTest, TiesTakeTheTieWindowsRun) {
   EXPECT_EQ(ViewTies(project, NumberFormat{"/"}).rows[1].cells[1].text, "2/3");
 }
 
+// At 6 m on the floor's defaults hmin = (3000 / 6700 + 0.4) x (6 / 20 x 100) = 25.43 cm
+// above h = 20 + 5 = 25 cm with every pair, though 2T18 passes its bars (As about 4.98
+// below A1 = 3.14 x 0.9^2 x 2 = 5.0868 cm2): no bar change mends it. At 5.8 m hmin =
+// 24.59 cm: the lightest pair 2T14 + 1T14 is acceptable as far as the section goes.
+TEST(FloorScheduleTest, ATypeNoBarChangeMendsIsNeverAcceptable) {
+  const std::string advice =
+      "با همه ترکيب ها رد مي شود: حداقل ارتفاع سقف. تغيير قطر ميلگرد اين کنترل ها را اصلاح نمي "
+      "کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است.";
+  Project project = NewProject();
+  project.joists = {Type("J1", 6, {true, -1, -1}), Type("J2", 6, {false, 18, 8}),
+                    Type("J3", 5.8f, {true, -1, -1})};
+  const std::vector<ScheduleRow> rows = FloorSchedule(project, kPoint);
+  const TableView view = ViewFloorSchedule(rows, kPoint);
+  ASSERT_EQ(view.rows.size(), 3u);
+  for (std::size_t i : {0u, 1u}) {
+    SCOPED_TRACE(i);
+    const std::vector<TableCell>& cells = view.rows[i].cells;
+    EXPECT_FALSE(rows[i].passed);
+    EXPECT_EQ(rows[i].design.failing_with_every_pair, std::vector{CheckId::kLeastDepth});
+    EXPECT_EQ(cells[kVerdict].text, "رد");
+    EXPECT_EQ(cells[kBars].state, CellState::kFails);
+    // The advice ends the failing checks and names least depth once: not again before it.
+    const std::string& failing = cells[kFailing].text;
+    EXPECT_TRUE(failing.ends_with(advice)) << failing;
+    EXPECT_EQ(failing.find("حداقل ارتفاع سقف"), failing.rfind("حداقل ارتفاع سقف")) << failing;
+    EXPECT_EQ(cells[kFailing].state, CellState::kFails);
+  }
+  EXPECT_EQ(view.rows[0].cells[kBars].text,
+            "سبکترين ترکيب، قابل قبول نيست: رد در «حداقل ارتفاع سقف»؛ بلوک سقفي بلندتر ويا دال "
+            "ضخيم تر لازم است: 2T18");
+  EXPECT_EQ(view.rows[1].cells[kBars].text, "2T18");
+  EXPECT_TRUE(rows[2].design.failing_with_every_pair.empty());
+  EXPECT_EQ(view.rows[2].cells[kBars].text, "سبکترين قابل قبول: 2T14 + 1T14");
+  EXPECT_EQ(view.rows[2].cells[kBars].state, CellState::kPlain);
+  EXPECT_EQ(view.rows[2].cells[kFailing].text.find("بلوک سقفي"), std::string::npos);
+}
+
+// The floor passes only when every type passes and every tie gets its bar: 4.2 m with
+// 2T12 + 1T8 passes (As about 2.34 below 2.7632 cm2), 6 m fails least depth; a tie of
+// -1 cm2 ends its run (the root of a negative area), one of 2 cm2 gets T12.
+TEST(FloorScheduleTest, TheFloorPassesOnlyWhenEveryTypeAndTieDoes) {
+  const JoistType passes = Type("J1", 4.2f, {false, 12, 8});
+  const JoistType fails = Type("J2", 6, {false, 18, 8});
+  const struct {
+    const char* name;
+    std::vector<JoistType> joists;
+    std::vector<float> ties;
+    bool passed;
+  } cases[] = {
+      {"nothing", {}, {}, true},
+      {"a passing type and tie", {passes}, {2}, true},
+      {"a type fails", {passes, fails}, {2}, false},
+      {"a tie has no bar", {passes}, {2, -1}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Project project = NewProject();
+    project.joists = c.joists;
+    for (const float area : c.ties) {
+      Tie tie;
+      tie.mark = "K";
+      tie.area = area;
+      project.ties.push_back(tie);
+    }
+    EXPECT_EQ(FloorPassed(project, FloorSchedule(project, kPoint), kPoint), c.passed);
+  }
+}
+
 }  // namespace
 }  // namespace zelvar
