@@ -377,6 +377,16 @@ TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
   const ShownBars shown = ShowBars(r, !no_pair);
   row.cells[kArea] = {AreaText(FormatFigure(r.As, format), shown), run.fields.Text9,
                       CellState::kPlain, CellKind::kFigure};
+  // The best bars already tried every pair: the checks that failed with all of them are told
+  // once, in the words that say what will mend the section.
+  const std::string advice = run.mode == SpanTableMode::kBestBars && !no_pair
+                                 ? SectionAdvice(run.failing_with_every_pair)
+                                 : std::string();
+  const auto told_in_advice = [&](CheckId id) {
+    return !advice.empty() && std::find(run.failing_with_every_pair.begin(),
+                                        run.failing_with_every_pair.end(),
+                                        id) != run.failing_with_every_pair.end();
+  };
   std::vector<std::string> failed, hints;
   bool section = false;
   for (const Check& check : r.checks) {
@@ -384,7 +394,7 @@ TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
     if (check.passed || check.id == CheckId::kLowerSteel) continue;
     row.failing = true;
     if (check.id == CheckId::kShear) continue;
-    failed.push_back(Str(CheckCaption(check.id)));
+    if (!told_in_advice(check.id)) failed.push_back(Str(CheckCaption(check.id)));
     std::string message;
     for (const CheckMessage& written : FailedCheckMessages(check)) message += written.text;
     hints.push_back(Str(CheckCaption(check.id)) + ": " + OneBlankBetweenWords(message));
@@ -398,10 +408,9 @@ TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
   } else {
     row.cells[kArrangement] = Words(shown.arrangement);
     std::string names = Join(failed, kListJoin);
-    // The best bars already tried every pair: say what will mend the section.
-    if (section && run.mode == SpanTableMode::kBestBars) names += ". " + Str(kSectionAdvice);
+    if (!advice.empty()) names += (names.empty() ? "" : ". ") + advice;
     row.cells[kFailures] =
-        failed.empty() ? Words(Str(kNone)) : Words(std::move(names), CellState::kFails);
+        names.empty() ? Words(Str(kNone)) : Words(std::move(names), CellState::kFails);
   }
   if (section) hints.push_back(Str(kSectionAdvice));
   row.hint = no_pair ? row.cells[kFailures].text : Join(hints, "\n");

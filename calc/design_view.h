@@ -241,7 +241,9 @@ enum SuggestionColumn : std::size_t {
 // none; shear is the verdict word with its state; bar C is Text14 without its blanks
 // ("T12"). A run that ended early leaves the figures empty and writes its outcome message
 // under the failing checks. In kBestBars mode a span where no pair passes names the checks
-// that fail with every pair and says that a bar change cannot mend them.
+// that fail with every pair and says that a bar change cannot mend them; a span whose
+// lightest pair suits while a section check fails with every pair ends its failing checks
+// in SectionAdvice, the schedule's words (those checks not named again before it).
 TableView ViewSpanTable(const std::vector<SpanRow>& rows, const NumberFormat& format);
 
 // Suggestion columns, in order (SuggestionColumn):

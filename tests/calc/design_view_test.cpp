@@ -497,5 +497,19 @@ TEST(NoBarChangeMends, SuggestionsThatSuitTheBarsOnlyTellIt) {
   EXPECT_EQ(WhyNoPair(SuggestBarPairs(base, point), point), "");
 }
 
+// The best-bars span table tells the same span in the same words, least depth named once.
+TEST(NoBarChangeMends, TheBestBarsSpanTableSaysItInTheSameWords) {
+  const NumberFormat point{"."};
+  const std::vector<SpanRow> rows =
+      SpanTable(Defaults(point), point, 6, 6, 1, SpanTableMode::kBestBars);
+  ASSERT_EQ(rows.size(), 1u);
+  const TableView table = ViewSpanTable(rows, point);
+  EXPECT_EQ(table.rows[0].cells[kArrangementColumn].text, "2T18");
+  EXPECT_EQ(table.rows[0].cells[kFailuresColumn].text,
+            "با همه ترکيب ها رد مي شود: حداقل ارتفاع سقف. تغيير قطر ميلگرد اين کنترل ها را اصلاح "
+            "نمي کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است.");
+  EXPECT_EQ(table.rows[0].cells[kFailuresColumn].state, CellState::kFails);
+}
+
 }  // namespace
 }  // namespace zelvar
