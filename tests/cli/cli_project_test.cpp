@@ -141,7 +141,9 @@ TEST(CliProject, JsonFiguresAreTheBarsPrinted) {
   EXPECT_EQ(j2["cells"]["bottom_bars_kg_per_m"], "—");
   const std::string area = j2["cells"]["As_cm2"];
   EXPECT_NE(area.find(" (با ميلگرد اصلي T6 و تقويتي T6)"), std::string::npos) << area;
-  EXPECT_EQ(j2["cells"]["bars"].get<std::string>().find("T6"), std::string::npos);
+  EXPECT_EQ(j2["cells"]["arrangement"].get<std::string>().find("T6"), std::string::npos);
+  EXPECT_EQ(j2["cells"]["main_mm"], "—");
+  EXPECT_EQ(j1["cells"]["main_mm"], "22");
 
   // Figures as the boxes show them: 4.2 typed, 2T12 + 1T8 = 2.2608 + 0.5024 = 2.7632 cm2.
   EXPECT_NE(result.out.find("\"span\": 4.2,"), std::string::npos) << result.out;
@@ -171,7 +173,8 @@ TEST(CliProject, TextAndCsvHoldTheTiesAndGuardFormulas) {
 
   const ProcessResult csv = Cli({"project", floor.path(), "--csv", "--decimal=."});
   ASSERT_EQ(csv.status, 0) << csv.err;
-  EXPECT_NE(csv.out.find("\r\nJ1,3,1,,2T22,"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("\r\nJ1,3,1,,انتخاب شده,22,لازم نيست,2T22,"), std::string::npos)
+      << csv.out;
   EXPECT_NE(csv.out.find(",7.5988,5.965058,"), std::string::npos) << csv.out;
   EXPECT_NE(csv.out.find("\r\nK1,2,T12,'=1+1\r\n"), std::string::npos) << csv.out;
   EXPECT_NE(csv.out.find("\r\nK2,2.5,T14,'-x\r\n"), std::string::npos) << csv.out;
@@ -181,6 +184,7 @@ TEST(CliProject, TextAndCsvHoldTheTiesAndGuardFormulas) {
   ASSERT_NE(j2, std::string::npos) << csv.out;
   const std::string j2_line = csv.out.substr(j2 + 2, csv.out.find("\r\n", j2 + 2) - j2 - 2);
   EXPECT_NE(j2_line.find(",—,—,"), std::string::npos) << j2_line;
+  EXPECT_TRUE(j2_line.starts_with("J2,7.5,2,,سبکترين جفت قابل قبول,—,—,")) << j2_line;
 }
 
 // A file error names the path as it is: the isolates the program holds it in would show on a
