@@ -137,8 +137,8 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
     const BarChoice& choice = row.type.bars;
     cells.cells[kBarChoice] = Words(Str(choice.lightest_passing ? kLightestPassing : kChosenBars));
     if (row.bars.shown) {
-      // The bars the arrangement is made of; a reinforcing bar that none of is laid is no
-      // bar of the joist.
+      // The bars the arrangement is made of: where the main bars alone carry the moment, no
+      // reinforcing bar is laid, whichever the list holds.
       cells.cells[kMainBar] = BoxFigureCell(FormatWhole(row.bars.d1));
       cells.cells[kExtraBar] = row.bars.count > 0 ? BoxFigureCell(FormatWhole(row.bars.d2))
                                                   : Words(Str(kNoReinforcing));
