@@ -92,6 +92,40 @@ TEST(FloorScheduleTest, EveryRowShowsTheBarsPrintedOrNone) {
   EXPECT_EQ(j3[kWeight].full, "3.623403");
 }
 
+// A run that ended early designed nothing, but the bars the engineer chose are still the
+// type's: Fy = 0 divides by zero in the least depth; a main bar not chosen ends the run at
+// once; a lightest passing type that ends early has no pair to name.
+TEST(FloorScheduleTest, ARunEndedEarlyShowsTheBarsChosen) {
+  std::size_t fy = 0;
+  while (FloorInputKey(fy) != "fy") ++fy;
+  Project project = NewProject();
+  project.joists = {Type("J1", 4, {false, 10, 8}), Type("J2", 4, {false, -1, 8}),
+                    Type("J3", 4, {true, -1, -1})};
+  project.joists[0].overrides[fy] = 0.0f;
+  project.joists[2].overrides[fy] = 0.0f;
+  const std::vector<ScheduleRow> rows = FloorSchedule(project, kPoint);
+  const TableView view = ViewFloorSchedule(rows, kPoint);
+  const struct {
+    const char* choice;
+    const char* main;
+    const char* extra;
+  } expected[] = {
+      {"انتخاب شده", "10", "8"},
+      {"انتخاب شده", "", "8"},
+      {"سبکترين جفت قابل قبول", "", ""},
+  };
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(project.joists[i].mark);
+    ASSERT_FALSE(rows[i].design.outcome.completed());
+    const std::vector<TableCell>& cells = view.rows[i].cells;
+    EXPECT_EQ(cells[kChoice].text, expected[i].choice);
+    EXPECT_EQ(cells[kMain].full, expected[i].main);
+    EXPECT_EQ(cells[kExtra].full, expected[i].extra);
+    EXPECT_EQ(cells[kBars].text, "");
+    EXPECT_EQ(cells[kVerdict].text, "ناتمام");
+  }
+}
+
 // A mark a spreadsheet would run is guarded; the figures beside it are not.
 TEST(FloorScheduleTest, CsvGuardsTextsNotFigures) {
   Project project = NewProject();
