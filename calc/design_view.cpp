@@ -49,9 +49,9 @@ constexpr std::string_view kSectionAdvice =
     "تغيير قطر ميلگرد اين کنترل ها را اصلاح نمي کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است.";
 static_assert(kSectionAdvice.substr(kSectionAdvice.size() - kDeeperSection.size() - 1,
                                     kDeeperSection.size()) == kDeeperSection);
-// The label of the lightest pair that suits: acceptable, or not, when a check of the section
-// fails with it as with every other pair.
-constexpr std::string_view kLightestPassing = "سبکترين قابل قبول: ";
+// The bar choice of the lightest pair that suits: acceptable, or not, when a check of the
+// section fails with it as with every other pair.
+constexpr std::string_view kLightestPassing = "سبکترين جفت قابل قبول";
 constexpr std::string_view kLightestFailing = "سبکترين ترکيب، قابل قبول نيست: رد در ";
 constexpr std::string_view kBarsAdvice =
     "با هيچ جفت ميلگردي از دو فهرست تعداد ميلگردهاي تقويتي بين 0 و 2 نمي شود.";
@@ -451,6 +451,16 @@ std::string GuardedText(const std::string& text) {
   return "'" + text;
 }
 
+// A figure of the display's format with "." for its decimal point: the program writes a
+// figure with no grouping and at most one separator, so the separator's one place is known.
+std::string PointFigure(std::string figure, const NumberFormat& shown) {
+  const std::string& separator = shown.decimal_separator;
+  if (separator.empty() || separator == ".") return figure;
+  const std::size_t at = figure.find(separator);
+  if (at != std::string::npos) figure.replace(at, separator.size(), ".");
+  return figure;
+}
+
 std::string CsvField(const std::string& raw, CellKind kind) {
   const std::string text = kind == CellKind::kText ? GuardedText(raw) : raw;
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
@@ -552,12 +562,14 @@ DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
   return view;
 }
 
-std::string Csv(const TableView& table) {
+std::string Csv(const TableView& table, const NumberFormat& shown) {
   std::string csv = CsvLine(
       table.columns, [](const TableColumn& c) { return std::pair(Str(c.title), CellKind::kText); });
   for (const TableRow& row : table.rows) {
-    csv +=
-        CsvLine(row.cells, [](const TableCell& cell) { return std::pair(cell.full, cell.kind); });
+    csv += CsvLine(row.cells, [&shown](const TableCell& cell) {
+      if (cell.kind == CellKind::kText) return std::pair(cell.full, cell.kind);
+      return std::pair(PointFigure(cell.full, shown), cell.kind);
+    });
   }
   return csv;
 }
@@ -635,7 +647,7 @@ std::string LightestPairLabel(const std::vector<CheckId>& failing_with_every_pai
   for (CheckId id : failing_with_every_pair) {
     if (IsSectionCheck(id)) names.push_back("«" + Str(CheckCaption(id)) + "»");
   }
-  return Str(kLightestFailing) + Join(names, kListJoin) + "؛ " + Str(kDeeperSection) + ": ";
+  return Str(kLightestFailing) + Join(names, kListJoin) + "؛ " + Str(kDeeperSection);
 }
 
 std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& format) {

@@ -17,12 +17,16 @@ enum Column {
   kSpan,
   kCount,
   kOwnInputs,
-  kBars,
+  kBarChoice,
+  kMainBar,
+  kExtraBar,
+  kArrangement,
   kAs,
   kProvided,
   kWeight,
   kVerdict,
   kFailing,
+  kNote,
   kColumnCount,
 };
 
@@ -31,16 +35,22 @@ constexpr TableColumn kColumns[kColumnCount] = {
     {"دهانه Le (m)", "span_m"},
     {"تعداد", "count"},
     {"ورودي هاي ويژه", "own_inputs"},
-    {"ميلگرد کششي", "bars"},
+    {"انتخاب ميلگرد", "bar_choice"},
+    {"قطر ميلگرد اصلي (mm)", "main_mm"},
+    {"قطر ميلگرد تقويتي (mm)", "extra_mm"},
+    {"ميلگرد کششي", "arrangement"},
     {"As (cm2)", "As_cm2"},
     {"فولاد تامين شده (cm2)", "provided_cm2"},
     {"وزن ميلگرد پايين (kg/m)", "bottom_bars_kg_per_m"},
     {"نتيجه", "verdict"},
     {"کنترل هاي ناموفق", "failing"},
+    {"يادداشت", "note"},
 };
 
 constexpr std::string_view kListJoin = " ، ";
 constexpr std::string_view kNoFigure = "—";  // no bars shown: no area and no weight
+constexpr std::string_view kChosenBars = "انتخاب شده";
+constexpr std::string_view kNoReinforcing = "لازم نيست";  // the main bars alone suffice
 
 std::string Str(std::string_view text) { return std::string(text); }
 
@@ -125,16 +135,32 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
     cells.cells[kSpan] = BoxFigureCell(FormatSingle(row.type.span, format));
     cells.cells[kCount] = BoxFigureCell(std::to_string(row.type.count));
     cells.cells[kOwnInputs] = Words(OwnInputs(row.type, format));
-    std::string bars;
-    if (row.type.bars.lightest_passing) {
-      bars = design.no_pair_passes ? "هيچ جفت ميلگردي از فهرست ها قابل قبول نيست"
-                                   : LightestPairLabel(design.failing_with_every_pair);
-    }
-    bars += row.bars.arrangement;
-    // No bar change mends the type: the bars shown are not acceptable either.
+    const BarChoice& choice = row.type.bars;
+    // No bar change mends the type: the lightest pair that suits is not acceptable either.
     const std::string advice = SectionAdvice(design.failing_with_every_pair);
-    cells.cells[kBars] = Words(bars, design.no_pair_passes || !advice.empty() ? CellState::kFails
-                                                                              : CellState::kPlain);
+    const CellState mends_not = advice.empty() ? CellState::kPlain : CellState::kFails;
+    cells.cells[kBarChoice] =
+        !choice.lightest_passing ? Words(Str(kChosenBars))
+        : design.no_pair_passes  ? Words(LightestPairLabel({}))
+                                 : Words(LightestPairLabel(design.failing_with_every_pair), mends_not);
+    if (row.bars.shown) {
+      // The bars the arrangement is made of: where the main bars alone carry the moment, no
+      // reinforcing bar is laid, whichever the list holds.
+      cells.cells[kMainBar] = BoxFigureCell(FormatWhole(row.bars.d1));
+      cells.cells[kExtraBar] = row.bars.count > 0 ? BoxFigureCell(FormatWhole(row.bars.d2))
+                                                  : Words(Str(kNoReinforcing));
+    } else if (completed) {
+      cells.cells[kMainBar] = Words(Str(kNoFigure));
+      cells.cells[kExtraBar] = Words(Str(kNoFigure));
+    } else if (!choice.lightest_passing) {
+      // A run that ended early still had the bars the engineer chose.
+      if (choice.main >= 0) cells.cells[kMainBar] = BoxFigureCell(FormatWhole(choice.main));
+      if (choice.extra >= 0) cells.cells[kExtraBar] = BoxFigureCell(FormatWhole(choice.extra));
+    }
+    cells.cells[kArrangement] =
+        design.no_pair_passes && choice.lightest_passing
+            ? Words("هيچ جفت ميلگردي از فهرست ها قابل قبول نيست", CellState::kFails)
+            : Words(row.bars.arrangement, mends_not);
     if (completed) {
       cells.cells[kAs] = Quantity(design.record.As, format);
       cells.cells[kAs].text = AreaText(cells.cells[kAs].text, row.bars);
@@ -170,6 +196,7 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
       cells.cells[kFailing] = Words(failing_text, failing_text.empty() ? CellState::kPlain
                                                                        : CellState::kFails);
     }
+    cells.cells[kNote] = Words(row.type.note);
     cells.failing = !row.passed;
     cells.hint = cells.cells[kFailing].text;
     view.rows.push_back(std::move(cells));
@@ -209,14 +236,14 @@ bool FloorPassed(const Project& project, const std::vector<ScheduleRow>& rows,
 }
 
 std::string FloorScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
-  return Csv(ViewFloorSchedule(rows, format));
+  return Csv(ViewFloorSchedule(rows, format), format);
 }
 
 std::string FloorCsv(const Project& project, const std::vector<ScheduleRow>& rows,
                      const NumberFormat& format) {
   std::string csv = FloorScheduleCsv(rows, format);
   if (project.ties.empty()) return csv;
-  return csv + "\r\n" + Csv(ViewTies(project, format));
+  return csv + "\r\n" + Csv(ViewTies(project, format), format);
 }
 
 }  // namespace zelvar

@@ -34,21 +34,22 @@ namespace {
 using nlohmann::json;
 
 const NumberFormat kPoint{"."};
-constexpr std::string_view kLightestPrefix = "سبکترين قابل قبول: ";
-// The label of a lightest pair that a check of the section fails with every pair, up to the
-// arrangement: it never says "acceptable" and ends by asking for a deeper section.
+// The bar choice of a lightest pair that a check of the section fails with every pair: it
+// never says "acceptable", and asks for a deeper section.
 constexpr std::string_view kNotAcceptablePrefix = "سبکترين ترکيب، قابل قبول نيست: رد در «";
-constexpr std::string_view kDeeperSectionEnd = "بلوک سقفي بلندتر ويا دال ضخيم تر لازم است: ";
-
-// The arrangement of a bars cell, its label taken off; whether the label said the pair fails.
-std::string WithoutLabel(std::string bars, bool& not_acceptable) {
-  not_acceptable = bars.starts_with(kNotAcceptablePrefix);
-  if (bars.starts_with(kLightestPrefix)) return bars.erase(0, kLightestPrefix.size());
-  const std::size_t end = bars.find(kDeeperSectionEnd);
-  if (not_acceptable && end != std::string::npos) bars.erase(0, end + kDeeperSectionEnd.size());
-  return bars;
-}
+constexpr std::string_view kDeeperSectionEnd = "بلوک سقفي بلندتر ويا دال ضخيم تر لازم است";
 constexpr std::string_view kNone = "—";
+// The floor schedule's cells, as its columns stand in reading order.
+enum ScheduleCell : std::size_t {
+  kChoiceCell = 4,
+  kMainCell = 5,
+  kExtraCell = 6,
+  kArrangementCell = 7,
+  kAsCell = 8,
+  kProvidedCell = 9,
+  kWeightCell = 10,
+  kFailingCell = 12,
+};
 
 double Number(std::string_view text) {
   double value = 0;
@@ -194,6 +195,9 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
     const json schedule = json::parse(cli::ScheduleJson(project, rows, kPoint));
     const auto csv = CsvRecords(cli::ScheduleCsv(project, rows, kPoint));
     ASSERT_GE(csv.size(), rows.size() + 1);
+    const NumberFormat slash{"/"};
+    const auto slash_csv = CsvRecords(cli::ScheduleCsv(project, FloorSchedule(project, slash), slash));
+    ASSERT_EQ(slash_csv.size(), csv.size());
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const JoistType& type = project.joists[i];
@@ -222,17 +226,20 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
         }
       }
 
-      bool not_acceptable = false;
-      std::string bars = WithoutLabel(cells[4].text, not_acceptable);
+      const std::string& bars = cells[kArrangementCell].text;
       // A type that fails a check of the section with every pair is never called acceptable,
-      // and one labelled not acceptable fails.
+      // and one labelled not acceptable fails, its failing checks ending in the advice.
       if (type.bars.lightest_passing && !row.design.no_pair_passes) {
-        EXPECT_EQ(not_acceptable, NoBarChangeMends(row.design.failing_with_every_pair))
-            << cells[4].text;
+        const std::string& choice = cells[kChoiceCell].text;
+        const bool not_acceptable =
+            choice.starts_with(kNotAcceptablePrefix) && choice.ends_with(kDeeperSectionEnd);
+        EXPECT_EQ(not_acceptable, NoBarChangeMends(row.design.failing_with_every_pair)) << choice;
+        EXPECT_EQ(record[kChoiceCell], choice);
         if (not_acceptable) {
           EXPECT_FALSE(row.passed);
-          EXPECT_TRUE(cells[9].text.ends_with(SectionAdvice(row.design.failing_with_every_pair)))
-              << cells[9].text;
+          EXPECT_TRUE(cells[kFailingCell].text.ends_with(
+              SectionAdvice(row.design.failing_with_every_pair)))
+              << cells[kFailingCell].text;
           ++not_acceptable_types;
         }
       }
@@ -242,15 +249,16 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
         EXPECT_TRUE(joist["provided"].is_null());
         EXPECT_TRUE(joist["weight_per_metre"].is_null());
         EXPECT_FALSE(ArrangementArea(bars)) << bars;
-        EXPECT_EQ(cells[6].text, kNone);
-        EXPECT_EQ(cells[7].text, kNone);
-        EXPECT_EQ(record[6], kNone);
-        EXPECT_EQ(record[7], kNone);
+        EXPECT_EQ(cells[kProvidedCell].text, kNone);
+        EXPECT_EQ(cells[kWeightCell].text, kNone);
+        EXPECT_EQ(record[kProvidedCell], kNone);
+        EXPECT_EQ(record[kWeightCell], kNone);
+        EXPECT_EQ(record[kMainCell], kNone);
         // The As names the bars it was computed with, the pair the JSON gives.
         const std::string basis = "(با ميلگرد اصلي T" +
                                   std::to_string(joist["bars"]["main"].get<int>()) + " و تقويتي T" +
                                   std::to_string(joist["bars"]["extra"].get<int>()) + ")";
-        EXPECT_NE(cells[5].text.find(basis), std::string::npos) << cells[5].text;
+        EXPECT_NE(cells[kAsCell].text.find(basis), std::string::npos) << cells[kAsCell].text;
         continue;
       }
       ++shown;
@@ -259,13 +267,29 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
       EXPECT_EQ(arrangement, bars);
       ExpectArrangementFigures("JSON", arrangement, joist["provided"], joist["weight_per_metre"]);
       // The schedule's cells and the CSV: the full figures, and those for people.
-      ExpectArrangementFigures("cells", bars, Number(cells[6].full), Number(cells[7].full));
-      ExpectRounded("provided cell", cells[6].text, Number(cells[6].full));
-      ExpectRounded("weight cell", cells[7].text, Number(cells[7].full));
-      bool csv_not_acceptable = false;
-      std::string csv_bars = WithoutLabel(record[4], csv_not_acceptable);
-      EXPECT_EQ(csv_not_acceptable, not_acceptable);
-      ExpectArrangementFigures("CSV", csv_bars, Number(record[6]), Number(record[7]));
+      ExpectArrangementFigures("cells", bars, Number(cells[kProvidedCell].full),
+                               Number(cells[kWeightCell].full));
+      ExpectRounded("provided cell", cells[kProvidedCell].text, Number(cells[kProvidedCell].full));
+      ExpectRounded("weight cell", cells[kWeightCell].text, Number(cells[kWeightCell].full));
+      ExpectArrangementFigures("CSV", record[kArrangementCell], Number(record[kProvidedCell]),
+                               Number(record[kWeightCell]));
+      // The diameters' columns are the bars of the arrangement, as the JSON gives them.
+      const int main = joist["bars"]["main"].get<int>();
+      const int extra = joist["bars"]["extra"].get<int>();
+      EXPECT_EQ(record[kMainCell], std::to_string(main));
+      EXPECT_TRUE(arrangement.starts_with("2T" + std::to_string(main))) << arrangement;
+      if (arrangement.find(" + ") != std::string::npos) {
+        EXPECT_EQ(record[kExtraCell], std::to_string(extra));
+        EXPECT_TRUE(arrangement.ends_with("T" + std::to_string(extra))) << arrangement;
+      } else {
+        EXPECT_EQ(record[kExtraCell], "لازم نيست");
+      }
+      // Under "/" the screen differs but the CSV's figures are the same bytes.
+      for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (cells[c].kind == CellKind::kFigure) {
+          EXPECT_EQ(slash_csv[i + 1][c], record[c]) << view.columns[c].key;
+        }
+      }
       // The type's calculation sheet.
       const DesignView sheet =
           ViewDesign(row.design.fields, row.design.outcome, row.design.record, kPoint);
