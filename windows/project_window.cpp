@@ -208,6 +208,9 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit->addAction(undo_action_);
   edit->addAction(redo_action_);
+  // Wide enough for a step's name beside its shortcut, so the menu keeps its width as the
+  // names change.
+  edit->setMinimumWidth(280);
   connect(undo_, &QUndoStack::cleanChanged, this, [this] { UpdateStatus(); });
   connect(undo_, &QUndoStack::indexChanged, this, [this] { UpdateStatus(); });
 
@@ -307,7 +310,7 @@ QString ProjectWindow::statusText() const {
   if (isModified()) text += QStringLiteral("   |   ● تغييرات ذخيره نشده");
   // The step Ctrl+Z undoes, so that a deletion or a mistyped figure is seen to be undoable.
   if (undo_->canUndo()) {
-    text += QStringLiteral("   |   واگرد (Ctrl+Z): %1").arg(undo_->undoText());
+    text += QStringLiteral("   |   واگرد با Ctrl+Z: %1").arg(undo_->undoText());
   }
   return text;
 }

@@ -384,7 +384,7 @@ void ScheduleWindow::Edited(const Project& before, int row_before, const QString
   if (before == project_) return;
   if (edited_) {
     edited_(before, row_before, selectedRow(), name, merge);
-    done_->setText(QStringLiteral("انجام شد: %1   (واگرد با Ctrl+Z)").arg(name));
+    done_->setText(QStringLiteral("انجام شد: %1؛ واگرد با Ctrl+Z").arg(name));
     done_->show();
   }
 }

@@ -137,7 +137,7 @@ class UndoTest : public QObject {
       QVERIFY(w.window.isModified());
       const QString done = testing::Require<QLabel>(&schedule, "ScheduleDone")->text();
       QVERIFY2(done.contains(QStringLiteral("حذف تيرچه J2")), qPrintable(done));
-      QVERIFY(w.window.statusText().contains(QStringLiteral("واگرد (Ctrl+Z): حذف تيرچه J2")));
+      QVERIFY(w.window.statusText().contains(QStringLiteral("واگرد با Ctrl+Z: حذف تيرچه J2")));
       QCOMPARE(w.action("ActionUndo")->text(), QStringLiteral("واگرد حذف تيرچه J2"));
       Click(&schedule, "CommandUndo");
       QVERIFY(schedule.project() == before);
