@@ -252,6 +252,7 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
   for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
     if (auto* box = toolkit::Find<QLineEdit>(main_, input.name)) {
       connect(box, &QLineEdit::textEdited, this, [this, box] { BoxesEdited(box->objectName()); });
+      PassUndoKeysWhenIdle(box);
     }
   }
   for (const char* name : {"List1", "List2"}) {
@@ -534,6 +535,7 @@ void ProjectWindow::OpenSchedule() {
     UpdateStatus();
   });
   window.AddUndoActions(undo_action_, redo_action_);
+  for (QLineEdit* box : window.findChildren<QLineEdit*>()) PassUndoKeysWhenIdle(box);
   schedule_ = &window;
   window.exec();
   schedule_ = nullptr;

@@ -217,9 +217,26 @@ class UndoTest : public QObject {
     QVERIFY(!w.window.project().joists[0].bars.lightest_passing);
     QCOMPARE(w.window.undoStack()->count(), 1);
     QCOMPARE(w.action("ActionUndo")->text(), QStringLiteral("واگرد انتخاب ميلگردهاي تيرچه J1"));
-    w.action("ActionUndo")->trigger();
+    const Project chosen = w.window.project();
+    // Ctrl+Z in a box with no typing of its own to undo undoes the project's step; so does
+    // Ctrl+Shift+Z redo it.
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    auto* span = testing::Require<QLineEdit>(w.main(), "Text5");
+    span->setFocus();
+    QTest::keyClick(span, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(w.window.project() == saved);
     QVERIFY(!w.window.isModified());
+    QTest::keyClick(span, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(w.window.project() == chosen);
+    // With typing of its own the box undoes that first, and the project follows the box.
+    span->end(false);
+    QTest::keyClicks(span, QStringLiteral("1"));
+    QCOMPARE(w.window.project().joists[0].span, 5.81f);
+    QTest::keyClick(span, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(span->text(), QStringLiteral("5.8"));
+    QVERIFY(w.window.project() == chosen);
   }
 
   // A CSV of J1...J4 into a new project: no clash with the J1 it starts with, which the
