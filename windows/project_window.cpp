@@ -42,6 +42,7 @@ QString Utf8(std::string_view text) {
 }
 
 constexpr int kMaxRecent = 8;
+constexpr int kUndoSteps = 300;
 constexpr char kRecentKey[] = "project/recent";
 
 const toolkit::FontSpec kMenuFont = {9.75};
@@ -197,6 +198,9 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
 
   // Undo and redo of every edit of the project, named by the step they undo or redo.
   undo_ = new QUndoStack(this);
+  // Each step holds two whole projects: a long history of a large floor stays a few hundred
+  // steps.
+  undo_->setUndoLimit(kUndoSteps);
   QMenu* edit = bar->addMenu(QStringLiteral("ويرايش"));
   edit->setObjectName(QStringLiteral("MenuEdit"));
   undo_action_ = undo_->createUndoAction(this, QStringLiteral("واگرد"));
@@ -307,12 +311,13 @@ QString ProjectWindow::statusText() const {
                 .arg(selected_ + 1)
                 .arg(project_.joists.size());
   }
-  if (!path_.isEmpty()) text += QStringLiteral("   |   ") + toolkit::LeftToRight(path_);
   if (isModified()) text += QStringLiteral("   |   ● تغييرات ذخيره نشده");
   // The step Ctrl+Z undoes, so that a deletion or a mistyped figure is seen to be undoable.
   if (undo_->canUndo()) {
     text += QStringLiteral("   |   واگرد با Ctrl+Z: %1").arg(undo_->undoText());
   }
+  // The file last: a long path is what the line's end cuts.
+  if (!path_.isEmpty()) text += QStringLiteral("   |   ") + toolkit::LeftToRight(path_);
   return text;
 }
 
