@@ -140,6 +140,8 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
   file->addSeparator();
   connect(AddAction(file, QStringLiteral("چاپ گزارش سقف..."), QKeySequence::Print, "ActionPrint"),
           &QAction::triggered, this, [this] { PrintReport(); });
+  connect(AddAction(file, QStringLiteral("پيش نمايش چاپ"), QKeySequence(), "ActionPreview"),
+          &QAction::triggered, this, [this] { PreviewReport(); });
   connect(AddAction(file, QStringLiteral("ذخيره گزارش سقف به صورت PDF\u200F..."), QKeySequence(),
                     "ActionReportPdf"),
           &QAction::triggered, this, [this] { SaveReportPdf(); });
@@ -237,7 +239,10 @@ QString ProjectWindow::statusText() const {
   return text;
 }
 
-void ProjectWindow::UpdateStatus() { status_->setText(statusText()); }
+void ProjectWindow::UpdateStatus() {
+  status_->setText(statusText());
+  toolkit::SetProjectForDialogs(path_, Utf8(project_.details.name));
+}
 
 void ProjectWindow::MarkModified() {
   modified_ = true;
@@ -415,6 +420,10 @@ void ProjectWindow::PrintReport() {
   PrintFloorReport(this, QStringLiteral("چاپ گزارش سقف"), project_, format_);
 }
 
+void ProjectWindow::PreviewReport() {
+  PreviewFloorReport(this, QStringLiteral("پيش نمايش چاپ"), project_, format_);
+}
+
 void ProjectWindow::OpenSchedule() {
   ScheduleWindow window(project_, format_, this);
   window.SetReporter(reporter_);
@@ -464,12 +473,15 @@ void ProjectWindow::EditDetails() {
     box->setObjectName(QString::fromLatin1(line.name));
     box->setValidator(new ProjectTextValidator(line.rule, tell, box));
     box->setMinimumWidth(360);
+    box->setToolTip(Utf8(TextHint(line.rule)));
     form->addRow(line.caption, box);
     boxes.push_back(box);
   }
   auto* notes = new QPlainTextEdit(Utf8(project_.details.notes), &dialog);
   notes->setObjectName(QStringLiteral("DetailNotes"));
   RefuseInPlainText(notes, ProjectText::kNotes, tell);
+  notes->setToolTip(Utf8(TextHint(ProjectText::kNotes)) +
+                    QStringLiteral("؛ Tab: کادر بعدي، Ctrl+Tab: نويسه Tab"));
   form->addRow(QStringLiteral("يادداشت ها"), notes);
   form->addRow(refusal);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
