@@ -95,6 +95,45 @@ class ProjectEditingTest : public QObject {
     QVERIFY(told.contains(QStringLiteral("يادداشت هاي پروژه نويسه کنترل جهت متن (U+2067)")));
   }
 
+  // In the project's notes Tab and Shift+Tab move on and back, as in the boxes above them;
+  // Ctrl+Tab types a tab. The boxes say what they hold.
+  void TabLeavesTheNotesAndCtrlTabTypesATab() {
+    ProjectWindow window(kPoint);
+    QWidget* after_tab = nullptr;
+    QWidget* after_backtab = nullptr;
+    QString typed, notes_hint, name_hint;
+    bool focused_after_ctrl_tab = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      auto* notes = testing::Require<QPlainTextEdit>(dialog, "DetailNotes");
+      notes_hint = notes->toolTip();
+      name_hint = testing::Require<QLineEdit>(dialog, "DetailName")->toolTip();
+      notes->setFocus();
+      notes->setPlainText(QStringLiteral("الف"));
+      notes->moveCursor(QTextCursor::End);
+      QTest::keyClick(notes, Qt::Key_Tab);
+      after_tab = dialog->focusWidget();
+      notes->setFocus();
+      QTest::keyClick(notes, Qt::Key_Backtab, Qt::ShiftModifier);
+      after_backtab = dialog->focusWidget();
+      notes->setFocus();
+      QTest::keyClick(notes, Qt::Key_Tab, Qt::ControlModifier);
+      focused_after_ctrl_tab = dialog->focusWidget() == notes;
+      typed = notes->toPlainText();
+      dialog->reject();
+    });
+    window.EditDetails();
+    QVERIFY(after_tab != nullptr);
+    QVERIFY(after_tab->objectName() != QStringLiteral("DetailNotes"));
+    QCOMPARE(after_backtab != nullptr ? after_backtab->objectName() : QString(),
+             QStringLiteral("DetailDate"));
+    QVERIFY(focused_after_ctrl_tab);
+    QCOMPARE(typed, QStringLiteral("الف\t"));
+    QVERIFY2(notes_hint.contains(QStringLiteral("20000")), qPrintable(notes_hint));
+    QVERIFY2(name_hint.contains(QStringLiteral("1000")), qPrintable(name_hint));
+  }
+
   // The details dialog as a user meets it: pastes refused with the reason under the boxes,
   // the good texts kept; the project then saves and opens again with them.
   void DetailsTakeOnlyWhatSavesAndOpensAgain() {
