@@ -317,8 +317,9 @@ std::string FigureHint(ProjectFigure which, const NumberFormat& format, std::siz
 std::string TextHint(ProjectText which) {
   std::string hint =
       std::string(TextCaption(which)) + ": تا " + std::to_string(MaxTextLength(which)) + " نويسه";
-  if (IsMark(which)) hint = std::string(TextCaption(which)) + ": 1 تا " +
-                            std::to_string(MaxTextLength(which)) + " نويسه، يکتا";
+  if (IsMark(which))
+    hint = std::string(TextCaption(which)) + ": 1 تا " + std::to_string(MaxTextLength(which)) +
+           " نويسه، يکتا";
   return hint;
 }
 

@@ -1,11 +1,11 @@
 #include "windows/suggestions_window.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QTableWidget>
 #include <functional>
 #include <vector>

@@ -2,6 +2,8 @@
 // dialog checks the name, so the question whether to replace an existing file is asked
 // about the file that will really be replaced.
 
+#include "windows/toolkit/file_dialog.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -16,14 +18,13 @@
 #include <memory>
 
 #include "calc/joist_design.h"
+#include "file_contents.h"
 #include "project/project_file.h"
 #include "windows/project_window.h"
 #include "windows/schedule_window.h"
 #include "windows/sheet_window.h"
 #include "windows/span_table_window.h"
-#include "windows/toolkit/file_dialog.h"
 #include "windows/toolkit/form.h"
-#include "file_contents.h"
 
 namespace zelvar {
 namespace {
@@ -201,10 +202,14 @@ class FileDialogTest : public QObject {
   void AnUnsavedProjectProposesItsNameOrFloor_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
-    QTest::newRow("no name") << "" << "floor.pdf";
-    QTest::newRow("a Persian name") << "برج شمالي" << "برج شمالي.pdf";
-    QTest::newRow("a slash and a colon") << "J1/J2: طبقه 3" << "J1-J2- طبقه 3.pdf";
-    QTest::newRow("blanks only") << "   " << "floor.pdf";
+    QTest::newRow("no name") << ""
+                             << "floor.pdf";
+    QTest::newRow("a Persian name") << "برج شمالي"
+                                    << "برج شمالي.pdf";
+    QTest::newRow("a slash and a colon") << "J1/J2: طبقه 3"
+                                         << "J1-J2- طبقه 3.pdf";
+    QTest::newRow("blanks only") << "   "
+                                 << "floor.pdf";
   }
   void AnUnsavedProjectProposesItsNameOrFloor() {
     QFETCH(QString, name);
@@ -223,18 +228,27 @@ class FileDialogTest : public QObject {
   void AFileNameStemHoldsOnlyWhatAFileNameCan_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("stem");
-    QTest::newRow("plain") << "tower" << "tower";
-    QTest::newRow("every refused sign") << "a?b*c|d<e>f\"g\\h/i:j" << "a-b-c-d-e-f-g-h-i-j";
-    QTest::newRow("a tab and a line end") << "a\tb\nc" << "a-b-c";
+    QTest::newRow("plain") << "tower"
+                           << "tower";
+    QTest::newRow("every refused sign") << "a?b*c|d<e>f\"g\\h/i:j"
+                                        << "a-b-c-d-e-f-g-h-i-j";
+    QTest::newRow("a tab and a line end") << "a\tb\nc"
+                                          << "a-b-c";
     QTest::newRow("a right-to-left override") << QString::fromUtf8("J\u202E1") << "J-1";
-    QTest::newRow("runs of blanks, blanks and dots at the ends")
-        << "  .tower   block.. " << "tower block";
-    QTest::newRow("dots only") << "..." << "floor";
-    QTest::newRow("empty") << "" << "floor";
-    QTest::newRow("a Windows device") << "con" << "con-floor";
-    QTest::newRow("a Windows device with an extension") << "LPT1.txt" << "LPT1.txt-floor";
-    QTest::newRow("COM0 is no device") << "COM0" << "COM0";
-    QTest::newRow("101 characters") << QString(101, QLatin1Char('x')) << QString(100, QLatin1Char('x'));
+    QTest::newRow("runs of blanks, blanks and dots at the ends") << "  .tower   block.. "
+                                                                 << "tower block";
+    QTest::newRow("dots only") << "..."
+                               << "floor";
+    QTest::newRow("empty") << ""
+                           << "floor";
+    QTest::newRow("a Windows device") << "con"
+                                      << "con-floor";
+    QTest::newRow("a Windows device with an extension") << "LPT1.txt"
+                                                        << "LPT1.txt-floor";
+    QTest::newRow("COM0 is no device") << "COM0"
+                                       << "COM0";
+    QTest::newRow("101 characters")
+        << QString(101, QLatin1Char('x')) << QString(100, QLatin1Char('x'));
   }
   void AFileNameStemHoldsOnlyWhatAFileNameCan() {
     QFETCH(QString, name);

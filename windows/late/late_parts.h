@@ -1,9 +1,9 @@
 #pragma once
 
 // The parts of the windows that need Qt Print Support or Qt Charts: the print dialog, the print
-// preview and the span table's chart. On Linux they live in a module of their own that the program opens the
-// first time one of them is used, so that starting the program maps neither library (nor Qt
-// OpenGL, which Qt Charts pulls in). A build that links them in (the Windows build) finds them
+// preview and the span table's chart. On Linux they live in a module of their own that the program
+// opens the first time one of them is used, so that starting the program maps neither library (nor
+// Qt OpenGL, which Qt Charts pulls in). A build that links them in (the Windows build) finds them
 // at once.
 
 #include <QImage>

@@ -23,7 +23,14 @@ DialogProject& Current() {
 // than it is stored.
 bool Refused(char32_t c) {
   switch (c) {
-    case U'/': case U'\\': case U':': case U'*': case U'?': case U'"': case U'<': case U'>':
+    case U'/':
+    case U'\\':
+    case U':':
+    case U'*':
+    case U'?':
+    case U'"':
+    case U'<':
+    case U'>':
     case U'|':
       return true;
     default:
