@@ -99,8 +99,14 @@ class ProjectEditingTest : public QObject {
   // Ctrl+Tab types a tab. The boxes say what they hold.
   void TabLeavesTheNotesAndCtrlTabTypesATab() {
     ProjectWindow window(kPoint);
-    QWidget* after_tab = nullptr;
-    QWidget* after_backtab = nullptr;
+    // The names of the boxes that have the focus afterwards: the dialog is gone once
+    // EditDetails returns.
+    QString after_tab, after_backtab;
+    const auto Named = [](const QWidget* widget) {
+      return widget == nullptr ? QStringLiteral("none")
+                               : QString::fromLatin1(widget->metaObject()->className()) + " " +
+                                     widget->objectName();
+    };
     QString typed, notes_hint, name_hint;
     bool focused_after_ctrl_tab = false;
     QTimer::singleShot(0, [&] {
@@ -113,10 +119,10 @@ class ProjectEditingTest : public QObject {
       notes->setPlainText(QStringLiteral("الف"));
       notes->moveCursor(QTextCursor::End);
       QTest::keyClick(notes, Qt::Key_Tab);
-      after_tab = dialog->focusWidget();
+      after_tab = Named(dialog->focusWidget());
       notes->setFocus();
       QTest::keyClick(notes, Qt::Key_Backtab, Qt::ShiftModifier);
-      after_backtab = dialog->focusWidget();
+      after_backtab = Named(dialog->focusWidget());
       notes->setFocus();
       QTest::keyClick(notes, Qt::Key_Tab, Qt::ControlModifier);
       focused_after_ctrl_tab = dialog->focusWidget() == notes;
@@ -124,10 +130,9 @@ class ProjectEditingTest : public QObject {
       dialog->reject();
     });
     window.EditDetails();
-    QVERIFY(after_tab != nullptr);
-    QVERIFY(after_tab->objectName() != QStringLiteral("DetailNotes"));
-    QCOMPARE(after_backtab != nullptr ? after_backtab->objectName() : QString(),
-             QStringLiteral("DetailDate"));
+    QVERIFY(after_tab != QStringLiteral("none"));
+    QVERIFY(after_tab != QStringLiteral("QPlainTextEdit DetailNotes"));
+    QCOMPARE(after_backtab, QStringLiteral("QLineEdit DetailDate"));
     QVERIFY(focused_after_ctrl_tab);
     QCOMPARE(typed, QStringLiteral("الف\t"));
     QVERIFY2(notes_hint.contains(QStringLiteral("20000")), qPrintable(notes_hint));
