@@ -297,6 +297,32 @@ std::string FigureMessage(ProjectFigure which, FigureFault fault, const NumberFo
   return {};
 }
 
+std::string FigureHint(ProjectFigure which, const NumberFormat& format, std::size_t input) {
+  const std::string example = "، مانند " + Example(which, input, format);
+  std::string range;
+  // The range is read from the rule itself, so the hint and the refusal never disagree.
+  if (which == ProjectFigure::kCount) {
+    return FigureName(which, input) + ": عدد صحيح از 1 تا " + std::to_string(kMaxJoistCount);
+  }
+  if (CheckFigure(which, 0.0f, input) == FigureFault::kNotAboveZero) {
+    range = "بزرگتر از صفر";
+  } else if (CheckFigure(which, -1.0f, input) == FigureFault::kBelowZero) {
+    range = "صفر يا بيشتر";
+  } else {
+    range = "هر عدد";
+  }
+  return FigureName(which, input) + ": " + range + example;
+}
+
+std::string TextHint(ProjectText which) {
+  std::string hint =
+      std::string(TextCaption(which)) + ": تا " + std::to_string(MaxTextLength(which)) + " نويسه";
+  if (IsMark(which))
+    hint = std::string(TextCaption(which)) + ": 1 تا " + std::to_string(MaxTextLength(which)) +
+           " نويسه، يکتا";
+  return hint;
+}
+
 std::string ProjectProblem(const Project& project) {
   const NumberFormat point;
   const auto text_problem = [](ProjectText which, const std::string& text) -> std::string {

@@ -137,6 +137,18 @@ FigureRead ReadFigure(ProjectFigure which, std::string_view text, const NumberFo
 std::string FigureMessage(ProjectFigure which, FigureFault fault, const NumberFormat& format,
                           std::size_t input = 0);
 
+// An editor's hint for the box of a figure: its name with its unit, then the figures the
+// rules above take, in `format`:
+//   (kInput, span) -> "دهانه ... (m): بزرگتر از صفر، مانند 4/2"
+//   (kInput, dl)   -> "... (kg/m2): صفر يا بيشتر، مانند ..."
+//   (kCount)       -> "تعداد تيرچه: عدد صحيح از 1 تا 100000"
+// An input the rules take any finite figure for says "هر عدد".
+std::string FigureHint(ProjectFigure which, const NumberFormat& format, std::size_t input = 0);
+
+// An editor's hint for the box of a text: its caption and the most characters it holds,
+// "يادداشت تيرچه: تا 1000 نويسه" ; "علامت تيرچه: 1 تا 16 نويسه، يکتا".
+std::string TextHint(ProjectText which);
+
 // The first thing in `project` that the rules above refuse, as a Persian sentence naming
 // the joist type, the tie or the detail: "تيرچه J3: يادداشت تيرچه ..."; empty when the whole
 // project may be saved. Also refuses marks that are not trimmed, figures that are not the

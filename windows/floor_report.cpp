@@ -186,4 +186,9 @@ void PrintFloorReport(QWidget* parent, const QString& title, const Project& proj
   PrintWithDialog(parent, title, BuildReport(project, format), Header(project, date));
 }
 
+void PreviewFloorReport(QWidget* parent, const QString& title, const Project& project,
+                        const NumberFormat& format, const QDate& date) {
+  PreviewWithDialog(parent, title, BuildReport(project, format), Header(project, date));
+}
+
 }  // namespace zelvar

@@ -27,4 +27,8 @@ toolkit::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberForm
 void PrintFloorReport(QWidget* parent, const QString& title, const Project& project,
                       const NumberFormat& format, const QDate& date = QDate::currentDate());
 
+// The print preview titled `title` over `parent`, on the pages PrintFloorReport prints.
+void PreviewFloorReport(QWidget* parent, const QString& title, const Project& project,
+                        const NumberFormat& format, const QDate& date = QDate::currentDate());
+
 }  // namespace zelvar

@@ -1,5 +1,6 @@
 #include "windows/project_editing.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,9 +43,36 @@ class UndoKeysFilter : public QObject {
   }
 };
 
+// Types a tab at Ctrl+Tab into a box whose Tab moves the focus on.
+class CtrlTabTypesTab : public QObject {
+ public:
+  explicit CtrlTabTypesTab(QPlainTextEdit* box) : QObject(box), box_(box) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == box_ && event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Tab &&
+          (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        if (!box_->isReadOnly()) box_->insertPlainText(QStringLiteral("\t"));
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPlainTextEdit* box_;
+};
+
 }  // namespace
 
 void PassUndoKeysWhenIdle(QLineEdit* box) { box->installEventFilter(new UndoKeysFilter(box)); }
+
+void TabLeavesBox(QPlainTextEdit* box) {
+  box->setTabChangesFocus(true);
+  box->installEventFilter(new CtrlTabTypesTab(box));
+}
 
 QString TextRefusal(ProjectText which, const QString& text) {
   const std::string utf8 = text.toStdString();
@@ -64,6 +92,7 @@ QValidator::State ProjectTextValidator::validate(QString& text, int& /*position*
 }
 
 void RefuseInPlainText(QPlainTextEdit* box, ProjectText which, TellRefusal tell) {
+  TabLeavesBox(box);
   auto last_good = std::make_shared<QString>(box->toPlainText());
   auto cursor_at = std::make_shared<int>(box->textCursor().position());
   QObject::connect(box, &QPlainTextEdit::cursorPositionChanged, box,

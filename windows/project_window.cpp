@@ -189,6 +189,8 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
   file->addSeparator();
   connect(AddAction(file, QStringLiteral("چاپ گزارش سقف..."), QKeySequence::Print, "ActionPrint"),
           &QAction::triggered, this, [this] { PrintReport(); });
+  connect(AddAction(file, QStringLiteral("پيش نمايش چاپ"), QKeySequence(), "ActionPreview"),
+          &QAction::triggered, this, [this] { PreviewReport(); });
   connect(AddAction(file, QStringLiteral("ذخيره گزارش سقف به صورت PDF\u200F..."), QKeySequence(),
                     "ActionReportPdf"),
           &QAction::triggered, this, [this] { SaveReportPdf(); });
@@ -323,8 +325,10 @@ QString ProjectWindow::statusText() const {
 
 bool ProjectWindow::isModified() const { return !undo_->isClean(); }
 
+
 void ProjectWindow::UpdateStatus() {
   if (status_ != nullptr && undo_ != nullptr) status_->setText(statusText());
+  toolkit::SetProjectForDialogs(path_, Utf8(project_.details.name));
 }
 
 void ProjectWindow::Record(const Project& before, std::size_t type_before, const QString& name,
@@ -525,6 +529,10 @@ void ProjectWindow::PrintReport() {
   PrintFloorReport(this, QStringLiteral("چاپ گزارش سقف"), project_, format_);
 }
 
+void ProjectWindow::PreviewReport() {
+  PreviewFloorReport(this, QStringLiteral("پيش نمايش چاپ"), project_, format_);
+}
+
 void ProjectWindow::OpenSchedule() {
   const Project at_open = project_;
   ScheduleWindow window(project_, format_, this);
@@ -598,12 +606,15 @@ void ProjectWindow::EditDetails() {
     box->setObjectName(QString::fromLatin1(line.name));
     box->setValidator(new ProjectTextValidator(line.rule, tell, box));
     box->setMinimumWidth(360);
+    box->setToolTip(Utf8(TextHint(line.rule)));
     form->addRow(line.caption, box);
     boxes.push_back(box);
   }
   auto* notes = new QPlainTextEdit(Utf8(project_.details.notes), &dialog);
   notes->setObjectName(QStringLiteral("DetailNotes"));
   RefuseInPlainText(notes, ProjectText::kNotes, tell);
+  notes->setToolTip(Utf8(TextHint(ProjectText::kNotes)) +
+                    QStringLiteral("؛ Tab: کادر بعدي، Ctrl+Tab: نويسه Tab"));
   form->addRow(QStringLiteral("يادداشت ها"), notes);
   form->addRow(refusal);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

@@ -67,6 +67,8 @@ class ProjectWindow : public QMainWindow {
   bool SaveReportPdf();
   bool SaveReportPdfTo(const QString& path);
   void PrintReport();
+  // The print preview of the floor report, on the pages PrintReport prints.
+  void PreviewReport();
   void OpenSchedule();
   void EditDetails();
 

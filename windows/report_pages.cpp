@@ -185,8 +185,13 @@ toolkit::SaveOutcome SavePdf(const ReportPages& pages, const QString& header,
   });
 }
 
-void PrintWithDialog(QWidget* parent, const QString& title, const ReportPages& pages,
-                     const QString& header) {
+namespace {
+
+// Opens the print dialog (`preview` false) or the print preview over `pages`. A print into
+// a PDF file is saved as every PDF is, so a file there is never left half written and a
+// device or a named pipe there is refused.
+void PrintOrPreview(QWidget* parent, const QString& title, const ReportPages& pages,
+                    const QString& header, bool preview) {
   QString why;
   const late::Parts* parts = late::LoadParts(&why);
   if (parts == nullptr) {
@@ -194,15 +199,25 @@ void PrintWithDialog(QWidget* parent, const QString& title, const ReportPages& p
     return;
   }
   QString pdf_file;
-  const bool printed = parts->print(
-      parent, title, pages.Layout(),
-      [&](QPagedPaintDevice& printer) { pages.Paint(printer, header); }, &pdf_file);
-  // Printed into a file: saved as every PDF is, so a file there is never left half written
-  // and a device or a named pipe there is refused.
+  const auto paint = [&](QPagedPaintDevice& printer) { pages.Paint(printer, header); };
+  const bool printed = preview ? parts->preview(parent, title, pages.Layout(), paint, &pdf_file)
+                               : parts->print(parent, title, pages.Layout(), paint, &pdf_file);
   if (printed && !pdf_file.isEmpty()) {
     const toolkit::SaveOutcome saved = SavePdf(pages, header, pdf_file);
     if (!saved) QMessageBox::warning(parent, title, saved.message);
   }
+}
+
+}  // namespace
+
+void PrintWithDialog(QWidget* parent, const QString& title, const ReportPages& pages,
+                     const QString& header) {
+  PrintOrPreview(parent, title, pages, header, false);
+}
+
+void PreviewWithDialog(QWidget* parent, const QString& title, const ReportPages& pages,
+                       const QString& header) {
+  PrintOrPreview(parent, title, pages, header, true);
 }
 
 QString PageHeader(const QString& title, const QDate& date) {

@@ -115,6 +115,11 @@ toolkit::SaveOutcome SavePdf(const ReportPages& pages, const QString& header, co
 void PrintWithDialog(QWidget* parent, const QString& title, const ReportPages& pages,
                      const QString& header);
 
+// The print preview titled `title` over `parent`, showing `pages` as PrintWithDialog prints
+// them; printing from it is printing with the dialog.
+void PreviewWithDialog(QWidget* parent, const QString& title, const ReportPages& pages,
+                       const QString& header);
+
 // The header line of a page: "Zelvar 1.0.0 ، <title> ، تاريخ: 1405/10/09 (2026-12-30)".
 QString PageHeader(const QString& title, const QDate& date);
 

@@ -116,16 +116,32 @@ constexpr int kTieMarkColumn = 0;
 constexpr int kTieAreaColumn = 1;
 constexpr int kTieNoteColumn = 3;
 
+// The hint of a tie table's column, with its unit and what it takes: the rules' own words.
+QString TieColumnHint(int column, const NumberFormat& format) {
+  switch (column) {
+    case kTieMarkColumn:
+      return Utf8(TextHint(ProjectText::kTieMark));
+    case kTieAreaColumn:
+      return Utf8(FigureHint(ProjectFigure::kTieArea, format));
+    case kTieBarColumn:
+      return QStringLiteral("قطر ميلگرد (mm) از فهرست");
+    case kTieNoteColumn:
+      return Utf8(TextHint(ProjectText::kTieNote));
+  }
+  return {};
+}
+
 // The tie table's mark and note cells are edited in boxes that refuse, as the user types or
 // pastes, what a tie's mark or note may not hold.
 class TieCellDelegate : public QStyledItemDelegate {
  public:
-  TieCellDelegate(TellRefusal tell, QObject* parent)
-      : QStyledItemDelegate(parent), tell_(std::move(tell)) {}
+  TieCellDelegate(TellRefusal tell, const NumberFormat& format, QObject* parent)
+      : QStyledItemDelegate(parent), tell_(std::move(tell)), format_(format) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor != nullptr) editor->setToolTip(TieColumnHint(index.column(), format_));
     auto* box = qobject_cast<QLineEdit*>(editor);
     if (box != nullptr && (index.column() == kTieMarkColumn || index.column() == kTieNoteColumn)) {
       box->setObjectName(index.column() == kTieMarkColumn ? QStringLiteral("EditTieMark")
@@ -139,6 +155,7 @@ class TieCellDelegate : public QStyledItemDelegate {
 
  private:
   TellRefusal tell_;
+  NumberFormat format_;
 };
 
 }  // namespace
@@ -287,6 +304,19 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   const TellRefusal tell_editor = [this](const QString& message) {
     editor_note_->setText(message);
   };
+  // Every box says what it takes, in the words of the rules that refuse the rest.
+  mark_->setToolTip(Utf8(TextHint(ProjectText::kJoistMark)));
+  span_->setToolTip(Utf8(FigureHint(ProjectFigure::kInput, format_, kSpanInput)));
+  count_->setToolTip(Utf8(FigureHint(ProjectFigure::kCount, format_)));
+  main_bar_->setToolTip(QStringLiteral("قطر ميلگرد اصلي (mm) از فهرست، يا سبکترين جفت قابل قبول"));
+  extra_bar_->setToolTip(QStringLiteral("قطر ميلگرد تقويتي (mm) از فهرست"));
+  note_->setToolTip(Utf8(TextHint(ProjectText::kJoistNote)));
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (own_[i] != nullptr) {
+      own_[i]->setToolTip(Utf8(FigureHint(ProjectFigure::kInput, format_, i)) +
+                          QStringLiteral("؛ خالي: ورودي مشترک سقف"));
+    }
+  }
   mark_->setValidator(new ProjectTextValidator(ProjectText::kJoistMark, tell_editor, mark_));
   note_->setValidator(new ProjectTextValidator(ProjectText::kJoistNote, tell_editor, note_));
   layout->addWidget(editor);
@@ -313,6 +343,7 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
     QLineEdit* box = Box(floor, QStringLiteral("Floor_%1").arg(Utf8(FloorInputKey(i))));
     box->setText(Utf8(FormatSingle(project_.floor[i], format_)));
     floor_.push_back(box);
+    box->setToolTip(Utf8(FigureHint(ProjectFigure::kInput, format_, i)));
     const int row = static_cast<int>(i % 2);
     const int col = static_cast<int>(i / 2) * 2;
     floor_grid->addWidget(new QLabel(InputLabel(i), floor), row, col);
@@ -339,6 +370,9 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   }
   ties_->setColumnCount(static_cast<int>(tie_headings.size()));
   ties_->setHorizontalHeaderLabels(tie_headings);
+  for (int column = 0; column < ties_->columnCount(); ++column) {
+    ties_->horizontalHeaderItem(column)->setToolTip(TieColumnHint(column, format_));
+  }
   ties_->horizontalHeader()->setStretchLastSection(true);
   ties_->verticalHeader()->setVisible(false);
   ties_->setMaximumHeight(130);
@@ -351,7 +385,7 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   tie_column->addWidget(tie_note_);
   ties_layout->addLayout(tie_column, 1);
   ties_->setItemDelegate(new TieCellDelegate(
-      [this](const QString& message) { ShowRefusal(tie_note_, message); }, ties_));
+      [this](const QString& message) { ShowRefusal(tie_note_, message); }, format_, ties_));
   auto* tie_buttons = new QVBoxLayout;
   QPushButton* add_tie = Button(ties, "CommandAddTie", QStringLiteral("افزودن کلاف"));
   QPushButton* remove_tie = Button(ties, "CommandRemoveTie", QStringLiteral("حذف کلاف"));

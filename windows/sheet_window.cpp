@@ -346,7 +346,7 @@ class SheetWindow : public QDialog {
     });
     connect(toolkit::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
       const QString path = toolkit::ChooseFileToSave(this, "ذخيره برگه محاسبات", "PDF (*.pdf)",
-                                                     "pdf", "zelvar-sheet.pdf");
+                                                     "pdf", "-sheet");
       if (path.isEmpty()) return;
       const toolkit::SaveOutcome saved = WriteSheetPdf(last_, format_, path, heading_);
       if (!saved) html::TellCannotSave(this, saved);

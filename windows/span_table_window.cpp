@@ -218,14 +218,14 @@ class SpanTableWindow : public QDialog {
     connect(best_, &QCheckBox::toggled, this, &SpanTableWindow::Compute);
     connect(toolkit::Find<QPushButton>(this, "CommandCsv"), &QPushButton::clicked, this, [this] {
       const QString path =
-          toolkit::ChooseFileToSave(this, kTitle, "CSV (*.csv)", "csv", "zelvar-spans.csv");
+          toolkit::ChooseFileToSave(this, kTitle, "CSV (*.csv)", "csv", "-spans");
       if (path.isEmpty()) return;
       const toolkit::SaveOutcome saved = WriteCsv(path);
       if (!saved) html::TellCannotSave(this, saved);
     });
     connect(toolkit::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
       const QString path =
-          toolkit::ChooseFileToSave(this, kTitle, "PDF (*.pdf)", "pdf", "zelvar-spans.pdf");
+          toolkit::ChooseFileToSave(this, kTitle, "PDF (*.pdf)", "pdf", "-spans");
       if (path.isEmpty()) return;
       const toolkit::SaveOutcome saved = WritePdf(path);
       if (!saved) html::TellCannotSave(this, saved);

@@ -1,10 +1,13 @@
 #include "windows/suggestions_window.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
 #include <vector>
 
 #include "calc/bar_suggestions.h"
@@ -53,6 +56,30 @@ constexpr toolkit::FormSpec kForm = {
     .boxes = {},
     .lists = {},
     .buttons = kButtons,
+};
+
+// Enter (or Return) on the table takes the current row, as a double click on it does.
+class EnterChooses : public QObject {
+ public:
+  EnterChooses(QTableWidget* table, std::function<void(int row)> choose)
+      : QObject(table), table_(table), choose_(std::move(choose)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+          (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        choose_(table_->currentRow());
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QTableWidget* table_;
+  std::function<void(int row)> choose_;
 };
 
 constexpr toolkit::Place kTablePlace = {240, 1200, 11520, 5160};
@@ -120,6 +147,7 @@ class SuggestionsWindow : public QDialog {
     }
     connect(choose, &QPushButton::clicked, this, [this] { Choose(table_->currentRow()); });
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Choose(row); });
+    table_->installEventFilter(new EnterChooses(table_, [this](int row) { Choose(row); }));
     connect(toolkit::Find<QPushButton>(this, "CommandClose"), &QPushButton::clicked, this,
             &QDialog::reject);
   }

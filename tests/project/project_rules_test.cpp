@@ -10,6 +10,8 @@
 namespace zelvar {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -224,6 +226,23 @@ TEST(ProjectRulesTest, FigureMessagesNameTheInputAndWhatToType) {
               HasSubstr("سطح مقطع آرماتور طولي کلاف"));
   EXPECT_THAT(FigureMessage(ProjectFigure::kCount, FigureFault::kNotWhole, kPoint),
               HasSubstr("1 تا 100000"));
+}
+
+// An editor's hint gives the figure's name and unit, then what the rules take, with an
+// example in the display's separator.
+TEST(ProjectRulesTest, HintsSayTheUnitAndWhatIsTaken) {
+  EXPECT_EQ(FigureHint(ProjectFigure::kInput, kSlash, 4),
+            "طول دهانه تيرچه Le (m): بزرگتر از صفر، مانند 5/8");
+  EXPECT_EQ(FigureHint(ProjectFigure::kInput, kPoint, 0),
+            "بار مرده وارده بر سقف DL (kg/m2): صفر يا بيشتر، مانند 620");
+  EXPECT_THAT(FigureHint(ProjectFigure::kInput, kPoint, 1), HasSubstr("(kg/m2): صفر يا بيشتر"));
+  EXPECT_THAT(FigureHint(ProjectFigure::kInput, kPoint, 2), HasSubstr(": هر عدد، مانند "));
+  EXPECT_EQ(FigureHint(ProjectFigure::kCount, kPoint), "تعداد تيرچه: عدد صحيح از 1 تا 100000");
+  EXPECT_THAT(FigureHint(ProjectFigure::kTieArea, kSlash),
+              AllOf(HasSubstr("سطح مقطع آرماتور طولي کلاف"), EndsWith("(cm2): بزرگتر از صفر، مانند 2")));
+  EXPECT_EQ(TextHint(ProjectText::kJoistMark), "علامت تيرچه: 1 تا 16 نويسه، يکتا");
+  EXPECT_EQ(TextHint(ProjectText::kJoistNote), "يادداشت تيرچه: تا 1000 نويسه");
+  EXPECT_EQ(TextHint(ProjectText::kNotes), "يادداشت هاي پروژه: تا 20000 نويسه");
 }
 
 // What the writer refuses beyond the texts and figures the editors check one at a time.

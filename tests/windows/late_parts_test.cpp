@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
@@ -26,6 +28,7 @@
 #include "windows/project_window.h"
 #include "windows/report_pages.h"
 #include "windows/span_chart_plot.h"
+#include "pdf_text.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -150,6 +153,58 @@ class LatePartsTest : public QObject {
   }
   void aPrintIntoAFileIsSavedAsEveryPdf() {
     QFETCH(bool, pipe);
+    PrintIntoAFile(pipe, false);
+  }
+
+  // The same from the print preview's own print button.
+  void aPrintFromThePreviewIntoAFileIsSavedAsEveryPdf_data() {
+    aPrintIntoAFileIsSavedAsEveryPdf_data();
+  }
+  void aPrintFromThePreviewIntoAFileIsSavedAsEveryPdf() {
+    QFETCH(bool, pipe);
+    PrintIntoAFile(pipe, true);
+  }
+#endif
+
+  // «پيش نمايش چاپ» of the file menu previews the floor report on the pages it prints and
+  // saves: as many of them as its PDF has.
+  void thePreviewShowsThePagesThatPrint() {
+    ProjectWindow window(kPoint);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("report.pdf");
+    QVERIFY(window.SaveReportPdfTo(pdf));
+    const int pages = testing::PdfPages(pdf);
+    QVERIFY(pages >= 1);
+    QString title, count;
+    bool previewed = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      previewed = dialog->objectName() == QStringLiteral("PrintPreview");
+      title = dialog->windowTitle();
+      // The preview's tool bar shows the page count as "/ n" beside the page box.
+      for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("/ "))) count = label->text();
+      }
+      dialog->reject();
+    });
+    auto* preview = window.findChild<QAction*>(QStringLiteral("ActionPreview"));
+    QVERIFY(preview != nullptr);
+    QCOMPARE(preview->text(), QStringLiteral("پيش نمايش چاپ"));
+    preview->trigger();
+    QVERIFY(previewed);
+    QCOMPARE(title, QStringLiteral("پيش نمايش چاپ"));
+    QCOMPARE(count, QStringLiteral("/ %1").arg(pages));
+    // Ctrl+P still prints at once.
+    auto* print = window.findChild<QAction*>(QStringLiteral("ActionPrint"));
+    QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
+  }
+
+ private:
+#ifndef _WIN32
+  // Prints `pages` of two into a PDF file at a new name or a named pipe, from the print dialog
+  // or from the preview's print button, and checks what is there afterwards.
+  void PrintIntoAFile(bool pipe, bool from_preview) {
     QTemporaryDir folder;
     const QString path = folder.filePath("report.pdf");
     if (pipe) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -158,6 +213,15 @@ class LatePartsTest : public QObject {
     QTimer user;
     connect(&user, &QTimer::timeout, [&] {
       QWidget* modal = QApplication::activeModalWidget();
+      if (from_preview && modal != nullptr && modal->objectName() == "PrintPreview") {
+        for (QAction* action : modal->findChildren<QAction*>()) {
+          if (action->text() == QStringLiteral("Print")) {
+            QMetaObject::invokeMethod(action, "trigger", Qt::QueuedConnection);
+            from_preview = false;  // the print dialog comes next
+          }
+        }
+        return;
+      }
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         told = box->text();
         box->done(0);
@@ -174,7 +238,13 @@ class LatePartsTest : public QObject {
     user.start(20);
     ReportPages pages;
     pages.Add(QStringLiteral("<p>برگه آزمايشي</p>"));
-    PrintWithDialog(nullptr, QStringLiteral("چاپ آزمايشي"), pages, QStringLiteral("سرصفحه"));
+    pages.BreakPage();
+    pages.Add(QStringLiteral("<p>برگه دوم</p>"));
+    if (from_preview) {
+      PreviewWithDialog(nullptr, QStringLiteral("چاپ آزمايشي"), pages, QStringLiteral("سرصفحه"));
+    } else {
+      PrintWithDialog(nullptr, QStringLiteral("چاپ آزمايشي"), pages, QStringLiteral("سرصفحه"));
+    }
     QVERIFY(chose_file);
     QStringList entries = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System |
                                                         QDir::Hidden | QDir::NoDotAndDotDot);
@@ -187,6 +257,8 @@ class LatePartsTest : public QObject {
       QFile file(path);
       QVERIFY(file.open(QIODevice::ReadOnly));
       QVERIFY(file.readAll().startsWith("%PDF"));
+      file.close();
+      QCOMPARE(testing::PdfPages(path), 2);  // the page break kept
     }
   }
 #endif

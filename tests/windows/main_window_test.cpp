@@ -170,6 +170,43 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A bar list with the focus is framed, 2 px of its text colour all round, and loses the
+  // frame with the focus; its items, their texts and its hint stay as they are.
+  void aBarListShowsItsFocus_data() {
+    QTest::addColumn<QString>("list_name");
+    QTest::newRow("main bars") << "List1";
+    QTest::newRow("reinforcing bars") << "List2";
+  }
+  void aBarListShowsItsFocus() {
+    QFETCH(QString, list_name);
+    MainWindow window(NumberFormat{"."});
+    auto* list = testing::Require<QListWidget>(&window, list_name.toStdString().c_str());
+    const QString hint = list->toolTip();
+    const QColor text = list->palette().color(QPalette::Text);
+    // The pixels of the 2 px ring at the list's edge that are of the text's colour.
+    const auto framed = [&] {
+      const QImage image = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      int ring = 0, dark = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const bool edge = x < 2 || y < 2 || x >= image.width() - 2 || y >= image.height() - 2;
+          if (!edge) continue;
+          ++ring;
+          dark += QColor(image.pixel(x, y)) == text;
+        }
+      }
+      return dark * 10 >= ring * 9;  // all round, but for anti-aliased corners
+    };
+    QVERIFY(!framed());
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(list, &in);
+    QVERIFY(framed());
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(list, &out);
+    QVERIFY(!framed());
+    QCOMPARE(list->toolTip(), hint);
+  }
+
   void startsWithDefaults_data();
   void startsWithDefaults();
   void showsFixedTextsByteForByte();

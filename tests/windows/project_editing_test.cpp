@@ -95,6 +95,50 @@ class ProjectEditingTest : public QObject {
     QVERIFY(told.contains(QStringLiteral("يادداشت هاي پروژه نويسه کنترل جهت متن (U+2067)")));
   }
 
+  // In the project's notes Tab and Shift+Tab move on and back, as in the boxes above them;
+  // Ctrl+Tab types a tab. The boxes say what they hold.
+  void TabLeavesTheNotesAndCtrlTabTypesATab() {
+    ProjectWindow window(kPoint);
+    // The names of the boxes that have the focus afterwards: the dialog is gone once
+    // EditDetails returns.
+    QString after_tab, after_backtab;
+    const auto Named = [](const QWidget* widget) {
+      return widget == nullptr ? QStringLiteral("none")
+                               : QString::fromLatin1(widget->metaObject()->className()) + " " +
+                                     widget->objectName();
+    };
+    QString typed, notes_hint, name_hint;
+    bool focused_after_ctrl_tab = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      auto* notes = testing::Require<QPlainTextEdit>(dialog, "DetailNotes");
+      notes_hint = notes->toolTip();
+      name_hint = testing::Require<QLineEdit>(dialog, "DetailName")->toolTip();
+      notes->setFocus();
+      notes->setPlainText(QStringLiteral("الف"));
+      notes->moveCursor(QTextCursor::End);
+      QTest::keyClick(notes, Qt::Key_Tab);
+      after_tab = Named(dialog->focusWidget());
+      notes->setFocus();
+      QTest::keyClick(notes, Qt::Key_Backtab, Qt::ShiftModifier);
+      after_backtab = Named(dialog->focusWidget());
+      notes->setFocus();
+      QTest::keyClick(notes, Qt::Key_Tab, Qt::ControlModifier);
+      focused_after_ctrl_tab = dialog->focusWidget() == notes;
+      typed = notes->toPlainText();
+      dialog->reject();
+    });
+    window.EditDetails();
+    QVERIFY(after_tab != QStringLiteral("none"));
+    QVERIFY(after_tab != QStringLiteral("QPlainTextEdit DetailNotes"));
+    QCOMPARE(after_backtab, QStringLiteral("QLineEdit DetailDate"));
+    QVERIFY(focused_after_ctrl_tab);
+    QCOMPARE(typed, QStringLiteral("الف\t"));
+    QVERIFY2(notes_hint.contains(QStringLiteral("20000")), qPrintable(notes_hint));
+    QVERIFY2(name_hint.contains(QStringLiteral("1000")), qPrintable(name_hint));
+  }
+
   // The details dialog as a user meets it: pastes refused with the reason under the boxes,
   // the good texts kept; the project then saves and opens again with them.
   void DetailsTakeOnlyWhatSavesAndOpensAgain() {

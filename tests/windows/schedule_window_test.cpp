@@ -48,6 +48,55 @@ class ScheduleWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Every input of the editor says in its hint what it takes, with its unit, in the
+  // display's separator: the rules' own ranges.
+  void EveryInputHasAHintWithItsUnitAndRange_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("says");
+    QTest::newRow("mark") << "EditMark" << QStringList{"1 تا 16 نويسه"};
+    QTest::newRow("span") << "EditSpan" << QStringList{"(m)", "بزرگتر از صفر", "5/8"};
+    QTest::newRow("count") << "EditCount" << QStringList{"1 تا 100000"};
+    QTest::newRow("main bar") << "EditMainBar" << QStringList{"(mm)"};
+    QTest::newRow("reinforcing bar") << "EditExtraBar" << QStringList{"(mm)"};
+    QTest::newRow("note") << "EditNote" << QStringList{"تا 1000 نويسه"};
+    QTest::newRow("own dead load") << "Own_dl" << QStringList{"(kg/m2)", "صفر يا بيشتر", "خالي"};
+    QTest::newRow("floor live load") << "Floor_ll" << QStringList{"(kg/m2)", "صفر يا بيشتر"};
+    QTest::newRow("floor span") << "Floor_span" << QStringList{"(m)", "بزرگتر از صفر"};
+  }
+  void EveryInputHasAHintWithItsUnitAndRange() {
+    QFETCH(QString, box);
+    QFETCH(QStringList, says);
+    ScheduleWindow window(Sample(), NumberFormat{"/"}, nullptr);
+    auto* control = window.findChild<QWidget*>(box);
+    QVERIFY2(control != nullptr, qPrintable(box));
+    const QString hint = control->toolTip();
+    for (const QString& words : says) QVERIFY2(hint.contains(words), qPrintable(hint));
+  }
+
+  // No box, list or counter of the editors is left without a hint, the ties' columns too.
+  void NoInputIsWithoutAHint() {
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    for (const char* group : {"JoistEditor", "FloorEditor"}) {
+      auto* editor = window.findChild<QWidget*>(group);
+      QVERIFY(editor != nullptr);
+      for (QWidget* input : editor->findChildren<QWidget*>()) {
+        const bool is_input = qobject_cast<QLineEdit*>(input) != nullptr ||
+                              qobject_cast<QComboBox*>(input) != nullptr ||
+                              qobject_cast<QSpinBox*>(input) != nullptr;
+        // The spin box's own line box is its part, not an input of its own.
+        if (!is_input || qobject_cast<QSpinBox*>(input->parentWidget()) != nullptr) continue;
+        QVERIFY2(!input->toolTip().isEmpty(), qPrintable(input->objectName()));
+      }
+    }
+    auto* ties = window.findChild<QTableWidget*>("TieTable");
+    QVERIFY(ties != nullptr);
+    for (int column = 0; column < ties->columnCount(); ++column) {
+      QVERIFY2(!ties->horizontalHeaderItem(column)->toolTip().isEmpty(),
+               qPrintable(ties->horizontalHeaderItem(column)->text()));
+    }
+    QVERIFY(ties->horizontalHeaderItem(1)->toolTip().contains("cm2"));
+  }
+
   // The window and the command line show the same cells for the sample floor.
   void SameScheduleAsTheCommandLine() {
     ScheduleWindow window(Sample(), kPoint, nullptr);

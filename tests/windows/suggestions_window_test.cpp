@@ -27,6 +27,9 @@ namespace {
 
 enum Column { kMainBar, kReinforcingBar, kArrangement, kRequired, kProvided, kExcess };
 
+// How a pair is chosen.
+constexpr int kDoubleClick = 0, kButton = 1, kReturn = 2, kKeypadEnter = 3;
+
 NumberFormat Format(const char* separator) {
   NumberFormat format;
   format.decimal_separator = separator;
@@ -202,13 +205,15 @@ class SuggestionsWindowTest : public QObject {
   }
 
   void choosingAPairSelectsItAndRunsTheDesign_data() {
-    QTest::addColumn<bool>("double_click");
+    QTest::addColumn<int>("way");
     QTest::addColumn<int>("row");
-    QTest::newRow("double-click the first row") << true << 0;
-    QTest::newRow("click the third row, then the button") << false << 2;
+    QTest::newRow("double-click the first row") << kDoubleClick << 0;
+    QTest::newRow("click the third row, then the button") << kButton << 2;
+    QTest::newRow("arrow down to the second row, then Enter") << kReturn << 1;
+    QTest::newRow("arrow down to the third row, then the keypad's Enter") << kKeypadEnter << 2;
   }
   void choosingAPairSelectsItAndRunsTheDesign() {
-    QFETCH(bool, double_click);
+    QFETCH(int, way);
     QFETCH(int, row);
     const NumberFormat format = Format(".");
     MainWindow main(format);
@@ -220,9 +225,20 @@ class SuggestionsWindowTest : public QObject {
       QTableWidget* table = TableOf(window);
       main_bar = Cell(table, row, kMainBar);
       reinforcing_bar = Cell(table, row, kReinforcingBar);
+      if (way == kReturn || way == kKeypadEnter) {
+        // The keyboard alone: the lightest pair is current when the window opens.
+        for (int down = 0; down < row; ++down) QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentRow(), row);
+        if (way == kReturn) {
+          QTest::keyClick(table, Qt::Key_Return);
+        } else {
+          QTest::keyClick(table, Qt::Key_Enter, Qt::KeypadModifier);
+        }
+        return;
+      }
       const QRect cell = table->visualRect(table->model()->index(row, kArrangement));
       QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-      if (double_click) {
+      if (way == kDoubleClick) {
         // A double-click is a click, then a second press that the system reports as double.
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
       } else {

@@ -1,9 +1,9 @@
 #pragma once
 
-// The parts of the windows that need Qt Print Support or Qt Charts: the print dialog and the
-// span table's chart. On Linux they live in a module of their own that the program opens the
-// first time one of them is used, so that starting the program maps neither library (nor Qt
-// OpenGL, which Qt Charts pulls in). A build that links them in (the Windows build) finds them
+// The parts of the windows that need Qt Print Support or Qt Charts: the print dialog, the print
+// preview and the span table's chart. On Linux they live in a module of their own that the program
+// opens the first time one of them is used, so that starting the program maps neither library (nor
+// Qt OpenGL, which Qt Charts pulls in). A build that links them in (the Windows build) finds them
 // at once.
 
 #include <QImage>
@@ -33,6 +33,13 @@ struct Parts {
   bool (*print)(QWidget* parent, const QString& title, const QPageLayout& pages,
                 const std::function<void(QPagedPaintDevice&)>& paint, QString* pdf_file);
 
+  // The print preview titled `title` over `parent`: `paint` draws the pages, set to `pages`,
+  // for the preview and again on the printer when the user prints from it. True when the
+  // user printed. A print into a PDF file is not drawn, its name put in `*pdf_file`, as
+  // `print` does.
+  bool (*preview)(QWidget* parent, const QString& title, const QPageLayout& pages,
+                  const std::function<void(QPagedPaintDevice&)>& paint, QString* pdf_file);
+
   // A chart view (a QChartView) on `parent`; null in a build without Qt Charts.
   QWidget* (*new_chart_view)(QWidget* parent);
   // The chart of `view` replaced by one of `plot`.
@@ -43,7 +50,7 @@ struct Parts {
 };
 
 // The layout of Parts above; changed whenever Parts changes.
-inline constexpr int kPartsLayout = 2;
+inline constexpr int kPartsLayout = 3;
 
 // The parts, opened on the first call and kept; null when they cannot be opened, with
 // `error` (when given) saying why, in Persian, with the module's path.

@@ -1,11 +1,12 @@
-// The print dialog and the span chart: the only code of the windows that calls Qt Print
-// Support and Qt Charts.
+// The print dialog, the print preview and the span chart: the only code of the windows that calls
+// Qt Print Support and Qt Charts.
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QWidget>
 
@@ -42,6 +43,31 @@ bool Print(QWidget* parent, const QString& title, const QPageLayout& pages,
   printer.setPageLayout(pages);
   paint(printer);
   return true;
+}
+
+bool Preview(QWidget* parent, const QString& title, const QPageLayout& pages,
+             const std::function<void(QPagedPaintDevice&)>& paint, QString* pdf_file) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(pages);
+  QPrintPreviewDialog dialog(&printer, parent);
+  dialog.setObjectName(QStringLiteral("PrintPreview"));
+  dialog.setWindowTitle(title);
+  bool printed = false;
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* on) {
+    // The preview draws with the printer's file name empty; a name there means
+    // the user printed into a file, which is saved as every PDF is, never by
+    // the printer over whatever is at the name.
+    if (on->outputFormat() == QPrinter::PdfFormat && !on->outputFileName().isEmpty()) {
+      *pdf_file = on->outputFileName();
+      on->setOutputFileName(QString());
+      printed = true;
+      return;
+    }
+    paint(*on);
+  });
+  // The print button of the preview ends the dialog accepted once it has printed.
+  if (dialog.exec() == QDialog::Accepted) printed = true;
+  return printed;
 }
 
 #if ZELVAR_CHARTS
@@ -146,7 +172,8 @@ QImage ChartImage(const SpanChartPlot&, QSize, double) { return {}; }
 
 #endif
 
-constexpr Parts kParts = {kVersion, kPartsLayout, Print, NewChartView, ShowChart, ChartImage};
+constexpr Parts kParts = {kVersion,     kPartsLayout, Print,     Preview,
+                          NewChartView, ShowChart,    ChartImage};
 
 }  // namespace
 }  // namespace zelvar::late

@@ -16,7 +16,9 @@
 #include <QMargins>
 #include <QResizeEvent>
 #include <QPaintEvent>
+#include <QEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -418,6 +420,57 @@ void MakeBox(const BoxSpec& spec, QWidget* form) {
   box->setCursorPosition(0);
 }
 
+// A 2 px frame of the list's text colour just inside a list's edge while the list has the
+// focus, as a flat button shows its focus: the style's own focus mark on a list is a dotted
+// line around the current row, which is hard to see on the window's colours. It lies over
+// the list without taking a click, so the list looks and works as before.
+class ListFocusFrame : public QWidget {
+ public:
+  explicit ListFocusFrame(QListWidget* list) : QWidget(list), list_(list) {
+    setObjectName(list->objectName() + QStringLiteral("FocusFrame"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(list->rect());
+    list->installEventFilter(this);
+    setVisible(false);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == list_) {
+      switch (event->type()) {
+        case QEvent::FocusIn:
+          setGeometry(list_->rect());
+          raise();
+          show();
+          break;
+        case QEvent::FocusOut:
+          hide();
+          break;
+        case QEvent::Resize:
+          setGeometry(list_->rect());
+          break;
+        default:
+          break;
+      }
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QPen pen(list_->palette().color(QPalette::Text));
+    pen.setWidth(2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+
+ private:
+  QListWidget* list_;
+};
+
 void MakeList(const ListSpec& spec, QWidget* form) {
   auto* list = new QListWidget(form);
   PlaceControl(list, spec.name, spec.place);
@@ -437,6 +490,7 @@ void MakeList(const ListSpec& spec, QWidget* form) {
   if (!spec.hint.empty()) list->setToolTip(Utf8(spec.hint));
   list->setCurrentRow(-1);
   list->clearSelection();
+  new ListFocusFrame(list);
 }
 
 // A flat button in its window's colours: its face, a 1 px edge a darker shade of the face,

@@ -10,12 +10,13 @@
 // suggestions-window.png, each opened by its button; the project window, its menus, the
 // sheet of its joist type J2 (sheet-window-project.png), the schedule, and the schedule with an
 // edit under way (schedule-window-edited.png), the edit menu after a span typed
-// (edit-menu.png), a Persian
-// save dialog (file-dialog-persian.png), the main window after a run that ended early
+// (edit-menu.png), a Persian save dialog (file-dialog-persian.png), the print preview of the
+// floor report (print-preview.png), the main window after a run that ended early
 // (main-window-failed-run.png), and last after an input typed once a run completed
 // (main-window-edited.png). Numbers are written with "." whatever the machine's regional
 // settings.
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -143,6 +144,25 @@ int main(int argc, char* argv[]) {
     menu->popup(project.mapToGlobal(project.menuBar()->geometry().bottomRight()));
     saved &= Save(menu, folder, QStringLiteral("project-menu.png"));
     menu->hide();
+  }
+  // The print preview of the floor report, from the file menu.
+  if (auto* preview = project.findChild<QAction*>(QStringLiteral("ActionPreview"))) {
+    bool previewed = false;
+    QTimer::singleShot(0, &project, [&saved, &previewed, &folder] {
+      auto* opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (opened == nullptr) return;
+      opened->resize(900, 680);
+      // The pages are drawn once the preview is laid out: let them arrive.
+      for (int i = 0; i < 30; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+      }
+      previewed = true;
+      saved &= Save(opened, folder, QStringLiteral("print-preview.png"));
+      opened->reject();
+    });
+    preview->trigger();
+    saved &= previewed;
   }
   zelvar::ScheduleWindow schedule(project.project(), format, &project);
   saved &= Save(&schedule, folder, QStringLiteral("schedule-window.png"));
