@@ -22,6 +22,9 @@
 #include "cli/report.h"
 #include "cli/table_report.h"
 #include "cli/terminal_output.h"
+#if ZELVAR_XLSX
+#include "workbook/floor_workbook.h"
+#endif
 
 namespace zelvar {
 namespace {
@@ -122,6 +125,12 @@ std::string HelpText() {
       "window does and prints the floor schedule: mark, span, count, own inputs, bars, As,\n"
       "provided steel, weight per metre of the bottom bars, verdict and failing checks.\n"
       "  --csv         UTF-8 CSV with one header row of column keys\n"
+#if ZELVAR_XLSX
+      "  --xlsx=OUT    also save the schedule and the ties as a workbook (.xlsx) whose\n"
+      "                figures are numbers; written to a temporary file beside OUT and\n"
+      "                renamed over it when complete; a device, pipe, socket, folder or\n"
+      "                read-only file at OUT is refused and left as it is (status 3)\n"
+#endif
       "  exit status 0 when every type completed, 1 when any ended early, 2 when the file\n"
       "  cannot be read (the reason is printed) or is not a regular file (a named pipe or a\n"
       "  device is refused before it is opened)\n";
@@ -253,7 +262,7 @@ std::vector<std::string> ArgumentsForParser(std::span<const std::string> args) {
 // The options that take a value, besides the inputs of the main window.
 constexpr std::string_view kOtherValueOptions[] = {
     "--main",      "--extra",   "--decimal", "--area",     "--span-from",
-    "--span-to",   "--span-step", "--project", "--engineer", "--mark"};
+    "--span-to",   "--span-step", "--project", "--engineer", "--mark", "--xlsx"};
 constexpr std::string_view kFlagOptions[] = {"--json", "--csv", "--checks", "--best",
                                              "--help", "-h",    "--version"};
 
@@ -475,6 +484,7 @@ struct ProjectCommand {
   CommonOptions common;
   std::string path;
   bool csv = false;
+  std::string workbook;  // --xlsx: where the workbook is saved
 
   void AddTo(CLI::App& app) {
     command = app.add_subcommand("project", "design every joist type of a project file");
@@ -482,6 +492,9 @@ struct ProjectCommand {
     common.AddTo(*command);
     CLI::Option* csv_option = command->add_flag("--csv", csv, "print CSV");
     csv_option->excludes(command->get_option("--json"));
+#if ZELVAR_XLSX
+    command->add_option("--xlsx", workbook, "also save the schedule as a workbook (.xlsx)");
+#endif
   }
 
   int Run(std::string& out, std::string& err) const {
@@ -492,6 +505,15 @@ struct ProjectCommand {
       return kExitUsage;
     }
     const std::vector<ScheduleRow> rows = FloorSchedule(*read.project, format);
+#if ZELVAR_XLSX
+    if (!workbook.empty()) {
+      const std::string why = SaveFloorWorkbook(workbook, *read.project, rows, format);
+      if (!why.empty()) {
+        err += "zelvar-cli: " + why + "\n";
+        return kExitOutputFailed;
+      }
+    }
+#endif
     if (csv) {
       out += cli::ScheduleCsv(*read.project, rows, format);
     } else if (common.json) {
