@@ -16,6 +16,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <locale.h>
 #include <unistd.h>
 #endif
 
@@ -241,6 +242,35 @@ bool IsWritable(const fs::path& path) {
 #endif
 }
 
+// libxlsxwriter as Debian builds it writes each number with the C library's printf, in the
+// thread's C locale: under a comma locale (which a Qt program takes from the session) the
+// sheet would hold "2,7632", which no spreadsheet reads. The numbers are written in the "C"
+// locale while a workbook is made, on this thread only.
+class PlainNumbers {
+ public:
+#ifndef _WIN32
+  PlainNumbers() : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0))) {
+    if (c_ != static_cast<locale_t>(0)) earlier_ = uselocale(c_);
+  }
+  ~PlainNumbers() {
+    if (c_ == static_cast<locale_t>(0)) return;
+    uselocale(earlier_);
+    freelocale(c_);
+  }
+#else
+  // The Windows build's libxlsxwriter writes numbers with its own locale-free conversion.
+  PlainNumbers() {}
+#endif
+  PlainNumbers(const PlainNumbers&) = delete;
+  PlainNumbers& operator=(const PlainNumbers&) = delete;
+
+ private:
+#ifndef _WIN32
+  locale_t c_;
+  locale_t earlier_ = static_cast<locale_t>(0);
+#endif
+};
+
 }  // namespace
 
 WorkbookNumber WorkbookNumberOf(const TableCell& cell, const NumberFormat& format) {
@@ -270,6 +300,7 @@ WorkbookNumber WorkbookNumberOf(const TableCell& cell, const NumberFormat& forma
 
 std::string WriteWorkbook(const std::string& path, const std::vector<WorkbookSheet>& sheets,
                           const NumberFormat& format) {
+  const PlainNumbers plain_numbers;
   lxw_workbook* book = workbook_new(path.c_str());
   if (book == nullptr) return WhyNotWritten(LXW_ERROR_MEMORY_MALLOC_FAILED);
   Formats formats(book);
