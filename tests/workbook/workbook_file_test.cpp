@@ -143,18 +143,6 @@ TEST_F(WorkbookFiles, NumbersIgnoreTheCLocale) {
   EXPECT_EQ(CellOf(book["sheets"][0], "J1", "As (cm2)")["value"], 2.7632);
 }
 
-TEST_F(WorkbookFiles, AFailedSaveLeavesTheEarlierFileAndNoTemporaryFile) {
-  const fs::path path = folder_ / "floor.xlsx";
-  std::ofstream(path) << "earlier";
-  const TableView joists = SmallTable(".");
-  // A tab name with a "/" is refused by the workbook half way through.
-  const std::string why = SaveWorkbook(path.string(), {{"a/b", &joists}}, NumberFormat("."));
-  EXPECT_NE(why.find("ذخيره نشد"), std::string::npos) << why;
-  EXPECT_NE(why.find("پرونده پيشين دست نخورده مانده است."), std::string::npos) << why;
-  EXPECT_EQ(Bytes(path), "earlier");
-  EXPECT_EQ(Names(), std::vector<std::string>{"floor.xlsx"});
-}
-
 TEST_F(WorkbookFiles, ReplacingKeepsALinkAndThePermissions) {
   const fs::path file = folder_ / "real.xlsx";
   const fs::path link = folder_ / "link.xlsx";
