@@ -17,6 +17,7 @@
 #include "calc/version.h"
 #include "project/floor_schedule.h"
 #include "project/project_file.h"
+#include "project/project_rules.h"
 #include "cli/json_report.h"
 #include "cli/project_report.h"
 #include "cli/report.h"
@@ -595,7 +596,9 @@ std::string PrintHelpText() {
       "A4 PDF, as the windows print them, without opening a window. The options are zelvar-cli's\n"
       "(see zelvar-cli --help): each INPUT is a text read as if typed into its box.\n"
       "\nsheet: the sheet of the design zelvar-cli design would report, with the two sketches;\n"
-      "  --project=TEXT --engineer=TEXT --mark=TEXT   the sheet's heading (joist mark: J1)\n"
+      "  --project=TEXT --engineer=TEXT --mark=TEXT   the sheet's heading (joist mark: J1);\n"
+      "  each holds what a project's name, engineer or mark may hold (1000 characters, a mark\n"
+      "  16; no control or direction characters), or it is a usage error\n"
       "table: the span table zelvar-cli table would report (--best: the lightest suiting\n"
       "  pair at each span), its chart and its rows.\n"
       "project: the floor report of the project file FILE (.zelvar): a cover with the\n"
@@ -610,6 +613,25 @@ std::string PrintHelpText() {
       "early (the PDF then says why), 2 usage error, 3 the PDF or standard output could not\n"
       "be written in full (the reason on standard error).\n";
   return text;
+}
+
+// The sheet's heading holds what a project's name, its engineer and a joist mark may hold, so
+// a sheet printed from here reads as one printed from the program's window: a name of 5000
+// characters would cover the page's foot, a control character would print as nothing. An
+// empty heading text is no heading and is left out.
+void CheckHeading(PrintRequest& request) {
+  const struct {
+    ProjectText which;
+    std::string* text;
+  } heading[] = {{ProjectText::kName, &request.project},
+                 {ProjectText::kEngineer, &request.engineer},
+                 {ProjectText::kJoistMark, &request.mark}};
+  for (const auto& [which, text] : heading) {
+    if (IsMark(which)) *text = TrimmedMark(*text);
+    if (text->empty()) continue;
+    const TextCheck check = CheckText(which, *text);
+    if (!check.ok()) throw BadArgument{TextMessage(which, check, *text)};
+  }
 }
 
 int ParsePrint(std::span<const std::string> args, PrintRequest& request, std::string& out,
@@ -651,6 +673,7 @@ int ParsePrint(std::span<const std::string> args, PrintRequest& request, std::st
       request.output = sheet_output;
       request.format = sheet_common.Format();
       request.fields = design.Fields(request.format);
+      CheckHeading(request);
     } else {
       request.document = PrintRequest::Document::kTable;
       request.output = table_output;

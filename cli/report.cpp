@@ -165,7 +165,31 @@ std::string Header(std::string_view command, const NumberFormat& format) {
          ", decimal separator " + Quoted(format.decimal_separator) + "\n\n";
 }
 
-std::string Columns(const std::vector<std::vector<std::string>>& rows) {
+std::string OneLine(std::string_view cell) {
+  std::string line;
+  line.reserve(cell.size());
+  for (std::size_t i = 0; i < cell.size(); ++i) {
+    const char c = cell[i];
+    if (c == '\r' && i + 1 < cell.size() && cell[i + 1] == '\n') continue;  // CR LF: one
+    if (c == '\n' || c == '\r' || c == '\t') {
+      line += ' ';
+    } else if (cell.substr(i, 3) == "\u2028" || cell.substr(i, 3) == "\u2029") {
+      line += ' ';
+      i += 2;
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
+std::string Columns(const std::vector<std::vector<std::string>>& cells) {
+  std::vector<std::vector<std::string>> rows;
+  rows.reserve(cells.size());
+  for (const std::vector<std::string>& row : cells) {
+    std::vector<std::string>& line = rows.emplace_back();
+    for (const std::string& cell : row) line.push_back(OneLine(cell));
+  }
   std::vector<std::size_t> widths;
   for (const std::vector<std::string>& row : rows) {
     if (widths.size() < row.size()) widths.resize(row.size(), 0);

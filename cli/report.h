@@ -37,8 +37,12 @@ std::string SuggestReport(const JoistFields& base, const BarSuggestions& found,
 // their heading, leaving out the box named `skip` ("Text5" in a span table).
 std::string InputsSection(const JoistFields& fields, bool lists, std::string_view skip = {});
 
+// A cell on one line: each line end (LF, CR, CR LF, U+2028, U+2029) and tab becomes one
+// blank, so a note of several lines keeps its table's columns. "a\r\nb\tc" -> "a b c"
+std::string OneLine(std::string_view cell);
+
 // Plain columns: each as wide as its widest cell, two blanks between, no blanks at the ends
-// of the lines. The first row is the header.
+// of the lines, every cell on one line (OneLine). The first row is the header.
 std::string Columns(const std::vector<std::vector<std::string>>& rows);
 
 // The first line of a report: the window's heading, the command and the decimal separator.

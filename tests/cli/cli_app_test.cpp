@@ -188,6 +188,38 @@ TEST(RunCli, AppendsToTheGivenStrings) {
   EXPECT_EQ(err, "earlier\n");
 }
 
+// The sheet's heading takes what a project's name, engineer and joist mark may hold; a
+// heading that would not fit a project is a usage error, and a mark is held trimmed.
+TEST(ParsePrintArguments, SheetHeadingHoldsWhatAProjectMayHold) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> heading;
+    int status;
+  };
+  const std::string long_name(1001, 'x');
+  const Row rows[] = {
+      {"a name of 1000 characters", {"--project=" + std::string(1000, 'x')}, 0},
+      {"a name of 1001 characters", {"--project=" + long_name}, 2},
+      {"an escape in the mark", {"--mark=J\x1B" "1"}, 2},
+      {"a direction override in the engineer", {"--engineer=\u202E" "E"}, 2},
+      {"a mark of 17 characters", {"--mark=J2345678901234567"}, 2},
+      {"no heading at all", {}, 0},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> args = {"sheet", "s.pdf", "--main=10", "--extra=8"};
+    args.insert(args.end(), row.heading.begin(), row.heading.end());
+    PrintRequest request;
+    std::string out, err;
+    EXPECT_EQ(ParsePrintArguments(args, request, out, err), row.status) << row.name << err;
+  }
+  PrintRequest request;
+  std::string out, err;
+  const std::vector<std::string> args = {"sheet", "s.pdf", "--main=10", "--extra=8",
+                                         "--mark= J1 "};
+  ASSERT_EQ(ParsePrintArguments(args, request, out, err), 0) << err;
+  EXPECT_EQ(request.mark, "J1");
+}
+
 TEST(TextLayout, DisplayWidth) {
   struct Case {
     const char* text;

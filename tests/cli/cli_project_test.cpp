@@ -183,6 +183,20 @@ TEST(CliProject, TextAndCsvHoldTheTiesAndGuardFormulas) {
   EXPECT_NE(j2_line.find(",—,—,"), std::string::npos) << j2_line;
 }
 
+// A note of several lines keeps the text report's columns: each line end and tab is one
+// blank there, while the CSV and the JSON keep the note as it is.
+TEST(CliProject, TextReportKeepsEachNoteOnItsLine) {
+  const ProjectFile floor(Project(
+      R"({"mark": "J1", "span": 4.2, "count": 1, "bars": {"main": 12, "extra": 8}}],
+  "ties": [{"mark": "K1", "area": 2, "note": "وسط\ndehane\r\nJ1\tJ2"})"));
+  const ProcessResult text = Cli({"project", floor.path(), "--decimal=."});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("وسط dehane J1 J2"), std::string::npos) << text.out;
+  EXPECT_EQ(text.out.find('\t'), std::string::npos) << text.out;
+  const json schedule = CliJson({"project", floor.path(), "--decimal=."}, 0);
+  EXPECT_EQ(schedule["ties"][0]["note"], "وسط\ndehane\r\nJ1\tJ2");
+}
+
 // A file error names the path as it is: the isolates the program holds it in would show on a
 // terminal as escapes.
 TEST(CliProject, FileErrorsShowThePathPlainly) {
