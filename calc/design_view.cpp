@@ -435,6 +435,16 @@ std::string GuardedText(const std::string& text) {
   return "'" + text;
 }
 
+// A figure of the display's format with "." for its decimal point: the program writes a
+// figure with no grouping and at most one separator, so the separator's one place is known.
+std::string PointFigure(std::string figure, const NumberFormat& shown) {
+  const std::string& separator = shown.decimal_separator;
+  if (separator.empty() || separator == ".") return figure;
+  const std::size_t at = figure.find(separator);
+  if (at != std::string::npos) figure.replace(at, separator.size(), ".");
+  return figure;
+}
+
 std::string CsvField(const std::string& raw, CellKind kind) {
   const std::string text = kind == CellKind::kText ? GuardedText(raw) : raw;
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
@@ -536,12 +546,14 @@ DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
   return view;
 }
 
-std::string Csv(const TableView& table) {
+std::string Csv(const TableView& table, const NumberFormat& shown) {
   std::string csv = CsvLine(
       table.columns, [](const TableColumn& c) { return std::pair(Str(c.title), CellKind::kText); });
   for (const TableRow& row : table.rows) {
-    csv +=
-        CsvLine(row.cells, [](const TableCell& cell) { return std::pair(cell.full, cell.kind); });
+    csv += CsvLine(row.cells, [&shown](const TableCell& cell) {
+      if (cell.kind == CellKind::kText) return std::pair(cell.full, cell.kind);
+      return std::pair(PointFigure(cell.full, shown), cell.kind);
+    });
   }
   return csv;
 }

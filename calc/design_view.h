@@ -202,13 +202,17 @@ struct TableView {
 
 // RFC 4180 CSV, UTF-8: one header row of the column titles, then each row's `full` texts;
 // every line ends in CRLF; a field holding a comma, a quote, CR or LF is quoted with its
-// quotes doubled ("," may be the decimal separator). No byte-order mark. A text cell (and a
-// title) that begins with "=", "+", "-", "@", tab or CR gets an apostrophe before it, so a
+// quotes doubled. No byte-order mark. A figure cell, whose `full` is written in `shown` (the
+// display's format), is written with "." as its decimal point whatever the display's
+// separator: a CSV is data for scripts and spreadsheets, and "5/2" would read as a date. A
+// text cell keeps its words as they are, figures in them too. A text cell (and a title)
+// that begins with "=", "+", "-", "@", tab or CR gets an apostrophe before it, so a
 // spreadsheet shows it instead of running it as a formula; a figure cell is written as it
 // is ("-3" stays a number).
-//   {"a", "b"} / {"3,5", "x\"y"} -> "a,b\r\n\"3,5\",\"x\"\"y\"\r\n"
+//   {"a", "b"} / {"3,5", "x\"y"} as text -> "a,b\r\n\"3,5\",\"x\"\"y\"\r\n"
 //   a text cell "=1+2" -> "'=1+2" ; a figure cell "-2.5" -> "-2.5"
-std::string Csv(const TableView& table);
+//   a figure cell "2/26578852920558" with "/" shown -> "2.26578852920558"
+std::string Csv(const TableView& table, const NumberFormat& shown);
 
 // The columns of the span table, as indices into TableView::columns and TableRow::cells.
 enum SpanTableColumn : std::size_t {

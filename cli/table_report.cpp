@@ -10,7 +10,7 @@
 namespace zelvar::cli {
 
 std::string SpanTableCsv(const std::vector<SpanRow>& rows, const NumberFormat& format) {
-  return Csv(ViewSpanTable(rows, format));
+  return Csv(ViewSpanTable(rows, format), format);
 }
 
 std::string SpanTableText(const JoistFields& base, const std::vector<SpanRow>& rows,

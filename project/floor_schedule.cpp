@@ -15,12 +15,16 @@ enum Column {
   kSpan,
   kCount,
   kOwnInputs,
-  kBars,
+  kBarChoice,
+  kMainBar,
+  kExtraBar,
+  kArrangement,
   kAs,
   kProvided,
   kWeight,
   kVerdict,
   kFailing,
+  kNote,
   kColumnCount,
 };
 
@@ -29,16 +33,23 @@ constexpr TableColumn kColumns[kColumnCount] = {
     {"دهانه Le (m)", "span_m"},
     {"تعداد", "count"},
     {"ورودي هاي ويژه", "own_inputs"},
-    {"ميلگرد کششي", "bars"},
+    {"انتخاب ميلگرد", "bar_choice"},
+    {"قطر ميلگرد اصلي (mm)", "main_mm"},
+    {"قطر ميلگرد تقويتي (mm)", "extra_mm"},
+    {"ميلگرد کششي", "arrangement"},
     {"As (cm2)", "As_cm2"},
     {"فولاد تامين شده (cm2)", "provided_cm2"},
     {"وزن ميلگرد پايين (kg/m)", "bottom_bars_kg_per_m"},
     {"نتيجه", "verdict"},
     {"کنترل هاي ناموفق", "failing"},
+    {"يادداشت", "note"},
 };
 
 constexpr std::string_view kListJoin = " ، ";
 constexpr std::string_view kNoFigure = "—";  // no bars shown: no area and no weight
+constexpr std::string_view kChosenBars = "انتخاب شده";
+constexpr std::string_view kLightestPassing = "سبکترين جفت قابل قبول";
+constexpr std::string_view kNoReinforcing = "لازم نيست";  // the main bars alone suffice
 
 std::string Str(std::string_view text) { return std::string(text); }
 
@@ -123,13 +134,26 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
     cells.cells[kSpan] = BoxFigureCell(FormatSingle(row.type.span, format));
     cells.cells[kCount] = BoxFigureCell(std::to_string(row.type.count));
     cells.cells[kOwnInputs] = Words(OwnInputs(row.type, format));
-    std::string bars;
-    if (row.type.bars.lightest_passing) {
-      bars = design.no_pair_passes ? "هيچ جفت ميلگردي از فهرست ها قابل قبول نيست"
-                                   : "سبکترين قابل قبول: ";
+    const BarChoice& choice = row.type.bars;
+    cells.cells[kBarChoice] = Words(Str(choice.lightest_passing ? kLightestPassing : kChosenBars));
+    if (row.bars.shown) {
+      // The bars the arrangement is made of: where the main bars alone carry the moment, no
+      // reinforcing bar is laid, whichever the list holds.
+      cells.cells[kMainBar] = BoxFigureCell(FormatWhole(row.bars.d1));
+      cells.cells[kExtraBar] = row.bars.count > 0 ? BoxFigureCell(FormatWhole(row.bars.d2))
+                                                  : Words(Str(kNoReinforcing));
+    } else if (completed) {
+      cells.cells[kMainBar] = Words(Str(kNoFigure));
+      cells.cells[kExtraBar] = Words(Str(kNoFigure));
+    } else if (!choice.lightest_passing) {
+      // A run that ended early still had the bars the engineer chose.
+      if (choice.main >= 0) cells.cells[kMainBar] = BoxFigureCell(FormatWhole(choice.main));
+      if (choice.extra >= 0) cells.cells[kExtraBar] = BoxFigureCell(FormatWhole(choice.extra));
     }
-    bars += row.bars.arrangement;
-    cells.cells[kBars] = Words(bars, design.no_pair_passes ? CellState::kFails : CellState::kPlain);
+    cells.cells[kArrangement] =
+        design.no_pair_passes && choice.lightest_passing
+            ? Words("هيچ جفت ميلگردي از فهرست ها قابل قبول نيست", CellState::kFails)
+            : Words(row.bars.arrangement);
     if (completed) {
       cells.cells[kAs] = Quantity(design.record.As, format);
       cells.cells[kAs].text = AreaText(cells.cells[kAs].text, row.bars);
@@ -158,6 +182,7 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
       cells.cells[kFailing] = Words(failing_text, failing_text.empty() ? CellState::kPlain
                                                                        : CellState::kFails);
     }
+    cells.cells[kNote] = Words(row.type.note);
     cells.failing = !row.passed;
     cells.hint = cells.cells[kFailing].text;
     view.rows.push_back(std::move(cells));
@@ -189,14 +214,14 @@ TableView ViewTies(const Project& project, const NumberFormat& format) {
 }
 
 std::string FloorScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
-  return Csv(ViewFloorSchedule(rows, format));
+  return Csv(ViewFloorSchedule(rows, format), format);
 }
 
 std::string FloorCsv(const Project& project, const std::vector<ScheduleRow>& rows,
                      const NumberFormat& format) {
   std::string csv = FloorScheduleCsv(rows, format);
   if (project.ties.empty()) return csv;
-  return csv + "\r\n" + Csv(ViewTies(project, format));
+  return csv + "\r\n" + Csv(ViewTies(project, format), format);
 }
 
 }  // namespace zelvar

@@ -35,17 +35,22 @@ ScheduleRow ScheduleRowFor(const Project& project, const JoistType& type,
 long long TotalJoistCount(const Project& project);
 
 // The schedule's columns, in reading order (right to left on the page):
-//   mark, span (m), count, own inputs, bars, As (cm2), provided steel (cm2),
-//   weight of the bottom bars per metre (kg/m), verdict, failing checks
+//   mark, span (m), count, own inputs, bar choice, main bar (mm), reinforcing bar (mm),
+//   arrangement, As (cm2), provided steel (cm2), weight of the bottom bars per metre (kg/m),
+//   verdict, failing checks, note
 // Own inputs are the type's figures apart from the floor's, by symbol: "DL = 720 ، t = 6".
-// Bars are the arrangement ("2T12 + 1T8"); for the lightest passing pair it follows
-// "سبکترين قابل قبول: ", and where no pair passes the cell says so, the provided steel and
-// the weight are "—" and the As names the bars it was computed with. Figures are to 4
-// significant digits (full digits in `full`); the verdict is "قبول", "رد" or, for a run that
-// ended early, "ناتمام" with the run's message under the failing checks.
+// The bar choice is "انتخاب شده" (the bars the type holds) or "سبکترين جفت قابل قبول"; the
+// diameters are those of the bars shown, as figures (10), the reinforcing one "لازم نيست"
+// where none of it is laid, "—" where no pair passes, and the chosen bars for a run that
+// ended early. The arrangement is "2T12 + 1T8"; where no pair passes the cell says so, the
+// provided steel and the weight are "—" and the As names the bars it was computed with.
+// Figures are to 4 significant digits (full digits in `full`); the verdict is "قبول", "رد"
+// or, for a run that ended early, "ناتمام" with the run's message under the failing checks.
+// The note is the type's own, as typed.
 TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFormat& format);
 
-// The schedule as CSV (calc's one writer): the column titles, then the full figures.
+// The schedule as CSV (calc's one writer): the column titles, then the full figures, with
+// "." for their decimal point whatever `format` shows on screen.
 std::string FloorScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format);
 
 // The floor as CSV, as the schedule window saves it and zelvar-cli project --csv prints it:

@@ -23,9 +23,20 @@ QString Heading(const QString& text) { return "<h2>" + Escaped(text) + "</h2>"; 
 // The columns' shares of the page width in per cent, in reading order: every row of a table
 // is a block of its own, and the same widths keep the columns under their headings. A figure
 // is never parted over two lines: the span holds the longest text of its box ("12.34567"),
-// the count 100000, the As, provided steel and weight a four-digit figure below 1 ("0.9917");
-// the words of the other columns wrap.
-const QList<int> kScheduleWidths = {8, 10, 9, 10, 15, 8, 8, 8, 7, 17};
+// the count 100000, the diameters 22, the arrangement "2T18 + 13T12", the As, provided
+// steel and weight a four-digit figure below 1 ("0.9917"); the words of the other columns
+// wrap.
+const QList<int> kScheduleWidths = {6, 8, 7, 8, 7, 6, 6, 11, 7, 7, 7, 5, 7, 8};
+
+// Fourteen columns share a portrait page: the schedule's cells are set smaller than the text
+// around them, with less padding, so that a word keeps whole in its column.
+QString ScheduleCell(const QString& html) {
+  return "<span style=\"font-size:7.5pt\">" + html + "</span>";
+}
+QString ScheduleTableStart() {
+  return html::TableStart().replace(QStringLiteral("cellpadding=\"4\""),
+                                    QStringLiteral("cellpadding=\"2\""));
+}
 const QList<int> kTieWidths = {15, 25, 25, 35};
 
 QString ProjectTitle(const Project& project) {
@@ -94,13 +105,15 @@ void AddSchedule(ReportPages& pages, const Project& project, const std::vector<S
   pages.Add(Heading(QStringLiteral("جدول تيرچه هاي سقف")), ReportPages::Keep::kWithNext);
   const TableView view = ViewFloorSchedule(rows, format);
   QStringList headings;
-  for (const TableColumn& column : view.columns) headings << Escaped(Utf8(column.title));
+  for (const TableColumn& column : view.columns) {
+    headings << ScheduleCell(Escaped(Utf8(column.title)));
+  }
   const int table = pages.StartTable(
-      html::TableStart() + html::RtlRow(headings, "th", QString(), kScheduleWidths) + "</table>");
+      ScheduleTableStart() + html::RtlRow(headings, "th", QString(), kScheduleWidths) + "</table>");
   for (const TableRow& row : view.rows) {
     QStringList cells;
-    for (const TableCell& cell : row.cells) cells << html::CellHtml(cell);
-    pages.Add(html::TableStart() +
+    for (const TableCell& cell : row.cells) cells << ScheduleCell(html::CellHtml(cell));
+    pages.Add(ScheduleTableStart() +
                   html::RtlRow(cells, "td", row.failing ? QString(html::kFailRowColour) : QString(),
                                kScheduleWidths) +
                   "</table>",

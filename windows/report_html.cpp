@@ -113,8 +113,11 @@ QString CellHtml(const TableCell& cell) {
   QString text;
   for (qsizetype i = 0; i < words.size(); ++i) {
     if (i > 0) {
+      // A list's Arabic comma ("DL = 720 ، t = 6") parts its items, where a line may break.
+      const QString comma(QChar(0x060C));
       const bool joined = !words[i - 1].isEmpty() && !words[i].isEmpty() &&
-                          !HasPersianLetter(words[i - 1]) && !HasPersianLetter(words[i]);
+                          !HasPersianLetter(words[i - 1]) && !HasPersianLetter(words[i]) &&
+                          words[i - 1] != comma && words[i] != comma;
       text += joined ? kNoBreakSpace : QChar(' ');
     }
     text += words[i];

@@ -1,5 +1,7 @@
 #include "windows/schedule_window.h"
 
+#include <cstdlib>
+
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
@@ -162,13 +164,24 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   table_->setItemDelegate(new OutOfDateDelegate(table_));
   table_->verticalHeader()->setVisible(false);
   table_->setWordWrap(true);
+  // Fourteen columns share the window: a heading of several words takes two lines, parted
+  // at the blank nearest its middle, so that a column is as wide as its figures need.
   QStringList headings;
   for (const TableColumn& column : ViewFloorSchedule({}, format_).columns) {
-    headings << Utf8(column.title);
+    QString title = Utf8(column.title);
+    qsizetype part = -1;
+    for (qsizetype at = title.indexOf(' '); at >= 0; at = title.indexOf(' ', at + 1)) {
+      if (part < 0 || std::abs(title.size() - 2 * at) < std::abs(title.size() - 2 * part)) {
+        part = at;
+      }
+    }
+    if (part >= 0) title[part] = '\n';
+    headings << title;
   }
   table_->setColumnCount(static_cast<int>(headings.size()));
   table_->setHorizontalHeaderLabels(headings);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setMinimumSectionSize(40);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setMinimumSize(1250, 220);
   layout->addWidget(table_, 1);

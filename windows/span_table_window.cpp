@@ -238,7 +238,7 @@ class SpanTableWindow : public QDialog {
   const std::vector<SpanRow>& rows() const { return rows_; }
 
   toolkit::SaveOutcome WriteCsv(const QString& path) const {
-    const std::string csv = Csv(view_);
+    const std::string csv = Csv(view_, format_);
     return toolkit::SaveFile(path, [&csv](QIODevice& file) {
       return file.write(csv.data(), static_cast<qint64>(csv.size())) ==
              static_cast<qint64>(csv.size());

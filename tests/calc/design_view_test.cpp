@@ -108,7 +108,7 @@ TEST(ArrangementTest, NoTableEverShowsAZeroOrNegativeCount) {
       for (SpanTableMode mode : {SpanTableMode::kChosenBars, SpanTableMode::kBestBars}) {
         if (mode == SpanTableMode::kBestBars && (main > 0 || extra > 0)) continue;
         const TableView table = ViewSpanTable(SpanTable(base, kPoint, 1, 9, 0.5, mode), kPoint);
-        const std::string csv = Csv(table);
+        const std::string csv = Csv(table, kPoint);
         EXPECT_EQ(csv.find("+ 0T"), std::string::npos) << csv;
         EXPECT_EQ(csv.find("+ -"), std::string::npos) << csv;
       }
@@ -297,7 +297,7 @@ TEST(CsvTest, Rfc4180) {
   table.columns = {{"a", "a"}, {"b", "b"}, {"c", "c"}};
   table.rows.push_back({{{"3.5", "3,5"}, {"x", "say \"hi\""}, {"", "two\nlines"}}, false, {}});
   table.rows.push_back({{{"", "plain"}, {"", ""}, {"", "cr\r"}}, false, {}});
-  EXPECT_EQ(Csv(table),
+  EXPECT_EQ(Csv(table, kPoint),
             "a,b,c\r\n"
             "\"3,5\",\"say \"\"hi\"\"\",\"two\nlines\"\r\n"
             "plain,,\"cr\r\"\r\n");
@@ -330,7 +330,7 @@ TEST(CsvTest, TextThatASpreadsheetWouldRunIsGuarded) {
     cell.full = row.full;
     cell.kind = row.kind;
     table.rows.push_back({{cell}, false, {}});
-    EXPECT_EQ(Csv(table), std::string("'-title\r\n") + row.written + "\r\n") << row.name;
+    EXPECT_EQ(Csv(table, kPoint), std::string("'-title\r\n") + row.written + "\r\n") << row.name;
   }
 }
 
@@ -340,8 +340,49 @@ TEST(CsvTest, SpanTableKeepsEveryDigit) {
   ASSERT_EQ(table.rows.size(), 1u);
   EXPECT_EQ(table.rows[0].cells[1].text, "4.542");
   EXPECT_EQ(table.rows[0].cells[1].full, "4.54160233277327");
-  const std::string csv = Csv(table);
+  const std::string csv = Csv(table, kPoint);
   EXPECT_NE(csv.find("\r\n5.8,4.54160233277327,2T10 + 6T8,"), std::string::npos) << csv;
+}
+
+// A CSV is data: its figures read the same in any spreadsheet, so they are written with "."
+// whatever separator the screen shows, while words keep theirs.
+TEST(CsvTest, FiguresAreWrittenWithAPointWhateverTheDisplaySeparator) {
+  const struct {
+    const char* name;
+    NumberFormat shown;
+    const char* full;
+    CellKind kind;
+    const char* written;
+  } rows[] = {
+      {"slash figure", NumberFormat{"/"}, "2/26578852920558", CellKind::kFigure,
+       "2.26578852920558"},
+      {"slash negative with exponent", NumberFormat{"/"}, "-1/5E-06", CellKind::kFigure,
+       "-1.5E-06"},
+      {"comma figure, unquoted", NumberFormat{","}, "5,2", CellKind::kFigure, "5.2"},
+      {"Arabic separator, two bytes", NumberFormat{"\u066B", "\u066C"}, "0\u066B785",
+       CellKind::kFigure, "0.785"},
+      {"whole figure", NumberFormat{"/"}, "620", CellKind::kFigure, "620"},
+      {"point figure", kPoint, "4.6158", CellKind::kFigure, "4.6158"},
+      {"words keep their separator", NumberFormat{"/"}, "DL = 5/2", CellKind::kText,
+       "DL = 5/2"},
+      {"words with a comma are quoted", NumberFormat{","}, "t = 5,5", CellKind::kText,
+       "\"t = 5,5\""},
+  };
+  for (const auto& row : rows) {
+    TableView table;
+    table.columns = {{"x", "x"}};
+    TableCell cell;
+    cell.full = row.full;
+    cell.kind = row.kind;
+    table.rows.push_back({{cell}, false, {}});
+    EXPECT_EQ(Csv(table, row.shown), std::string("x\r\n") + row.written + "\r\n") << row.name;
+  }
+  // A whole span table under "/": the span box "5/8" and the area's every digit.
+  const NumberFormat slash{"/"};
+  const std::string csv =
+      Csv(ViewSpanTable(SpanTable(Defaults(slash), slash, 5.8, 5.8, 1), slash), slash);
+  EXPECT_NE(csv.find("\r\n5.8,4.54160233277327,2T10 + 6T8,"), std::string::npos) << csv;
+  EXPECT_EQ(csv.find('/'), std::string::npos) << csv;
 }
 
 // Span table: the best bars ------------------------------------------------------------------

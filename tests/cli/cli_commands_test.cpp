@@ -223,20 +223,22 @@ TEST(CliTable, CsvOfTheDefaultSpans) {
   EXPECT_EQ((*rows)[5][5], "T10");
 }
 
-// A comma is a decimal separator too: the cells that hold one come back whole.
-TEST(CliTable, CsvRoundTripWithCommaSeparator) {
+// Under a comma the screen shows "5,75", but the CSV is data: its figures take a point and
+// need no quotes, while the words keep theirs.
+TEST(CliTable, CsvFiguresTakeAPointUnderACommaSeparator) {
   const ProcessResult result = Cli(
       Args({"table", "--decimal=,", "--csv", "--span-from=5,5", "--span-to=6", "--span-step=0,25"},
            kWorkedBars));
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("\"5,75\""), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find('"'), std::string::npos) << result.out;
   const auto rows = ReadCsv(result.out);
   ASSERT_TRUE(rows) << result.out;
   ASSERT_EQ(rows->size(), 4u);
-  EXPECT_EQ((*rows)[1][0], "5,5");
-  EXPECT_EQ((*rows)[2][0], "5,75");
+  EXPECT_EQ((*rows)[1][0], "5.5");
+  EXPECT_EQ((*rows)[2][0], "5.75");
   EXPECT_EQ((*rows)[3][0], "6");
-  EXPECT_EQ((*rows)[2][1].find('.'), std::string::npos);
+  EXPECT_NE((*rows)[2][1].find('.'), std::string::npos);
+  EXPECT_EQ((*rows)[2][1].find(','), std::string::npos);
   for (const std::vector<std::string>& row : *rows) EXPECT_EQ(row.size(), kHeader.size());
 }
 

@@ -105,6 +105,41 @@ TEST(CliProject, TextAndCsvShowEveryJoistType) {
   EXPECT_NE(ties.find("\r\nK1,2.3,T14,"), std::string::npos) << ties;
 }
 
+// The sample floor's CSV under "/" is data for a spreadsheet of any regional setting: every
+// figure with a point, the bar choice, both diameters, the arrangement and the note each in
+// a column of its own. By hand: J1 2T14 + 1T14 = 3.0772 + 1.5386 = 4.6158 cm2, 0.785 x 4.6158
+// = 3.623403 kg/m; J2 2T12 + 1T8 = 2.2608 + 0.5024 = 2.7632 cm2, 2.169112 kg/m; J3 2T10 + 1T8
+// = 1.57 + 0.5024 = 2.0724 cm2, 1.626834 kg/m; the tie K1 of 2.3 cm2.
+TEST(CliProject, CsvUnderASlashWritesPointsAndSeparateBarColumns) {
+  const ProcessResult csv = Cli({"project", kSample, "--csv", "--decimal=/"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const std::string header = csv.out.substr(0, csv.out.find("\r\n"));
+  EXPECT_EQ(header,
+            "علامت,دهانه Le (m),تعداد,ورودي هاي ويژه,انتخاب ميلگرد,قطر ميلگرد اصلي (mm),"
+            "قطر ميلگرد تقويتي (mm),ميلگرد کششي,As (cm2),فولاد تامين شده (cm2),"
+            "وزن ميلگرد پايين (kg/m),نتيجه,کنترل هاي ناموفق,يادداشت");
+  const struct {
+    const char* start;  // up to the As, which the run gives in full
+    const char* end;    // from the provided steel on, up to the verdict
+    const char* note;
+  } rows[] = {
+      {"J1,5.8,18,,سبکترين جفت قابل قبول,14,14,2T14 + 1T14,", ",4.6158,3.623403,", ",دهانه اصلي"},
+      {"J2,4.2,10,,انتخاب شده,12,8,2T12 + 1T8,", ",2.7632,2.169112,", ","},
+      {"J3,3.5,6,LL = 500 ، hb = 25,انتخاب شده,10,8,2T10 + 1T8,", ",2.0724,1.626834,",
+       ",پارکينگ"},
+  };
+  for (const auto& row : rows) {
+    const std::size_t at = csv.out.find(std::string("\r\n") + row.start);
+    ASSERT_NE(at, std::string::npos) << row.start << "\n" << csv.out;
+    const std::size_t end = csv.out.find("\r\n", at + 2);
+    const std::string line = csv.out.substr(at + 2, end - at - 2);
+    EXPECT_NE(line.find(row.end), std::string::npos) << line;
+    EXPECT_TRUE(line.ends_with(row.note)) << line;
+    EXPECT_EQ(line.find('/'), std::string::npos) << line;
+  }
+  EXPECT_NE(csv.out.find("\r\nK1,2.3,T14,وسط دهانه J1\r\n"), std::string::npos) << csv.out;
+}
+
 // A floor of the bars the reference found wrong, and of texts a spreadsheet would run:
 //   J1, 2T22 at 3 m: As about 1.21 is below A1 = 3.14 x 1.1^2 x 2 = 7.5988 cm2, so no
 //       reinforcing bar is shown and the steel is A1 alone: 7.599 cm2, 0.785 x 7.5988 =
@@ -141,7 +176,9 @@ TEST(CliProject, JsonFiguresAreTheBarsPrinted) {
   EXPECT_EQ(j2["cells"]["bottom_bars_kg_per_m"], "—");
   const std::string area = j2["cells"]["As_cm2"];
   EXPECT_NE(area.find(" (با ميلگرد اصلي T6 و تقويتي T6)"), std::string::npos) << area;
-  EXPECT_EQ(j2["cells"]["bars"].get<std::string>().find("T6"), std::string::npos);
+  EXPECT_EQ(j2["cells"]["arrangement"].get<std::string>().find("T6"), std::string::npos);
+  EXPECT_EQ(j2["cells"]["main_mm"], "—");
+  EXPECT_EQ(j1["cells"]["main_mm"], "22");
 
   // Figures as the boxes show them: 4.2 typed, 2T12 + 1T8 = 2.2608 + 0.5024 = 2.7632 cm2.
   EXPECT_NE(result.out.find("\"span\": 4.2,"), std::string::npos) << result.out;
@@ -171,7 +208,8 @@ TEST(CliProject, TextAndCsvHoldTheTiesAndGuardFormulas) {
 
   const ProcessResult csv = Cli({"project", floor.path(), "--csv", "--decimal=."});
   ASSERT_EQ(csv.status, 0) << csv.err;
-  EXPECT_NE(csv.out.find("\r\nJ1,3,1,,2T22,"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("\r\nJ1,3,1,,انتخاب شده,22,لازم نيست,2T22,"), std::string::npos)
+      << csv.out;
   EXPECT_NE(csv.out.find(",7.5988,5.965058,"), std::string::npos) << csv.out;
   EXPECT_NE(csv.out.find("\r\nK1,2,T12,'=1+1\r\n"), std::string::npos) << csv.out;
   EXPECT_NE(csv.out.find("\r\nK2,2.5,T14,'-x\r\n"), std::string::npos) << csv.out;
@@ -181,6 +219,7 @@ TEST(CliProject, TextAndCsvHoldTheTiesAndGuardFormulas) {
   ASSERT_NE(j2, std::string::npos) << csv.out;
   const std::string j2_line = csv.out.substr(j2 + 2, csv.out.find("\r\n", j2 + 2) - j2 - 2);
   EXPECT_NE(j2_line.find(",—,—,"), std::string::npos) << j2_line;
+  EXPECT_TRUE(j2_line.starts_with("J2,7.5,2,,سبکترين جفت قابل قبول,—,—,")) << j2_line;
 }
 
 // A note of several lines keeps the text report's columns: each line end and tab is one

@@ -34,8 +34,16 @@ namespace {
 using nlohmann::json;
 
 const NumberFormat kPoint{"."};
-constexpr std::string_view kLightestPrefix = "سبکترين قابل قبول: ";
 constexpr std::string_view kNone = "—";
+// The floor schedule's cells, as its columns stand in reading order.
+enum ScheduleCell : std::size_t {
+  kMainCell = 5,
+  kExtraCell = 6,
+  kArrangementCell = 7,
+  kAsCell = 8,
+  kProvidedCell = 9,
+  kWeightCell = 10,
+};
 
 double Number(std::string_view text) {
   double value = 0;
@@ -181,6 +189,9 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
     const json schedule = json::parse(cli::ScheduleJson(project, rows, kPoint));
     const auto csv = CsvRecords(cli::ScheduleCsv(project, rows, kPoint));
     ASSERT_GE(csv.size(), rows.size() + 1);
+    const NumberFormat slash{"/"};
+    const auto slash_csv = CsvRecords(cli::ScheduleCsv(project, FloorSchedule(project, slash), slash));
+    ASSERT_EQ(slash_csv.size(), csv.size());
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const JoistType& type = project.joists[i];
@@ -209,23 +220,23 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
         }
       }
 
-      std::string bars = cells[4].text;
-      if (bars.starts_with(kLightestPrefix)) bars.erase(0, kLightestPrefix.size());
+      const std::string& bars = cells[kArrangementCell].text;
       if (row.design.no_pair_passes) {
         ++no_pair;
         EXPECT_TRUE(joist["arrangement"].is_null());
         EXPECT_TRUE(joist["provided"].is_null());
         EXPECT_TRUE(joist["weight_per_metre"].is_null());
         EXPECT_FALSE(ArrangementArea(bars)) << bars;
-        EXPECT_EQ(cells[6].text, kNone);
-        EXPECT_EQ(cells[7].text, kNone);
-        EXPECT_EQ(record[6], kNone);
-        EXPECT_EQ(record[7], kNone);
+        EXPECT_EQ(cells[kProvidedCell].text, kNone);
+        EXPECT_EQ(cells[kWeightCell].text, kNone);
+        EXPECT_EQ(record[kProvidedCell], kNone);
+        EXPECT_EQ(record[kWeightCell], kNone);
+        EXPECT_EQ(record[kMainCell], kNone);
         // The As names the bars it was computed with, the pair the JSON gives.
         const std::string basis = "(با ميلگرد اصلي T" +
                                   std::to_string(joist["bars"]["main"].get<int>()) + " و تقويتي T" +
                                   std::to_string(joist["bars"]["extra"].get<int>()) + ")";
-        EXPECT_NE(cells[5].text.find(basis), std::string::npos) << cells[5].text;
+        EXPECT_NE(cells[kAsCell].text.find(basis), std::string::npos) << cells[kAsCell].text;
         continue;
       }
       ++shown;
@@ -234,12 +245,29 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
       EXPECT_EQ(arrangement, bars);
       ExpectArrangementFigures("JSON", arrangement, joist["provided"], joist["weight_per_metre"]);
       // The schedule's cells and the CSV: the full figures, and those for people.
-      ExpectArrangementFigures("cells", bars, Number(cells[6].full), Number(cells[7].full));
-      ExpectRounded("provided cell", cells[6].text, Number(cells[6].full));
-      ExpectRounded("weight cell", cells[7].text, Number(cells[7].full));
-      std::string csv_bars = record[4];
-      if (csv_bars.starts_with(kLightestPrefix)) csv_bars.erase(0, kLightestPrefix.size());
-      ExpectArrangementFigures("CSV", csv_bars, Number(record[6]), Number(record[7]));
+      ExpectArrangementFigures("cells", bars, Number(cells[kProvidedCell].full),
+                               Number(cells[kWeightCell].full));
+      ExpectRounded("provided cell", cells[kProvidedCell].text, Number(cells[kProvidedCell].full));
+      ExpectRounded("weight cell", cells[kWeightCell].text, Number(cells[kWeightCell].full));
+      ExpectArrangementFigures("CSV", record[kArrangementCell], Number(record[kProvidedCell]),
+                               Number(record[kWeightCell]));
+      // The diameters' columns are the bars of the arrangement, as the JSON gives them.
+      const int main = joist["bars"]["main"].get<int>();
+      const int extra = joist["bars"]["extra"].get<int>();
+      EXPECT_EQ(record[kMainCell], std::to_string(main));
+      EXPECT_TRUE(arrangement.starts_with("2T" + std::to_string(main))) << arrangement;
+      if (arrangement.find(" + ") != std::string::npos) {
+        EXPECT_EQ(record[kExtraCell], std::to_string(extra));
+        EXPECT_TRUE(arrangement.ends_with("T" + std::to_string(extra))) << arrangement;
+      } else {
+        EXPECT_EQ(record[kExtraCell], "لازم نيست");
+      }
+      // Under "/" the screen differs but the CSV's figures are the same bytes.
+      for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (cells[c].kind == CellKind::kFigure) {
+          EXPECT_EQ(slash_csv[i + 1][c], record[c]) << view.columns[c].key;
+        }
+      }
       // The type's calculation sheet.
       const DesignView sheet =
           ViewDesign(row.design.fields, row.design.outcome, row.design.record, kPoint);

@@ -182,6 +182,8 @@ class ZelvarPrintTest : public QObject {
     QVERIFY(whole.contains("2T14 +") && whole.contains("1T14"));
     QVERIFY(whole.contains("4.616"));
     QVERIFY(whole.contains("3.623"));
+    // J3's note, in the schedule's last column and nowhere else.
+    QVERIFY2(texts[1].contains("پارکينگ"), qPrintable(texts[1]));
     // The tie K1 of 2.3 cm2: sqrt(4.6 / 3.14) x 10 = 12.1, + 1 -> 13, moved up to 14.
     QVERIFY(whole.contains("K1"));
     QVERIFY(whole.contains("T14"));

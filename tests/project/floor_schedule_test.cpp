@@ -14,7 +14,22 @@ namespace {
 
 const NumberFormat kPoint{"."};
 
-enum Column { kMark, kSpan, kCount, kOwn, kBars, kAs, kProvided, kWeight, kVerdict, kFailing };
+enum Column {
+  kMark,
+  kSpan,
+  kCount,
+  kOwn,
+  kChoice,
+  kMain,
+  kExtra,
+  kBars,
+  kAs,
+  kProvided,
+  kWeight,
+  kVerdict,
+  kFailing,
+  kNote,
+};
 
 JoistType Type(const char* mark, float span, BarChoice bars) {
   JoistType type;
@@ -38,6 +53,12 @@ TEST(FloorScheduleTest, EveryRowShowsTheBarsPrintedOrNone) {
   ASSERT_EQ(view.rows.size(), 3u);
 
   const std::vector<TableCell>& j1 = view.rows[0].cells;
+  EXPECT_EQ(j1[kChoice].text, "انتخاب شده");
+  EXPECT_EQ(j1[kMain].full, "22");
+  EXPECT_EQ(j1[kMain].kind, CellKind::kFigure);
+  // No reinforcing bar is laid: the T8 chosen is no bar of this joist.
+  EXPECT_EQ(j1[kExtra].text, "لازم نيست");
+  EXPECT_EQ(j1[kExtra].kind, CellKind::kText);
   EXPECT_EQ(j1[kBars].text, "2T22");
   EXPECT_EQ(j1[kProvided].text, "7.599");
   EXPECT_EQ(j1[kProvided].full, "7.5988");
@@ -49,6 +70,9 @@ TEST(FloorScheduleTest, EveryRowShowsTheBarsPrintedOrNone) {
   EXPECT_FALSE(rows[1].bars.shown);
   EXPECT_EQ(j2[kBars].text.find("T6"), std::string::npos) << j2[kBars].text;
   EXPECT_EQ(j2[kBars].state, CellState::kFails);
+  EXPECT_EQ(j2[kChoice].text, "سبکترين جفت قابل قبول");
+  EXPECT_EQ(j2[kMain].text, "—");
+  EXPECT_EQ(j2[kExtra].text, "—");
   EXPECT_EQ(j2[kProvided].text, "—");
   EXPECT_EQ(j2[kProvided].full, "—");
   EXPECT_EQ(j2[kWeight].text, "—");
@@ -59,9 +83,47 @@ TEST(FloorScheduleTest, EveryRowShowsTheBarsPrintedOrNone) {
   EXPECT_EQ(rows[1].design.fields.List2, 0);
 
   const std::vector<TableCell>& j3 = view.rows[2].cells;
-  EXPECT_EQ(j3[kBars].text, "سبکترين قابل قبول: 2T14 + 1T14");
+  EXPECT_EQ(j3[kChoice].text, "سبکترين جفت قابل قبول");
+  EXPECT_EQ(j3[kMain].full, "14");
+  EXPECT_EQ(j3[kExtra].full, "14");
+  EXPECT_EQ(j3[kExtra].kind, CellKind::kFigure);
+  EXPECT_EQ(j3[kBars].text, "2T14 + 1T14");
   EXPECT_EQ(j3[kProvided].full, "4.6158");
   EXPECT_EQ(j3[kWeight].full, "3.623403");
+}
+
+// A run that ended early designed nothing, but the bars the engineer chose are still the
+// type's: Fy = 0 divides by zero in the least depth; a main bar not chosen ends the run at
+// once; a lightest passing type that ends early has no pair to name.
+TEST(FloorScheduleTest, ARunEndedEarlyShowsTheBarsChosen) {
+  std::size_t fy = 0;
+  while (FloorInputKey(fy) != "fy") ++fy;
+  Project project = NewProject();
+  project.joists = {Type("J1", 4, {false, 10, 8}), Type("J2", 4, {false, -1, 8}),
+                    Type("J3", 4, {true, -1, -1})};
+  project.joists[0].overrides[fy] = 0.0f;
+  project.joists[2].overrides[fy] = 0.0f;
+  const std::vector<ScheduleRow> rows = FloorSchedule(project, kPoint);
+  const TableView view = ViewFloorSchedule(rows, kPoint);
+  const struct {
+    const char* choice;
+    const char* main;
+    const char* extra;
+  } expected[] = {
+      {"انتخاب شده", "10", "8"},
+      {"انتخاب شده", "", "8"},
+      {"سبکترين جفت قابل قبول", "", ""},
+  };
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(project.joists[i].mark);
+    ASSERT_FALSE(rows[i].design.outcome.completed());
+    const std::vector<TableCell>& cells = view.rows[i].cells;
+    EXPECT_EQ(cells[kChoice].text, expected[i].choice);
+    EXPECT_EQ(cells[kMain].full, expected[i].main);
+    EXPECT_EQ(cells[kExtra].full, expected[i].extra);
+    EXPECT_EQ(cells[kBars].text, "");
+    EXPECT_EQ(cells[kVerdict].text, "ناتمام");
+  }
 }
 
 // A mark a spreadsheet would run is guarded; the figures beside it are not.
@@ -69,7 +131,31 @@ TEST(FloorScheduleTest, CsvGuardsTextsNotFigures) {
   Project project = NewProject();
   project.joists = {Type("=J1", 3, {false, 22, 8})};
   const std::string csv = FloorScheduleCsv(FloorSchedule(project, kPoint), kPoint);
-  EXPECT_NE(csv.find("\r\n'=J1,3,1,,2T22,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\n'=J1,3,1,,انتخاب شده,22,لازم نيست,2T22,"), std::string::npos) << csv;
+}
+
+// The floor's CSV under "/": every figure with a point (5.8 m, 4.6158 cm2, 3.623403 kg/m as
+// worked above, the tie's 2.3 cm2), the note in its own column as typed, then the ties.
+TEST(FloorScheduleTest, CsvFiguresTakeAPointWhateverTheScreenShows) {
+  const NumberFormat slash{"/"};
+  Project project = NewProject();
+  project.joists = {Type("J3", 5.8f, {true, -1, -1})};
+  project.joists[0].note = "محور 2/3، \"زير ديوار\"";
+  project.ties = {{"K2", 2.3f, ""}};
+  const std::vector<ScheduleRow> rows = FloorSchedule(project, slash);
+  const std::string csv = FloorCsv(project, rows, slash);
+  const std::string as = rows[0].design.fields.Text9;  // the run's box, "/" shown
+  ASSERT_NE(as.find('/'), std::string::npos) << as;
+  std::string as_point = as;
+  as_point[as.find('/')] = '.';
+  EXPECT_NE(csv.find("\r\nJ3,5.8,1,,سبکترين جفت قابل قبول,14,14,2T14 + 1T14," + as_point +
+                     ",4.6158,3.623403,"),
+            std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find(",\"محور 2/3، \"\"زير ديوار\"\"\"\r\n\r\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\nK2,2.3,T14,\r\n"), std::string::npos) << csv;
+  // On screen the separator stays.
+  EXPECT_EQ(ViewFloorSchedule(rows, slash).rows[0].cells[kSpan].text, "5/8");
 }
 
 // 2 cm2: sqrt(4 / 3.14) x 10 = 11.29 mm, + 1 and down: T12; 2.3: 12.10 + 1 = 13, not

@@ -66,7 +66,10 @@ class ScheduleWindowTest : public QObject {
       }
     }
     QCOMPARE(Cell(window, 0, 0), QStringLiteral("J1"));
-    QCOMPARE(Cell(window, 0, 4), QStringLiteral("سبکترين قابل قبول: 2T14 + 1T14"));
+    QCOMPARE(Cell(window, 0, 4), QStringLiteral("سبکترين جفت قابل قبول"));
+    QCOMPARE(Cell(window, 0, 5), QStringLiteral("14"));
+    QCOMPARE(Cell(window, 0, 6), QStringLiteral("14"));
+    QCOMPARE(Cell(window, 0, 7), QStringLiteral("2T14 + 1T14"));
   }
 
   // The rows the reference found wrong, and the ties, as the command line shows them:
@@ -99,12 +102,15 @@ class ScheduleWindowTest : public QObject {
         QCOMPARE(Cell(window, row, column), QString::fromStdString(cells[key].get<std::string>()));
       }
     }
-    QCOMPARE(Cell(window, 0, 4), QStringLiteral("2T22"));
-    QCOMPARE(Cell(window, 0, 6), QStringLiteral("7.599"));
-    QCOMPARE(Cell(window, 0, 7), QStringLiteral("5.965"));
-    QCOMPARE(Cell(window, 1, 5), QStringLiteral("7.789 (با ميلگرد اصلي T6 و تقويتي T6)"));
-    QCOMPARE(Cell(window, 1, 6), QStringLiteral("—"));
-    QCOMPARE(Cell(window, 1, 7), QStringLiteral("—"));
+    QCOMPARE(Cell(window, 0, 4), QStringLiteral("انتخاب شده"));
+    QCOMPARE(Cell(window, 0, 5), QStringLiteral("22"));
+    QCOMPARE(Cell(window, 0, 6), QStringLiteral("لازم نيست"));
+    QCOMPARE(Cell(window, 0, 7), QStringLiteral("2T22"));
+    QCOMPARE(Cell(window, 0, 9), QStringLiteral("7.599"));
+    QCOMPARE(Cell(window, 0, 10), QStringLiteral("5.965"));
+    QCOMPARE(Cell(window, 1, 8), QStringLiteral("7.789 (با ميلگرد اصلي T6 و تقويتي T6)"));
+    QCOMPARE(Cell(window, 1, 9), QStringLiteral("—"));
+    QCOMPARE(Cell(window, 1, 10), QStringLiteral("—"));
 
     auto* ties = window.findChild<QTableWidget*>(QStringLiteral("TieTable"));
     QCOMPARE(ties->rowCount(), 1);
@@ -160,15 +166,15 @@ class ScheduleWindowTest : public QObject {
   void EditingARowDesignsItAgain() {
     ScheduleWindow window(Sample(), kPoint, nullptr);
     window.SelectRow(1);
-    QCOMPARE(Cell(window, 1, 8), QStringLiteral("قبول"));
+    QCOMPARE(Cell(window, 1, 11), QStringLiteral("قبول"));
     auto* span = window.findChild<QLineEdit*>(QStringLiteral("EditSpan"));
     span->setText(QStringLiteral("7.5"));
     emit span->editingFinished();
     QCOMPARE(window.project().joists[1].span, 7.5f);
     QCOMPARE(Cell(window, 1, 1), QStringLiteral("7.5"));
-    QCOMPARE(Cell(window, 1, 8), QStringLiteral("رد"));
-    QVERIFY(Cell(window, 1, 9).contains(QString::fromUtf8(CheckCaption(CheckId::kLeastDepth).data())));
-    QVERIFY(Cell(window, 1, 9).contains(QString::fromUtf8(CheckCaption(CheckId::kUpperSteel).data())));
+    QCOMPARE(Cell(window, 1, 11), QStringLiteral("رد"));
+    QVERIFY(Cell(window, 1, 12).contains(QString::fromUtf8(CheckCaption(CheckId::kLeastDepth).data())));
+    QVERIFY(Cell(window, 1, 12).contains(QString::fromUtf8(CheckCaption(CheckId::kUpperSteel).data())));
     // An own input: the dead load of J2 alone.
     auto* dead = window.findChild<QLineEdit*>(QStringLiteral("Own_dl"));
     dead->setText(QStringLiteral("720"));
@@ -316,13 +322,13 @@ class ScheduleWindowTest : public QObject {
       return true;
     };
     QVERIFY(dimmed({false, false, false}));
-    const QString verdict = Cell(window, 1, 8);
+    const QString verdict = Cell(window, 1, 11);
 
     auto* span = window.findChild<QLineEdit*>(QStringLiteral("EditSpan"));
     span->selectAll();
     QTest::keyClicks(span, QStringLiteral("7.5"));
     QVERIFY(dimmed({false, true, false}));
-    QCOMPARE(Cell(window, 1, 8), verdict);  // the row's texts stay as they were
+    QCOMPARE(Cell(window, 1, 11), verdict);  // the row's texts stay as they were
     emit span->editingFinished();
     QVERIFY(dimmed({false, false, false}));
     QCOMPARE(Cell(window, 1, 1), QStringLiteral("7.5"));

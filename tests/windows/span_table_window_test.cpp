@@ -327,16 +327,17 @@ class SpanTableWindowTest : public QObject {
       for (int column : {kArrangement, kFailures, kShear, kBarC, kBarE}) {
         QCOMPARE(rows[row + 1][column], Cell(table, row, column));
       }
-      QCOMPARE(rows[row + 1][kSpan], Cell(table, row, kSpan));  // spans are short already
+      // Spans are short already; the CSV writes them with a point whatever the window shows.
+      QCOMPARE(rows[row + 1][kSpan], Cell(table, row, kSpan).replace(separator, "."));
     }
-    // With a comma for separator the areas are quoted, and still read back whole.
+    // The figures are data: a point, whatever the separator, and every digit.
     Compute(window.get(), "5" + separator + "8", "5" + separator + "8", "1");
     QVERIFY(WriteSpanTableCsv(window.get(), path));
     QFile again(path);
     QVERIFY(again.open(QIODevice::ReadOnly));
     const std::vector<QStringList> worked = ReadCsv(QString::fromUtf8(again.readAll()));
     QCOMPARE(int(worked.size()), 2);
-    QCOMPARE(worked[1][kArea], "4" + separator + "54160233277327");
+    QCOMPARE(worked[1][kArea], QStringLiteral("4.54160233277327"));
   }
 
   void theCsvCannotBeWrittenIntoNoFolder() {
