@@ -73,6 +73,11 @@ Project NewProject() {
   return project;
 }
 
+bool HoldsOnlyThePlaceholder(const Project& project) {
+  if (project.joists.size() != 1) return false;
+  return project.joists.front() == NewProject().joists.front();
+}
+
 float BoxFigure(float value) {
   const NumberFormat format;
   const ParsedSingle parsed = ParseSingle(FormatSingle(value, format), format);

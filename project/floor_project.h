@@ -99,6 +99,11 @@ inline constexpr std::size_t kMaxNotesLength = 20000;   // characters of the pro
 // with no bars chosen, so the main window shows exactly its start-up state.
 Project NewProject();
 
+// Whether `project` still holds only the joist type NewProject starts with, untouched: a
+// placeholder that joist types imported from a CSV take the place of, so an import of J1...
+// into a fresh project does not clash with it.
+bool HoldsOnlyThePlaceholder(const Project& project);
+
 // The figure a box shows and the run reads back for `value`: ParseSingle(FormatSingle(value)).
 // A project holds only such figures, so a figure saved, opened and typed again is the same.
 float BoxFigure(float value);

@@ -1,5 +1,7 @@
 #include "windows/project_editing.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <memory>
@@ -17,7 +19,32 @@ bool RefusedWhileTyping(TextFault fault) {
   return fault != TextFault::kNone && fault != TextFault::kEmpty && fault != TextFault::kTaken;
 }
 
+class UndoKeysFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (box == nullptr) return false;
+    const bool undo = key->matches(QKeySequence::Undo);
+    const bool redo = key->matches(QKeySequence::Redo) ||
+                      key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
+                      key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+    if ((undo && !box->isUndoAvailable()) || (redo && !box->isRedoAvailable())) {
+      // Not taken by the box: the window's shortcut gets the key.
+      event->ignore();
+      return true;
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+void PassUndoKeysWhenIdle(QLineEdit* box) { box->installEventFilter(new UndoKeysFilter(box)); }
 
 QString TextRefusal(ProjectText which, const QString& text) {
   const std::string utf8 = text.toStdString();

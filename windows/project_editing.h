@@ -11,6 +11,7 @@
 
 #include "project/project_rules.h"
 
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace zelvar {
@@ -36,6 +37,11 @@ class ProjectTextValidator : public QValidator {
 // The same for a multi-line box, which has no validator: an edit that breaks the rules is
 // undone at once (the text and the cursor as they were) and `tell` says why.
 void RefuseInPlainText(QPlainTextEdit* box, ProjectText which, TellRefusal tell);
+
+// A box with nothing of its own to undo (or redo) lets Ctrl+Z (Ctrl+Y, Ctrl+Shift+Z) through
+// to the window, whose Edit commands undo the project's last step; a box with typing of its
+// own to undo keeps the keys for it, as every box does.
+void PassUndoKeysWhenIdle(QLineEdit* box);
 
 // The rule's message for `text`, or an empty text when `which` may hold it as it is.
 QString TextRefusal(ProjectText which, const QString& text);

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QSettings>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -41,6 +42,7 @@ QString Utf8(std::string_view text) {
 }
 
 constexpr int kMaxRecent = 8;
+constexpr int kUndoSteps = 300;
 constexpr char kRecentKey[] = "project/recent";
 
 const toolkit::FontSpec kMenuFont = {9.75};
@@ -105,6 +107,53 @@ QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& keys,
 
 }  // namespace
 
+// One step of the undo history: the whole project before and after an edit (a project is
+// small), and the joist type each showed. The edit itself is made before the step is pushed,
+// so the step's first redo leaves the project as it is.
+class ProjectEditCommand : public QUndoCommand {
+ public:
+  ProjectEditCommand(ProjectWindow* window, Project before, std::size_t type_before,
+                     Project after, std::size_t type_after, const QString& name, QString merge)
+      : QUndoCommand(name),
+        window_(window),
+        before_(std::move(before)),
+        after_(std::move(after)),
+        type_before_(type_before),
+        type_after_(type_after),
+        merge_(std::move(merge)) {}
+
+  int id() const override { return merge_.isEmpty() ? -1 : 1; }
+
+  bool mergeWith(const QUndoCommand* other) override {
+    const auto* next = static_cast<const ProjectEditCommand*>(other);
+    if (next->merge_ != merge_) return false;
+    after_ = next->after_;
+    type_after_ = next->type_after_;
+    // A figure typed back to what it was is no step at all.
+    setObsolete(after_ == before_);
+    return true;
+  }
+
+  void redo() override {
+    if (made_) {
+      made_ = false;
+      return;
+    }
+    window_->ApplyState(after_, type_after_);
+  }
+
+  void undo() override { window_->ApplyState(before_, type_before_); }
+
+ private:
+  ProjectWindow* window_;
+  Project before_;
+  Project after_;
+  std::size_t type_before_;
+  std::size_t type_after_;
+  QString merge_;
+  bool made_ = true;  // the edit is in place: the push's redo has nothing to do
+};
+
 ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
     : QMainWindow(parent), format_(format), project_(zelvar::NewProject()) {
   setObjectName(QStringLiteral("ProjectWindow"));
@@ -147,6 +196,28 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
   connect(AddAction(file, QStringLiteral("خروج"), QKeySequence(Qt::CTRL | Qt::Key_Q), "ActionQuit"),
           &QAction::triggered, this, [this] { close(); });
 
+  // Undo and redo of every edit of the project, named by the step they undo or redo.
+  undo_ = new QUndoStack(this);
+  // Each step holds two whole projects: a long history of a large floor stays a few hundred
+  // steps.
+  undo_->setUndoLimit(kUndoSteps);
+  QMenu* edit = bar->addMenu(QStringLiteral("ويرايش"));
+  edit->setObjectName(QStringLiteral("MenuEdit"));
+  undo_action_ = undo_->createUndoAction(this, QStringLiteral("واگرد"));
+  undo_action_->setObjectName(QStringLiteral("ActionUndo"));
+  undo_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redo_action_ = undo_->createRedoAction(this, QStringLiteral("انجام دوباره"));
+  redo_action_->setObjectName(QStringLiteral("ActionRedo"));
+  redo_action_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edit->addAction(undo_action_);
+  edit->addAction(redo_action_);
+  // Wide enough for a step's name beside its shortcut, so the menu keeps its width as the
+  // names change.
+  edit->setMinimumWidth(280);
+  connect(undo_, &QUndoStack::cleanChanged, this, [this] { UpdateStatus(); });
+  connect(undo_, &QUndoStack::indexChanged, this, [this] { UpdateStatus(); });
+
   QMenu* floor = bar->addMenu(QStringLiteral("سقف"));
   floor->setObjectName(QStringLiteral("MenuFloor"));
   connect(AddAction(floor, QStringLiteral("جدول تيرچه هاي سقف..."),
@@ -166,7 +237,7 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
   });
   settings->addMenu(decimal);
   // Every menu reads right to left, as the bar does.
-  for (QMenu* menu : {file, recent_menu_, floor, types_menu_, settings, decimal}) {
+  for (QMenu* menu : {file, recent_menu_, edit, floor, types_menu_, settings, decimal}) {
     menu->setLayoutDirection(Qt::RightToLeft);
     menu->setFont(toolkit::MakeFont(kMenuFont));
   }
@@ -184,7 +255,8 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
   // The boxes and lists the user changes are the selected joist type's.
   for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
     if (auto* box = toolkit::Find<QLineEdit>(main_, input.name)) {
-      connect(box, &QLineEdit::textEdited, this, [this] { BoxesEdited(); });
+      connect(box, &QLineEdit::textEdited, this, [this, box] { BoxesEdited(box->objectName()); });
+      PassUndoKeysWhenIdle(box);
     }
   }
   for (const char* name : {"List1", "List2"}) {
@@ -207,6 +279,13 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
   if (const QScreen* screen = this->screen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
+}
+
+// The history goes first: its steps refer to this window, and clearing it tells of the change.
+ProjectWindow::~ProjectWindow() {
+  undo_->disconnect(this);
+  delete undo_;
+  undo_ = nullptr;
 }
 
 void ProjectWindow::SetReporter(MainWindow::Reporter reporter) {
@@ -232,16 +311,38 @@ QString ProjectWindow::statusText() const {
                 .arg(selected_ + 1)
                 .arg(project_.joists.size());
   }
+  if (isModified()) text += QStringLiteral("   |   ● تغييرات ذخيره نشده");
+  // The step Ctrl+Z undoes, so that a deletion or a mistyped figure is seen to be undoable.
+  if (undo_->canUndo()) {
+    text += QStringLiteral("   |   واگرد با Ctrl+Z: %1").arg(undo_->undoText());
+  }
+  // The file last: a long path is what the line's end cuts.
   if (!path_.isEmpty()) text += QStringLiteral("   |   ") + toolkit::LeftToRight(path_);
-  if (modified_) text += QStringLiteral("   |   ● تغييرات ذخيره نشده");
   return text;
 }
 
-void ProjectWindow::UpdateStatus() { status_->setText(statusText()); }
+bool ProjectWindow::isModified() const { return !undo_->isClean(); }
 
-void ProjectWindow::MarkModified() {
-  modified_ = true;
+void ProjectWindow::UpdateStatus() {
+  if (status_ != nullptr && undo_ != nullptr) status_->setText(statusText());
+}
+
+void ProjectWindow::Record(const Project& before, std::size_t type_before, const QString& name,
+                           const QString& merge) {
+  if (before == project_) return;
+  undo_->push(
+      new ProjectEditCommand(this, before, type_before, project_, selected_, name, merge));
   UpdateStatus();
+}
+
+void ProjectWindow::ApplyState(const Project& project, std::size_t type) {
+  project_ = project;
+  if (schedule_) schedule_->ShowProject(project_, static_cast<int>(type));
+  if (project_.joists.empty()) {
+    UpdateStatus();
+    return;
+  }
+  SelectType(std::min(type, project_.joists.size() - 1));
 }
 
 void ProjectWindow::SelectType(std::size_t index) {
@@ -264,15 +365,18 @@ void ProjectWindow::SelectType(std::size_t index) {
 
 void ProjectWindow::ReplaceProject(Project project, bool modified) {
   project_ = std::move(project);
-  modified_ = modified;
+  undo_->clear();
+  // A history that was never saved: no step of it is the saved state.
+  if (modified) undo_->resetClean();
   if (project_.joists.empty()) project_.joists.push_back(JoistType{});
   SelectType(std::min(selected_, project_.joists.size() - 1));
 }
 
 // A figure typed into a box becomes the joist type's once it reads as a number; a box being
 // typed into, or emptied by a failed check, leaves the project's figure as it was.
-void ProjectWindow::BoxesEdited() {
+void ProjectWindow::BoxesEdited(const QString& box_name) {
   if (showing_ || selected_ >= project_.joists.size()) return;
+  const Project before_edit = project_;
   JoistType& type = project_.joists[selected_];
   const JoistType before = type;
   const auto boxes = JoistInputBoxes();
@@ -293,7 +397,10 @@ void ProjectWindow::BoxesEdited() {
       type.overrides[i] = figure;
     }
   }
-  if (!(type == before)) MarkModified();
+  if (type == before) return;
+  // A figure typed key by key into one box is one step.
+  Record(before_edit, selected_, QStringLiteral("ويرايش تيرچه %1").arg(Utf8(type.mark)),
+         QStringLiteral("%1 %2").arg(selected_).arg(box_name));
 }
 
 void ProjectWindow::ListsChosen() {
@@ -310,12 +417,15 @@ void ProjectWindow::ListsChosen() {
     }
   }
   if (type.bars == chosen) return;
+  const Project before = project_;
   type.bars = chosen;
-  MarkModified();
+  // The main bar and the reinforcing bar chosen one after the other are one step.
+  Record(before, selected_, QStringLiteral("انتخاب ميلگردهاي تيرچه %1").arg(Utf8(type.mark)),
+         QStringLiteral("%1 bars").arg(selected_));
 }
 
 bool ProjectWindow::KeepOrDropChanges() {
-  if (!modified_) return true;
+  if (!isModified()) return true;
   const QString question =
       QStringLiteral("تغييرات پروژه «%1» ذخيره نشده است. پيش از ادامه ذخيره شود؟")
           .arg(ProjectName(project_));
@@ -392,7 +502,7 @@ bool ProjectWindow::SaveTo(const QString& path) {
     return false;
   }
   path_ = QFileInfo(path).absoluteFilePath();
-  modified_ = false;
+  undo_->setClean();
   RememberRecent(path_);
   UpdateStatus();
   return true;
@@ -416,16 +526,40 @@ void ProjectWindow::PrintReport() {
 }
 
 void ProjectWindow::OpenSchedule() {
+  const Project at_open = project_;
   ScheduleWindow window(project_, format_, this);
   window.SetReporter(reporter_);
-  window.exec();
-  const bool changed = window.project() != project_;
-  if (changed) {
+  // Each edit in the schedule is a step of the history as it is made, and an undo or redo
+  // while the schedule is open shows there.
+  window.SetEditHook([this, &window](const Project& before, int row_before, int row_after,
+                                     const QString& name, const QString& merge) {
     project_ = window.project();
-    modified_ = true;
+    const auto type = [](int row) { return row < 0 ? std::size_t{0} : static_cast<std::size_t>(row); };
+    undo_->push(new ProjectEditCommand(this, before, type(row_before), project_, type(row_after),
+                                       name, merge.isEmpty() ? QString() : "schedule " + merge));
+    UpdateStatus();
+  });
+  window.AddUndoActions(undo_action_, redo_action_);
+  for (QLineEdit* box : window.findChildren<QLineEdit*>()) PassUndoKeysWhenIdle(box);
+  schedule_ = &window;
+  window.exec();
+  schedule_ = nullptr;
+  if (window.project() != project_) {
+    // Every edit there is told as it is made; this keeps any other change as one step.
+    const Project before = project_;
+    project_ = window.project();
+    Record(before, selected_, QStringLiteral("ويرايش جدول تيرچه ها"));
   }
+  const bool changed = project_ != at_open;
   const std::optional<std::size_t> opened = window.openedType();
-  if (project_.joists.empty()) project_.joists.push_back(JoistType{});
+  if (project_.joists.empty()) {
+    // The main window always shows a type: a floor whose every type was removed gets a new one.
+    const Project before = project_;
+    project_.joists.push_back(JoistType{});
+    project_.joists.back().span = project_.floor[kSpanInput];
+    selected_ = 0;
+    Record(before, 0, QStringLiteral("افزودن تيرچه %1").arg(Utf8(project_.joists.back().mark)));
+  }
   if (opened || changed) SelectType(std::min(opened.value_or(selected_), project_.joists.size() - 1));
   UpdateStatus();
 }
@@ -497,8 +631,9 @@ void ProjectWindow::EditDetails() {
   }
   details.notes = notes->toPlainText().toStdString();
   if (details == project_.details) return;
+  const Project before = project_;
   project_.details = details;
-  MarkModified();
+  Record(before, selected_, QStringLiteral("ويرايش مشخصات پروژه"));
 }
 
 void ProjectWindow::FillRecentMenu() {

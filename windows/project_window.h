@@ -7,6 +7,7 @@
 // whether there are unsaved changes. The caption is the main window's own.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,10 +17,15 @@
 #include "project/floor_project.h"
 #include "windows/main_window.h"
 
+class QAction;
 class QLabel;
 class QMenu;
+class QUndoStack;
 
 namespace zelvar {
+
+class ProjectEditCommand;
+class ScheduleWindow;
 
 class ProjectWindow : public QMainWindow {
   Q_OBJECT
@@ -33,6 +39,7 @@ class ProjectWindow : public QMainWindow {
   using FileChooser = std::function<QString(QWidget* parent, FileKind kind)>;
 
   explicit ProjectWindow(const NumberFormat& format, QWidget* parent = nullptr);
+  ~ProjectWindow() override;
 
   // Tests replace the dialogs so that nothing waits for a click; empty functions restore them.
   void SetReporter(MainWindow::Reporter reporter);
@@ -43,7 +50,10 @@ class ProjectWindow : public QMainWindow {
   const Project& project() const { return project_; }
   std::size_t selectedType() const { return selected_; }
   const QString& path() const { return path_; }
-  bool isModified() const { return modified_; }
+  // Unsaved changes: the undo history is not at the state last saved or opened.
+  bool isModified() const;
+  // Every edit of the project is a step here, undone and redone by the Edit menu.
+  QUndoStack* undoStack() const { return undo_; }
   QString statusText() const;
 
   // The menu commands. Each returns false when it did nothing (cancelled or failed, the
@@ -62,17 +72,25 @@ class ProjectWindow : public QMainWindow {
 
   // Shows joist type `index` of the project in the main window's boxes and lists.
   void SelectType(std::size_t index);
-  // Replaces the open project (read from elsewhere, such as the schedule window's edits).
+  // Replaces the open project (read from elsewhere), with a fresh undo history; `modified`
+  // says whether it holds changes not saved.
   void ReplaceProject(Project project, bool modified);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  friend class ProjectEditCommand;
+  // Adds the edit just made, from `before` (with joist type `type_before` selected) to the
+  // project as it is now, to the undo history as one step named `name`. Edits with the same
+  // non-empty `merge` key one after another are one step (a figure typed key by key).
+  void Record(const Project& before, std::size_t type_before, const QString& name,
+              const QString& merge = {});
+  // Makes `project` the open one, as an undo or redo does, with type `type` shown.
+  void ApplyState(const Project& project, std::size_t type);
   bool KeepOrDropChanges();
-  void BoxesEdited();
+  void BoxesEdited(const QString& box);
   void ListsChosen();
-  void MarkModified();
   void UpdateStatus();
   void FillRecentMenu();
   void FillTypesMenu();
@@ -84,10 +102,13 @@ class ProjectWindow : public QMainWindow {
   QLabel* status_ = nullptr;
   QMenu* recent_menu_ = nullptr;
   QMenu* types_menu_ = nullptr;
+  QUndoStack* undo_ = nullptr;
+  QAction* undo_action_ = nullptr;
+  QAction* redo_action_ = nullptr;
+  QPointer<ScheduleWindow> schedule_;  // the floor schedule while it is open
   Project project_;
   std::size_t selected_ = 0;
   QString path_;
-  bool modified_ = false;
   bool showing_ = false;  // true while the window itself fills the boxes
   MainWindow::Reporter reporter_;
   Asker asker_;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -191,8 +192,13 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   totals_ = new QLabel(this);
   totals_->setObjectName(QStringLiteral("ScheduleTotals"));
   layout->addWidget(totals_);
+  done_ = new QLabel(this);
+  done_->setObjectName(QStringLiteral("ScheduleDone"));
+  done_->hide();
+  layout->addWidget(done_);
 
   auto* buttons = new QHBoxLayout;
+  commands_ = buttons;
   struct Action {
     const char* name;
     QString text;
@@ -383,6 +389,47 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
 }
 
 void ScheduleWindow::SetReporter(MainWindow::Reporter reporter) { reporter_ = std::move(reporter); }
+
+void ScheduleWindow::SetEditHook(EditHook hook) { edited_ = std::move(hook); }
+
+void ScheduleWindow::AddUndoActions(QAction* undo, QAction* redo) {
+  int at = 0;
+  for (QAction* action : {undo, redo}) {
+    // The shortcuts work while this window is the active one.
+    addAction(action);
+    auto* button = new QToolButton(this);
+    button->setObjectName(action == undo ? QStringLiteral("CommandUndo")
+                                         : QStringLiteral("CommandRedo"));
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    commands_->insertWidget(at++, button);
+  }
+}
+
+void ScheduleWindow::Edited(const Project& before, int row_before, const QString& name,
+                            const QString& merge) {
+  if (before == project_) return;
+  if (edited_) {
+    edited_(before, row_before, selectedRow(), name, merge);
+    done_->setText(QStringLiteral("انجام شد: %1؛ واگرد با Ctrl+Z").arg(name));
+    done_->show();
+  }
+}
+
+void ScheduleWindow::ShowProject(const Project& project, int row) {
+  project_ = project;
+  filling_ = true;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    floor_[i]->setText(Utf8(FormatSingle(project_.floor[i], format_)));
+  }
+  filling_ = false;
+  ShowRefusal(floor_note_, {});
+  ShowRefusal(tie_note_, {});
+  done_->hide();
+  Redesign();
+  FillTies();
+  SelectRow(std::min(row, static_cast<int>(project_.joists.size()) - 1));
+}
 
 void ScheduleWindow::Report(const QString& message) {
   if (reporter_) {
@@ -597,7 +644,13 @@ void ScheduleWindow::ApplyEditor() {
     problems << note_refused;
   }
   editor_note_->setText(problems.join(QStringLiteral(" ")));
-  if (type == project_.joists[static_cast<std::size_t>(row)]) return;
+  const JoistType& was = project_.joists[static_cast<std::size_t>(row)];
+  if (type == was) return;
+  const Project before = project_;
+  // A count stepped by its arrows is one edit however many steps it took.
+  JoistType count_only = was;
+  count_only.count = type.count;
+  const QString merge = count_only == type ? QStringLiteral("count %1").arg(row) : QString();
   project_.joists[static_cast<std::size_t>(row)] = type;
   rows_[static_cast<std::size_t>(row)] = ScheduleRowFor(project_, type, format_);
   filling_ = true;
@@ -605,6 +658,10 @@ void ScheduleWindow::ApplyEditor() {
   table_->resizeRowToContents(row);
   filling_ = false;
   UpdateTotals();
+  Edited(before, row,
+         QStringLiteral("ويرايش تيرچه %1")
+             .arg(Utf8(before.joists[static_cast<std::size_t>(row)].mark)),
+         merge);
 }
 
 void ScheduleWindow::ApplyFloor() {
@@ -621,13 +678,17 @@ void ScheduleWindow::ApplyFloor() {
   }
   ShowRefusal(floor_note_, problems.join(QStringLiteral(" ")));
   if (floor == project_.floor) return;
+  const Project before = project_;
   project_.floor = floor;
   Redesign();
   FillEditor();
+  Edited(before, selectedRow(), QStringLiteral("ويرايش ورودي هاي مشترک سقف"));
 }
 
 void ScheduleWindow::AddType() {
   if (project_.joists.size() >= kMaxJoistTypes) return;
+  const Project before = project_;
+  const int row_before = selectedRow();
   JoistType type;
   type.mark = NextJoistMark(project_);
   type.span = project_.floor[kSpanInput];
@@ -636,36 +697,47 @@ void ScheduleWindow::AddType() {
   rows_.push_back(ScheduleRowFor(project_, type, format_));
   BuildTable();
   SelectRow(static_cast<int>(rows_.size()) - 1);
+  Edited(before, row_before, QStringLiteral("افزودن تيرچه %1").arg(Utf8(type.mark)));
 }
 
 void ScheduleWindow::DuplicateType() {
   const int row = selectedRow();
   if (row < 0 || project_.joists.size() >= kMaxJoistTypes) return;
+  const Project before = project_;
   JoistType copy = project_.joists[static_cast<std::size_t>(row)];
   copy.mark = NextJoistMark(project_);
   project_.joists.insert(project_.joists.begin() + row + 1, copy);
   rows_.insert(rows_.begin() + row + 1, ScheduleRowFor(project_, copy, format_));
   BuildTable();
   SelectRow(row + 1);
+  Edited(before, row,
+         QStringLiteral("تکثير تيرچه %1 به %2")
+             .arg(Utf8(before.joists[static_cast<std::size_t>(row)].mark), Utf8(copy.mark)));
 }
 
 void ScheduleWindow::RemoveType() {
   const int row = selectedRow();
   if (row < 0) return;
+  const Project before = project_;
   project_.joists.erase(project_.joists.begin() + row);
   rows_.erase(rows_.begin() + row);
   BuildTable();
   SelectRow(std::min(row, static_cast<int>(rows_.size()) - 1));
+  Edited(before, row,
+         QStringLiteral("حذف تيرچه %1").arg(Utf8(before.joists[static_cast<std::size_t>(row)].mark)));
 }
 
 void ScheduleWindow::MoveType(int by) {
   const int row = selectedRow();
   const int to = row + by;
   if (row < 0 || to < 0 || to >= static_cast<int>(rows_.size())) return;
+  const Project before = project_;
   std::swap(project_.joists[static_cast<std::size_t>(row)], project_.joists[static_cast<std::size_t>(to)]);
   std::swap(rows_[static_cast<std::size_t>(row)], rows_[static_cast<std::size_t>(to)]);
   BuildTable();
   SelectRow(to);
+  Edited(before, row,
+         QStringLiteral("جابجايي تيرچه %1").arg(Utf8(before.joists[static_cast<std::size_t>(row)].mark)));
 }
 
 bool ScheduleWindow::ImportCsv(const QString& path) {
@@ -680,12 +752,24 @@ bool ScheduleWindow::ImportCsv(const QString& path) {
 }
 
 bool ScheduleWindow::ImportCsvText(const std::string& text) {
-  const JoistCsvImport imported = ImportJoistTypesCsv(text, project_, format_);
+  // A fresh project's untouched J1 is only there for the main window to show: imported types
+  // take its place, so that a CSV of J1... imports into it.
+  const bool placeholder = HoldsOnlyThePlaceholder(project_);
+  Project into = project_;
+  if (placeholder) into.joists.clear();
+  const JoistCsvImport imported = ImportJoistTypesCsv(text, into, format_);
   if (!imported.errors.empty()) {
     QString message = QStringLiteral("هيچ تيرچه اي وارد نشد:");
     for (const std::string& error : imported.errors) message += QStringLiteral("\n") + Utf8(error);
     Report(message);
     return false;
+  }
+  if (imported.types.empty()) return true;
+  const Project before = project_;
+  const int row_before = selectedRow();
+  if (placeholder) {
+    project_.joists.clear();
+    rows_.clear();
   }
   for (const JoistType& type : imported.types) {
     project_.joists.push_back(type);
@@ -693,6 +777,8 @@ bool ScheduleWindow::ImportCsvText(const std::string& text) {
   }
   BuildTable();
   SelectRow(static_cast<int>(rows_.size() - imported.types.size()));
+  Edited(before, row_before,
+         QStringLiteral("ورود %1 تيرچه از CSV").arg(imported.types.size()));
   return true;
 }
 
@@ -755,6 +841,7 @@ void ScheduleWindow::FillTies() {
 
 void ScheduleWindow::ApplyTie(int row, int column) {
   if (filling_ || row < 0 || row >= static_cast<int>(project_.ties.size())) return;
+  const Project before = project_;
   Tie& tie = project_.ties[static_cast<std::size_t>(row)];
   const std::string text = ties_->item(row, column)->text().toStdString();
   QString refused;
@@ -783,21 +870,28 @@ void ScheduleWindow::ApplyTie(int row, int column) {
   // A refused cell shows the tie's figure again, and why.
   ShowRefusal(tie_note_, refused);
   FillTies();
+  Edited(before, selectedRow(),
+         QStringLiteral("ويرايش کلاف %1").arg(Utf8(before.ties[static_cast<std::size_t>(row)].mark)));
 }
 
 void ScheduleWindow::AddTie() {
   if (project_.ties.size() >= kMaxTies) return;
+  const Project before = project_;
   Tie tie;
   tie.mark = NextTieMark(project_);
   project_.ties.push_back(tie);
   FillTies();
+  Edited(before, selectedRow(), QStringLiteral("افزودن کلاف %1").arg(Utf8(tie.mark)));
 }
 
 void ScheduleWindow::RemoveTie() {
   const int row = ties_->currentRow();
   if (row < 0 || row >= static_cast<int>(project_.ties.size())) return;
+  const Project before = project_;
   project_.ties.erase(project_.ties.begin() + row);
   FillTies();
+  Edited(before, selectedRow(),
+         QStringLiteral("حذف کلاف %1").arg(Utf8(before.ties[static_cast<std::size_t>(row)].mark)));
 }
 
 }  // namespace zelvar

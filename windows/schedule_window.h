@@ -7,10 +7,13 @@
 // and reorder; joist types imported from a CSV of mark, span and count; the schedule saved as
 // CSV. A row opens in the main window.
 //
-// The window edits its own copy of the project; the caller takes it back when it closes.
+// The window edits its own copy of the project; the caller takes it back when it closes. A
+// caller that keeps an undo history is told of every edit as it is made, and shows a project
+// again (undone or redone) with ShowProject.
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,7 +22,9 @@
 #include "project/floor_schedule.h"
 #include "windows/main_window.h"
 
+class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -34,6 +39,18 @@ class ScheduleWindow : public QDialog {
   ScheduleWindow(const Project& project, const NumberFormat& format, QWidget* owner);
 
   void SetReporter(MainWindow::Reporter reporter);
+
+  // Called after each edit with the project as it was before it, the rows selected before and
+  // after it, and the edit's name ("حذف تيرچه J2"); project() is the project after it. Edits
+  // with the same non-empty `merge` key one after another are one step (a count stepped by its
+  // arrows).
+  using EditHook = std::function<void(const Project& before, int row_before, int row_after,
+                                      const QString& name, const QString& merge)>;
+  void SetEditHook(EditHook hook);
+  // The undo and redo commands of the caller's history, as buttons and shortcuts here.
+  void AddUndoActions(QAction* undo, QAction* redo);
+  // Shows `project` in place of the window's copy, with row `row` selected.
+  void ShowProject(const Project& project, int row);
 
   const Project& project() const { return project_; }
   // The type the user opened in the main window, if any.
@@ -77,8 +94,12 @@ class ScheduleWindow : public QDialog {
   void MarkOutOfDateRows();
   void UpdateTotals();
   void Report(const QString& message);
+  // Tells the caller of an edit that changed the project, and names it in the window.
+  void Edited(const Project& before, int row_before, const QString& name,
+              const QString& merge = {});
 
   Project project_;
+  EditHook edited_;
   NumberFormat format_;
   std::vector<ScheduleRow> rows_;
   std::vector<bool> out_of_date_;  // one per row, as the table shows it
@@ -89,6 +110,8 @@ class ScheduleWindow : public QDialog {
   QTableWidget* table_ = nullptr;
   QTableWidget* ties_ = nullptr;
   QLabel* totals_ = nullptr;
+  QLabel* done_ = nullptr;
+  QHBoxLayout* commands_ = nullptr;  // the row of buttons  // the last edit, and how to undo it
   QLabel* editor_note_ = nullptr;  // why a field of the joist editor was refused
   QLabel* floor_note_ = nullptr;   // why a floor input was refused
   QLabel* tie_note_ = nullptr;     // why a cell of the tie table was refused

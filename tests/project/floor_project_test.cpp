@@ -18,6 +18,36 @@ TEST(FloorProjectTest, NewProjectIsTheMainWindowAtStart) {
   EXPECT_EQ(FieldsFor(project, project.joists[0], kPoint), expected);
 }
 
+// Only J1 exactly as a new project holds it is the placeholder an import replaces; the floor's
+// shared inputs and the ties are not the placeholder's and change nothing.
+TEST(FloorProjectTest, OnlyAnUntouchedJ1IsThePlaceholder) {
+  EXPECT_TRUE(HoldsOnlyThePlaceholder(NewProject()));
+  Project other_floor = NewProject();
+  other_floor.floor[1] = 500.0f;
+  other_floor.ties.push_back({"K1", 2.0f, ""});
+  other_floor.details.name = "سقف اول";
+  EXPECT_TRUE(HoldsOnlyThePlaceholder(other_floor));
+  struct Case {
+    const char* what;
+    void (*change)(Project&);
+  };
+  const Case touched[] = {
+      {"span", [](Project& p) { p.joists[0].span = 4.5f; }},
+      {"count", [](Project& p) { p.joists[0].count = 2; }},
+      {"mark", [](Project& p) { p.joists[0].mark = "A1"; }},
+      {"note", [](Project& p) { p.joists[0].note = "x"; }},
+      {"own input", [](Project& p) { p.joists[0].overrides[1] = 500.0f; }},
+      {"bars", [](Project& p) { p.joists[0].bars = {false, 12, 10}; }},
+      {"second type", [](Project& p) { p.joists.push_back(p.joists[0]); }},
+      {"no type", [](Project& p) { p.joists.clear(); }},
+  };
+  for (const Case& c : touched) {
+    Project project = NewProject();
+    c.change(project);
+    EXPECT_FALSE(HoldsOnlyThePlaceholder(project)) << c.what;
+  }
+}
+
 // A type's own inputs replace the floor's; the span is always the type's.
 TEST(FloorProjectTest, OverridesReplaceTheFloorsInputs) {
   Project project = NewProject();

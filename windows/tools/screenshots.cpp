@@ -9,7 +9,8 @@
 // span-table-best.png, in its best-bars mode) and
 // suggestions-window.png, each opened by its button; the project window, its menus, the
 // sheet of its joist type J2 (sheet-window-project.png), the schedule, and the schedule with an
-// edit under way (schedule-window-edited.png), a Persian
+// edit under way (schedule-window-edited.png), the edit menu after a span typed
+// (edit-menu.png), a Persian
 // save dialog (file-dialog-persian.png), the main window after a run that ended early
 // (main-window-failed-run.png), and last after an input typed once a run completed
 // (main-window-edited.png). Numbers are written with "." whatever the machine's regional
@@ -154,6 +155,17 @@ int main(int argc, char* argv[]) {
   }
   saved &= Save(&schedule, folder, QStringLiteral("schedule-window-edited.png"));
   schedule.hide();
+
+  // The edit menu after a span typed for J2: undo names the step it undoes.
+  if (auto* span = Find<QLineEdit>(project.mainWindow(), "Text5")) {
+    span->setText(QStringLiteral("6.4"));
+    emit span->textEdited(span->text());
+  }
+  if (auto* edit = project.findChild<QMenu*>(QStringLiteral("MenuEdit"))) {
+    edit->popup(project.mapToGlobal(project.menuBar()->geometry().bottomRight()));
+    saved &= Save(edit, folder, QStringLiteral("edit-menu.png"));
+    edit->hide();
+  }
 
   // The settings menu with its decimal separators.
   if (auto* settings = project.findChild<QMenu*>(QStringLiteral("MenuSettings"))) {
