@@ -23,6 +23,9 @@
 #include "cli/report.h"
 #include "cli/table_report.h"
 #include "cli/terminal_output.h"
+#if ZELVAR_XLSX
+#include "workbook/floor_workbook.h"
+#endif
 
 namespace zelvar {
 namespace {
@@ -127,11 +130,17 @@ std::string HelpText() {
       "                and every tie got its bar\n"
       "  --fail-on-reject  exit status 4 when the floor does not pass (the schedule is\n"
       "                still printed in full)\n"
+#if ZELVAR_XLSX
+      "  --xlsx=OUT    also save the schedule and the ties as a workbook (.xlsx) whose\n"
+      "                figures are numbers; written to a temporary file beside OUT and\n"
+      "                renamed over it when complete; a device, pipe, socket, folder or\n"
+      "                read-only file at OUT is refused and left as it is (status 3)\n"
+#endif
       "  exit status 0 when every type completed (with --fail-on-reject: and passed), 1 when\n"
       "  any ended early, 2 when the file cannot be read (the reason is printed) or is not a\n"
       "  regular file (a named pipe or a device is refused before it is opened), 3 standard\n"
-      "  output could not be written in full, 4 with --fail-on-reject when every type\n"
-      "  completed but a type fails a check or a tie has no bar\n";
+      "  output or the --xlsx workbook could not be written in full, 4 with --fail-on-reject\n"
+      "  when every type completed but a type fails a check or a tie has no bar\n";
   text +=
       "\ncommon:\n"
       "  --decimal=SEP decimal separator of the texts, such as . or / (default: the locale\n"
@@ -260,7 +269,7 @@ std::vector<std::string> ArgumentsForParser(std::span<const std::string> args) {
 // The options that take a value, besides the inputs of the main window.
 constexpr std::string_view kOtherValueOptions[] = {
     "--main",      "--extra",   "--decimal", "--area",     "--span-from",
-    "--span-to",   "--span-step", "--project", "--engineer", "--mark"};
+    "--span-to",   "--span-step", "--project", "--engineer", "--mark", "--xlsx"};
 constexpr std::string_view kFlagOptions[] = {"--json", "--csv", "--checks", "--best",
                                              "--help", "-h",    "--version"};
 
@@ -483,6 +492,7 @@ struct ProjectCommand {
   std::string path;
   bool csv = false;
   bool fail_on_reject = false;
+  std::string workbook;  // --xlsx: where the workbook is saved
 
   void AddTo(CLI::App& app) {
     command = app.add_subcommand("project", "design every joist type of a project file");
@@ -492,6 +502,9 @@ struct ProjectCommand {
     csv_option->excludes(command->get_option("--json"));
     command->add_flag("--fail-on-reject", fail_on_reject,
                       "exit status 4 when a joist type fails or a tie has no bar");
+#if ZELVAR_XLSX
+    command->add_option("--xlsx", workbook, "also save the schedule as a workbook (.xlsx)");
+#endif
   }
 
   int Run(std::string& out, std::string& err) const {
@@ -502,6 +515,15 @@ struct ProjectCommand {
       return kExitUsage;
     }
     const std::vector<ScheduleRow> rows = FloorSchedule(*read.project, format);
+#if ZELVAR_XLSX
+    if (!workbook.empty()) {
+      const std::string why = SaveFloorWorkbook(workbook, *read.project, rows, format);
+      if (!why.empty()) {
+        err += "zelvar-cli: " + why + "\n";
+        return kExitOutputFailed;
+      }
+    }
+#endif
     if (csv) {
       out += cli::ScheduleCsv(*read.project, rows, format);
     } else if (common.json) {

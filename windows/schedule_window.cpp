@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <optional>
 #include <set>
@@ -28,6 +30,9 @@
 #include "windows/toolkit/file_dialog.h"
 #include "windows/toolkit/form.h"
 #include "windows/toolkit/save_file.h"
+#if ZELVAR_XLSX
+#include "workbook/floor_workbook.h"
+#endif
 
 namespace zelvar {
 namespace {
@@ -250,6 +255,15 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
     if (!path.isEmpty()) SaveCsvTo(Utf8(PathWithExtension(path.toStdString(), ".csv")));
   });
   buttons->addWidget(save);
+#if ZELVAR_XLSX
+  QPushButton* workbook = Button(this, "CommandSaveXlsx", QStringLiteral("خروجي Excel"));
+  connect(workbook, &QPushButton::clicked, this, [this] {
+    const QString path = toolkit::ChooseFileToSave(this, QStringLiteral("ذخيره جدول تيرچه ها"),
+                                                   QStringLiteral("Excel (*.xlsx)"), "xlsx");
+    if (!path.isEmpty()) SaveXlsxTo(Utf8(PathWithExtension(path.toStdString(), ".xlsx")));
+  });
+  buttons->addWidget(workbook);
+#endif
   layout->addLayout(buttons);
 
   // The selected joist type.
@@ -809,6 +823,29 @@ bool ScheduleWindow::SaveCsvTo(const QString& path) {
   if (!saved) Report(saved.message);
   return saved.saved();
 }
+
+#if ZELVAR_XLSX
+bool ScheduleWindow::SaveXlsxTo(const QString& path) {
+  // libxlsxwriter writes to a name of its own: the workbook is made in a private folder and
+  // its bytes then go through the same checked save as every other file.
+  const toolkit::SaveOutcome saved = toolkit::SaveFile(path, [&](QIODevice& file) {
+    QTemporaryDir folder;
+    if (!folder.isValid()) return false;
+    const QString made = folder.filePath(QStringLiteral("schedule.xlsx"));
+    const TableView joists = ViewFloorSchedule(rows_, format_);
+    const TableView ties = ViewTies(project_, format_);
+    const std::string why = WriteWorkbook(
+        made.toStdString(), {{kJoistSheetName, &joists}, {kTieSheetName, &ties}}, format_);
+    if (!why.empty()) return false;
+    QFile workbook(made);
+    if (!workbook.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = workbook.readAll();
+    return !bytes.isEmpty() && file.write(bytes) == bytes.size();
+  });
+  if (!saved) Report(saved.message);
+  return saved.saved();
+}
+#endif
 
 void ScheduleWindow::OpenSelected() {
   const int row = selectedRow();

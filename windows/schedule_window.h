@@ -73,6 +73,10 @@ class ScheduleWindow : public QDialog {
   bool ImportCsvText(const std::string& text);
   // The schedule as CSV, through the atomic save; false with the failure reported.
   bool SaveCsvTo(const QString& path);
+#if ZELVAR_XLSX
+  // The schedule and the ties as a workbook (.xlsx), through the same save.
+  bool SaveXlsxTo(const QString& path);
+#endif
   void OpenSelected();
 
  private:

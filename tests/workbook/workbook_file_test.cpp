@@ -1,0 +1,236 @@
+// Workbooks as a spreadsheet finds them: saved by the library and by zelvar-cli project --xlsx,
+// then read back by an independent reader (read_workbook.py: Python's zipfile and the sheets'
+// XML, nothing of libxlsxwriter), and the checked save's refusals.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "../cli/process.h"
+#include "calc/design_view.h"
+#include "workbook/floor_workbook.h"
+
+namespace zelvar {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// A folder of its own for each test, removed after it.
+class WorkbookFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() /
+              ("zelvar-workbook-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // The workbook at `path` as the reader finds it; null when it is no workbook.
+  static json Read(const fs::path& path) {
+    const testing::ProcessResult read =
+        testing::RunProcess(ZELVAR_PYTHON3, {ZELVAR_READ_WORKBOOK, path.string()});
+    if (read.status != 0) {
+      ADD_FAILURE() << path << ": " << read.err;
+      return nullptr;
+    }
+    return json::parse(read.out);
+  }
+
+  static std::string Bytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  // The files in the folder, so that a test sees no temporary file was left behind.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path folder_;
+};
+
+// The cell in `sheet` at the row whose first cell is `mark`, under the title `title`.
+json CellOf(const json& sheet, const std::string& mark, const std::string& title) {
+  const json& rows = sheet["rows"];
+  std::size_t column = 0;
+  for (; column < rows[0].size(); ++column) {
+    if (rows[0][column]["value"] == title) break;
+  }
+  for (const json& row : rows) {
+    if (!row.empty() && row[0].is_object() && row[0]["value"] == mark) {
+      return column < row.size() ? row[column] : json();
+    }
+  }
+  return json();
+}
+
+TableCell Text(std::string text) {
+  TableCell cell;
+  cell.text = cell.full = std::move(text);
+  return cell;
+}
+
+TableCell Figure(std::string text, std::string full) {
+  TableCell cell;
+  cell.text = std::move(text);
+  cell.full = std::move(full);
+  cell.kind = CellKind::kFigure;
+  return cell;
+}
+
+// A small table: a mark, a note that reads like a formula and a figure.
+TableView SmallTable(const std::string& separator) {
+  TableView table;
+  table.columns = {{"علامت", "mark"}, {"يادداشت", "note"}, {"As (cm2)", "As_cm2"}};
+  table.rows.push_back(
+      {{Text("J1"), Text("=1+2"), Figure("2" + separator + "763", "2" + separator + "7632")}});
+  return table;
+}
+
+TEST_F(WorkbookFiles, SheetsAreRightToLeftWithNumbersAndTexts) {
+  const TableView joists = SmallTable("/");
+  const TableView ties;
+  const fs::path path = folder_ / "floor.xlsx";
+  ASSERT_EQ(SaveWorkbook(path.string(), {{"تيرچه ها", &joists}, {"ميلگردهاي ممتد", &ties}},
+                         NumberFormat("/")),
+            "");
+  const json book = Read(path);
+  ASSERT_TRUE(book.is_object());
+  ASSERT_EQ(book["sheets"].size(), 2u);
+  const json& sheet = book["sheets"][0];
+  EXPECT_EQ(sheet["name"], "تيرچه ها");
+  EXPECT_EQ(book["sheets"][1]["name"], "ميلگردهاي ممتد");
+  EXPECT_TRUE(sheet["right_to_left"]);
+  EXPECT_TRUE(book["sheets"][1]["right_to_left"]);
+  EXPECT_EQ(sheet["rows"][0][2], (json{{"type", "text"}, {"value", "As (cm2)"}}));
+  EXPECT_EQ(CellOf(sheet, "J1", "As (cm2)"),
+            (json{{"type", "number"}, {"value", 2.7632}, {"format", "0.000"}}));
+  // Text, never a formula.
+  EXPECT_EQ(CellOf(sheet, "J1", "يادداشت"), (json{{"type", "text"}, {"value", "=1+2"}}));
+  EXPECT_EQ(Names(), std::vector<std::string>{"floor.xlsx"});
+}
+
+// A program that took its C locale from the session (as every Qt program does) must not
+// write the locale's decimal sign into the sheet: "2٫7632" is no number to a spreadsheet.
+TEST_F(WorkbookFiles, NumbersIgnoreTheCLocale) {
+  const std::string earlier = std::setlocale(LC_NUMERIC, nullptr);
+  if (std::setlocale(LC_NUMERIC, "ps_AF.UTF-8") == nullptr) {
+    GTEST_SKIP() << "no ps_AF.UTF-8 locale (scripts/setup makes it)";
+  }
+  const TableView joists = SmallTable(".");
+  const fs::path path = folder_ / "floor.xlsx";
+  const std::string why = SaveWorkbook(path.string(), {{"J", &joists}}, NumberFormat("."));
+  std::setlocale(LC_NUMERIC, earlier.c_str());
+  ASSERT_EQ(why, "");
+  const json book = Read(path);
+  ASSERT_TRUE(book.is_object());
+  EXPECT_EQ(CellOf(book["sheets"][0], "J1", "As (cm2)")["value"], 2.7632);
+}
+
+TEST_F(WorkbookFiles, ReplacingKeepsALinkAndThePermissions) {
+  const fs::path file = folder_ / "real.xlsx";
+  const fs::path link = folder_ / "link.xlsx";
+  std::ofstream(file) << "earlier";
+  fs::permissions(file, fs::perms(0640));
+  fs::create_symlink(file, link);
+  const TableView joists = SmallTable(".");
+  ASSERT_EQ(SaveWorkbook(link.string(), {{"J", &joists}}, NumberFormat(".")), "");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_EQ(Bytes(file).substr(0, 2), "PK");  // a zip archive
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0640));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"link.xlsx", "real.xlsx"}));
+}
+
+TEST_F(WorkbookFiles, OnlyARegularFileOrANewNameIsSaved) {
+  const fs::path pipe = folder_ / "pipe.xlsx";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path sub = folder_ / "folder.xlsx";
+  fs::create_directory(sub);
+  const TableView joists = SmallTable(".");
+  struct Case {
+    const char* name;
+    fs::path target;
+    const char* because;
+  };
+  const Case cases[] = {
+      {"named pipe", pipe, "پرونده معمولي نيست"},
+      {"folder", sub, "يک پوشه است"},
+      {"folder that is not there", folder_ / "none" / "f.xlsx", "ساخته نمي شود"},
+  };
+  for (const Case& c : cases) {
+    const std::string why = SaveWorkbook(c.target.string(), {{"J", &joists}}, NumberFormat("."));
+    EXPECT_NE(why.find(c.because), std::string::npos) << c.name << ": " << why;
+  }
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+  EXPECT_TRUE(fs::is_empty(sub));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"folder.xlsx", "pipe.xlsx"}));
+}
+
+// zelvar-cli project --xlsx: the sample floor's hand-checked figures as numbers, under either
+// separator. J2, 2T12 + 1T8: provided 2 x 1.131 + 0.5012 = 2.7632 cm2, and 0.785 kg per cm2
+// and metre makes 2.7632 x 0.785 = 2.169112 kg/m; span 4.2 m, 10 joists; tie K1 of 2.3 cm2.
+TEST_F(WorkbookFiles, CliWritesTheSampleFloor) {
+  for (const char* separator : {".", "/"}) {
+    const fs::path path = folder_ / "f.xlsx";
+    const testing::ProcessResult run = testing::RunProcess(
+        ZELVAR_CLI_PATH, {"project", ZELVAR_SAMPLE_PROJECT, "--xlsx", path.string(),
+                          std::string("--decimal=") + separator});
+    ASSERT_EQ(run.status, 0) << separator << run.err;
+    const json book = Read(path);
+    ASSERT_TRUE(book.is_object()) << separator;
+    const json& joists = book["sheets"][0];
+    const json& ties = book["sheets"][1];
+    EXPECT_TRUE(joists["right_to_left"]);
+    EXPECT_EQ(CellOf(joists, "J2", "فولاد تامين شده (cm2)"),
+              (json{{"type", "number"}, {"value", 2.7632}, {"format", "0.000"}}))
+        << separator;
+    EXPECT_EQ(CellOf(joists, "J2", "وزن ميلگرد پايين (kg/m)"),
+              (json{{"type", "number"}, {"value", 2.169112}, {"format", "0.000"}}))
+        << separator;
+    EXPECT_EQ(CellOf(joists, "J2", "دهانه Le (m)"),
+              (json{{"type", "number"}, {"value", 4.2}, {"format", "0.0"}}))
+        << separator;
+    EXPECT_EQ(CellOf(joists, "J2", "تعداد"),
+              (json{{"type", "number"}, {"value", 10}, {"format", "0"}}))
+        << separator;
+    EXPECT_EQ(CellOf(joists, "J2", "علامت"), (json{{"type", "text"}, {"value", "J2"}}));
+    EXPECT_EQ(CellOf(ties, "K1", "سطح مقطع آرماتور طولي (cm2)"),
+              (json{{"type", "number"}, {"value", 2.3}, {"format", "0.0"}}))
+        << separator;
+    EXPECT_EQ(CellOf(ties, "K1", "قطر ميلگرد بالا و پايين"),
+              (json{{"type", "text"}, {"value", "T14"}}));
+  }
+}
+
+// A named pipe as OUT is refused with status 3 and left a pipe; `timeout` ends a command that
+// would wait for a reader, so a regression fails here instead of holding the run.
+TEST_F(WorkbookFiles, CliRefusesANamedPipe) {
+  const fs::path pipe = folder_ / "out.xlsx";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const testing::ProcessResult run = testing::RunProcess(
+      "/usr/bin/timeout", {"10", ZELVAR_CLI_PATH, "project", ZELVAR_SAMPLE_PROJECT, "--xlsx",
+                           pipe.string(), "--decimal=."});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_NE(run.err.find("out.xlsx"), std::string::npos) << run.err;
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+  EXPECT_EQ(Names(), std::vector<std::string>{"out.xlsx"});
+}
+
+}  // namespace
+}  // namespace zelvar

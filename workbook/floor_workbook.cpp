@@ -1,0 +1,367 @@
+#include "workbook/floor_workbook.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <system_error>
+#include <utility>
+
+#include "project/user_file.h"
+#include "project/utf8_text.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <locale.h>
+#include <unistd.h>
+#endif
+
+namespace zelvar {
+
+const char kJoistSheetName[] = "تيرچه ها";
+const char kTieSheetName[] = "ميلگردهاي ممتد";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Utf8Path(const std::string& path) {
+  return fs::path(std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
+}
+
+std::string Utf8Name(const fs::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(reinterpret_cast<const char*>(name.data()), name.size());
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the figure that begins `text` ("-2.263 (..)" -> 6 in "."), and the digits
+// after its separator and in its exponent's mantissa.
+struct LeadingFigure {
+  std::size_t length = 0;
+  int decimals = 0;
+  bool exponent = false;
+};
+
+LeadingFigure FigureAtStart(std::string_view text, std::string_view separator) {
+  LeadingFigure figure;
+  std::size_t at = 0;
+  if (at < text.size() && text[at] == '-') ++at;
+  const std::size_t digits_from = at;
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  if (at == digits_from) return {};
+  if (!separator.empty() && text.substr(at, separator.size()) == separator &&
+      at + separator.size() < text.size() && IsDigit(text[at + separator.size()])) {
+    at += separator.size();
+    while (at < text.size() && IsDigit(text[at])) {
+      ++at;
+      ++figure.decimals;
+    }
+  }
+  if (at < text.size() && text[at] == 'E') {
+    std::size_t e = at + 1;
+    if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+    if (e < text.size() && IsDigit(text[e])) {
+      while (e < text.size() && IsDigit(text[e])) ++e;
+      at = e;
+      figure.exponent = true;
+    }
+  }
+  figure.length = at;
+  return figure;
+}
+
+bool ReadPlain(std::string_view text, double& value) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value, std::chars_format::general);
+  return result.ec == std::errc{} && result.ptr == end;
+}
+
+// `full` as a Double: written with "." (as a file holds it) or with `format`'s separator (as
+// a box holds it: "2/7632" under "/"); nothing else may stand in it. Neither form groups
+// digits.
+bool ReadFull(const std::string& full, const NumberFormat& format, double& value) {
+  if (ReadPlain(full, value)) return true;
+  const std::string& decimal = format.decimal_separator;
+  const std::size_t at = decimal.empty() ? std::string::npos : full.find(decimal);
+  if (at == std::string::npos) return false;
+  std::string plain = full;
+  plain.replace(at, decimal.size(), ".");
+  return ReadPlain(plain, value);
+}
+
+std::size_t CodePoints(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(
+      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The formats of one workbook, made once each: the title row's, and per number format and
+// state a cell's.
+class Formats {
+ public:
+  explicit Formats(lxw_workbook* book) : book_(book) {}
+
+  lxw_format* Title() {
+    if (title_ == nullptr) {
+      title_ = workbook_add_format(book_);
+      format_set_bold(title_);
+      format_set_text_wrap(title_);
+      format_set_align(title_, LXW_ALIGN_VERTICAL_TOP);
+      format_set_bottom(title_, LXW_BORDER_THIN);
+    }
+    return title_;
+  }
+
+  // `number_format` empty for a text cell.
+  lxw_format* Cell(const std::string& number_format, CellState state) {
+    const auto key = std::make_pair(number_format, state == CellState::kFails);
+    auto found = cells_.find(key);
+    if (found != cells_.end()) return found->second;
+    lxw_format* format = workbook_add_format(book_);
+    format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+    if (!number_format.empty()) format_set_num_format(format, number_format.c_str());
+    // A failing verdict or check reads red, as the schedule window paints it.
+    if (key.second) format_set_font_color(format, LXW_COLOR_RED);
+    cells_.emplace(key, format);
+    return format;
+  }
+
+ private:
+  lxw_workbook* book_;
+  lxw_format* title_ = nullptr;
+  std::map<std::pair<std::string, bool>, lxw_format*> cells_;
+};
+
+std::string WhyNotWritten(lxw_error error) {
+  switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+      return "پرونده ساخته نمي شود (پوشه آن نيست يا اجازه نوشتن در آن نيست).";
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+      return "حافظه کافي نيست.";
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+      return "متن يک خانه بلندتر از آن است که يک صفحه گسترده مي پذيرد.";
+    default:
+      return "نوشتن پرونده کامل نشد (جاي خالي روي ديسک يا اجازه نوشتن نيست).";
+  }
+}
+
+lxw_error WriteSheet(lxw_workbook* book, Formats& formats, const WorkbookSheet& sheet,
+                     const NumberFormat& format) {
+  lxw_worksheet* page = workbook_add_worksheet(book, sheet.name.c_str());
+  if (page == nullptr) return LXW_ERROR_SHEETNAME_ALREADY_USED;
+  worksheet_right_to_left(page);
+  worksheet_freeze_panes(page, 1, 0);
+  const TableView& table = *sheet.table;
+  std::vector<std::size_t> widths(table.columns.size(), 0);
+  for (std::size_t c = 0; c < table.columns.size(); ++c) {
+    const std::string title(table.columns[c].title);
+    widths[c] = CodePoints(title);
+    const lxw_error error = worksheet_write_string(page, 0, static_cast<lxw_col_t>(c),
+                                                   title.c_str(), formats.Title());
+    if (error != LXW_NO_ERROR) return error;
+  }
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const auto row = static_cast<lxw_row_t>(r + 1);
+    const std::vector<TableCell>& cells = table.rows[r].cells;
+    for (std::size_t c = 0; c < cells.size() && c < table.columns.size(); ++c) {
+      const TableCell& cell = cells[c];
+      const auto column = static_cast<lxw_col_t>(c);
+      widths[c] = std::max(widths[c], CodePoints(cell.text));
+      if (cell.text.empty() && cell.full.empty()) continue;
+      const WorkbookNumber number = WorkbookNumberOf(cell, format);
+      lxw_error error;
+      if (number.number) {
+        error = worksheet_write_number(page, row, column, number.value,
+                                       formats.Cell(number.number_format, cell.state));
+      } else {
+        // Written as a string, never as a formula: "=1+2" in a note stays those four
+        // characters.
+        error = worksheet_write_string(page, row, column, cell.text.c_str(),
+                                       formats.Cell({}, cell.state));
+      }
+      if (error != LXW_NO_ERROR) return error;
+    }
+  }
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    // A column as wide as its longest text, in characters, within reason.
+    const double width = static_cast<double>(std::clamp<std::size_t>(widths[c] + 2, 8, 60));
+    worksheet_set_column(page, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width,
+                         nullptr);
+  }
+  return LXW_NO_ERROR;
+}
+
+std::string Named(const std::string& path) { return "پرونده " + QuotedLeftToRight(path); }
+
+std::string NotSaved(const std::string& path, const std::string& why) {
+  return Named(path) + " ذخيره نشد: " + why;
+}
+
+// A name beside `target` that nothing holds yet: ".name.xlsx.<clock>-<n>.tmp".
+fs::path TemporaryBeside(const fs::path& target) {
+  const auto tick = static_cast<unsigned long long>(
+      std::chrono::steady_clock::now().time_since_epoch().count());
+  for (unsigned attempt = 0;; ++attempt) {
+    fs::path name = target;
+    name.replace_filename(u8"." + target.filename().u8string() + u8"." +
+                          fs::path(std::to_string(tick) + "-" + std::to_string(attempt)).u8string() +
+                          u8".tmp");
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(name, error)) || attempt > 1000) return name;
+  }
+}
+
+// Flushes the file at `path` to the disk, so that the rename never puts an unwritten file in
+// the earlier one's place after a power cut.
+bool SyncToDisk(const fs::path& path) {
+#ifndef _WIN32
+  const int file = open(path.c_str(), O_RDONLY);
+  if (file < 0) return false;
+  const bool synced = fsync(file) == 0;
+  return close(file) == 0 && synced;
+#else
+  (void)path;
+  return true;
+#endif
+}
+
+bool IsWritable(const fs::path& path) {
+#ifndef _WIN32
+  return access(path.c_str(), W_OK) == 0;
+#else
+  std::error_code error;
+  const fs::perms perms = fs::status(path, error).permissions();
+  return !error && (perms & fs::perms::owner_write) != fs::perms::none;
+#endif
+}
+
+// libxlsxwriter as Debian builds it writes each number with the C library's printf, in the
+// thread's C locale: under a comma locale (which a Qt program takes from the session) the
+// sheet would hold "2,7632", which no spreadsheet reads. The numbers are written in the "C"
+// locale while a workbook is made, on this thread only.
+class PlainNumbers {
+ public:
+#ifndef _WIN32
+  PlainNumbers() : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0))) {
+    if (c_ != static_cast<locale_t>(0)) earlier_ = uselocale(c_);
+  }
+  ~PlainNumbers() {
+    if (c_ == static_cast<locale_t>(0)) return;
+    uselocale(earlier_);
+    freelocale(c_);
+  }
+#else
+  // The Windows build's libxlsxwriter writes numbers with its own locale-free conversion.
+  PlainNumbers() {}
+#endif
+  PlainNumbers(const PlainNumbers&) = delete;
+  PlainNumbers& operator=(const PlainNumbers&) = delete;
+
+ private:
+#ifndef _WIN32
+  locale_t c_;
+  locale_t earlier_ = static_cast<locale_t>(0);
+#endif
+};
+
+}  // namespace
+
+WorkbookNumber WorkbookNumberOf(const TableCell& cell, const NumberFormat& format) {
+  WorkbookNumber number;
+  if (cell.kind != CellKind::kFigure || !ReadFull(cell.full, format, number.value)) return number;
+  number.number = true;
+  const LeadingFigure figure = FigureAtStart(cell.text, format.decimal_separator);
+  if (figure.length == 0) {
+    number.number_format = "General";
+    return number;
+  }
+  std::string pattern = "0";
+  if (figure.decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(figure.decimals), '0');
+  if (figure.exponent) pattern += "E+00";
+  const std::string_view words = std::string_view(cell.text).substr(figure.length);
+  if (!words.empty()) {
+    // The words after the figure (the bars an As was computed with) stay beside it as the
+    // format's quoted text; a quote among them could not be quoted, so the cell is text.
+    if (words.find('"') != std::string_view::npos || words.find('\\') != std::string_view::npos) {
+      return {};
+    }
+    pattern += "\"" + std::string(words) + "\"";
+  }
+  number.number_format = std::move(pattern);
+  return number;
+}
+
+std::string WriteWorkbook(const std::string& path, const std::vector<WorkbookSheet>& sheets,
+                          const NumberFormat& format) {
+  const PlainNumbers plain_numbers;
+  lxw_workbook* book = workbook_new(path.c_str());
+  if (book == nullptr) return WhyNotWritten(LXW_ERROR_MEMORY_MALLOC_FAILED);
+  Formats formats(book);
+  lxw_error failed = LXW_NO_ERROR;
+  for (const WorkbookSheet& sheet : sheets) {
+    if (sheet.table == nullptr) continue;
+    failed = WriteSheet(book, formats, sheet, format);
+    if (failed != LXW_NO_ERROR) break;
+  }
+  // Closing writes the file (and frees the book) whatever happened before.
+  const lxw_error closed = workbook_close(book);
+  if (failed == LXW_NO_ERROR) failed = closed;
+  return failed == LXW_NO_ERROR ? std::string() : WhyNotWritten(failed);
+}
+
+std::string SaveWorkbook(const std::string& target, const std::vector<WorkbookSheet>& sheets,
+                         const NumberFormat& format) {
+  if (target.empty()) return "نام پرونده خالي است؛ چيزي ذخيره نشد.";
+  const FileKind kind = KindOfFile(target);
+  if (kind == FileKind::kOther) {
+    return NotSaved(target, WhyNotAFile(kind) + " چيزي در آن نوشته نشد.");
+  }
+  if (kind == FileKind::kFolder || kind == FileKind::kUnknown) {
+    return NotSaved(target, WhyNotAFile(kind));
+  }
+  std::error_code error;
+  fs::path place = Utf8Path(target);
+  // A link to a regular file keeps being a link: its target is the file replaced.
+  if (fs::is_symlink(fs::symlink_status(place, error))) {
+    place = fs::canonical(place, error);
+    if (error) return NotSaved(target, WhyNotAFile(FileKind::kUnknown));
+  }
+  if (kind == FileKind::kRegular && !IsWritable(place)) {
+    return NotSaved(target, "پرونده فقط خواندني است (اجازه نوشتن روي آن نيست).");
+  }
+  const fs::path temporary = TemporaryBeside(place);
+  std::string why = WriteWorkbook(Utf8Name(temporary), sheets, format);
+  if (why.empty() && !SyncToDisk(temporary)) why = WhyNotWritten(LXW_ERROR_ZIP_FILE_OPERATION);
+  if (why.empty() && kind == FileKind::kRegular) {
+    // The new file keeps the earlier one's permissions, as a save in place would.
+    fs::permissions(temporary, fs::status(place, error).permissions(), error);
+    error.clear();
+  }
+  if (why.empty()) {
+    fs::rename(temporary, place, error);
+    if (error) why = "پرونده موقت جاي پرونده را نگرفت (اجازه نوشتن در پوشه آن نيست).";
+  }
+  if (!why.empty()) {
+    fs::remove(temporary, error);
+    return NotSaved(target, why + (kind == FileKind::kRegular
+                                       ? " پرونده پيشين دست نخورده مانده است."
+                                       : ""));
+  }
+  return {};
+}
+
+std::string SaveFloorWorkbook(const std::string& target, const Project& project,
+                              const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
+  const TableView joists = ViewFloorSchedule(rows, format);
+  const TableView ties = ViewTies(project, format);
+  return SaveWorkbook(target, {{kJoistSheetName, &joists}, {kTieSheetName, &ties}}, format);
+}
+
+}  // namespace zelvar
