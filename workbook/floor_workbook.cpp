@@ -23,7 +23,7 @@
 namespace zelvar {
 
 const char kJoistSheetName[] = "تيرچه ها";
-const char kTieSheetName[] = "ميلگردهاي ممتد";
+const char kTieSheetName[] = "کلاف هاي مياني";
 
 namespace {
 

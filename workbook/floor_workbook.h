@@ -59,7 +59,7 @@ std::string SaveWorkbook(const std::string& target, const std::vector<WorkbookSh
 std::string SaveFloorWorkbook(const std::string& target, const Project& project,
                               const std::vector<ScheduleRow>& rows, const NumberFormat& format);
 
-// The two sheets' tab names: "تيرچه ها" and "ميلگردهاي ممتد".
+// The two sheets' tab names: "تيرچه ها" and "کلاف هاي مياني".
 extern const char kJoistSheetName[];
 extern const char kTieSheetName[];
 

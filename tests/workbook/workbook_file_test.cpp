@@ -107,7 +107,7 @@ TEST_F(WorkbookFiles, SheetsAreRightToLeftWithNumbersAndTexts) {
   const TableView joists = SmallTable("/");
   const TableView ties;
   const fs::path path = folder_ / "floor.xlsx";
-  ASSERT_EQ(SaveWorkbook(path.string(), {{"تيرچه ها", &joists}, {"ميلگردهاي ممتد", &ties}},
+  ASSERT_EQ(SaveWorkbook(path.string(), {{"تيرچه ها", &joists}, {"کلاف هاي مياني", &ties}},
                          NumberFormat("/")),
             "");
   const json book = Read(path);
@@ -115,7 +115,7 @@ TEST_F(WorkbookFiles, SheetsAreRightToLeftWithNumbersAndTexts) {
   ASSERT_EQ(book["sheets"].size(), 2u);
   const json& sheet = book["sheets"][0];
   EXPECT_EQ(sheet["name"], "تيرچه ها");
-  EXPECT_EQ(book["sheets"][1]["name"], "ميلگردهاي ممتد");
+  EXPECT_EQ(book["sheets"][1]["name"], "کلاف هاي مياني");
   EXPECT_TRUE(sheet["right_to_left"]);
   EXPECT_TRUE(book["sheets"][1]["right_to_left"]);
   EXPECT_EQ(sheet["rows"][0][2], (json{{"type", "text"}, {"value", "As (cm2)"}}));
