@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "project/project_file.h"
@@ -42,13 +43,12 @@ class Scratch {
   }
 
  private:
+  // Each test runs in a process of its own, several at once: the name must differ between
+  // processes, not only within one.
   static std::string Unique() {
+    static const std::string process = std::to_string(std::random_device{}());
     static int counter = 0;
-#ifdef _WIN32
-    return std::to_string(counter++);
-#else
-    return std::to_string(::getpid()) + "-" + std::to_string(counter++);
-#endif
+    return process + "-" + std::to_string(counter++);
   }
   fs::path path_;
 };
