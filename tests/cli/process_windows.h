@@ -9,6 +9,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <string>
 #include <thread>
 
 namespace zelvar::testing {
@@ -81,8 +82,16 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
   startup.hStdOutput = out_write;
   startup.hStdError = err_write;
   PROCESS_INFORMATION process{};
-  const bool started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                      nullptr, &startup, &process);
+  // Under Wine a process now and then fails to start while many others start beside it; a
+  // start that fails is tried again a few times, and one that never starts says why.
+  bool started = false;
+  DWORD start_error = 0;
+  for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+    if (attempt > 0) Sleep(200 * attempt);
+    started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                             &startup, &process);
+    if (!started) start_error = GetLastError();
+  }
   CloseHandle(out_write);
   CloseHandle(err_write);
 
@@ -92,7 +101,11 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
   CloseHandle(out_read);
   CloseHandle(err_read);
 
-  if (!started) return result;
+  if (!started) {
+    result.err += "the test could not start the program (error " +
+                  std::to_string(start_error) + ")\n";
+    return result;
+  }
   DWORD exit_code = 0;
   if (WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
       GetExitCodeProcess(process.hProcess, &exit_code)) {
