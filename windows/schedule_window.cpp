@@ -26,13 +26,11 @@
 #include "project/project_file.h"
 #include "project/project_rules.h"
 #include "project/user_file.h"
+#include "windows/late/late_parts.h"
 #include "windows/project_editing.h"
 #include "windows/toolkit/file_dialog.h"
 #include "windows/toolkit/form.h"
 #include "windows/toolkit/save_file.h"
-#if ZELVAR_XLSX
-#include "workbook/floor_workbook.h"
-#endif
 
 namespace zelvar {
 namespace {
@@ -827,15 +825,22 @@ bool ScheduleWindow::SaveCsvTo(const QString& path) {
 #if ZELVAR_XLSX
 bool ScheduleWindow::SaveXlsxTo(const QString& path) {
   // libxlsxwriter writes to a name of its own: the workbook is made in a private folder and
-  // its bytes then go through the same checked save as every other file.
+  // its bytes then go through the same checked save as every other file. The writer lives in
+  // the late-loaded parts, so that starting the program maps neither it nor its libraries.
+  QString unavailable;
+  const late::Parts* parts = late::LoadParts(&unavailable);
+  if (parts == nullptr) {
+    Report(unavailable);
+    return false;
+  }
   const toolkit::SaveOutcome saved = toolkit::SaveFile(path, [&](QIODevice& file) {
     QTemporaryDir folder;
     if (!folder.isValid()) return false;
     const QString made = folder.filePath(QStringLiteral("schedule.xlsx"));
     const TableView joists = ViewFloorSchedule(rows_, format_);
     const TableView ties = ViewTies(project_, format_);
-    const std::string why = WriteWorkbook(
-        made.toStdString(), {{kJoistSheetName, &joists}, {kTieSheetName, &ties}}, format_);
+    if (parts == nullptr || parts->write_workbook == nullptr) return false;
+    const std::string why = parts->write_workbook(made.toStdString(), joists, ties, format_);
     if (!why.empty()) return false;
     QFile workbook(made);
     if (!workbook.open(QIODevice::ReadOnly)) return false;

@@ -53,7 +53,9 @@ QStringList Mapped(const QStringList& names) {
 
 const QStringList kLateLibraries = {QStringLiteral("libQt6PrintSupport"),
                                     QStringLiteral("libQt6Charts"),
-                                    QStringLiteral("libQt6OpenGL")};
+                                    QStringLiteral("libQt6OpenGL"),
+                                    QStringLiteral("libxlsxwriter"),
+                                    QStringLiteral("libcrypto")};
 
 // How many pixels of `image` are within 24 of `colour` in each channel.
 int PixelsNear(const QImage& image, QColor colour) {

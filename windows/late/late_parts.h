@@ -1,7 +1,7 @@
 #pragma once
 
-// The parts of the windows that need Qt Print Support or Qt Charts: the print dialog, the print
-// preview and the span table's chart. On Linux they live in a module of their own that the program
+// The parts of the windows that need Qt Print Support, Qt Charts or libxlsxwriter: the print
+// dialog, the print preview, the span table's chart and the floor's workbook. On Linux they live in a module of their own that the program
 // opens the first time one of them is used, so that starting the program maps neither library (nor
 // Qt OpenGL, which Qt Charts pulls in). A build that links them in (the Windows build) finds them
 // at once.
@@ -11,7 +11,10 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <string>
 
+#include "calc/design_view.h"
+#include "calc/number_text.h"
 #include "windows/span_chart_plot.h"
 
 class QPagedPaintDevice;
@@ -47,10 +50,16 @@ struct Parts {
   // The chart of `plot` drawn on a white image of `size` logical pixels at `scale` device
   // pixels each, for a printed page; a null image in a build without Qt Charts.
   QImage (*chart_image)(const SpanChartPlot& plot, QSize size, double scale);
+
+  // The floor's workbook (.xlsx) of the schedule `joists` and the ties `ties` written at
+  // `path` (a new file of the caller's own: libxlsxwriter writes to a name); "" when written,
+  // otherwise why not, in Persian. Null in a build without the workbook.
+  std::string (*write_workbook)(const std::string& path, const TableView& joists,
+                                const TableView& ties, const NumberFormat& format);
 };
 
 // The layout of Parts above; changed whenever Parts changes.
-inline constexpr int kPartsLayout = 3;
+inline constexpr int kPartsLayout = 4;
 
 // The parts, opened on the first call and kept; null when they cannot be opened, with
 // `error` (when given) saying why, in Persian, with the module's path.

@@ -13,6 +13,10 @@
 #include "calc/version.h"
 #include "windows/late/late_parts.h"
 
+#if ZELVAR_XLSX
+#include "workbook/floor_workbook.h"
+#endif
+
 #if ZELVAR_CHARTS
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -172,8 +176,19 @@ QImage ChartImage(const SpanChartPlot&, QSize, double) { return {}; }
 
 #endif
 
-constexpr Parts kParts = {kVersion,     kPartsLayout, Print,     Preview,
-                          NewChartView, ShowChart,    ChartImage};
+#if ZELVAR_XLSX
+std::string WriteFloorWorkbook(const std::string& path, const TableView& joists,
+                               const TableView& ties, const NumberFormat& format) {
+  return WriteWorkbook(path, {{kJoistSheetName, &joists}, {kTieSheetName, &ties}}, format);
+}
+constexpr auto kWriteWorkbook = WriteFloorWorkbook;
+#else
+constexpr std::string (*kWriteWorkbook)(const std::string&, const TableView&, const TableView&,
+                                        const NumberFormat&) = nullptr;
+#endif
+
+constexpr Parts kParts = {kVersion,     kPartsLayout, Print,      Preview,       NewChartView,
+                          ShowChart,    ChartImage,   kWriteWorkbook};
 
 }  // namespace
 }  // namespace zelvar::late
