@@ -28,23 +28,6 @@ constexpr char32_t kArabicSeparatorLookAlikes[] = {U',', U'\u060C'};  // comma, 
 using utf8::kInvalid;
 using utf8::NextCodePoint;
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 // The blanks and marks of IsBlankOrMark beyond ASCII.
 bool IsWideBlankOrMark(char32_t cp) {
@@ -247,12 +230,12 @@ NumberFormat NumberFormatForLocale(std::string_view locale_name) {
     const std::locale locale{std::string(locale_name)};
     const auto& numeric = std::use_facet<std::numpunct<wchar_t>>(locale);
     std::string separator;
-    AppendUtf8(separator, static_cast<char32_t>(numeric.decimal_point()));
+    utf8::Append(separator, static_cast<char32_t>(numeric.decimal_point()));
     if (NumberFormat::IsValidSeparator(separator)) format.decimal_separator = separator;
     // A locale that never groups has an empty grouping, whatever its separator says.
     if (!numeric.grouping().empty()) {
       std::string grouping;
-      AppendUtf8(grouping, static_cast<char32_t>(numeric.thousands_sep()));
+      utf8::Append(grouping, static_cast<char32_t>(numeric.thousands_sep()));
       if (SeparatorCodePoint(grouping) != kInvalid && grouping != format.decimal_separator &&
           grouping != std::string(1, '\0')) {
         format.grouping_separator = grouping;
@@ -272,7 +255,7 @@ NumberFormat SystemNumberFormat() {
     wchar_t text[8] = {};
     std::string utf8;
     if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, which, text, 8) == 2) {
-      AppendUtf8(utf8, static_cast<char32_t>(text[0]));
+      zelvar::utf8::Append(utf8, static_cast<char32_t>(text[0]));
     }
     return utf8;
   };

@@ -4,6 +4,7 @@
 // any bytes give an answer, malformed ones one kInvalid per byte.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace zelvar::utf8 {
@@ -26,5 +27,9 @@ inline char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
   }
   return DecodeMultiByte(text, pos);
 }
+
+// Appends the UTF-8 bytes of the code point `cp` (at most U+10FFFF) to `out`.
+//   U'T' -> "T" ;  U'\u066B' -> "\xD9\xAB" ("٫")
+void Append(std::string& out, char32_t cp);
 
 }  // namespace zelvar::utf8

@@ -3,6 +3,8 @@
 #include <set>
 #include <vector>
 
+#include "calc/utf8.h"
+
 namespace zelvar {
 namespace {
 
@@ -15,23 +17,6 @@ int HexDigit(char c) {
   return -1;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // Reads the four hex digits of a \u escape at `pos`.
 bool Hex4(std::string_view text, std::size_t pos, char32_t& unit) {
@@ -92,7 +77,7 @@ bool DecodeString(std::string_view text, std::size_t& pos, std::string* out,
       pos += 6;
       unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
     }
-    AppendUtf8(decoded, unit);
+    utf8::Append(decoded, unit);
   }
   return false;
 }
