@@ -18,21 +18,21 @@
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
 #include "first_paint.h"
-#include "windows/main_window.h"
-#include "windows/toolkit/form.h"
+#include "gui/main_window.h"
+#include "gui/forms/form.h"
 
 namespace zelvar::bench {
 namespace {
 
-using toolkit::FormSpec;
+using forms::FormSpec;
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QTextOption LineOption(toolkit::Align align, Qt::Alignment vertical) {
+QTextOption LineOption(forms::Align align, Qt::Alignment vertical) {
   const auto horizontal =
-      static_cast<Qt::Alignment>(toolkit::ToQtAlignment(align)) & ~Qt::AlignVertical_Mask;
+      static_cast<Qt::Alignment>(forms::ToQtAlignment(align)) & ~Qt::AlignVertical_Mask;
   QTextOption option(horizontal | vertical);
   option.setTextDirection(Qt::LeftToRight);
   option.setWrapMode(QTextOption::NoWrap);
@@ -42,58 +42,58 @@ QTextOption LineOption(toolkit::Align align, Qt::Alignment vertical) {
 class TextFloor : public QWidget {
  public:
   explicit TextFloor(const FormSpec& form) : form_(form) {
-    setFixedSize(toolkit::Px(form.window.client_width), toolkit::Px(form.window.client_height));
+    setFixedSize(forms::Px(form.window.client_width), forms::Px(form.window.client_height));
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setLayoutDirection(Qt::LeftToRight);
-    const auto draw = [&painter](const QRectF& box, std::string_view text, toolkit::Rgb colour,
-                                 const toolkit::FontSpec& font, const QTextOption& option) {
-      painter.setPen(toolkit::ToColor(colour));
-      painter.setFont(toolkit::MakeFont(font));
+    const auto draw = [&painter](const QRectF& box, std::string_view text, forms::Rgb colour,
+                                 const forms::FontSpec& font, const QTextOption& option) {
+      painter.setPen(forms::ToColor(colour));
+      painter.setFont(forms::MakeFont(font));
       painter.drawText(box, Utf8(text), option);
     };
-    for (const toolkit::LabelSpec& label : form_.labels) {
+    for (const forms::LabelSpec& label : form_.labels) {
       QTextOption option = LineOption(label.align, Qt::AlignTop);
       if (label.wrap) option.setWrapMode(QTextOption::WordWrap);
-      draw(toolkit::PixelRect(label.place), label.text, label.fore, label.font, option);
+      draw(forms::PixelRect(label.place), label.text, label.fore, label.font, option);
     }
     // What the Load writes into the input boxes, then any starting text of the others.
     JoistFields loaded;
     ResetDefaults(loaded, SystemNumberFormat());
-    for (const toolkit::BoxSpec& box : form_.boxes) {
+    for (const forms::BoxSpec& box : form_.boxes) {
       std::string_view text = box.text;
       for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
         if (input.name == box.name) text = loaded.*input.text;
       }
       if (text.empty()) continue;
-      draw(toolkit::PixelRect(box.place), text, box.fore, box.font,
+      draw(forms::PixelRect(box.place), text, box.fore, box.font,
            LineOption(box.align, Qt::AlignVCenter));
     }
     // The rows a list shows, as high as the list's rows are.
-    for (const toolkit::ListSpec& list : form_.lists) {
-      const QRectF place = toolkit::PixelRect(list.place);
+    for (const forms::ListSpec& list : form_.lists) {
+      const QRectF place = forms::PixelRect(list.place);
       const double row_height = static_cast<int>(list.font.points * 96.0 / 72.0 * 1.25 + 0.5);
       double top = place.top();
       for (std::string_view item : list.items) {
         if (top >= place.bottom()) break;
         draw(QRectF(place.left(), top, place.width(), row_height), item, list.fore, list.font,
-             LineOption(toolkit::Align::kLeft, Qt::AlignVCenter));
+             LineOption(forms::Align::kLeft, Qt::AlignVCenter));
         top += row_height;
       }
     }
-    for (const toolkit::ButtonSpec& button : form_.buttons) {
-      draw(toolkit::PixelRect(button.place), button.caption, button.fore, button.font,
-           LineOption(toolkit::Align::kCentre, Qt::AlignVCenter));
+    for (const forms::ButtonSpec& button : form_.buttons) {
+      draw(forms::PixelRect(button.place), button.caption, button.fore, button.font,
+           LineOption(forms::Align::kCentre, Qt::AlignVCenter));
     }
-    for (const toolkit::Sketch& sketch : form_.sketches) {
-      for (const toolkit::SketchLetter& letter : sketch.letters) {
-        const QRectF box(letter.x / double{toolkit::kTwipsPerPixel},
-                         letter.y / double{toolkit::kTwipsPerPixel}, width(), height());
+    for (const forms::Sketch& sketch : form_.sketches) {
+      for (const forms::SketchLetter& letter : sketch.letters) {
+        const QRectF box(letter.x / double{forms::kTwipsPerPixel},
+                         letter.y / double{forms::kTwipsPerPixel}, width(), height());
         draw(box, letter.text, letter.colour, letter.font,
-             LineOption(toolkit::Align::kLeft, Qt::AlignTop));
+             LineOption(forms::Align::kLeft, Qt::AlignTop));
       }
     }
   }

@@ -22,8 +22,8 @@
 #include <string_view>
 
 #include "calc/number_text.h"
-#include "windows/main_window.h"
-#include "windows/toolkit/form.h"
+#include "gui/main_window.h"
+#include "gui/forms/form.h"
 
 namespace zelvar {
 namespace {
@@ -83,8 +83,8 @@ bool IsMainWindow(QObject* object) { return qobject_cast<MainWindow*>(object) !=
 std::unique_ptr<MainWindow> DesignedMainWindow(FirstPaintWatch& watch) {
   auto window = std::make_unique<MainWindow>(SystemNumberFormat());
   window->SetReporter([](QWidget*, const std::string&) {});
-  toolkit::Find<QListWidget>(window.get(), "List1")->setCurrentRow(2);
-  toolkit::Find<QListWidget>(window.get(), "List2")->setCurrentRow(1);
+  forms::Find<QListWidget>(window.get(), "List1")->setCurrentRow(2);
+  forms::Find<QListWidget>(window.get(), "List2")->setCurrentRow(1);
   window->RunDesign();
   // Shown and painted once, as the user sees it before pressing a button.
   // The watch closes it after that paint; it opens again, as it was, without a new first paint
@@ -101,7 +101,7 @@ std::unique_ptr<MainWindow> DesignedMainWindow(FirstPaintWatch& watch) {
 void PressAndTime(benchmark::State& state, std::string_view button) {
   FirstPaintWatch watch;
   std::unique_ptr<MainWindow> main = DesignedMainWindow(watch);
-  auto* press = toolkit::Find<QPushButton>(main.get(), button);
+  auto* press = forms::Find<QPushButton>(main.get(), button);
   for (auto _ : state) {
     watch.Arm(IsDialogWindow);
     const Clock::time_point pressed = Clock::now();

@@ -20,11 +20,11 @@
 #include "cli/terminal_output.h"
 #include "project/floor_schedule.h"
 #include "project/project_file.h"
-#include "windows/floor_report.h"
-#include "windows/main_window.h"
-#include "windows/report_pages.h"
-#include "windows/sheet_window.h"
-#include "windows/span_table_window.h"
+#include "gui/floor_report.h"
+#include "gui/main_window.h"
+#include "gui/report_pages.h"
+#include "gui/sheet_window.h"
+#include "gui/span_table_window.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // PDF could not be written, when it could not.
 int Print(const PrintRequest& request, std::string& err) {
   int status = zelvar::kExitCompleted;
-  zelvar::toolkit::SaveOutcome saved;
+  zelvar::forms::SaveOutcome saved;
   if (request.document == PrintRequest::Document::kProject) {
     const zelvar::ProjectReadResult read = zelvar::LoadProjectFile(request.project_file);
     if (!read.project) {

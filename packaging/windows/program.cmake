@@ -14,8 +14,8 @@ foreach(size 16 24 32 48 64 256)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon/zelvar-${size}.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icon
     COMMAND ${RSVG_CONVERT} -w ${size} -h ${size}
-            -o ${CMAKE_BINARY_DIR}/icon/zelvar-${size}.png ${CMAKE_SOURCE_DIR}/windows/zelvar.svg
-    DEPENDS ${CMAKE_SOURCE_DIR}/windows/zelvar.svg VERBATIM)
+            -o ${CMAKE_BINARY_DIR}/icon/zelvar-${size}.png ${CMAKE_SOURCE_DIR}/gui/zelvar.svg
+    DEPENDS ${CMAKE_SOURCE_DIR}/gui/zelvar.svg VERBATIM)
 endforeach()
 add_custom_command(OUTPUT ${zelvar_icon}
   COMMAND ${IMAGEMAGICK_CONVERT} ${icon_pngs} ${zelvar_icon}

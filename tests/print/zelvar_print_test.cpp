@@ -16,7 +16,7 @@
 #endif
 
 #include "calc/version.h"
-#include "tests/windows/pdf_text.h"
+#include "tests/gui/pdf_text.h"
 
 namespace zelvar {
 namespace {

@@ -1,0 +1,194 @@
+#include "gui/floor_report.h"
+
+#include "calc/captions.h"
+#include "calc/design_view.h"
+#include "calc/tie_design.h"
+#include "project/floor_schedule.h"
+#include "gui/main_window.h"
+#include "gui/report_html.h"
+#include "gui/report_pages.h"
+#include "gui/sheet_window.h"
+
+namespace zelvar {
+namespace {
+
+using html::Escaped;
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Heading(const QString& text) { return "<h2>" + Escaped(text) + "</h2>"; }
+
+// The columns' shares of the page width in per cent, in reading order: every row of a table
+// is a block of its own, and the same widths keep the columns under their headings. A figure
+// is never parted over two lines: the span holds the longest text of its box ("12.34567"),
+// the count 100000, the diameters 22, the arrangement "2T18 + 13T12", the As, provided
+// steel and weight a four-digit figure below 1 ("0.9917"); the words of the other columns
+// wrap.
+const QList<int> kScheduleWidths = {6, 8, 7, 8, 7, 6, 6, 11, 7, 7, 7, 5, 7, 8};
+
+// Fourteen columns share a portrait page: the schedule's cells are set smaller than the text
+// around them, with less padding, so that a word keeps whole in its column.
+QString ScheduleCell(const QString& html) {
+  return "<span style=\"font-size:7.5pt\">" + html + "</span>";
+}
+QString ScheduleTableStart() {
+  return html::TableStart().replace(QStringLiteral("cellpadding=\"4\""),
+                                    QStringLiteral("cellpadding=\"2\""));
+}
+const QList<int> kTieWidths = {15, 25, 25, 35};
+
+QString ProjectTitle(const Project& project) {
+  return project.details.name.empty() ? QStringLiteral("پروژه بي نام") : Utf8(project.details.name);
+}
+
+// A two-column table of captions and values, right to left.
+QString PairsTable(const std::vector<std::pair<QString, QString>>& pairs) {
+  QString table = html::TableStart();
+  for (const auto& [caption, value] : pairs) {
+    table += html::RtlRow({"<b>" + Escaped(caption) + "</b>", value}, "td", QString(), {35, 65});
+  }
+  return table + "</table>";
+}
+
+// The cover: the project's details, the rules followed and the floor's shared inputs.
+void AddCover(ReportPages& pages, const Project& project, const std::vector<ScheduleRow>& rows,
+              const NumberFormat& format) {
+  const ProjectDetails& d = project.details;
+  pages.Add("<h1 align=\"center\">" + Escaped(QStringLiteral("گزارش محاسبات تيرچه هاي سقف")) +
+            "</h1><h2 align=\"center\">" + Escaped(ProjectTitle(project)) + "</h2>" +
+            "<p align=\"center\">" + Escaped(Utf8(captions::kJoistHeading)) + "</p>");
+  std::vector<std::pair<QString, QString>> details = {
+      {QStringLiteral("نام پروژه"), Escaped(Utf8(d.name))},
+      {QStringLiteral("کارفرما"), Escaped(Utf8(d.client))},
+      {QStringLiteral("محل پروژه"), Escaped(Utf8(d.site))},
+      {QStringLiteral("مهندس طراح"), Escaped(Utf8(d.engineer))},
+      {QStringLiteral("شماره پروانه"), html::Ltr(Utf8(d.licence))},
+      {QStringLiteral("تاريخ"), html::Ltr(Utf8(d.date))},
+  };
+  pages.Add(Heading(QStringLiteral("مشخصات پروژه")), ReportPages::Keep::kWithNext);
+  pages.Add(PairsTable(details));
+  if (!d.notes.empty()) {
+    QString notes = Escaped(Utf8(d.notes));
+    notes.replace('\n', QStringLiteral("<br>"));
+    pages.Add(Heading(QStringLiteral("يادداشت ها")), ReportPages::Keep::kWithNext);
+    pages.Add("<p>" + notes + "</p>");
+  }
+  std::vector<std::pair<QString, QString>> floor;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    const InputName name = FloorInputName(i);
+    floor.push_back({Utf8(name.words),
+                     html::Ltr(Utf8(name.symbol + " = " + FormatSingle(project.floor[i], format) +
+                                    " " + name.unit))});
+  }
+  pages.Add(Heading(QStringLiteral("ورودي هاي مشترک سقف")), ReportPages::Keep::kWithNext);
+  pages.Add("<p>" +
+            Escaped(QStringLiteral("هر نوع تيرچه دهانه خود را دارد و ورودي هاي ويژه آن در جدول "
+                                   "تيرچه ها آمده است.")) +
+            "</p>" + PairsTable(floor));
+  std::size_t passed = 0;
+  for (const ScheduleRow& row : rows) passed += row.passed;
+  pages.Add("<p>" +
+            Escaped(QStringLiteral("%1 نوع تيرچه، تعداد کل تيرچه ها %2؛ %3 نوع همه کنترل ها را "
+                                   "گذرانده اند.")
+                        .arg(rows.size())
+                        .arg(TotalJoistCount(project))
+                        .arg(passed)) +
+            "</p>");
+}
+
+// The schedule: one block per row, its header again on every page; then the totals.
+void AddSchedule(ReportPages& pages, const Project& project, const std::vector<ScheduleRow>& rows,
+                 const NumberFormat& format) {
+  pages.BreakPage();
+  pages.Add(Heading(QStringLiteral("جدول تيرچه هاي سقف")), ReportPages::Keep::kWithNext);
+  const TableView view = ViewFloorSchedule(rows, format);
+  QStringList headings;
+  for (const TableColumn& column : view.columns) {
+    headings << ScheduleCell(Escaped(Utf8(column.title)));
+  }
+  const int table = pages.StartTable(
+      ScheduleTableStart() + html::RtlRow(headings, "th", QString(), kScheduleWidths) + "</table>");
+  for (const TableRow& row : view.rows) {
+    QStringList cells;
+    for (const TableCell& cell : row.cells) cells << ScheduleCell(html::CellHtml(cell));
+    pages.Add(ScheduleTableStart() +
+                  html::RtlRow(cells, "td", row.failing ? QString(html::kFailRowColour) : QString(),
+                               kScheduleWidths) +
+                  "</table>",
+              ReportPages::Keep::kAlone, table);
+  }
+  pages.Add(
+      "<p><b>" +
+      Escaped(QStringLiteral("تعداد کل تيرچه هاي سقف: %1").arg(TotalJoistCount(project))) +
+      "</b></p><p>" +
+      Escaped(QStringLiteral(
+                  "وزن ميلگرد پايين در متر: وزن ميلگردهاي کششي پايين (دو ميلگرد اصلي و ميلگردهاي "
+                  "تقويتي) در يک متر طول تيرچه، با 0/785 کيلوگرم براي هر سانتيمتر مربع در متر. "
+                  "طول ميلگردها را طراحي تعيين نمي کند؛ وزن کل از نقشه هاي اجرايي به دست مي آيد."))
+          .replace(QStringLiteral("0/785"), Utf8(FormatDouble(kSteelKgPerCm2Metre, format))) +
+      "</p>");
+}
+
+void AddTies(ReportPages& pages, const Project& project, const NumberFormat& format) {
+  pages.Add(Heading(QStringLiteral("کلاف هاي مياني")), ReportPages::Keep::kWithNext);
+  if (project.ties.empty()) {
+    pages.Add("<p>" + Escaped(QStringLiteral("کلاف مياني در اين پروژه تعريف نشده است.")) + "</p>");
+    return;
+  }
+  const TableView view = ViewTies(project, format);
+  QStringList headings;
+  for (const TableColumn& column : view.columns) headings << Escaped(Utf8(column.title));
+  const int table = pages.StartTable(
+      html::TableStart() + html::RtlRow(headings, "th", QString(), kTieWidths) + "</table>");
+  for (const TableRow& row : view.rows) {
+    QStringList cells;
+    for (const TableCell& cell : row.cells) cells << html::CellHtml(cell);
+    pages.Add(html::TableStart() + html::RtlRow(cells, "td", QString(), kTieWidths) + "</table>",
+              ReportPages::Keep::kAlone, table);
+  }
+}
+
+ReportPages BuildReport(const Project& project, const NumberFormat& format) {
+  const std::vector<ScheduleRow> rows = FloorSchedule(project, format);
+  ReportPages pages;
+  AddCover(pages, project, rows, format);
+  AddSchedule(pages, project, rows, format);
+  AddTies(pages, project, format);
+  // One calculation sheet per joist type, with its own sketches.
+  for (const ScheduleRow& row : rows) {
+    DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record,
+                            QImage(),          QImage(),           !row.design.no_pair_passes};
+    // Where no pair passes, the sketches show no bars either.
+    if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
+    if (snapshot.outcome.completed()) MainWindow::DrawSketches(snapshot, format);
+    const SheetHeading heading{Utf8(project.details.name), Utf8(project.details.engineer),
+                               Utf8(row.type.mark)};
+    AddSheetPages(pages, snapshot, heading, format);
+  }
+  return pages;
+}
+
+QString Header(const Project& project, const QDate& date) {
+  return PageHeader(ProjectTitle(project), date);
+}
+
+}  // namespace
+
+forms::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
+                                        const QString& path, const QDate& date) {
+  return SavePdf(BuildReport(project, format), Header(project, date), path);
+}
+
+void PrintFloorReport(QWidget* parent, const QString& title, const Project& project,
+                      const NumberFormat& format, const QDate& date) {
+  PrintWithDialog(parent, title, BuildReport(project, format), Header(project, date));
+}
+
+void PreviewFloorReport(QWidget* parent, const QString& title, const Project& project,
+                        const NumberFormat& format, const QDate& date) {
+  PreviewWithDialog(parent, title, BuildReport(project, format), Header(project, date));
+}
+
+}  // namespace zelvar

@@ -1,0 +1,34 @@
+#pragma once
+
+// The floor report of a project, the document an engineer hands in for the whole floor: a
+// cover with the project's details, the floor schedule, the intermediate ties, then the
+// calculation sheet of every joist type; the project's name and "page x of y" on every page.
+// Its words and figures come from the schedule rows and the calculation sheet.
+
+#include <QDate>
+#include <QString>
+
+#include "calc/number_text.h"
+#include "project/floor_project.h"
+#include "gui/forms/save_file.h"
+
+class QWidget;
+
+namespace zelvar {
+
+// Writes the report as an A4 PDF to `path` through SaveFile: a failed write leaves an earlier
+// file as it was, and the outcome's message says why.
+forms::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
+                                        const QString& path,
+                                        const QDate& date = QDate::currentDate());
+
+// Asks the print dialog titled `title` over `parent` and prints the report when the user
+// accepts.
+void PrintFloorReport(QWidget* parent, const QString& title, const Project& project,
+                      const NumberFormat& format, const QDate& date = QDate::currentDate());
+
+// The print preview titled `title` over `parent`, on the pages PrintFloorReport prints.
+void PreviewFloorReport(QWidget* parent, const QString& title, const Project& project,
+                        const NumberFormat& format, const QDate& date = QDate::currentDate());
+
+}  // namespace zelvar

@@ -1,0 +1,47 @@
+#pragma once
+
+// Saving a file so that it never loses work: the new contents go to a temporary file beside
+// the target, and only when all of them were written, flushed and synced is the temporary
+// file renamed over the target (QSaveFile). A full disk, a read-only folder, a folder that is
+// not there, or a writer that gives up half way leaves the earlier file byte for byte as it
+// was, and no temporary file behind. Only a regular file (or a link to one, whose target is
+// replaced and the link kept) or a new name is saved: a device, a named pipe or a socket
+// under the name is refused and left as it is, and so is a read-only file.
+//
+//   const SaveOutcome saved = SaveFile(path, [&](QIODevice& file) {
+//     return file.write(csv) == csv.size();
+//   });
+//   if (!saved) ShowMessage(saved.message);
+
+#include <QIODevice>
+#include <QString>
+#include <functional>
+
+namespace zelvar::forms {
+
+// How a save ended. `message` is empty when it was saved; otherwise it is one Persian
+// sentence for the user that names the file (held left to right inside the right-to-left
+// line by LeftToRight, so a path reads as typed) and says why, for example
+// "پرونده ‪/home/a/x.pdf‬ ذخيره نشد: جاي خالي روي ديسک نمانده است. پرونده پيشين دست نخورده
+// مانده است." Every reason is the program's own Persian text, never Qt's English one.
+struct SaveOutcome {
+  QString message;
+  bool saved() const { return message.isEmpty(); }
+  explicit operator bool() const { return saved(); }
+};
+
+// Writes the whole new contents of a file to the device it is given; false when it could not
+// make them (the file is then left as it was). The device is open for writing and positioned
+// at its start; its own write errors need not be checked here, the save sees them.
+using WriteContents = std::function<bool(QIODevice& file)>;
+
+// Saves `path` with what `write` writes. Never throws; a `write` that throws is not caught.
+SaveOutcome SaveFile(const QString& path, const WriteContents& write);
+
+// `path` between a left-to-right isolate and its end (U+2066 ... U+2069), for a path or file
+// name inside a Persian sentence: "/tmp/a b.pdf" stays in that order on screen. A left-to-
+// right mark (U+200E) stands inside the isolate at each end: Qt 6.4 lays a slash that opens
+// or ends an isolated path out with the Persian text around it, showing "tmp/a b.pdf/".
+QString LeftToRight(const QString& path);
+
+}  // namespace zelvar::forms

@@ -1,0 +1,106 @@
+#pragma once
+
+// The main window Form_tir: the eight design inputs, the two bar lists, the joist design
+// button, the output boxes on the two joist sketches, the buttons that open the tie, notes
+// and author windows, and three tools: the calculation sheet of the last run, the span table
+// and the bar suggestions.
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "calc/joist_fields.h"
+#include "calc/number_text.h"
+#include "calc/run_outcome.h"
+#include "gui/sheet_window.h"
+
+namespace zelvar {
+
+namespace forms {
+struct FormSpec;
+}
+
+// The description of the main window: its tables of panels, sketches, labels, boxes, lists
+// and buttons, as MainWindow builds them. For tools that draw what the window shows.
+const forms::FormSpec& MainWindowForm();
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Shows a message to the user: the window's own message box by default. Tests replace it
+  // so that no modal box waits for a click.
+  using Reporter = std::function<void(QWidget* parent, const std::string& message)>;
+
+  // Builds the window and runs its Load (the eight defaults, written with `format`). The
+  // format is the windows' one (WindowNumberFormat()); the window keeps it for every design
+  // run and passes it to every window it opens.
+  explicit MainWindow(const NumberFormat& format, QWidget* parent = nullptr);
+
+  // The user chose another decimal separator: the next runs and windows use `format`, and the
+  // inputs that read as numbers are rewritten with the new separator in place of the old
+  // ("5.8" -> "5/8"); every other text stays as typed.
+  void SetNumberFormat(const NumberFormat& format);
+  const NumberFormat& numberFormat() const { return format_; }
+
+  // Replaces the message box; an empty function restores it.
+  void SetReporter(Reporter reporter);
+
+  // Where the calculation sheet takes its heading from: the project window gives the open
+  // project's name and engineer and the mark of the joist type shown. Without one (an empty
+  // function, as a main window starts) the sheet starts with the heading typed last.
+  using HeadingSource = std::function<SheetHeading()>;
+  void SetSheetHeadingSource(HeadingSource source);
+
+  // True when an input or a list has changed since the results on show were made, by a run
+  // or by ShowFields: the results are then dimmed, with a hint, until the next run. Typing an
+  // input back to what the run read makes them current again.
+  bool ResultsOutOfDate() const;
+
+  // The joist design button: copies the boxes and lists into a JoistFields, runs DesignRun,
+  // copies every box back and shows the outcome. Returns the outcome. The run, with every
+  // quantity it computed, is kept for the calculation sheet.
+  RunOutcome RunDesign();
+
+  // The current texts of the boxes and the list selections, as a field set.
+  JoistFields Fields() const;
+
+  // Shows `fields` in the boxes and lists, as a project's joist type fills them; the last run
+  // is forgotten, so the calculation sheet waits for the next design.
+  void ShowFields(const JoistFields& fields);
+
+  // The message box shown for a run that did not complete: RTL, Persian, one OK button.
+  static void ShowMessageBox(QWidget* parent, const std::string& message);
+
+  // The two joist sketches of `run` with its own figures, drawn by a main window that is
+  // never shown, for a sheet made without one (zelvar-print).
+  static void DrawSketches(DesignSnapshot& run, const NumberFormat& format);
+
+ private:
+  void WriteFields(const JoistFields& fields);
+  // The cross-section and the elevation, with the figures the boxes on them now show.
+  void GrabSketches(DesignSnapshot& run);
+  void ShowOutcome(const RunOutcome& outcome);
+  void MarkOutOfDate(const RunOutcome& outcome);
+  // An input or a list changed: the results dim, or come back when the inputs are again the
+  // ones they were made from.
+  void InputsEdited();
+  void OpenTieWindow();
+  void OpenNotesWindow();
+  void OpenAuthorWindow();
+  void OpenSheetWindow();
+  void OpenSpanTableWindow();
+  void OpenSuggestionsWindow();
+
+  NumberFormat format_;
+  Reporter reporter_;
+  HeadingSource heading_source_;
+  std::optional<DesignSnapshot> last_run_;  // nullopt before the first run
+  // The inputs and lists the results on show were made from, and how that run ended (a
+  // completed outcome for boxes shown afresh); nullopt while no result is on show.
+  std::optional<JoistFields> results_inputs_;
+  RunOutcome results_outcome_;
+};
+
+}  // namespace zelvar

@@ -1,0 +1,71 @@
+#pragma once
+
+// The parts of the windows that need Qt Print Support, Qt Charts or libxlsxwriter: the print
+// dialog, the print preview, the span table's chart and the floor's workbook. On Linux they live in a module of their own that the program
+// opens the first time one of them is used, so that starting the program maps neither library (nor
+// Qt OpenGL, which Qt Charts pulls in). A build that links them in (the Windows build) finds them
+// at once.
+
+#include <QImage>
+#include <QPageLayout>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "calc/design_view.h"
+#include "calc/number_text.h"
+#include "gui/span_chart_plot.h"
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace zelvar::output_parts {
+
+struct Parts {
+  // The program's version and this table's layout, which the loader checks: a module of
+  // another build is refused, never called.
+  const char* version;
+  int layout;
+
+  // The print dialog titled `title` over `parent`, offered pages of `pages`; when the user
+  // accepts, `paint` draws on the printer, set to `pages`. False when the user cancels. When
+  // the user chose to print into a PDF file, nothing is drawn: the file's name is put in
+  // `*pdf_file`, for the caller to save the pages there as every document is saved (the
+  // printer would write over whatever is at the name, a named pipe or a device included).
+  bool (*print)(QWidget* parent, const QString& title, const QPageLayout& pages,
+                const std::function<void(QPagedPaintDevice&)>& paint, QString* pdf_file);
+
+  // The print preview titled `title` over `parent`: `paint` draws the pages, set to `pages`,
+  // for the preview and again on the printer when the user prints from it. True when the
+  // user printed. A print into a PDF file is not drawn, its name put in `*pdf_file`, as
+  // `print` does.
+  bool (*preview)(QWidget* parent, const QString& title, const QPageLayout& pages,
+                  const std::function<void(QPagedPaintDevice&)>& paint, QString* pdf_file);
+
+  // A chart view (a QChartView) on `parent`; null in a build without Qt Charts.
+  QWidget* (*new_chart_view)(QWidget* parent);
+  // The chart of `view` replaced by one of `plot`.
+  void (*show_chart)(QWidget* view, const SpanChartPlot& plot);
+  // The chart of `plot` drawn on a white image of `size` logical pixels at `scale` device
+  // pixels each, for a printed page; a null image in a build without Qt Charts.
+  QImage (*chart_image)(const SpanChartPlot& plot, QSize size, double scale);
+
+  // The floor's workbook (.xlsx) of the schedule `joists` and the ties `ties` written at
+  // `path` (a new file of the caller's own: libxlsxwriter writes to a name); "" when written,
+  // otherwise why not, in Persian. Null in a build without the workbook.
+  std::string (*write_workbook)(const std::string& path, const TableView& joists,
+                                const TableView& ties, const NumberFormat& format);
+};
+
+// The layout of Parts above; changed whenever Parts changes.
+inline constexpr int kPartsLayout = 4;
+
+// The parts, opened on the first call and kept; null when they cannot be opened, with
+// `error` (when given) saying why, in Persian, with the module's path.
+const Parts* LoadParts(QString* error = nullptr);
+
+}  // namespace zelvar::output_parts
+
+// The module's one entry point.
+extern "C" const zelvar::output_parts::Parts* zelvar_output_parts();

@@ -1,0 +1,692 @@
+#include "gui/project_window.h"
+
+#include "gui/application.h"
+#include "gui/decimal_setting.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QSettings>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "project/project_file.h"
+#include "project/project_rules.h"
+#include "gui/floor_report.h"
+#include "gui/project_editing.h"
+#include "gui/schedule_window.h"
+#include "gui/forms/file_dialog.h"
+#include "gui/forms/form.h"
+#include "gui/forms/save_file.h"
+
+namespace zelvar {
+namespace {
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr int kMaxRecent = 8;
+constexpr int kUndoSteps = 300;
+constexpr char kRecentKey[] = "project/recent";
+
+const forms::FontSpec kMenuFont = {9.75};
+
+// The project's name as the user sees it; a project without one is "بي نام" (untitled).
+QString ProjectName(const Project& project) {
+  return project.details.name.empty() ? QStringLiteral("بي نام") : Utf8(project.details.name);
+}
+
+QString FileFilter(ProjectWindow::FileKind kind) {
+  return kind == ProjectWindow::FileKind::kSaveReportPdf
+             ? QStringLiteral("PDF (*.pdf)")
+             : QStringLiteral("پروژه Zelvar (*.zelvar)");
+}
+
+QString DialogTitle(ProjectWindow::FileKind kind) {
+  switch (kind) {
+    case ProjectWindow::FileKind::kOpenProject:
+      return QStringLiteral("باز کردن پروژه");
+    case ProjectWindow::FileKind::kSaveProject:
+      return QStringLiteral("ذخيره پروژه");
+    case ProjectWindow::FileKind::kSaveReportPdf:
+      return QStringLiteral("ذخيره گزارش سقف به صورت PDF");
+  }
+  return {};
+}
+
+QString ChooseFile(QWidget* parent, ProjectWindow::FileKind kind) {
+  if (kind == ProjectWindow::FileKind::kOpenProject) {
+    return forms::ChooseFileToOpen(parent, DialogTitle(kind), FileFilter(kind));
+  }
+  // The extension without its dot, as the dialog adds it.
+  const std::string_view extension =
+      kind == ProjectWindow::FileKind::kSaveReportPdf ? ".pdf" : kProjectExtension;
+  return forms::ChooseFileToSave(parent, DialogTitle(kind), FileFilter(kind),
+                                   Utf8(std::string(extension.substr(1))));
+}
+
+ProjectWindow::UnsavedChoice AskUnsaved(QWidget* parent, const QString& question) {
+  QMessageBox box(QMessageBox::Question, parent->windowTitle(), question, QMessageBox::NoButton,
+                  parent);
+  box.setLayoutDirection(Qt::RightToLeft);
+  box.setFont(forms::MakeFont(kMenuFont));
+  QPushButton* save = box.addButton(QStringLiteral("ذخيره"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("ذخيره نکن"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("انصراف"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return ProjectWindow::UnsavedChoice::kSave;
+  if (box.clickedButton() == discard) return ProjectWindow::UnsavedChoice::kDiscard;
+  return ProjectWindow::UnsavedChoice::kCancel;
+}
+
+QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& keys,
+                   const char* name) {
+  QAction* action = menu->addAction(text);
+  action->setObjectName(QString::fromLatin1(name));
+  if (!keys.isEmpty()) action->setShortcut(keys);
+  return action;
+}
+
+}  // namespace
+
+// One step of the undo history: the whole project before and after an edit (a project is
+// small), and the joist type each showed. The edit itself is made before the step is pushed,
+// so the step's first redo leaves the project as it is.
+class ProjectEditCommand : public QUndoCommand {
+ public:
+  ProjectEditCommand(ProjectWindow* window, Project before, std::size_t type_before,
+                     Project after, std::size_t type_after, const QString& name, QString merge)
+      : QUndoCommand(name),
+        window_(window),
+        before_(std::move(before)),
+        after_(std::move(after)),
+        type_before_(type_before),
+        type_after_(type_after),
+        merge_(std::move(merge)) {}
+
+  int id() const override { return merge_.isEmpty() ? -1 : 1; }
+
+  bool mergeWith(const QUndoCommand* other) override {
+    const auto* next = static_cast<const ProjectEditCommand*>(other);
+    if (next->merge_ != merge_) return false;
+    after_ = next->after_;
+    type_after_ = next->type_after_;
+    // A figure typed back to what it was is no step at all.
+    setObsolete(after_ == before_);
+    return true;
+  }
+
+  void redo() override {
+    if (made_) {
+      made_ = false;
+      return;
+    }
+    window_->ApplyState(after_, type_after_);
+  }
+
+  void undo() override { window_->ApplyState(before_, type_before_); }
+
+ private:
+  ProjectWindow* window_;
+  Project before_;
+  Project after_;
+  std::size_t type_before_;
+  std::size_t type_after_;
+  QString merge_;
+  bool made_ = true;  // the edit is in place: the push's redo has nothing to do
+};
+
+ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
+    : QMainWindow(parent), format_(format), project_(zelvar::NewProject()) {
+  setObjectName(QStringLiteral("ProjectWindow"));
+  main_ = new MainWindow(format_);
+  // The main window is this window's client area: its caption becomes this window's, and it
+  // keeps its fixed size and every control its place.
+  setWindowTitle(main_->windowTitle());
+  setWindowIcon(main_->windowIcon());
+  main_->setWindowFlags(Qt::Widget);
+  setCentralWidget(main_);
+
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MenuBar"));
+  bar->setLayoutDirection(Qt::RightToLeft);
+  bar->setFont(forms::MakeFont(kMenuFont));
+  bar->setNativeMenuBar(false);
+
+  QMenu* file = bar->addMenu(QStringLiteral("پرونده"));
+  file->setObjectName(QStringLiteral("MenuFile"));
+  connect(AddAction(file, QStringLiteral("پروژه جديد"), QKeySequence::New, "ActionNew"),
+          &QAction::triggered, this, [this] { NewProject(); });
+  connect(AddAction(file, QStringLiteral("باز کردن پروژه..."), QKeySequence::Open, "ActionOpen"),
+          &QAction::triggered, this, [this] { Open(); });
+  recent_menu_ = file->addMenu(QStringLiteral("پروژه هاي اخير"));
+  recent_menu_->setObjectName(QStringLiteral("MenuRecent"));
+  connect(recent_menu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+  file->addSeparator();
+  connect(AddAction(file, QStringLiteral("ذخيره"), QKeySequence::Save, "ActionSave"),
+          &QAction::triggered, this, [this] { Save(); });
+  connect(AddAction(file, QStringLiteral("ذخيره با نام..."),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "ActionSaveAs"),
+          &QAction::triggered, this, [this] { SaveAs(); });
+  file->addSeparator();
+  connect(AddAction(file, QStringLiteral("چاپ گزارش سقف..."), QKeySequence::Print, "ActionPrint"),
+          &QAction::triggered, this, [this] { PrintReport(); });
+  connect(AddAction(file, QStringLiteral("پيش نمايش چاپ"), QKeySequence(), "ActionPreview"),
+          &QAction::triggered, this, [this] { PreviewReport(); });
+  connect(AddAction(file, QStringLiteral("ذخيره گزارش سقف به صورت PDF\u200F..."), QKeySequence(),
+                    "ActionReportPdf"),
+          &QAction::triggered, this, [this] { SaveReportPdf(); });
+  file->addSeparator();
+  connect(AddAction(file, QStringLiteral("خروج"), QKeySequence(Qt::CTRL | Qt::Key_Q), "ActionQuit"),
+          &QAction::triggered, this, [this] { close(); });
+
+  // Undo and redo of every edit of the project, named by the step they undo or redo.
+  undo_ = new QUndoStack(this);
+  // Each step holds two whole projects: a long history of a large floor stays a few hundred
+  // steps.
+  undo_->setUndoLimit(kUndoSteps);
+  QMenu* edit = bar->addMenu(QStringLiteral("ويرايش"));
+  edit->setObjectName(QStringLiteral("MenuEdit"));
+  undo_action_ = undo_->createUndoAction(this, QStringLiteral("واگرد"));
+  undo_action_->setObjectName(QStringLiteral("ActionUndo"));
+  undo_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redo_action_ = undo_->createRedoAction(this, QStringLiteral("انجام دوباره"));
+  redo_action_->setObjectName(QStringLiteral("ActionRedo"));
+  redo_action_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edit->addAction(undo_action_);
+  edit->addAction(redo_action_);
+  // Wide enough for a step's name beside its shortcut, so the menu keeps its width as the
+  // names change.
+  edit->setMinimumWidth(280);
+  connect(undo_, &QUndoStack::cleanChanged, this, [this] { UpdateStatus(); });
+  connect(undo_, &QUndoStack::indexChanged, this, [this] { UpdateStatus(); });
+
+  QMenu* floor = bar->addMenu(QStringLiteral("سقف"));
+  floor->setObjectName(QStringLiteral("MenuFloor"));
+  connect(AddAction(floor, QStringLiteral("جدول تيرچه هاي سقف..."),
+                    QKeySequence(Qt::CTRL | Qt::Key_T), "ActionSchedule"),
+          &QAction::triggered, this, [this] { OpenSchedule(); });
+  connect(AddAction(floor, QStringLiteral("مشخصات پروژه..."), QKeySequence(), "ActionDetails"),
+          &QAction::triggered, this, [this] { EditDetails(); });
+  types_menu_ = floor->addMenu(QStringLiteral("تيرچه در پنجره اصلي"));
+  types_menu_->setObjectName(QStringLiteral("MenuTypes"));
+  connect(types_menu_, &QMenu::aboutToShow, this, [this] { FillTypesMenu(); });
+  // Settings kept between runs: the decimal separator of every window.
+  QMenu* settings = bar->addMenu(QStringLiteral("تنظيمات"));
+  settings->setObjectName(QStringLiteral("MenuSettings"));
+  QMenu* decimal = DecimalSeparatorMenu(settings, [this](const NumberFormat& format) {
+    format_ = format;
+    main_->SetNumberFormat(format);
+  });
+  settings->addMenu(decimal);
+  // Every menu reads right to left, as the bar does.
+  for (QMenu* menu : {file, recent_menu_, edit, floor, types_menu_, settings, decimal}) {
+    menu->setLayoutDirection(Qt::RightToLeft);
+    menu->setFont(forms::MakeFont(kMenuFont));
+  }
+
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("ProjectStatus"));
+  status_->setLayoutDirection(Qt::RightToLeft);
+  status_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  status_->setFont(forms::MakeFont(kMenuFont));
+  status_->setTextFormat(Qt::PlainText);
+  status_->setContentsMargins(6, 2, 6, 2);
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->addWidget(status_, 1);
+
+  // The boxes and lists the user changes are the selected joist type's.
+  for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
+    if (auto* box = forms::Find<QLineEdit>(main_, input.name)) {
+      connect(box, &QLineEdit::textEdited, this, [this, box] { BoxesEdited(box->objectName()); });
+      PassUndoKeysWhenIdle(box);
+    }
+  }
+  for (const char* name : {"List1", "List2"}) {
+    if (auto* list = forms::Find<QListWidget>(main_, name)) {
+      connect(list, &QListWidget::itemSelectionChanged, this, [this] { ListsChosen(); });
+    }
+  }
+
+  // The calculation sheet is headed by the project and the joist type shown.
+  main_->SetSheetHeadingSource([this] {
+    SheetHeading heading{Utf8(project_.details.name), Utf8(project_.details.engineer), {}};
+    if (selected_ < project_.joists.size()) heading.mark = Utf8(project_.joists[selected_].mark);
+    return heading;
+  });
+
+  UpdateStatus();
+  // The client area keeps the main window's size; the window grows by the menu bar and the
+  // status line.
+  setFixedSize(sizeHint());
+  if (const QScreen* screen = this->screen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+// The history goes first: its steps refer to this window, and clearing it tells of the change.
+ProjectWindow::~ProjectWindow() {
+  undo_->disconnect(this);
+  delete undo_;
+  undo_ = nullptr;
+}
+
+void ProjectWindow::SetReporter(MainWindow::Reporter reporter) {
+  reporter_ = reporter;
+  main_->SetReporter(std::move(reporter));
+}
+void ProjectWindow::SetAsker(Asker asker) { asker_ = std::move(asker); }
+void ProjectWindow::SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+
+void ProjectWindow::Report(const QString& message) {
+  if (reporter_) {
+    reporter_(this, message.toStdString());
+  } else {
+    MainWindow::ShowMessageBox(this, message.toStdString());
+  }
+}
+
+QString ProjectWindow::statusText() const {
+  QString text = QStringLiteral("پروژه: «%1»").arg(ProjectName(project_));
+  if (selected_ < project_.joists.size()) {
+    text += QStringLiteral("   |   تيرچه %1 (%2 از %3)")
+                .arg(Utf8(project_.joists[selected_].mark))
+                .arg(selected_ + 1)
+                .arg(project_.joists.size());
+  }
+  if (isModified()) text += QStringLiteral("   |   ● تغييرات ذخيره نشده");
+  // The step Ctrl+Z undoes, so that a deletion or a mistyped figure is seen to be undoable.
+  if (undo_->canUndo()) {
+    text += QStringLiteral("   |   واگرد با Ctrl+Z: %1").arg(undo_->undoText());
+  }
+  // The file last: a long path is what the line's end cuts.
+  if (!path_.isEmpty()) text += QStringLiteral("   |   ") + forms::LeftToRight(path_);
+  return text;
+}
+
+bool ProjectWindow::isModified() const { return !undo_->isClean(); }
+
+
+void ProjectWindow::UpdateStatus() {
+  if (status_ != nullptr && undo_ != nullptr) status_->setText(statusText());
+  forms::SetProjectForDialogs(path_, Utf8(project_.details.name));
+}
+
+void ProjectWindow::Record(const Project& before, std::size_t type_before, const QString& name,
+                           const QString& merge) {
+  if (before == project_) return;
+  undo_->push(
+      new ProjectEditCommand(this, before, type_before, project_, selected_, name, merge));
+  UpdateStatus();
+}
+
+void ProjectWindow::ApplyState(const Project& project, std::size_t type) {
+  project_ = project;
+  if (schedule_) schedule_->ShowProject(project_, static_cast<int>(type));
+  if (project_.joists.empty()) {
+    UpdateStatus();
+    return;
+  }
+  SelectType(std::min(type, project_.joists.size() - 1));
+}
+
+void ProjectWindow::SelectType(std::size_t index) {
+  if (index >= project_.joists.size()) return;
+  selected_ = index;
+  const JoistType& type = project_.joists[index];
+  JoistFields fields = FieldsFor(project_, type, format_);
+  if (type.bars.lightest_passing) {
+    // The lists show the pair the schedule designs with; where no pair passes, the pair its
+    // As was computed with, so the window shows the same As as the schedule and the print.
+    const JoistDesign design = DesignJoistType(project_, type, format_);
+    fields.List1 = design.fields.List1;
+    fields.List2 = design.fields.List2;
+  }
+  showing_ = true;
+  main_->ShowFields(fields);
+  showing_ = false;
+  UpdateStatus();
+}
+
+void ProjectWindow::ReplaceProject(Project project, bool modified) {
+  project_ = std::move(project);
+  undo_->clear();
+  // A history that was never saved: no step of it is the saved state.
+  if (modified) undo_->resetClean();
+  if (project_.joists.empty()) project_.joists.push_back(JoistType{});
+  SelectType(std::min(selected_, project_.joists.size() - 1));
+}
+
+// A figure typed into a box becomes the joist type's once it reads as a number; a box being
+// typed into, or emptied by a failed check, leaves the project's figure as it was.
+void ProjectWindow::BoxesEdited(const QString& box_name) {
+  if (showing_ || selected_ >= project_.joists.size()) return;
+  const Project before_edit = project_;
+  JoistType& type = project_.joists[selected_];
+  const JoistType before = type;
+  const auto boxes = JoistInputBoxes();
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    const auto* box = forms::Find<QLineEdit>(main_, boxes[i].name);
+    if (box == nullptr) continue;
+    // A figure the project may not hold (a span of 0, a negative load) is left to the run
+    // to refuse, as a text that does not read is.
+    const FigureRead read =
+        ReadFigure(ProjectFigure::kInput, box->text().toStdString(), format_, i);
+    if (!read.ok()) continue;
+    const float figure = read.value;
+    if (i == kSpanInput) {
+      type.span = figure;
+    } else if (figure == project_.floor[i]) {
+      type.overrides[i].reset();
+    } else {
+      type.overrides[i] = figure;
+    }
+  }
+  if (type == before) return;
+  // A figure typed key by key into one box is one step.
+  Record(before_edit, selected_, QStringLiteral("ويرايش تيرچه %1").arg(Utf8(type.mark)),
+         QStringLiteral("%1 %2").arg(selected_).arg(box_name));
+}
+
+void ProjectWindow::ListsChosen() {
+  if (showing_ || selected_ >= project_.joists.size()) return;
+  const JoistFields fields = main_->Fields();
+  JoistType& type = project_.joists[selected_];
+  const BarChoice chosen = {false, DiameterFromIndex(BarList::kList1, fields.List1),
+                            DiameterFromIndex(BarList::kList2, fields.List2)};
+  // The pair the lists show for "lightest passing" is not a choice of the user's.
+  if (type.bars.lightest_passing) {
+    const JoistDesign design = DesignJoistType(project_, type, format_);
+    if (design.fields.List1 == fields.List1 && design.fields.List2 == fields.List2) {
+      return;
+    }
+  }
+  if (type.bars == chosen) return;
+  const Project before = project_;
+  type.bars = chosen;
+  // The main bar and the reinforcing bar chosen one after the other are one step.
+  Record(before, selected_, QStringLiteral("انتخاب ميلگردهاي تيرچه %1").arg(Utf8(type.mark)),
+         QStringLiteral("%1 bars").arg(selected_));
+}
+
+bool ProjectWindow::KeepOrDropChanges() {
+  if (!isModified()) return true;
+  const QString question =
+      QStringLiteral("تغييرات پروژه «%1» ذخيره نشده است. پيش از ادامه ذخيره شود؟")
+          .arg(ProjectName(project_));
+  const UnsavedChoice choice = asker_ ? asker_(this, question) : AskUnsaved(this, question);
+  switch (choice) {
+    case UnsavedChoice::kSave:
+      return Save();
+    case UnsavedChoice::kDiscard:
+      return true;
+    case UnsavedChoice::kCancel:
+      break;
+  }
+  return false;
+}
+
+bool ProjectWindow::NewProject() {
+  if (!KeepOrDropChanges()) return false;
+  path_.clear();
+  selected_ = 0;
+  ReplaceProject(zelvar::NewProject(), false);
+  return true;
+}
+
+bool ProjectWindow::Open() {
+  if (!KeepOrDropChanges()) return false;
+  const QString path = chooser_ ? chooser_(this, FileKind::kOpenProject)
+                                : ChooseFile(this, FileKind::kOpenProject);
+  if (path.isEmpty()) return false;
+  return OpenFile(path);
+}
+
+// Read into a new project and swapped in only when the whole file was read: a file that
+// cannot be read leaves the open project as it was.
+bool ProjectWindow::OpenFile(const QString& path) {
+  const ProjectReadResult read = LoadProjectFile(path.toStdString());
+  if (!read.project) {
+    Report(Utf8(read.error));
+    return false;
+  }
+  path_ = QFileInfo(path).absoluteFilePath();
+  selected_ = 0;
+  ReplaceProject(*read.project, false);
+  RememberRecent(path_);
+  return true;
+}
+
+bool ProjectWindow::Save() {
+  if (path_.isEmpty()) return SaveAs();
+  return SaveTo(path_);
+}
+
+bool ProjectWindow::SaveAs() {
+  const QString typed = chooser_ ? chooser_(this, FileKind::kSaveProject)
+                                 : ChooseFile(this, FileKind::kSaveProject);
+  if (typed.isEmpty()) return false;
+  return SaveTo(Utf8(PathWithExtension(typed.toStdString(), kProjectExtension)));
+}
+
+bool ProjectWindow::SaveTo(const QString& path) {
+  // A project the file could not give back is not saved: the save says why and the work
+  // stays unsaved, instead of a file that then does not open.
+  const ProjectWriteResult written = WriteProject(project_);
+  if (!written.text) {
+    Report(QStringLiteral("پروژه ذخيره نشد: ") + Utf8(written.error));
+    return false;
+  }
+  const std::string& text = *written.text;
+  const forms::SaveOutcome saved = forms::SaveFile(path, [&](QIODevice& file) {
+    return file.write(text.data(), static_cast<qint64>(text.size())) ==
+           static_cast<qint64>(text.size());
+  });
+  if (!saved) {
+    Report(saved.message);
+    return false;
+  }
+  path_ = QFileInfo(path).absoluteFilePath();
+  undo_->setClean();
+  RememberRecent(path_);
+  UpdateStatus();
+  return true;
+}
+
+bool ProjectWindow::SaveReportPdf() {
+  const QString typed = chooser_ ? chooser_(this, FileKind::kSaveReportPdf)
+                                 : ChooseFile(this, FileKind::kSaveReportPdf);
+  if (typed.isEmpty()) return false;
+  return SaveReportPdfTo(Utf8(PathWithExtension(typed.toStdString(), ".pdf")));
+}
+
+bool ProjectWindow::SaveReportPdfTo(const QString& path) {
+  const forms::SaveOutcome saved = SaveFloorReportPdf(project_, format_, path);
+  if (!saved) Report(saved.message);
+  return saved.saved();
+}
+
+void ProjectWindow::PrintReport() {
+  PrintFloorReport(this, QStringLiteral("چاپ گزارش سقف"), project_, format_);
+}
+
+void ProjectWindow::PreviewReport() {
+  PreviewFloorReport(this, QStringLiteral("پيش نمايش چاپ"), project_, format_);
+}
+
+void ProjectWindow::OpenSchedule() {
+  const Project at_open = project_;
+  ScheduleWindow window(project_, format_, this);
+  window.SetReporter(reporter_);
+  // Each edit in the schedule is a step of the history as it is made, and an undo or redo
+  // while the schedule is open shows there.
+  window.SetEditHook([this, &window](const Project& before, int row_before, int row_after,
+                                     const QString& name, const QString& merge) {
+    project_ = window.project();
+    const auto type = [](int row) { return row < 0 ? std::size_t{0} : static_cast<std::size_t>(row); };
+    undo_->push(new ProjectEditCommand(this, before, type(row_before), project_, type(row_after),
+                                       name, merge.isEmpty() ? QString() : "schedule " + merge));
+    UpdateStatus();
+  });
+  window.AddUndoActions(undo_action_, redo_action_);
+  for (QLineEdit* box : window.findChildren<QLineEdit*>()) PassUndoKeysWhenIdle(box);
+  schedule_ = &window;
+  window.exec();
+  schedule_ = nullptr;
+  if (window.project() != project_) {
+    // Every edit there is told as it is made; this keeps any other change as one step.
+    const Project before = project_;
+    project_ = window.project();
+    Record(before, selected_, QStringLiteral("ويرايش جدول تيرچه ها"));
+  }
+  const bool changed = project_ != at_open;
+  const std::optional<std::size_t> opened = window.openedType();
+  if (project_.joists.empty()) {
+    // The main window always shows a type: a floor whose every type was removed gets a new one.
+    const Project before = project_;
+    project_.joists.push_back(JoistType{});
+    project_.joists.back().span = project_.floor[kSpanInput];
+    selected_ = 0;
+    Record(before, 0, QStringLiteral("افزودن تيرچه %1").arg(Utf8(project_.joists.back().mark)));
+  }
+  if (opened || changed) SelectType(std::min(opened.value_or(selected_), project_.joists.size() - 1));
+  UpdateStatus();
+}
+
+void ProjectWindow::EditDetails() {
+  QDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("DetailsWindow"));
+  dialog.setWindowTitle(QStringLiteral("مشخصات پروژه"));
+  dialog.setLayoutDirection(Qt::RightToLeft);
+  dialog.setFont(forms::MakeFont(kMenuFont));
+  auto* form = new QFormLayout(&dialog);
+  struct Line {
+    const char* name;
+    QString caption;
+    std::string ProjectDetails::*text;
+    ProjectText rule;
+  };
+  const Line lines[] = {
+      {"DetailName", QStringLiteral("نام پروژه"), &ProjectDetails::name, ProjectText::kName},
+      {"DetailClient", QStringLiteral("کارفرما"), &ProjectDetails::client, ProjectText::kClient},
+      {"DetailSite", QStringLiteral("محل پروژه"), &ProjectDetails::site, ProjectText::kSite},
+      {"DetailEngineer", QStringLiteral("مهندس طراح"), &ProjectDetails::engineer,
+       ProjectText::kEngineer},
+      {"DetailLicence", QStringLiteral("شماره پروانه"), &ProjectDetails::licence,
+       ProjectText::kLicence},
+      {"DetailDate", QStringLiteral("تاريخ"), &ProjectDetails::date, ProjectText::kDate},
+  };
+  // Why a typed or pasted text was refused, under the boxes.
+  auto* refusal = new QLabel(&dialog);
+  refusal->setObjectName(QStringLiteral("DetailsNote"));
+  refusal->setWordWrap(true);
+  const TellRefusal tell = [refusal](const QString& message) { refusal->setText(message); };
+  std::vector<QLineEdit*> boxes;
+  for (const Line& line : lines) {
+    auto* box = new QLineEdit(Utf8(project_.details.*line.text), &dialog);
+    box->setObjectName(QString::fromLatin1(line.name));
+    box->setValidator(new ProjectTextValidator(line.rule, tell, box));
+    box->setMinimumWidth(360);
+    box->setToolTip(Utf8(TextHint(line.rule)));
+    form->addRow(line.caption, box);
+    boxes.push_back(box);
+  }
+  auto* notes = new QPlainTextEdit(Utf8(project_.details.notes), &dialog);
+  notes->setObjectName(QStringLiteral("DetailNotes"));
+  RefuseInPlainText(notes, ProjectText::kNotes, tell);
+  notes->setToolTip(Utf8(TextHint(ProjectText::kNotes)) +
+                    QStringLiteral("؛ Tab: کادر بعدي، Ctrl+Tab: نويسه Tab"));
+  form->addRow(QStringLiteral("يادداشت ها"), notes);
+  form->addRow(refusal);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تاييد"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("انصراف"));
+  form->addRow(buttons);
+  // The boxes refuse as the user types; a text set otherwise is held to the same rules here.
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+    QString refused;
+    for (std::size_t i = 0; i < std::size(lines) && refused.isEmpty(); ++i) {
+      refused = TextRefusal(lines[i].rule, boxes[i]->text());
+    }
+    if (refused.isEmpty()) refused = TextRefusal(ProjectText::kNotes, notes->toPlainText());
+    if (!refused.isEmpty()) {
+      refusal->setText(refused);
+      return;
+    }
+    dialog.accept();
+  });
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  if (dialog.exec() != QDialog::Accepted) return;
+  ProjectDetails details = project_.details;
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    details.*lines[i].text = boxes[i]->text().toStdString();
+  }
+  details.notes = notes->toPlainText().toStdString();
+  if (details == project_.details) return;
+  const Project before = project_;
+  project_.details = details;
+  Record(before, selected_, QStringLiteral("ويرايش مشخصات پروژه"));
+}
+
+void ProjectWindow::FillRecentMenu() {
+  recent_menu_->clear();
+  const QStringList recent = ProgramSettings()->value(QString::fromLatin1(kRecentKey)).toStringList();
+  if (recent.isEmpty()) {
+    recent_menu_->addAction(QStringLiteral("(خالي)"))->setEnabled(false);
+    return;
+  }
+  for (const QString& path : recent) {
+    QAction* action = recent_menu_->addAction(forms::LeftToRight(path));
+    connect(action, &QAction::triggered, this, [this, path] {
+      if (KeepOrDropChanges()) OpenFile(path);
+    });
+  }
+}
+
+void ProjectWindow::RememberRecent(const QString& path) {
+  const std::unique_ptr<QSettings> settings = ProgramSettings();
+  QStringList recent = settings->value(QString::fromLatin1(kRecentKey)).toStringList();
+  recent.removeAll(path);
+  recent.prepend(path);
+  while (recent.size() > kMaxRecent) recent.removeLast();
+  settings->setValue(QString::fromLatin1(kRecentKey), recent);
+}
+
+void ProjectWindow::FillTypesMenu() {
+  types_menu_->clear();
+  for (std::size_t i = 0; i < project_.joists.size(); ++i) {
+    QAction* action = types_menu_->addAction(Utf8(project_.joists[i].mark));
+    action->setCheckable(true);
+    action->setChecked(i == selected_);
+    connect(action, &QAction::triggered, this, [this, i] { SelectType(i); });
+  }
+}
+
+void ProjectWindow::closeEvent(QCloseEvent* event) {
+  if (KeepOrDropChanges()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace zelvar

@@ -1,0 +1,120 @@
+#pragma once
+
+// The program's window: the main window Form_tir as its client area, unchanged in size and
+// layout, with a Persian menu bar above it and a status line below it. The boxes and lists of
+// the main window are the selected joist type of the open project; the menu bar opens, saves
+// and prints projects, and the status line shows the project's name, the joist type and
+// whether there are unsaved changes. The caption is the main window's own.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+#include "calc/number_text.h"
+#include "project/floor_project.h"
+#include "gui/main_window.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QUndoStack;
+
+namespace zelvar {
+
+class ProjectEditCommand;
+class ScheduleWindow;
+
+class ProjectWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // What to do with unsaved changes before they would be lost.
+  enum class UnsavedChoice { kSave, kDiscard, kCancel };
+  using Asker = std::function<UnsavedChoice(QWidget* parent, const QString& question)>;
+  // The file a save or open dialog gives; empty when the user cancels.
+  enum class FileKind { kOpenProject, kSaveProject, kSaveReportPdf };
+  using FileChooser = std::function<QString(QWidget* parent, FileKind kind)>;
+
+  explicit ProjectWindow(const NumberFormat& format, QWidget* parent = nullptr);
+  ~ProjectWindow() override;
+
+  // Tests replace the dialogs so that nothing waits for a click; empty functions restore them.
+  void SetReporter(MainWindow::Reporter reporter);
+  void SetAsker(Asker asker);
+  void SetFileChooser(FileChooser chooser);
+
+  MainWindow* mainWindow() const { return main_; }
+  const Project& project() const { return project_; }
+  std::size_t selectedType() const { return selected_; }
+  const QString& path() const { return path_; }
+  // Unsaved changes: the undo history is not at the state last saved or opened.
+  bool isModified() const;
+  // Every edit of the project is a step here, undone and redone by the Edit menu.
+  QUndoStack* undoStack() const { return undo_; }
+  QString statusText() const;
+
+  // The menu commands. Each returns false when it did nothing (cancelled or failed, the
+  // failure reported); what is open stays as it was.
+  bool NewProject();
+  bool Open();
+  bool OpenFile(const QString& path);
+  bool Save();
+  bool SaveAs();
+  bool SaveTo(const QString& path);
+  bool SaveReportPdf();
+  bool SaveReportPdfTo(const QString& path);
+  void PrintReport();
+  // The print preview of the floor report, on the pages PrintReport prints.
+  void PreviewReport();
+  void OpenSchedule();
+  void EditDetails();
+
+  // Shows joist type `index` of the project in the main window's boxes and lists.
+  void SelectType(std::size_t index);
+  // Replaces the open project (read from elsewhere), with a fresh undo history; `modified`
+  // says whether it holds changes not saved.
+  void ReplaceProject(Project project, bool modified);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  friend class ProjectEditCommand;
+  // Adds the edit just made, from `before` (with joist type `type_before` selected) to the
+  // project as it is now, to the undo history as one step named `name`. Edits with the same
+  // non-empty `merge` key one after another are one step (a figure typed key by key).
+  void Record(const Project& before, std::size_t type_before, const QString& name,
+              const QString& merge = {});
+  // Makes `project` the open one, as an undo or redo does, with type `type` shown.
+  void ApplyState(const Project& project, std::size_t type);
+  bool KeepOrDropChanges();
+  void BoxesEdited(const QString& box);
+  void ListsChosen();
+  void UpdateStatus();
+  void FillRecentMenu();
+  void FillTypesMenu();
+  void RememberRecent(const QString& path);
+  void Report(const QString& message);
+
+  NumberFormat format_;
+  MainWindow* main_ = nullptr;
+  QLabel* status_ = nullptr;
+  QMenu* recent_menu_ = nullptr;
+  QMenu* types_menu_ = nullptr;
+  QUndoStack* undo_ = nullptr;
+  QAction* undo_action_ = nullptr;
+  QAction* redo_action_ = nullptr;
+  QPointer<ScheduleWindow> schedule_;  // the floor schedule while it is open
+  Project project_;
+  std::size_t selected_ = 0;
+  QString path_;
+  bool showing_ = false;  // true while the window itself fills the boxes
+  MainWindow::Reporter reporter_;
+  Asker asker_;
+  FileChooser chooser_;
+};
+
+}  // namespace zelvar

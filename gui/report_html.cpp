@@ -1,0 +1,182 @@
+#include "gui/report_html.h"
+
+#include <QCalendar>
+#include <QColor>
+#include <QDate>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPalette>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include "calc/number_text.h"
+#include "calc/version.h"
+#include "gui/main_window.h"
+#include "gui/forms/form.h"
+
+namespace zelvar::html {
+
+// Left-to-right embedding and its end: Qt's text layout honours both, on screen and in PDF.
+constexpr QChar kLeftToRightEmbedding(0x202A);
+constexpr QChar kPopDirectionalFormatting(0x202C);
+
+QString DateLine(const QDate& date) {
+  const QCalendar solar(QCalendar::System::Jalali);
+  QString line = "تاريخ: ";
+  if (solar.isValid()) line += date.toString(u"yyyy/MM/dd", solar) + " ";
+  return line + Ltr("(" + date.toString(Qt::ISODate) + ")");
+}
+
+QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString FormulaLines(const QString& line, double width, const char* colour) {
+  static const QStringList kOperators = {"=", "×", "÷", "+", "−", "-", ";",
+                                         "≥", "≤", "<", ">", "→", "≈"};
+  constexpr double kIndent = 28;  // px, for the parts after the first
+  const QFontMetricsF metrics(forms::MakeFont({10, false}));
+  // The line in parts, each starting at a blank before an operator.
+  QStringList parts;
+  for (const QString& token : line.split(' ', Qt::SkipEmptyParts)) {
+    if (parts.isEmpty() || kOperators.contains(token)) {
+      parts << token;
+    } else {
+      parts.last() += ' ' + token;
+    }
+  }
+  QStringList lines;
+  for (const QString& part : parts) {
+    const double room = lines.size() <= 1 ? width : width - kIndent;
+    if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + ' ' + part) <= room) {
+      lines.last() += ' ' + part;
+    } else {
+      lines << part;
+    }
+  }
+  QString out;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString style = QString(
+                              "white-space:nowrap; margin-left:%1px; margin-top:0; "
+                              "margin-bottom:0%2")
+                              .arg(i == 0 ? 0 : kIndent)
+                              .arg(colour != nullptr ? QString("; color:") + colour : QString());
+    out += "<p dir=\"ltr\" align=\"left\" style=\"" + style + "\">" + Escaped(lines[i]) + "</p>";
+  }
+  return out;
+}
+
+QString Ltr(const QString& text, const char* colour) {
+  const QString held = kLeftToRightEmbedding + Escaped(text) + kPopDirectionalFormatting;
+  if (colour == nullptr) return held;
+  return QString("<span style=\"color:%1\">%2</span>").arg(colour, held);
+}
+
+QString Figure(const QString& text) {
+  return "<span style=\"white-space:nowrap\">" + Ltr(text) + "</span>";
+}
+
+QString Coloured(const QString& html, const char* colour) {
+  return QString("<span style=\"color:%1; font-weight:bold\">%2</span>").arg(colour, html);
+}
+
+namespace {
+
+bool HasPersianLetter(const QString& word) {
+  for (const QChar letter : word) {
+    if (letter.direction() == QChar::DirAL || letter.direction() == QChar::DirR) return true;
+  }
+  return false;
+}
+
+const char* StateColour(CellState state) {
+  switch (state) {
+    case CellState::kPasses:
+      return kPassColour;
+    case CellState::kFails:
+      return kFailColour;
+    case CellState::kNote:
+      return kNoteColour;
+    case CellState::kPlain:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QString CellHtml(const TableCell& cell) {
+  constexpr QChar kNoBreakSpace(0x00A0);
+  const QStringList words = Utf8(cell.text).split(' ');
+  QString text;
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    if (i > 0) {
+      // A list's Arabic comma ("DL = 720 ، t = 6") parts its items, where a line may break.
+      const QString comma(QChar(0x060C));
+      const bool joined = !words[i - 1].isEmpty() && !words[i].isEmpty() &&
+                          !HasPersianLetter(words[i - 1]) && !HasPersianLetter(words[i]) &&
+                          words[i - 1] != comma && words[i] != comma;
+      text += joined ? kNoBreakSpace : QChar(' ');
+    }
+    text += words[i];
+  }
+  const char* colour = StateColour(cell.state);
+  return colour != nullptr ? Coloured(Escaped(text), colour) : Escaped(text);
+}
+
+QString RtlRow(const QStringList& cells, const char* tag, const QString& background,
+               const QList<int>& widths) {
+  QString row =
+      background.isEmpty() ? QString("<tr>") : QString("<tr bgcolor=\"%1\">").arg(background);
+  for (qsizetype i = cells.size() - 1; i >= 0; --i) {
+    const QString width = i < widths.size() ? QString(" width=\"%1%\"").arg(widths[i]) : QString();
+    row += QString("<%1 align=\"right\" valign=\"middle\"%2>%3</%1>").arg(tag, width, cells[i]);
+  }
+  return row + "</tr>";
+}
+
+QString TableStart() {
+  return "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
+         "style=\"border-collapse:collapse; border-color:#808080\">";
+}
+
+QString Document(const QString& body) {
+  return "<html><body dir=\"rtl\">" + body + "</body></html>";
+}
+
+std::unique_ptr<QTextDocument> NewDocument() {
+  auto document = std::make_unique<QTextDocument>();
+  document->setDefaultFont(forms::MakeFont({10, false}));
+  QTextOption option = document->defaultTextOption();
+  option.setTextDirection(Qt::RightToLeft);
+  option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+  document->setDefaultTextOption(option);
+  document->setDocumentMargin(8);
+  // The Persian fonts are tall for their size; plain text lines need less room.
+  document->setDefaultStyleSheet("p, td, th { line-height: 80%; }");
+  return document;
+}
+
+QLabel* NewRtlLine(QWidget* form, const char* name, int left, int top, int width, int height,
+                   unsigned fore, bool bold) {
+  auto* label = new QLabel(form);
+  label->setObjectName(name);
+  label->setGeometry(forms::PixelRect({left, top, width, height}));
+  label->setLayoutDirection(Qt::RightToLeft);
+  // The line may carry what the user typed into a box; it is never read as markup.
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  label->setFont(forms::MakeFont({bold ? 9.75 : 9.0, bold}));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, forms::ToColor(fore));
+  label->setPalette(palette);
+  return label;
+}
+
+void TellCannotSave(QWidget* parent, const forms::SaveOutcome& outcome) {
+  MainWindow::ShowMessageBox(parent, outcome.message.toStdString());
+}
+
+}  // namespace zelvar::html

@@ -1,0 +1,936 @@
+#include "gui/schedule_window.h"
+
+#include <cstdlib>
+
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <optional>
+#include <set>
+
+#include "calc/run_outcome.h"
+#include "calc/tie_design.h"
+#include "project/joist_csv.h"
+#include "project/project_file.h"
+#include "project/project_rules.h"
+#include "project/user_file.h"
+#include "gui/output_parts/output_parts.h"
+#include "gui/project_editing.h"
+#include "gui/forms/file_dialog.h"
+#include "gui/forms/form.h"
+#include "gui/forms/save_file.h"
+
+namespace zelvar {
+namespace {
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const forms::FontSpec kFont = {9.75};
+const QColor kFailRow(0xFF, 0xE4, 0xE4);
+const QColor kEarlyRow(0xFF, 0xF0, 0xC0);
+const QColor kFailText(0xC0, 0x00, 0x00);
+const QColor kPassText(0x00, 0x70, 0x00);
+
+// A row designed before its inputs changed in an editor.
+constexpr std::string_view kOutOfDateHint =
+    "از طراحي پيشين: ورودي هاي اين تيرچه پس از آخرين طراحي تغيير کرده اند. طراحي تازه با "
+    "پايان ويرايش خانه انجام مي شود.";
+
+// Cells of a row designed before its inputs changed carry this role; they are dimmed even
+// while the row is selected, where the selection's colours would hide the dimming.
+constexpr int kOutOfDateRole = Qt::UserRole + 1;
+
+QColor Halfway(const QColor& fore, const QColor& back) {
+  return QColor((fore.red() + back.red()) / 2, (fore.green() + back.green()) / 2,
+                (fore.blue() + back.blue()) / 2);
+}
+
+class OutOfDateDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!index.data(kOutOfDateRole).toBool()) return;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      option->palette.setColor(group, QPalette::HighlightedText,
+                               Halfway(option->palette.color(group, QPalette::HighlightedText),
+                                       option->palette.color(group, QPalette::Highlight)));
+    }
+  }
+};
+
+// The figure a box's text gives, when the project may hold it.
+std::optional<float> ShownFigure(const QLineEdit* box, const NumberFormat& format,
+                                 std::size_t input) {
+  const FigureRead read = ReadFigure(ProjectFigure::kInput, box->text().toStdString(), format, input);
+  if (!read.ok()) return std::nullopt;
+  return read.value;
+}
+
+// An input as the editors name it: "بار مرده وارده بر سقف DL (kg/m2)".
+QString InputLabel(std::size_t input) {
+  const InputName name = FloorInputName(input);
+  // The symbol and unit as a left-to-right embedding (LRE ... PDF): the closing parenthesis
+  // at the end of a right-to-left line would otherwise be mirrored.
+  return Utf8(name.words + " \u202A" + name.symbol + " (" + name.unit + ")\u202C");
+}
+
+constexpr int kNoBar = 0;  // the first item of both bar boxes: nothing chosen
+constexpr int kTieBarColumn = 2;  // the ties' table: mark, area, bar, note
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLineEdit* Box(QWidget* parent, const QString& name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+  box->setMaximumWidth(110);
+  return box;
+}
+
+// A line under an editor that says why an edit was refused, there only while it says so.
+void ShowRefusal(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setVisible(!text.isEmpty());
+}
+
+constexpr int kTieMarkColumn = 0;
+constexpr int kTieAreaColumn = 1;
+constexpr int kTieNoteColumn = 3;
+
+// The hint of a tie table's column, with its unit and what it takes: the rules' own words.
+QString TieColumnHint(int column, const NumberFormat& format) {
+  switch (column) {
+    case kTieMarkColumn:
+      return Utf8(TextHint(ProjectText::kTieMark));
+    case kTieAreaColumn:
+      return Utf8(FigureHint(ProjectFigure::kTieArea, format));
+    case kTieBarColumn:
+      return QStringLiteral("قطر ميلگرد (mm) از فهرست");
+    case kTieNoteColumn:
+      return Utf8(TextHint(ProjectText::kTieNote));
+  }
+  return {};
+}
+
+// The tie table's mark and note cells are edited in boxes that refuse, as the user types or
+// pastes, what a tie's mark or note may not hold.
+class TieCellDelegate : public QStyledItemDelegate {
+ public:
+  TieCellDelegate(TellRefusal tell, const NumberFormat& format, QObject* parent)
+      : QStyledItemDelegate(parent), tell_(std::move(tell)), format_(format) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor != nullptr) editor->setToolTip(TieColumnHint(index.column(), format_));
+    auto* box = qobject_cast<QLineEdit*>(editor);
+    if (box != nullptr && (index.column() == kTieMarkColumn || index.column() == kTieNoteColumn)) {
+      box->setObjectName(index.column() == kTieMarkColumn ? QStringLiteral("EditTieMark")
+                                                          : QStringLiteral("EditTieNote"));
+      box->setValidator(new ProjectTextValidator(
+          index.column() == kTieMarkColumn ? ProjectText::kTieMark : ProjectText::kTieNote, tell_,
+          box));
+    }
+    return editor;
+  }
+
+ private:
+  TellRefusal tell_;
+  NumberFormat format_;
+};
+
+}  // namespace
+
+ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& format,
+                               QWidget* owner)
+    : QDialog(owner), project_(project), format_(format) {
+  setObjectName(QStringLiteral("ScheduleWindow"));
+  setWindowTitle(QStringLiteral("جدول تيرچه هاي سقف"));
+  setLayoutDirection(Qt::RightToLeft);
+  setFont(forms::MakeFont(kFont));
+  auto* layout = new QVBoxLayout(this);
+
+  table_ = new QTableWidget(this);
+  table_->setObjectName(QStringLiteral("ScheduleTable"));
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setItemDelegate(new OutOfDateDelegate(table_));
+  table_->verticalHeader()->setVisible(false);
+  table_->setWordWrap(true);
+  // Fourteen columns share the window: a heading of several words takes two lines, parted
+  // at the blank nearest its middle, so that a column is as wide as its figures need.
+  QStringList headings;
+  for (const TableColumn& column : ViewFloorSchedule({}, format_).columns) {
+    QString title = Utf8(column.title);
+    qsizetype part = -1;
+    for (qsizetype at = title.indexOf(' '); at >= 0; at = title.indexOf(' ', at + 1)) {
+      if (part < 0 || std::abs(title.size() - 2 * at) < std::abs(title.size() - 2 * part)) {
+        part = at;
+      }
+    }
+    if (part >= 0) title[part] = '\n';
+    headings << title;
+  }
+  table_->setColumnCount(static_cast<int>(headings.size()));
+  table_->setHorizontalHeaderLabels(headings);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setMinimumSectionSize(40);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setMinimumSize(1250, 220);
+  layout->addWidget(table_, 1);
+  connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { FillEditor(); });
+  connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { OpenSelected(); });
+
+  totals_ = new QLabel(this);
+  totals_->setObjectName(QStringLiteral("ScheduleTotals"));
+  layout->addWidget(totals_);
+  done_ = new QLabel(this);
+  done_->setObjectName(QStringLiteral("ScheduleDone"));
+  done_->hide();
+  layout->addWidget(done_);
+
+  auto* buttons = new QHBoxLayout;
+  commands_ = buttons;
+  struct Action {
+    const char* name;
+    QString text;
+    void (ScheduleWindow::*act)();
+  };
+  const Action actions[] = {
+      {"CommandAdd", QStringLiteral("افزودن تيرچه"), &ScheduleWindow::AddType},
+      {"CommandDuplicate", QStringLiteral("تکثير"), &ScheduleWindow::DuplicateType},
+      {"CommandRemove", QStringLiteral("حذف"), &ScheduleWindow::RemoveType},
+      {"CommandUp", QStringLiteral("بالا"), nullptr},
+      {"CommandDown", QStringLiteral("پايين"), nullptr},
+      {"CommandOpen", QStringLiteral("نمايش در پنجره اصلي"), &ScheduleWindow::OpenSelected},
+  };
+  for (const Action& action : actions) {
+    QPushButton* button = Button(this, action.name, action.text);
+    buttons->addWidget(button);
+    if (action.act != nullptr) {
+      connect(button, &QPushButton::clicked, this, [this, act = action.act] { (this->*act)(); });
+    }
+  }
+  connect(findChild<QPushButton*>(QStringLiteral("CommandUp")), &QPushButton::clicked, this,
+          [this] { MoveType(-1); });
+  connect(findChild<QPushButton*>(QStringLiteral("CommandDown")), &QPushButton::clicked, this,
+          [this] { MoveType(+1); });
+  buttons->addStretch(1);
+  QPushButton* import = Button(this, "CommandImportCsv", QStringLiteral("ورود تيرچه ها از CSV\u200F..."));
+  connect(import, &QPushButton::clicked, this, [this] {
+    const QString path = forms::ChooseFileToOpen(this, QStringLiteral("ورود تيرچه ها از CSV"),
+                                                   QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty()) ImportCsv(path);
+  });
+  buttons->addWidget(import);
+  QPushButton* save = Button(this, "CommandSaveCsv", QStringLiteral("ذخيره جدول به صورت CSV\u200F..."));
+  connect(save, &QPushButton::clicked, this, [this] {
+    const QString path = forms::ChooseFileToSave(this, QStringLiteral("ذخيره جدول تيرچه ها"),
+                                                   QStringLiteral("CSV (*.csv)"), "csv");
+    if (!path.isEmpty()) SaveCsvTo(Utf8(PathWithExtension(path.toStdString(), ".csv")));
+  });
+  buttons->addWidget(save);
+#if ZELVAR_XLSX
+  QPushButton* workbook = Button(this, "CommandSaveXlsx", QStringLiteral("خروجي Excel"));
+  connect(workbook, &QPushButton::clicked, this, [this] {
+    const QString path = forms::ChooseFileToSave(this, QStringLiteral("ذخيره جدول تيرچه ها"),
+                                                   QStringLiteral("Excel (*.xlsx)"), "xlsx");
+    if (!path.isEmpty()) SaveXlsxTo(Utf8(PathWithExtension(path.toStdString(), ".xlsx")));
+  });
+  buttons->addWidget(workbook);
+#endif
+  layout->addLayout(buttons);
+
+  // The selected joist type.
+  auto* editor = new QGroupBox(QStringLiteral("تيرچه انتخاب شده"), this);
+  editor->setObjectName(QStringLiteral("JoistEditor"));
+  auto* grid = new QGridLayout(editor);
+  mark_ = Box(editor, QStringLiteral("EditMark"));
+  span_ = Box(editor, QStringLiteral("EditSpan"));
+  count_ = new QSpinBox(editor);
+  count_->setObjectName(QStringLiteral("EditCount"));
+  count_->setRange(1, kMaxJoistCount);
+  main_bar_ = new QComboBox(editor);
+  main_bar_->setObjectName(QStringLiteral("EditMainBar"));
+  extra_bar_ = new QComboBox(editor);
+  extra_bar_->setObjectName(QStringLiteral("EditExtraBar"));
+  main_bar_->addItem(QStringLiteral("انتخاب نشده"));
+  extra_bar_->addItem(QStringLiteral("انتخاب نشده"));
+  for (Whole i = 0; IsListIndex(BarList::kList1, i); ++i) {
+    main_bar_->addItem(QStringLiteral("T%1").arg(DiameterFromIndex(BarList::kList1, i)));
+  }
+  for (Whole i = 0; IsListIndex(BarList::kList2, i); ++i) {
+    extra_bar_->addItem(QStringLiteral("T%1").arg(DiameterFromIndex(BarList::kList2, i)));
+  }
+  main_bar_->addItem(QStringLiteral("سبکترين جفت قابل قبول"));
+  note_ = new QLineEdit(editor);
+  note_->setObjectName(QStringLiteral("EditNote"));
+  int column = 0;
+  const auto add = [&](const QString& caption, QWidget* widget, int row) {
+    grid->addWidget(new QLabel(caption, editor), row, column);
+    grid->addWidget(widget, row, column + 1);
+  };
+  add(QStringLiteral("علامت"), mark_, 0);
+  add(QStringLiteral("دهانه Le (m)"), span_, 1);
+  add(QStringLiteral("تعداد"), count_, 2);
+  column = 2;
+  add(QStringLiteral("ميلگرد اصلي"), main_bar_, 0);
+  add(QStringLiteral("ميلگرد تقويتي"), extra_bar_, 1);
+  add(QStringLiteral("يادداشت"), note_, 2);
+  own_.assign(kFloorInputCount, nullptr);
+  int slot = 0;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (i == kSpanInput) continue;
+    own_[i] = Box(editor, QStringLiteral("Own_%1").arg(Utf8(FloorInputKey(i))));
+    column = 4 + 2 * (slot / 4);
+    add(InputLabel(i), own_[i], slot % 4);
+    ++slot;
+  }
+  editor_note_ = new QLabel(editor);
+  editor_note_->setObjectName(QStringLiteral("EditorNote"));
+  editor_note_->setWordWrap(true);
+  grid->addWidget(editor_note_, 4, 0, 1, 8);
+  const TellRefusal tell_editor = [this](const QString& message) {
+    editor_note_->setText(message);
+  };
+  // Every box says what it takes, in the words of the rules that refuse the rest.
+  mark_->setToolTip(Utf8(TextHint(ProjectText::kJoistMark)));
+  span_->setToolTip(Utf8(FigureHint(ProjectFigure::kInput, format_, kSpanInput)));
+  count_->setToolTip(Utf8(FigureHint(ProjectFigure::kCount, format_)));
+  main_bar_->setToolTip(QStringLiteral("قطر ميلگرد اصلي (mm) از فهرست، يا سبکترين جفت قابل قبول"));
+  extra_bar_->setToolTip(QStringLiteral("قطر ميلگرد تقويتي (mm) از فهرست"));
+  note_->setToolTip(Utf8(TextHint(ProjectText::kJoistNote)));
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (own_[i] != nullptr) {
+      own_[i]->setToolTip(Utf8(FigureHint(ProjectFigure::kInput, format_, i)) +
+                          QStringLiteral("؛ خالي: ورودي مشترک سقف"));
+    }
+  }
+  mark_->setValidator(new ProjectTextValidator(ProjectText::kJoistMark, tell_editor, mark_));
+  note_->setValidator(new ProjectTextValidator(ProjectText::kJoistNote, tell_editor, note_));
+  layout->addWidget(editor);
+  for (QLineEdit* box : {mark_, span_, note_}) {
+    connect(box, &QLineEdit::editingFinished, this, [this] { ApplyEditor(); });
+  }
+  for (QLineEdit* box : own_) {
+    if (box != nullptr) connect(box, &QLineEdit::editingFinished, this, [this] { ApplyEditor(); });
+  }
+  for (QLineEdit* box : own_) {
+    if (box != nullptr) connect(box, &QLineEdit::textEdited, this, [this] { MarkOutOfDateRows(); });
+  }
+  connect(span_, &QLineEdit::textEdited, this, [this] { MarkOutOfDateRows(); });
+  connect(count_, &QSpinBox::valueChanged, this, [this] { ApplyEditor(); });
+  connect(main_bar_, &QComboBox::currentIndexChanged, this, [this] { ApplyEditor(); });
+  connect(extra_bar_, &QComboBox::currentIndexChanged, this, [this] { ApplyEditor(); });
+
+  // The floor's shared inputs.
+  auto* floor = new QGroupBox(
+      QStringLiteral("ورودي هاي مشترک سقف (دهانه: دهانه تيرچه تازه)"), this);
+  floor->setObjectName(QStringLiteral("FloorEditor"));
+  auto* floor_grid = new QGridLayout(floor);
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    QLineEdit* box = Box(floor, QStringLiteral("Floor_%1").arg(Utf8(FloorInputKey(i))));
+    box->setText(Utf8(FormatSingle(project_.floor[i], format_)));
+    floor_.push_back(box);
+    box->setToolTip(Utf8(FigureHint(ProjectFigure::kInput, format_, i)));
+    const int row = static_cast<int>(i % 2);
+    const int col = static_cast<int>(i / 2) * 2;
+    floor_grid->addWidget(new QLabel(InputLabel(i), floor), row, col);
+    floor_grid->addWidget(box, row, col + 1);
+    connect(box, &QLineEdit::editingFinished, this, [this] { ApplyFloor(); });
+    connect(box, &QLineEdit::textEdited, this, [this] { MarkOutOfDateRows(); });
+  }
+  floor_note_ = new QLabel(floor);
+  floor_note_->setObjectName(QStringLiteral("FloorNote"));
+  floor_note_->setWordWrap(true);
+  floor_note_->hide();
+  floor_grid->addWidget(floor_note_, 2, 0, 1, 8);
+  layout->addWidget(floor);
+
+  // The intermediate ties.
+  auto* ties = new QGroupBox(QStringLiteral("کلاف هاي مياني"), this);
+  ties->setObjectName(QStringLiteral("TieEditor"));
+  auto* ties_layout = new QHBoxLayout(ties);
+  ties_ = new QTableWidget(ties);
+  ties_->setObjectName(QStringLiteral("TieTable"));
+  QStringList tie_headings;
+  for (const TableColumn& column : ViewTies({}, format_).columns) {
+    tie_headings << Utf8(column.title);
+  }
+  ties_->setColumnCount(static_cast<int>(tie_headings.size()));
+  ties_->setHorizontalHeaderLabels(tie_headings);
+  for (int column = 0; column < ties_->columnCount(); ++column) {
+    ties_->horizontalHeaderItem(column)->setToolTip(TieColumnHint(column, format_));
+  }
+  ties_->horizontalHeader()->setStretchLastSection(true);
+  ties_->verticalHeader()->setVisible(false);
+  ties_->setMaximumHeight(130);
+  auto* tie_column = new QVBoxLayout;
+  tie_column->addWidget(ties_, 1);
+  tie_note_ = new QLabel(ties);
+  tie_note_->setObjectName(QStringLiteral("TieNote"));
+  tie_note_->setWordWrap(true);
+  tie_note_->hide();
+  tie_column->addWidget(tie_note_);
+  ties_layout->addLayout(tie_column, 1);
+  ties_->setItemDelegate(new TieCellDelegate(
+      [this](const QString& message) { ShowRefusal(tie_note_, message); }, format_, ties_));
+  auto* tie_buttons = new QVBoxLayout;
+  QPushButton* add_tie = Button(ties, "CommandAddTie", QStringLiteral("افزودن کلاف"));
+  QPushButton* remove_tie = Button(ties, "CommandRemoveTie", QStringLiteral("حذف کلاف"));
+  tie_buttons->addWidget(add_tie);
+  tie_buttons->addWidget(remove_tie);
+  tie_buttons->addStretch(1);
+  ties_layout->addLayout(tie_buttons);
+  connect(add_tie, &QPushButton::clicked, this, [this] { AddTie(); });
+  connect(remove_tie, &QPushButton::clicked, this, [this] { RemoveTie(); });
+  connect(ties_, &QTableWidget::cellChanged, this,
+          [this](int row, int column) { ApplyTie(row, column); });
+  layout->addWidget(ties);
+
+  QPushButton* close = Button(this, "CommandClose", QStringLiteral("بستن"));
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  layout->addWidget(close, 0, Qt::AlignLeft | Qt::AlignAbsolute);
+
+  Redesign();
+  FillTies();
+  SelectRow(0);
+}
+
+void ScheduleWindow::SetReporter(MainWindow::Reporter reporter) { reporter_ = std::move(reporter); }
+
+void ScheduleWindow::SetEditHook(EditHook hook) { edited_ = std::move(hook); }
+
+void ScheduleWindow::AddUndoActions(QAction* undo, QAction* redo) {
+  int at = 0;
+  for (QAction* action : {undo, redo}) {
+    // The shortcuts work while this window is the active one.
+    addAction(action);
+    auto* button = new QToolButton(this);
+    button->setObjectName(action == undo ? QStringLiteral("CommandUndo")
+                                         : QStringLiteral("CommandRedo"));
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    commands_->insertWidget(at++, button);
+  }
+}
+
+void ScheduleWindow::Edited(const Project& before, int row_before, const QString& name,
+                            const QString& merge) {
+  if (before == project_) return;
+  if (edited_) {
+    edited_(before, row_before, selectedRow(), name, merge);
+    done_->setText(QStringLiteral("انجام شد: %1؛ واگرد با Ctrl+Z").arg(name));
+    done_->show();
+  }
+}
+
+void ScheduleWindow::ShowProject(const Project& project, int row) {
+  project_ = project;
+  filling_ = true;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    floor_[i]->setText(Utf8(FormatSingle(project_.floor[i], format_)));
+  }
+  filling_ = false;
+  ShowRefusal(floor_note_, {});
+  ShowRefusal(tie_note_, {});
+  done_->hide();
+  Redesign();
+  FillTies();
+  SelectRow(std::min(row, static_cast<int>(project_.joists.size()) - 1));
+}
+
+void ScheduleWindow::Report(const QString& message) {
+  if (reporter_) {
+    reporter_(this, message.toStdString());
+  } else {
+    MainWindow::ShowMessageBox(this, message.toStdString());
+  }
+}
+
+int ScheduleWindow::selectedRow() const {
+  const QItemSelectionModel* selection = table_->selectionModel();
+  if (selection == nullptr || !selection->hasSelection()) return -1;
+  return table_->currentRow();
+}
+
+void ScheduleWindow::SelectRow(int row) {
+  if (row < 0 || row >= table_->rowCount()) {
+    table_->clearSelection();
+    FillEditor();
+    return;
+  }
+  table_->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  FillEditor();
+}
+
+// Every row designed again: after a change of the floor's inputs, an import, a reorder.
+void ScheduleWindow::Redesign() {
+  rows_ = FloorSchedule(project_, format_);
+  BuildTable();
+}
+
+bool ScheduleWindow::rowOutOfDate(int row) const {
+  return row >= 0 && static_cast<std::size_t>(row) < out_of_date_.size() &&
+         out_of_date_[static_cast<std::size_t>(row)];
+}
+
+bool ScheduleWindow::RowOutOfDate(int row) const {
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (ShownFigure(floor_[i], format_, i) != project_.floor[i]) return true;
+  }
+  if (row != selectedRow()) return false;
+  const JoistType& type = project_.joists[static_cast<std::size_t>(row)];
+  if (ShownFigure(span_, format_, kSpanInput) != type.span) return true;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (own_[i] == nullptr) continue;
+    const bool blank = own_[i]->text().trimmed().isEmpty();
+    if (blank ? type.overrides[i].has_value() : ShownFigure(own_[i], format_, i) != type.overrides[i]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void ScheduleWindow::MarkOutOfDateRows() {
+  const bool was_filling = filling_;
+  filling_ = true;
+  for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+    if (RowOutOfDate(row) != rowOutOfDate(row)) FillRow(row);
+  }
+  filling_ = was_filling;
+}
+
+void ScheduleWindow::BuildTable() {
+  const int selected = selectedRow();
+  filling_ = true;
+  out_of_date_.assign(rows_.size(), false);
+  table_->setRowCount(static_cast<int>(rows_.size()));
+  for (int row = 0; row < static_cast<int>(rows_.size()); ++row) FillRow(row);
+  table_->resizeRowsToContents();
+  filling_ = false;
+  if (selected >= 0 && selected < table_->rowCount()) {
+    table_->setCurrentCell(selected, 0,
+                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+  UpdateTotals();
+}
+
+void ScheduleWindow::FillRow(int row) {
+  const ScheduleRow& schedule_row = rows_[static_cast<std::size_t>(row)];
+  const TableView view = ViewFloorSchedule({schedule_row}, format_);
+  const TableRow& cells = view.rows.front();
+  const bool completed = schedule_row.design.outcome.completed();
+  const bool out_of_date = RowOutOfDate(row);
+  if (static_cast<std::size_t>(row) < out_of_date_.size()) {
+    out_of_date_[static_cast<std::size_t>(row)] = out_of_date;
+  }
+  for (int column = 0; column < static_cast<int>(cells.cells.size()); ++column) {
+    const TableCell& cell = cells.cells[static_cast<std::size_t>(column)];
+    auto* item = new QTableWidgetItem(Utf8(cell.text));
+    QColor back = table_->palette().color(QPalette::Base);
+    QColor fore = table_->palette().color(QPalette::Text);
+    if (!completed) {
+      back = kEarlyRow;
+    } else if (cells.failing) {
+      back = kFailRow;
+    }
+    if (back != table_->palette().color(QPalette::Base)) item->setBackground(back);
+    if (cell.state == CellState::kFails) fore = kFailText;
+    if (cell.state == CellState::kPasses) fore = kPassText;
+    if (out_of_date) {
+      // Halfway to the background, as the main window dims a result it did not write.
+      fore = Halfway(fore, back);
+      item->setData(kOutOfDateRole, true);
+    }
+    if (fore != table_->palette().color(QPalette::Text)) item->setForeground(fore);
+    QString hint = Utf8(cells.hint);
+    if (out_of_date) hint = Utf8(kOutOfDateHint) + (hint.isEmpty() ? QString() : "\n" + hint);
+    item->setToolTip(hint);
+    table_->setItem(row, column, item);
+  }
+}
+
+void ScheduleWindow::UpdateTotals() {
+  std::size_t failing = 0;
+  for (const ScheduleRow& row : rows_) failing += !row.passed;
+  totals_->setText(QStringLiteral("%1 نوع تيرچه، تعداد کل تيرچه ها: %2   |   ناموفق: %3")
+                       .arg(rows_.size())
+                       .arg(TotalJoistCount(project_))
+                       .arg(failing));
+}
+
+void ScheduleWindow::FillEditor() {
+  const int row = selectedRow();
+  const bool any = row >= 0;
+  for (QWidget* widget : findChild<QGroupBox*>(QStringLiteral("JoistEditor"))
+                             ->findChildren<QWidget*>()) {
+    widget->setEnabled(any);
+  }
+  editor_note_->clear();
+  if (!any) {
+    MarkOutOfDateRows();
+    return;
+  }
+  const JoistType& type = project_.joists[static_cast<std::size_t>(row)];
+  filling_ = true;
+  mark_->setText(Utf8(type.mark));
+  span_->setText(Utf8(FormatSingle(type.span, format_)));
+  count_->setValue(type.count);
+  if (type.bars.lightest_passing) {
+    main_bar_->setCurrentIndex(main_bar_->count() - 1);
+  } else {
+    main_bar_->setCurrentIndex(IndexFromDiameter(BarList::kList1, type.bars.main) + 1);
+  }
+  extra_bar_->setCurrentIndex(
+      type.bars.lightest_passing ? kNoBar : IndexFromDiameter(BarList::kList2, type.bars.extra) + 1);
+  extra_bar_->setEnabled(!type.bars.lightest_passing);
+  note_->setText(Utf8(type.note));
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (own_[i] == nullptr) continue;
+    own_[i]->setText(type.overrides[i] ? Utf8(FormatSingle(*type.overrides[i], format_)) : QString());
+    own_[i]->setPlaceholderText(Utf8(FormatSingle(project_.floor[i], format_)));
+  }
+  filling_ = false;
+  // The row selected before shows its own inputs no longer.
+  MarkOutOfDateRows();
+}
+
+// The editor's fields become the selected type's once each reads; a field that does not
+// read says so below the editor and leaves the type's figure as it was.
+void ScheduleWindow::ApplyEditor() {
+  const int row = selectedRow();
+  if (filling_ || row < 0) return;
+  JoistType type = project_.joists[static_cast<std::size_t>(row)];
+  QStringList problems;
+  const std::string typed_mark = mark_->text().toStdString();
+  TextCheck mark = CheckText(ProjectText::kJoistMark, typed_mark);
+  if (mark.ok() &&
+      MarkTaken(project_, ProjectText::kJoistMark, typed_mark, static_cast<std::size_t>(row))) {
+    mark.fault = TextFault::kTaken;
+  }
+  if (mark.ok()) {
+    type.mark = TrimmedMark(typed_mark);
+  } else {
+    problems << Utf8(TextMessage(ProjectText::kJoistMark, mark, typed_mark));
+  }
+  const FigureRead span =
+      ReadFigure(ProjectFigure::kInput, span_->text().toStdString(), format_, kSpanInput);
+  if (span.ok()) {
+    type.span = span.value;
+  } else {
+    problems << Utf8(FigureMessage(ProjectFigure::kInput, span.fault, format_, kSpanInput));
+  }
+  type.count = count_->value();
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (own_[i] == nullptr) continue;
+    if (own_[i]->text().trimmed().isEmpty()) {
+      type.overrides[i].reset();
+      continue;
+    }
+    const FigureRead figure =
+        ReadFigure(ProjectFigure::kInput, own_[i]->text().toStdString(), format_, i);
+    if (figure.ok()) {
+      type.overrides[i] = figure.value;
+    } else {
+      problems << Utf8(FigureMessage(ProjectFigure::kInput, figure.fault, format_, i));
+    }
+  }
+  const int main_index = main_bar_->currentIndex();
+  type.bars.lightest_passing = main_index == main_bar_->count() - 1;
+  if (type.bars.lightest_passing) {
+    type.bars.main = type.bars.extra = -1;
+  } else {
+    type.bars.main = DiameterFromIndex(BarList::kList1, static_cast<Whole>(main_index - 1));
+    type.bars.extra =
+        DiameterFromIndex(BarList::kList2, static_cast<Whole>(extra_bar_->currentIndex() - 1));
+  }
+  extra_bar_->setEnabled(!type.bars.lightest_passing);
+  const QString note_refused = TextRefusal(ProjectText::kJoistNote, note_->text());
+  if (note_refused.isEmpty()) {
+    type.note = note_->text().toStdString();
+  } else {
+    problems << note_refused;
+  }
+  editor_note_->setText(problems.join(QStringLiteral(" ")));
+  const JoistType& was = project_.joists[static_cast<std::size_t>(row)];
+  if (type == was) return;
+  const Project before = project_;
+  // A count stepped by its arrows is one edit however many steps it took.
+  JoistType count_only = was;
+  count_only.count = type.count;
+  const QString merge = count_only == type ? QStringLiteral("count %1").arg(row) : QString();
+  project_.joists[static_cast<std::size_t>(row)] = type;
+  rows_[static_cast<std::size_t>(row)] = ScheduleRowFor(project_, type, format_);
+  filling_ = true;
+  FillRow(row);
+  table_->resizeRowToContents(row);
+  filling_ = false;
+  UpdateTotals();
+  Edited(before, row,
+         QStringLiteral("ويرايش تيرچه %1")
+             .arg(Utf8(before.joists[static_cast<std::size_t>(row)].mark)),
+         merge);
+}
+
+void ScheduleWindow::ApplyFloor() {
+  FloorInputs floor = project_.floor;
+  QStringList problems;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    const FigureRead figure =
+        ReadFigure(ProjectFigure::kInput, floor_[i]->text().toStdString(), format_, i);
+    if (figure.ok()) {
+      floor[i] = figure.value;
+    } else {
+      problems << Utf8(FigureMessage(ProjectFigure::kInput, figure.fault, format_, i));
+    }
+  }
+  ShowRefusal(floor_note_, problems.join(QStringLiteral(" ")));
+  if (floor == project_.floor) return;
+  const Project before = project_;
+  project_.floor = floor;
+  Redesign();
+  FillEditor();
+  Edited(before, selectedRow(), QStringLiteral("ويرايش ورودي هاي مشترک سقف"));
+}
+
+void ScheduleWindow::AddType() {
+  if (project_.joists.size() >= kMaxJoistTypes) return;
+  const Project before = project_;
+  const int row_before = selectedRow();
+  JoistType type;
+  type.mark = NextJoistMark(project_);
+  type.span = project_.floor[kSpanInput];
+  type.bars.lightest_passing = true;
+  project_.joists.push_back(type);
+  rows_.push_back(ScheduleRowFor(project_, type, format_));
+  BuildTable();
+  SelectRow(static_cast<int>(rows_.size()) - 1);
+  Edited(before, row_before, QStringLiteral("افزودن تيرچه %1").arg(Utf8(type.mark)));
+}
+
+void ScheduleWindow::DuplicateType() {
+  const int row = selectedRow();
+  if (row < 0 || project_.joists.size() >= kMaxJoistTypes) return;
+  const Project before = project_;
+  JoistType copy = project_.joists[static_cast<std::size_t>(row)];
+  copy.mark = NextJoistMark(project_);
+  project_.joists.insert(project_.joists.begin() + row + 1, copy);
+  rows_.insert(rows_.begin() + row + 1, ScheduleRowFor(project_, copy, format_));
+  BuildTable();
+  SelectRow(row + 1);
+  Edited(before, row,
+         QStringLiteral("تکثير تيرچه %1 به %2")
+             .arg(Utf8(before.joists[static_cast<std::size_t>(row)].mark), Utf8(copy.mark)));
+}
+
+void ScheduleWindow::RemoveType() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  const Project before = project_;
+  project_.joists.erase(project_.joists.begin() + row);
+  rows_.erase(rows_.begin() + row);
+  BuildTable();
+  SelectRow(std::min(row, static_cast<int>(rows_.size()) - 1));
+  Edited(before, row,
+         QStringLiteral("حذف تيرچه %1").arg(Utf8(before.joists[static_cast<std::size_t>(row)].mark)));
+}
+
+void ScheduleWindow::MoveType(int by) {
+  const int row = selectedRow();
+  const int to = row + by;
+  if (row < 0 || to < 0 || to >= static_cast<int>(rows_.size())) return;
+  const Project before = project_;
+  std::swap(project_.joists[static_cast<std::size_t>(row)], project_.joists[static_cast<std::size_t>(to)]);
+  std::swap(rows_[static_cast<std::size_t>(row)], rows_[static_cast<std::size_t>(to)]);
+  BuildTable();
+  SelectRow(to);
+  Edited(before, row,
+         QStringLiteral("جابجايي تيرچه %1").arg(Utf8(before.joists[static_cast<std::size_t>(row)].mark)));
+}
+
+bool ScheduleWindow::ImportCsv(const QString& path) {
+  // A named pipe or a device is refused before it is opened, so the window never waits on it.
+  const UserFileRead file =
+      ReadUserFile(path.toStdString(), kMaxJoistCsvBytes + 1);
+  if (!file.read) {
+    Report(Utf8(file.error));
+    return false;
+  }
+  return ImportCsvText(file.bytes);
+}
+
+bool ScheduleWindow::ImportCsvText(const std::string& text) {
+  // A fresh project's untouched J1 is only there for the main window to show: imported types
+  // take its place, so that a CSV of J1... imports into it.
+  const bool placeholder = HoldsOnlyThePlaceholder(project_);
+  Project into = project_;
+  if (placeholder) into.joists.clear();
+  const JoistCsvImport imported = ImportJoistTypesCsv(text, into, format_);
+  if (!imported.errors.empty()) {
+    QString message = QStringLiteral("هيچ تيرچه اي وارد نشد:");
+    for (const std::string& error : imported.errors) message += QStringLiteral("\n") + Utf8(error);
+    Report(message);
+    return false;
+  }
+  if (imported.types.empty()) return true;
+  const Project before = project_;
+  const int row_before = selectedRow();
+  if (placeholder) {
+    project_.joists.clear();
+    rows_.clear();
+  }
+  for (const JoistType& type : imported.types) {
+    project_.joists.push_back(type);
+    rows_.push_back(ScheduleRowFor(project_, type, format_));
+  }
+  BuildTable();
+  SelectRow(static_cast<int>(rows_.size() - imported.types.size()));
+  Edited(before, row_before,
+         QStringLiteral("ورود %1 تيرچه از CSV").arg(imported.types.size()));
+  return true;
+}
+
+bool ScheduleWindow::SaveCsvTo(const QString& path) {
+  const QByteArray csv = QByteArray::fromStdString(FloorCsv(project_, rows_, format_));
+  const forms::SaveOutcome saved = forms::SaveFile(
+      path, [&](QIODevice& file) { return file.write(csv) == csv.size(); });
+  if (!saved) Report(saved.message);
+  return saved.saved();
+}
+
+#if ZELVAR_XLSX
+bool ScheduleWindow::SaveXlsxTo(const QString& path) {
+  // libxlsxwriter writes to a name of its own: the workbook is made in a private folder and
+  // its bytes then go through the same checked save as every other file. The writer lives in
+  // the output parts, so that starting the program maps neither it nor its libraries.
+  QString unavailable;
+  const output_parts::Parts* parts = output_parts::LoadParts(&unavailable);
+  if (parts == nullptr) {
+    Report(unavailable);
+    return false;
+  }
+  const forms::SaveOutcome saved = forms::SaveFile(path, [&](QIODevice& file) {
+    QTemporaryDir folder;
+    if (!folder.isValid()) return false;
+    const QString made = folder.filePath(QStringLiteral("schedule.xlsx"));
+    const TableView joists = ViewFloorSchedule(rows_, format_);
+    const TableView ties = ViewTies(project_, format_);
+    if (parts == nullptr || parts->write_workbook == nullptr) return false;
+    const std::string why = parts->write_workbook(made.toStdString(), joists, ties, format_);
+    if (!why.empty()) return false;
+    QFile workbook(made);
+    if (!workbook.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = workbook.readAll();
+    return !bytes.isEmpty() && file.write(bytes) == bytes.size();
+  });
+  if (!saved) Report(saved.message);
+  return saved.saved();
+}
+#endif
+
+void ScheduleWindow::OpenSelected() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  opened_ = static_cast<std::size_t>(row);
+  accept();
+}
+
+void ScheduleWindow::FillTies() {
+  filling_ = true;
+  const TableView view = ViewTies(project_, format_);
+  ties_->setRowCount(static_cast<int>(view.rows.size()));
+  for (int row = 0; row < static_cast<int>(view.rows.size()); ++row) {
+    const TableRow& cells = view.rows[static_cast<std::size_t>(row)];
+    for (int column = 0; column < static_cast<int>(cells.cells.size()); ++column) {
+      const TableCell& cell = cells.cells[static_cast<std::size_t>(column)];
+      auto* item = new QTableWidgetItem(Utf8(cell.text));
+      if (cell.state == CellState::kFails) item->setForeground(kFailText);
+      // The bar is the run's, never typed.
+      if (column == kTieBarColumn) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      ties_->setItem(row, column, item);
+    }
+  }
+  ties_->resizeColumnsToContents();
+  filling_ = false;
+}
+
+void ScheduleWindow::ApplyTie(int row, int column) {
+  if (filling_ || row < 0 || row >= static_cast<int>(project_.ties.size())) return;
+  const Project before = project_;
+  Tie& tie = project_.ties[static_cast<std::size_t>(row)];
+  const std::string text = ties_->item(row, column)->text().toStdString();
+  QString refused;
+  if (column == kTieMarkColumn) {
+    TextCheck mark = CheckText(ProjectText::kTieMark, text);
+    if (mark.ok() &&
+        MarkTaken(project_, ProjectText::kTieMark, text, static_cast<std::size_t>(row))) {
+      mark.fault = TextFault::kTaken;
+    }
+    if (mark.ok()) {
+      tie.mark = TrimmedMark(text);
+    } else {
+      refused = Utf8(TextMessage(ProjectText::kTieMark, mark, text));
+    }
+  } else if (column == kTieAreaColumn) {
+    const FigureRead area = ReadFigure(ProjectFigure::kTieArea, text, format_);
+    if (area.ok()) {
+      tie.area = area.value;
+    } else {
+      refused = Utf8(FigureMessage(ProjectFigure::kTieArea, area.fault, format_));
+    }
+  } else if (column == kTieNoteColumn) {
+    refused = TextRefusal(ProjectText::kTieNote, Utf8(text));
+    if (refused.isEmpty()) tie.note = text;
+  }
+  // A refused cell shows the tie's figure again, and why.
+  ShowRefusal(tie_note_, refused);
+  FillTies();
+  Edited(before, selectedRow(),
+         QStringLiteral("ويرايش کلاف %1").arg(Utf8(before.ties[static_cast<std::size_t>(row)].mark)));
+}
+
+void ScheduleWindow::AddTie() {
+  if (project_.ties.size() >= kMaxTies) return;
+  const Project before = project_;
+  Tie tie;
+  tie.mark = NextTieMark(project_);
+  project_.ties.push_back(tie);
+  FillTies();
+  Edited(before, selectedRow(), QStringLiteral("افزودن کلاف %1").arg(Utf8(tie.mark)));
+}
+
+void ScheduleWindow::RemoveTie() {
+  const int row = ties_->currentRow();
+  if (row < 0 || row >= static_cast<int>(project_.ties.size())) return;
+  const Project before = project_;
+  project_.ties.erase(project_.ties.begin() + row);
+  FillTies();
+  Edited(before, selectedRow(),
+         QStringLiteral("حذف کلاف %1").arg(Utf8(before.ties[static_cast<std::size_t>(row)].mark)));
+}
+
+}  // namespace zelvar

@@ -1,0 +1,128 @@
+#pragma once
+
+// The floor schedule window: the joist types of the open project in a table (mark, span,
+// count, own inputs, bars, As, provided steel, weight per metre, verdict, failing checks),
+// each row designed by the same DesignRun as the main window; an editor for the selected
+// type and one for the floor's shared inputs; the intermediate ties; add, duplicate, remove
+// and reorder; joist types imported from a CSV of mark, span and count; the schedule saved as
+// CSV. A row opens in the main window.
+//
+// The window edits its own copy of the project; the caller takes it back when it closes. A
+// caller that keeps an undo history is told of every edit as it is made, and shows a project
+// again (undone or redone) with ShowProject.
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "calc/number_text.h"
+#include "project/floor_project.h"
+#include "project/floor_schedule.h"
+#include "gui/main_window.h"
+
+class QAction;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTableWidget;
+
+namespace zelvar {
+
+class ScheduleWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  ScheduleWindow(const Project& project, const NumberFormat& format, QWidget* owner);
+
+  void SetReporter(MainWindow::Reporter reporter);
+
+  // Called after each edit with the project as it was before it, the rows selected before and
+  // after it, and the edit's name ("حذف تيرچه J2"); project() is the project after it. Edits
+  // with the same non-empty `merge` key one after another are one step (a count stepped by its
+  // arrows).
+  using EditHook = std::function<void(const Project& before, int row_before, int row_after,
+                                      const QString& name, const QString& merge)>;
+  void SetEditHook(EditHook hook);
+  // The undo and redo commands of the caller's history, as buttons and shortcuts here.
+  void AddUndoActions(QAction* undo, QAction* redo);
+  // Shows `project` in place of the window's copy, with row `row` selected.
+  void ShowProject(const Project& project, int row);
+
+  const Project& project() const { return project_; }
+  // The type the user opened in the main window, if any.
+  std::optional<std::size_t> openedType() const { return opened_; }
+  const std::vector<ScheduleRow>& rows() const { return rows_; }
+  // True when row `row` is dimmed: an editor shows an input it was not designed with.
+  bool rowOutOfDate(int row) const;
+  int selectedRow() const;
+
+  void SelectRow(int row);
+  void AddType();
+  void DuplicateType();
+  void RemoveType();
+  void MoveType(int by);  // -1 up, +1 down
+  void AddTie();
+  void RemoveTie();
+  // Imports joist types from the CSV file at `path`; false (and the messages reported, one
+  // per bad line) when any line is bad, and then nothing is imported.
+  bool ImportCsv(const QString& path);
+  bool ImportCsvText(const std::string& text);
+  // The schedule as CSV, through the atomic save; false with the failure reported.
+  bool SaveCsvTo(const QString& path);
+#if ZELVAR_XLSX
+  // The schedule and the ties as a workbook (.xlsx), through the same save.
+  bool SaveXlsxTo(const QString& path);
+#endif
+  void OpenSelected();
+
+ private:
+  void BuildTable();
+  void FillRow(int row);
+  void FillEditor();
+  void FillTies();
+  void ApplyEditor();
+  void ApplyFloor();
+  void ApplyTie(int row, int column);
+  void Redesign();
+  // Rows whose inputs, as the editors now show them, are not those they were designed with
+  // are dimmed with a hint until they are designed again.
+  bool RowOutOfDate(int row) const;
+  void MarkOutOfDateRows();
+  void UpdateTotals();
+  void Report(const QString& message);
+  // Tells the caller of an edit that changed the project, and names it in the window.
+  void Edited(const Project& before, int row_before, const QString& name,
+              const QString& merge = {});
+
+  Project project_;
+  EditHook edited_;
+  NumberFormat format_;
+  std::vector<ScheduleRow> rows_;
+  std::vector<bool> out_of_date_;  // one per row, as the table shows it
+  std::optional<std::size_t> opened_;
+  MainWindow::Reporter reporter_;
+  bool filling_ = false;
+
+  QTableWidget* table_ = nullptr;
+  QTableWidget* ties_ = nullptr;
+  QLabel* totals_ = nullptr;
+  QLabel* done_ = nullptr;
+  QHBoxLayout* commands_ = nullptr;  // the row of buttons  // the last edit, and how to undo it
+  QLabel* editor_note_ = nullptr;  // why a field of the joist editor was refused
+  QLabel* floor_note_ = nullptr;   // why a floor input was refused
+  QLabel* tie_note_ = nullptr;     // why a cell of the tie table was refused
+  QLineEdit* mark_ = nullptr;
+  QLineEdit* span_ = nullptr;
+  QSpinBox* count_ = nullptr;
+  QComboBox* main_bar_ = nullptr;
+  QComboBox* extra_bar_ = nullptr;
+  QLineEdit* note_ = nullptr;
+  std::vector<QLineEdit*> own_;    // one per floor input; the span's is null
+  std::vector<QLineEdit*> floor_;  // the floor's eight inputs
+};
+
+}  // namespace zelvar

@@ -1,0 +1,425 @@
+#include "gui/span_table_window.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "calc/design_view.h"
+#include "calc/joist_design.h"
+#include "gui/output_parts/output_parts.h"
+#include "gui/report_html.h"
+#include "gui/span_chart_plot.h"
+#include "gui/forms/file_dialog.h"
+#include "gui/forms/form.h"
+
+namespace zelvar {
+namespace {
+
+constexpr forms::Rgb kTeal = 0x004040;
+constexpr forms::Rgb kBoxGrey = 0xE0E0E0;
+constexpr forms::Rgb kYellow = 0xFFFF00;
+
+constexpr char kTitle[] = "جدول دهانه ها";
+constexpr char kInputs[] = "داده ها: ";
+constexpr char kBestBarsSwitch[] = "سبک ترين ميلگرد مناسب هر دهانه";
+constexpr char kBestBarsNote[] =
+    "ميلگرد هر دهانه: سبک ترين ترکيب مناسب از دو فهرست، به ترتيب پيشنهاد ميلگرد.";
+
+// A span typed into a box, read as a Single, back as the decimal that was typed: nobody types
+// a span finer than a micrometre, and a Single holds a span of a few metres to about that, so
+// 0.1f (0.100000001490116) comes back as 0.1 and the spans 3, 3.1, 3.2 ... read as typed.
+double Metres(float typed) { return std::round(static_cast<double>(typed) * 1e6) / 1e6; }
+
+// The status column is for scripts (CSV); people read the reason under the failing checks.
+constexpr std::string_view kScriptOnlyColumn = "status";
+// Fixed widths in pixels by column key; the failing checks take what is left and wrap.
+constexpr std::pair<std::string_view, int> kColumnWidths[] = {
+    {"span_m", 80}, {"As_cm2", 60}, {"arrangement", 95},
+    {"shear", 45},  {"bar_C", 55},  {"bar_E", 55},
+};
+
+using forms::Align;
+using forms::kBlack;
+using forms::kWhite;
+
+// clang-format off
+constexpr forms::LabelSpec kLabels[] = {
+    {"LabelFrom", {10320, 240, 1440, 375}, "از دهانه (متر)", kWhite, kBlack, {9.75},
+     Align::kCentre},
+    {"LabelTo", {7680, 240, 1440, 375}, "تا دهانه (متر)", kWhite, kBlack, {9.75}, Align::kCentre},
+    {"LabelStep", {5040, 240, 1440, 375}, "گام (متر)", kWhite, kBlack, {9.75}, Align::kCentre},
+};
+
+constexpr forms::BoxSpec kBoxes[] = {
+    {"TextFrom", {9480, 240, 795, 375}, kBlack, kBoxGrey, {11.25}, Align::kCentre, true,
+     "نخستين دهانه، متر"},
+    {"TextTo",   {6840, 240, 795, 375}, kBlack, kBoxGrey, {11.25}, Align::kCentre, true,
+     "آخرين دهانه، متر"},
+    {"TextStep", {4200, 240, 795, 375}, kBlack, kBoxGrey, {11.25}, Align::kCentre, true,
+     "فاصله دو دهانه پياپي، متر"},
+};
+
+constexpr forms::ButtonSpec kButtons[] = {
+    {"CommandCompute", {240, 240, 2775, 375},  "محاسبه جدول", 0x00C000, kBlack, {9.75},
+     "طراحي تيرچه براي همه دهانه ها"},
+    {"CommandCsv",     {240, 9840, 2775, 495}, "ذخيره CSV",   kWhite,   kBlack, {9.75},
+     "ذخيره جدول در پرونده CSV"},
+    {"CommandPdf",     {3240, 9840, 2775, 495}, "ذخيره PDF",  kWhite,   kBlack, {9.75},
+     "ذخيره جدول و نمودار در پرونده PDF"},
+    {"CommandClose",   {8985, 9840, 2775, 495}, "بستن",       0xFF8080, kBlack, {9.75},
+     "بستن جدول دهانه ها"},
+};
+// clang-format on
+
+constexpr forms::FormSpec kForm = {
+    .window = {.caption = "جدول دهانه ها",
+               .border = forms::Border::kFixedDialog,
+               .taskbar_entry = false,
+               .start = forms::StartPosition::kOwnerCentre,
+               .client_width = 12000,
+               .client_height = 10560,
+               .background = kTeal,
+               .font = {9.75}},
+    .panels = {},
+    .sketches = {},
+    .pictures = {},
+    .labels = kLabels,
+    .boxes = kBoxes,
+    .lists = {},
+    .buttons = kButtons,
+};
+
+constexpr forms::Place kTablePlace = {240, 1500, 11520, 4080};
+constexpr forms::Place kChartPlace = {240, 5700, 11520, 4020};
+constexpr forms::Place kSwitchPlace = {240, 1080, 4200, 375};
+
+// The inputs the table holds fixed, in one line: "داده ها: DL = 620 kg/m2 ، ...". The bars
+// are left out in the best-bars mode, where each span has its own.
+QString BaseLine(const JoistFields& base, SpanTableMode mode) {
+  QStringList parts;
+  for (const InputRow& input : ViewInputs(base, "Text5")) {
+    const bool bar = input.field == "List1" || input.field == "List2";
+    if (bar && mode == SpanTableMode::kBestBars) continue;
+    parts << QChar(0x2066) + html::Utf8(input.symbol) + " = " + html::Utf8(input.value) + " " +
+                 html::Utf8(input.unit) + QChar(0x2069);
+  }
+  return kInputs + parts.join(" ، ");
+}
+
+QColor StateColour(CellState state) {
+  switch (state) {
+    case CellState::kPasses:
+      return QColor(0x00, 0x70, 0x00);
+    case CellState::kFails:
+      return QColor(0xC0, 0x00, 0x00);
+    case CellState::kNote:
+      return QColor(0xA0, 0x5A, 0x00);
+    case CellState::kPlain:
+      break;
+  }
+  return QColor(Qt::black);
+}
+
+// The columns people read, in order (all but the scripts' status).
+std::vector<std::size_t> ShownColumns(const TableView& view) {
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 0; i < view.columns.size(); ++i) {
+    if (view.columns[i].key != kScriptOnlyColumn) shown.push_back(i);
+  }
+  return shown;
+}
+
+// One row of the printed table as its own one-row table, the columns as wide as the header's.
+QString PrintedRow(const TableView& view, const TableRow* row, const QList<int>& widths) {
+  QStringList cells;
+  for (const std::size_t column : ShownColumns(view)) {
+    if (row == nullptr) {
+      cells << html::Escaped(html::Utf8(view.columns[column].title));
+      continue;
+    }
+    cells << html::CellHtml(row->cells[column]);
+  }
+  const QString background = row != nullptr && row->failing ? html::kFailRowColour : "";
+  return html::TableStart() +
+         html::RtlRow(cells, row == nullptr ? "th" : "td", background, widths) + "</table>";
+}
+
+class SpanTableWindow : public QDialog {
+ public:
+  SpanTableWindow(QWidget* owner, const JoistFields& base, const NumberFormat& format)
+      : QDialog(owner), base_(base), format_(format) {
+    forms::BuildForm(this, kForm, owner);
+    from_ = forms::Find<QLineEdit>(this, "TextFrom");
+    to_ = forms::Find<QLineEdit>(this, "TextTo");
+    step_ = forms::Find<QLineEdit>(this, "TextStep");
+    // Lines the window writes: the inputs the table is made with, and what is wrong with the
+    // three span boxes.
+    base_line_ = html::NewRtlLine(this, "LabelBase", 240, 720, 11520, 375, forms::kWhite, false);
+    status_ = html::NewRtlLine(this, "LabelStatus", 4560, 1080, 7200, 375, kYellow);
+    from_->setText(html::Utf8(FormatDouble(3.0, format_)));
+    to_->setText(html::Utf8(FormatDouble(7.5, format_)));
+    step_->setText(html::Utf8(FormatDouble(0.25, format_)));
+
+    best_ = new QCheckBox(kBestBarsSwitch, this);
+    best_->setObjectName("CheckBestBars");
+    best_->setGeometry(forms::PixelRect(kSwitchPlace));
+    best_->setLayoutDirection(Qt::RightToLeft);
+    best_->setFont(forms::MakeFont({9.75}));
+    QPalette palette = best_->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    best_->setPalette(palette);
+    best_->setToolTip(kBestBarsNote);
+
+    table_ = new QTableWidget(this);
+    table_->setObjectName("TableSpans");
+    table_->setGeometry(forms::PixelRect(kTablePlace));
+    table_->setLayoutDirection(Qt::RightToLeft);
+    table_->setFont(forms::MakeFont({9, false}));
+    table_->horizontalHeader()->setFont(forms::MakeFont({9.75}));
+    table_->verticalHeader()->setVisible(false);
+    // The header's least section width follows its font, which is far too wide here.
+    table_->horizontalHeader()->setMinimumSectionSize(30);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setWordWrap(true);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+#if ZELVAR_CHARTS
+    // Qt Charts is opened with the first span table; where it cannot be, the chart's place
+    // says why and the table works without it.
+    QString why;
+    parts_ = output_parts::LoadParts(&why);
+    chart_ = parts_ != nullptr ? parts_->new_chart_view(this) : nullptr;
+    QWidget* place = chart_;
+    if (chart_ != nullptr) {
+      chart_->setObjectName("ChartSpans");
+    } else {
+      auto* missing = new QLabel(why, this);
+      missing->setObjectName("ChartMissing");
+      missing->setWordWrap(true);
+      missing->setAlignment(Qt::AlignCenter);
+      place = missing;
+    }
+    place->setGeometry(forms::PixelRect(kChartPlace));
+#endif
+
+    connect(forms::Find<QPushButton>(this, "CommandCompute"), &QPushButton::clicked, this,
+            &SpanTableWindow::Compute);
+    for (QLineEdit* box : {from_, to_, step_}) {
+      connect(box, &QLineEdit::returnPressed, this, &SpanTableWindow::Compute);
+    }
+    connect(best_, &QCheckBox::toggled, this, &SpanTableWindow::Compute);
+    connect(forms::Find<QPushButton>(this, "CommandCsv"), &QPushButton::clicked, this, [this] {
+      const QString path =
+          forms::ChooseFileToSave(this, kTitle, "CSV (*.csv)", "csv", "-spans");
+      if (path.isEmpty()) return;
+      const forms::SaveOutcome saved = WriteCsv(path);
+      if (!saved) html::TellCannotSave(this, saved);
+    });
+    connect(forms::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
+      const QString path =
+          forms::ChooseFileToSave(this, kTitle, "PDF (*.pdf)", "pdf", "-spans");
+      if (path.isEmpty()) return;
+      const forms::SaveOutcome saved = WritePdf(path);
+      if (!saved) html::TellCannotSave(this, saved);
+    });
+    connect(forms::Find<QPushButton>(this, "CommandClose"), &QPushButton::clicked, this,
+            &QDialog::accept);
+    Compute();
+  }
+
+  const std::vector<SpanRow>& rows() const { return rows_; }
+
+  forms::SaveOutcome WriteCsv(const QString& path) const {
+    const std::string csv = Csv(view_, format_);
+    return forms::SaveFile(path, [&csv](QIODevice& file) {
+      return file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+             static_cast<qint64>(csv.size());
+    });
+  }
+
+  forms::SaveOutcome WritePdf(const QString& path) const {
+    ReportPages pages(QPageLayout::Landscape);
+    AddSpanTablePages(pages, base_, Mode(), rows_, format_);
+    return SavePdf(pages, SpanTablePageHeader(), path);
+  }
+
+ private:
+  SpanTableMode Mode() const {
+    return best_->isChecked() ? SpanTableMode::kBestBars : SpanTableMode::kChosenBars;
+  }
+
+  // Reads the three span boxes; on a slip, says what is wrong and leaves the table empty.
+  void Compute() {
+    rows_.clear();
+    status_->clear();
+    base_line_->setText(BaseLine(base_, Mode()));
+    const ParsedSingle from = ParseSingle(from_->text().toStdString(), format_);
+    const ParsedSingle to = ParseSingle(to_->text().toStdString(), format_);
+    const ParsedSingle step = ParseSingle(step_->text().toStdString(), format_);
+    // The first box that does not read, in the window's order; one too large says so.
+    const std::pair<std::string_view, ParseError> read[] = {
+        {"دهانه اول", from.error}, {"دهانه آخر", to.error}, {"گام", step.error}};
+    ParseError fault = ParseError::kNone;
+    std::string_view faulty;
+    for (const auto& [name, error] : read) {
+      if (fault == ParseError::kNone && error != ParseError::kNone) {
+        fault = error;
+        faulty = name;
+      }
+    }
+    if (fault == ParseError::kOverflow) {
+      status_->setText(html::Utf8(std::string(faulty) + " " + std::string(FaultWords(fault)) +
+                                  ". لطفا عدد کوچکتري وارد کنيد."));
+    } else if (!from.ok() || !to.ok() || !step.ok()) {
+      status_->setText("لطفا دهانه اول، دهانه آخر و گام را به صورت عدد وارد کنيد.");
+    } else {
+      const double first = Metres(from.value);
+      const double last = Metres(to.value);
+      const double pitch = Metres(step.value);
+      if (!(first > 0) || last < first) {
+        status_->setText("دهانه اول بايد بزرگتر از صفر و دهانه آخر از آن کوچکتر نباشد.");
+      } else if (!SpanRowCount(first, last, pitch).has_value()) {
+        status_->setText("گام بايد بزرگتر از صفر باشد و جدول بيش از " +
+                         html::Utf8(FormatWhole(static_cast<Whole>(kMaxSpanRows))) +
+                         " رديف نداشته باشد.");
+      } else {
+        rows_ = SpanTable(base_, format_, first, last, pitch, Mode());
+      }
+    }
+    view_ = ViewSpanTable(rows_, format_);
+    Fill();
+#if ZELVAR_CHARTS
+    if (chart_ != nullptr) parts_->show_chart(chart_, PlotSpanChart(rows_, format_));
+#endif
+  }
+
+  void Fill() {
+    table_->clear();
+    table_->setColumnCount(static_cast<int>(view_.columns.size()));
+    QHeaderView* header = table_->horizontalHeader();
+    for (std::size_t i = 0; i < view_.columns.size(); ++i) {
+      const TableColumn& column = view_.columns[i];
+      const int index = static_cast<int>(i);
+      table_->setHorizontalHeaderItem(index, new QTableWidgetItem(html::Utf8(column.title)));
+      table_->setColumnHidden(index, column.key == kScriptOnlyColumn);
+      header->setSectionResizeMode(index, QHeaderView::Stretch);
+      for (const auto& [key, width] : kColumnWidths) {
+        if (column.key != key) continue;
+        header->setSectionResizeMode(index, QHeaderView::Fixed);
+        header->resizeSection(index, width);
+      }
+    }
+    table_->setRowCount(static_cast<int>(view_.rows.size()));
+    for (std::size_t r = 0; r < view_.rows.size(); ++r) {
+      const TableRow& row = view_.rows[r];
+      for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        const TableCell& cell = row.cells[c];
+        auto* item = new QTableWidgetItem(html::Utf8(cell.text));
+        const bool words = view_.columns[c].key == "failing_checks";
+        item->setTextAlignment(words ? (Qt::AlignRight | Qt::AlignVCenter) : Qt::AlignCenter);
+        item->setForeground(StateColour(cell.state));
+        if (row.failing) item->setBackground(QColor(0xFF, 0xD0, 0xD0));
+        if (!row.hint.empty()) item->setToolTip(html::Utf8(row.hint));
+        table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
+      }
+    }
+    table_->resizeRowsToContents();
+  }
+
+  JoistFields base_;
+  NumberFormat format_;
+  QLineEdit* from_ = nullptr;
+  QLineEdit* to_ = nullptr;
+  QLineEdit* step_ = nullptr;
+  QLabel* base_line_ = nullptr;
+  QLabel* status_ = nullptr;
+  QCheckBox* best_ = nullptr;
+  QTableWidget* table_ = nullptr;
+#if ZELVAR_CHARTS
+  const output_parts::Parts* parts_ = nullptr;
+  QWidget* chart_ = nullptr;
+#endif
+  std::vector<SpanRow> rows_;
+  TableView view_;
+};
+
+}  // namespace
+
+QDialog* CreateSpanTableWindow(QWidget* owner, const JoistFields& base,
+                               const NumberFormat& format) {
+  return new SpanTableWindow(owner, base, format);
+}
+
+std::vector<SpanRow> SpanTableRowsOf(const QDialog* window) {
+  const auto* table = dynamic_cast<const SpanTableWindow*>(window);
+  return table != nullptr ? table->rows() : std::vector<SpanRow>{};
+}
+
+forms::SaveOutcome WriteSpanTableCsv(const QDialog* window, const QString& path) {
+  const auto* table = dynamic_cast<const SpanTableWindow*>(window);
+  if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
+  return table->WriteCsv(path);
+}
+
+forms::SaveOutcome WriteSpanTablePdf(const QDialog* window, const QString& path) {
+  const auto* table = dynamic_cast<const SpanTableWindow*>(window);
+  if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
+  return table->WritePdf(path);
+}
+
+void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMode mode,
+                       const std::vector<SpanRow>& rows, const NumberFormat& format) {
+  const TableView view = ViewSpanTable(rows, format);
+  const QString note =
+      mode == SpanTableMode::kBestBars ? "<p>" + html::Escaped(kBestBarsNote) + "</p>" : QString();
+  pages.Add("<h2 align=\"center\">" + html::Escaped(kTitle) + "</h2><p>" +
+            html::Escaped(BaseLine(base, mode)) + "</p>" + note);
+#if ZELVAR_CHARTS
+  // The chart as wide as the landscape page's body, a third of its height.
+  const QUrl chart_url("zelvar-chart://spans");
+  const QSize chart_size(960, 300);
+  QString why;
+  const output_parts::Parts* parts = output_parts::LoadParts(&why);
+  if (parts != nullptr) {
+    pages.AddImage(chart_url, parts->chart_image(PlotSpanChart(rows, format), chart_size, 3));
+    pages.Add(QString("<p align=\"center\" style=\"line-height:100%\"><img src=\"%1\" "
+                      "width=\"%2\" height=\"%3\"></p>")
+                  .arg(chart_url.toString())
+                  .arg(chart_size.width())
+                  .arg(chart_size.height()));
+  } else {
+    // A table without its chart says so, rather than leave the reader to miss it.
+    pages.Add("<p align=\"center\">" + html::Escaped(why) + "</p>");
+  }
+#endif
+  // Column shares of the width, in reading order, by key; the failing checks take the rest.
+  QList<int> widths;
+  int rest = 100;
+  for (const std::size_t column : ShownColumns(view)) {
+    int share = 0;
+    for (const auto& [key, width] : kColumnWidths) {
+      if (view.columns[column].key == key) share = width / 10;
+    }
+    widths << share;
+    rest -= share;
+  }
+  for (int& share : widths) {
+    if (share == 0) share = rest;
+  }
+  const int table = pages.StartTable(PrintedRow(view, nullptr, widths));
+  for (const TableRow& row : view.rows) {
+    pages.Add(PrintedRow(view, &row, widths), ReportPages::Keep::kAlone, table);
+  }
+}
+
+QString SpanTablePageHeader() { return PageHeader(kTitle, QDate::currentDate()); }
+
+}  // namespace zelvar

@@ -1,0 +1,58 @@
+#pragma once
+
+// The span table (جدول دهانه ها): for an engineer laying out a whole floor, one full joist
+// design per span, from a first to a last span by a step, with everything else (loads,
+// materials, block, spacing, slab and the two bars) as the main window holds it. It answers
+// "which bars at this span": a switch shows, instead of the chosen bars, the lightest pair of
+// the two lists that suits each span (as the bar suggestions rank them), or where none does,
+// the checks that fail with every pair.
+//
+// Controls, by name: "TextFrom", "TextTo", "TextStep" (the spans, m; 3, 7.5 and 0.25 at
+// opening, in the user's number format), "CommandCompute", "CheckBestBars" (the switch),
+// the table "TableSpans", the chart "ChartSpans", "LabelBase" (the inputs the table was made
+// with), "LabelStatus" (what is wrong with the three span boxes), "CommandCsv",
+// "CommandPdf" and "CommandClose".
+//
+// The rows, their words and figures, and their CSV are calc's (SpanTable, ViewSpanTable,
+// Csv); the window lays them out. Rows that fail are tinted red; a cell's colour follows its
+// state.
+
+#include <QString>
+#include <vector>
+
+#include "calc/joist_fields.h"
+#include "calc/number_text.h"
+#include "calc/span_table.h"
+#include "gui/report_pages.h"
+#include "gui/forms/save_file.h"
+
+class QDialog;
+class QWidget;
+
+namespace zelvar {
+
+// A new, not yet shown, window centred on `owner`, with the table already computed for the
+// default spans. `base` is the main window's field set at the moment of opening (its span
+// box is replaced row by row; the field set itself is copied). The caller shows it modal
+// (exec()) and deletes it when it closes.
+QDialog* CreateSpanTableWindow(QWidget* owner, const JoistFields& base, const NumberFormat& format);
+
+// The rows `window` shows now (one made by CreateSpanTableWindow), empty for another window.
+std::vector<SpanRow> SpanTableRowsOf(const QDialog* window);
+
+// The table of `window` as CSV (calc's Csv of its rows), saved through SaveFile.
+forms::SaveOutcome WriteSpanTableCsv(const QDialog* window, const QString& path);
+
+// The table of `window` as a landscape A4 PDF, with its title, the inputs, the chart and
+// the rows, saved through SaveFile.
+forms::SaveOutcome WriteSpanTablePdf(const QDialog* window, const QString& path);
+
+// The pages of a span table of `rows`, made from `base`: the title, the inputs held fixed,
+// the chart and the table. zelvar-print and the window both print these.
+void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMode mode,
+                       const std::vector<SpanRow>& rows, const NumberFormat& format);
+
+// The header line of every page of a span table.
+QString SpanTablePageHeader();
+
+}  // namespace zelvar

@@ -1,0 +1,235 @@
+// zelvar-screenshots: renders the four windows to PNG files for the documentation.
+//
+//   zelvar-screenshots [folder]      (default: docs)
+//
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. Writes
+// main-window.png (at start), main-window-designed.png (after a design run with T10 main
+// bars and T8 reinforcing bars on the defaults), tie-window.png, notes-window.png and
+// author-window.png, and from that run sheet-window.png, span-table-window.png (and
+// span-table-best.png, in its best-bars mode) and
+// suggestions-window.png, each opened by its button; the project window, its menus, the
+// sheet of its joist type J2 (sheet-window-project.png), the schedule, and the schedule with an
+// edit under way (schedule-window-edited.png), the edit menu after a span typed
+// (edit-menu.png), a Persian save dialog (file-dialog-persian.png), the print preview of the
+// floor report (print-preview.png), the main window after a run that ended early
+// (main-window-failed-run.png), and last after an input typed once a run completed
+// (main-window-edited.png). Numbers are written with "." whatever the machine's regional
+// settings.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QThread>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "calc/joist_fields.h"
+#include "calc/number_text.h"
+#include "gui/application.h"
+#include "gui/author_window.h"
+#include "gui/main_window.h"
+#include "gui/notes_window.h"
+#include "gui/project_window.h"
+#include "gui/schedule_window.h"
+#include "gui/sheet_window.h"
+#include "gui/span_table_window.h"
+#include "gui/tie_window.h"
+#include "gui/forms/form.h"
+
+namespace {
+
+bool Save(QWidget* window, const QDir& folder, const QString& file) {
+  window->show();
+  QApplication::processEvents();
+  const QString path = folder.filePath(file);
+  const bool saved = window->grab().save(path, "PNG");
+  std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write",
+               qPrintable(path));
+  return saved;
+}
+
+bool SaveDialog(QDialog* dialog, const QDir& folder, const QString& file) {
+  std::unique_ptr<QDialog> owned(dialog);
+  if (!owned) return false;
+  const bool saved = Save(owned.get(), folder, file);
+  owned->hide();
+  return saved;
+}
+
+// Presses `button` and grabs the modal window it opens, then closes that window.
+bool SaveOpenedBy(QPushButton* button, const QDir& folder, const QString& file) {
+  bool saved = false;
+  QTimer::singleShot(0, button, [&saved, &folder, &file] {
+    if (auto* opened = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      saved = Save(opened, folder, file);
+      opened->reject();
+    }
+  });
+  if (button != nullptr) button->click();
+  return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  // As the program starts: Qt's Persian texts for the standard dialogs.
+  zelvar::SetUpApplication(application);
+  const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+  if (!folder.exists() && !QDir().mkpath(folder.path())) {
+    std::fprintf(stderr, "no folder %s\n", qPrintable(folder.path()));
+    return 1;
+  }
+
+  const zelvar::NumberFormat format{"."};
+  zelvar::MainWindow window(format);
+  window.SetReporter([](QWidget*, const std::string&) {});
+
+  bool saved = Save(&window, folder, QStringLiteral("main-window.png"));
+
+  using zelvar::BarList;
+  using zelvar::IndexFromDiameter;
+  zelvar::forms::Find<QListWidget>(&window, "List1")
+      ->setCurrentRow(IndexFromDiameter(BarList::kList1, 10));
+  zelvar::forms::Find<QListWidget>(&window, "List2")
+      ->setCurrentRow(IndexFromDiameter(BarList::kList2, 8));
+  window.RunDesign();
+  saved &= Save(&window, folder, QStringLiteral("main-window-designed.png"));
+
+  saved &= SaveDialog(zelvar::CreateTieWindow(&window), folder, QStringLiteral("tie-window.png"));
+  saved &=
+      SaveDialog(zelvar::CreateNotesWindow(&window), folder, QStringLiteral("notes-window.png"));
+  saved &=
+      SaveDialog(zelvar::CreateAuthorWindow(&window), folder, QStringLiteral("author-window.png"));
+  using zelvar::forms::Find;
+  // The sheet with a heading as an engineer types it.
+  zelvar::RememberedSheetHeading() = {QStringLiteral("برج مسکوني آرمان"),
+                                      QStringLiteral("رضا احمدي"), QStringLiteral("J1")};
+  saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSheet"), folder,
+                        QStringLiteral("sheet-window.png"));
+  saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSpanTable"), folder,
+                        QStringLiteral("span-table-window.png"));
+  {
+    // The span table with the lightest suiting pair at each span.
+    std::unique_ptr<QDialog> table(zelvar::CreateSpanTableWindow(&window, window.Fields(), format));
+    Find<QCheckBox>(table.get(), "CheckBestBars")->setChecked(true);
+    saved &= SaveDialog(table.release(), folder, QStringLiteral("span-table-best.png"));
+  }
+  saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSuggest"), folder,
+                        QStringLiteral("suggestions-window.png"));
+
+  // The project window on the sample floor, its file menu, and the floor schedule.
+  zelvar::ProjectWindow project(format);
+  project.SetReporter([](QWidget*, const std::string&) {});
+  project.OpenFile(QStringLiteral(ZELVAR_SAMPLE_PROJECT));
+  project.SelectType(1);
+  saved &= Save(&project, folder, QStringLiteral("project-window.png"));
+  // J2 designed, and its sheet headed by the project's name and engineer and the mark J2.
+  project.mainWindow()->RunDesign();
+  saved &= SaveOpenedBy(Find<QPushButton>(project.mainWindow(), "CommandSheet"), folder,
+                        QStringLiteral("sheet-window-project.png"));
+  if (auto* menu = project.findChild<QMenu*>(QStringLiteral("MenuFile"))) {
+    menu->popup(project.mapToGlobal(project.menuBar()->geometry().bottomRight()));
+    saved &= Save(menu, folder, QStringLiteral("project-menu.png"));
+    menu->hide();
+  }
+  // The print preview of the floor report, from the file menu.
+  if (auto* preview = project.findChild<QAction*>(QStringLiteral("ActionPreview"))) {
+    bool previewed = false;
+    QTimer::singleShot(0, &project, [&saved, &previewed, &folder] {
+      auto* opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (opened == nullptr) return;
+      opened->resize(900, 680);
+      // The pages are drawn once the preview is laid out: let them arrive.
+      for (int i = 0; i < 30; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+      }
+      previewed = true;
+      saved &= Save(opened, folder, QStringLiteral("print-preview.png"));
+      opened->reject();
+    });
+    preview->trigger();
+    saved &= previewed;
+  }
+  zelvar::ScheduleWindow schedule(project.project(), format, &project);
+  saved &= Save(&schedule, folder, QStringLiteral("schedule-window.png"));
+  // A span typed into the editor for J2, its edit not yet ended: J2's row, designed from the
+  // span before, is dimmed.
+  schedule.SelectRow(1);
+  if (auto* span = schedule.findChild<QLineEdit*>(QStringLiteral("EditSpan"))) {
+    span->setText(QStringLiteral("6.4"));
+    emit span->textEdited(span->text());
+  }
+  saved &= Save(&schedule, folder, QStringLiteral("schedule-window-edited.png"));
+  schedule.hide();
+
+  // The edit menu after a span typed for J2: undo names the step it undoes.
+  if (auto* span = Find<QLineEdit>(project.mainWindow(), "Text5")) {
+    span->setText(QStringLiteral("6.4"));
+    emit span->textEdited(span->text());
+  }
+  if (auto* edit = project.findChild<QMenu*>(QStringLiteral("MenuEdit"))) {
+    edit->popup(project.mapToGlobal(project.menuBar()->geometry().bottomRight()));
+    saved &= Save(edit, folder, QStringLiteral("edit-menu.png"));
+    edit->hide();
+  }
+
+  // The settings menu with its decimal separators.
+  if (auto* settings = project.findChild<QMenu*>(QStringLiteral("MenuSettings"))) {
+    if (auto* decimal = project.findChild<QMenu*>(QStringLiteral("MenuDecimal"))) {
+      decimal->popup(project.mapToGlobal(project.menuBar()->geometry().bottomRight()));
+      saved &= Save(decimal, folder, QStringLiteral("decimal-separator-menu.png"));
+      decimal->hide();
+    }
+    settings->hide();
+  }
+
+  // A save dialog of Qt's own, in Persian and right to left, as the project window opens it.
+  QFileDialog dialog(&project, QStringLiteral("ذخيره پروژه"),
+                     QFileInfo(QStringLiteral(ZELVAR_SAMPLE_PROJECT)).absolutePath(),
+                     QStringLiteral("پروژه Zelvar (*.zelvar)"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("zelvar"));  // as every save dialog of the program
+  dialog.resize(760, 460);
+  dialog.show();
+  // The folder is listed in the background: let it arrive.
+  for (int i = 0; i < 50; ++i) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(10);
+  }
+  saved &= Save(&dialog, folder, QStringLiteral("file-dialog-persian.png"));
+  dialog.hide();
+
+  // After a completed design, a span too long to compute ends the run early: the results it
+  // did not write stay, dimmed, with a hint that says why.
+  Find<QLineEdit>(&window, "Text5")->setText(QStringLiteral("1e38"));
+  window.RunDesign();
+  saved &= Save(&window, folder, QStringLiteral("main-window-failed-run.png"));
+
+  // After a completed design, a span typed in: every result is dimmed, with a hint that the
+  // inputs changed, until the next run.
+  // The failed depth check emptied the block height: both are typed back first.
+  Find<QLineEdit>(&window, "Text5")->setText(QStringLiteral("5.8"));
+  Find<QLineEdit>(&window, "Text10")->setText(QStringLiteral("20"));
+  window.RunDesign();
+  if (auto* span = Find<QLineEdit>(&window, "Text5")) {
+    span->setText(QStringLiteral("4.2"));
+    emit span->textEdited(span->text());
+  }
+  saved &= Save(&window, folder, QStringLiteral("main-window-edited.png"));
+  return saved ? 0 : 1;
+}

@@ -1,0 +1,472 @@
+// The span table window: its rows against single design runs, its span boxes, its CSV read
+// back by a small reader, its PDF, and its opening from the main window.
+
+#include "gui/span_table_window.h"
+
+#include <QApplication>
+// The chart is left out of a build without Qt Charts (the Windows cross build).
+#if __has_include(<QChartView>)
+#define ZELVAR_TEST_CHARTS 1
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#else
+#define ZELVAR_TEST_CHARTS 0
+#endif
+#include <QCheckBox>
+#include <QProcess>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "calc/figure_text.h"
+#include "calc/joist_design.h"
+#include "calc/messages.h"
+#include "tests/gui/pdf_text.h"
+#include "gui/main_window.h"
+#include "gui/forms/form.h"
+
+namespace zelvar {
+namespace {
+
+enum Column { kSpan, kArea, kArrangement, kFailures, kShear, kBarC, kBarE };
+
+NumberFormat Format(const QString& separator) {
+  NumberFormat format;
+  format.decimal_separator = separator.toStdString();
+  return format;
+}
+
+JoistFields Defaults(const NumberFormat& format) {
+  JoistFields fields;
+  ResetDefaults(fields, format);
+  fields.List1 = IndexFromDiameter(BarList::kList1, 10);
+  fields.List2 = IndexFromDiameter(BarList::kList2, 8);
+  return fields;
+}
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+QString Cell(const QTableWidget* table, int row, int column) {
+  const QTableWidgetItem* item = table->item(row, column);
+  return item != nullptr ? item->text() : QString();
+}
+
+QTableWidget* TableOf(const QDialog* window) {
+  return forms::Find<QTableWidget>(window, "TableSpans");
+}
+
+void Compute(QDialog* window, const QString& from, const QString& to, const QString& step) {
+  forms::Find<QLineEdit>(window, "TextFrom")->setText(from);
+  forms::Find<QLineEdit>(window, "TextTo")->setText(to);
+  forms::Find<QLineEdit>(window, "TextStep")->setText(step);
+  forms::Find<QPushButton>(window, "CommandCompute")->click();
+}
+
+// A small RFC 4180 reader: fields separated by commas, lines by CRLF or LF, a quoted field
+// may hold commas, line breaks and doubled quotes.
+std::vector<QStringList> ReadCsv(const QString& text) {
+  std::vector<QStringList> rows;
+  QStringList row;
+  QString field;
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      row << field;
+      field.clear();
+    } else if (c == '\n' || c == '\r') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      row << field;
+      field.clear();
+      rows.push_back(row);
+      row.clear();
+    } else {
+      field += c;
+    }
+  }
+  if (!field.isEmpty() || !row.isEmpty()) {
+    row << field;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace
+
+class SpanTableWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyRowIsTheDesignOfItsSpan_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("point") << ".";
+    QTest::newRow("slash") << "/";
+  }
+  void everyRowIsTheDesignOfItsSpan() {
+    QFETCH(QString, separator);
+    const NumberFormat format = Format(separator);
+    const JoistFields base = Defaults(format);
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, base, format));
+    QCOMPARE(forms::Find<QLineEdit>(window.get(), "TextTo")->text(), "7" + separator + "5");
+    QCOMPARE(forms::Find<QLineEdit>(window.get(), "TextStep")->text(), "0" + separator + "25");
+    const QTableWidget* table = TableOf(window.get());
+    QVERIFY(table != nullptr);
+
+    // 3 m to 7.5 m by a quarter metre: 19 spans.
+    const QStringList spans = {"3",    "3.25", "3.5",  "3.75", "4",    "4.25", "4.5",
+                               "4.75", "5",    "5.25", "5.5",  "5.75", "6",    "6.25",
+                               "6.5",  "6.75", "7",    "7.25", "7.5"};
+    QCOMPARE(table->rowCount(), int(spans.size()));
+    for (int row = 0; row < table->rowCount(); ++row) {
+      const QString span = QString(spans[row]).replace(".", separator);
+      QCOMPARE(Cell(table, row, kSpan), span);
+      JoistFields single = base;
+      single.Text5 = span.toStdString();
+      DesignRecord record;
+      QVERIFY(DesignRun(single, format, &record).completed());
+      // To four significant digits, as calc writes a figure for people.
+      QCOMPARE(Cell(table, row, kArea), Utf8(FormatFigure(record.As, format)));
+      const QString arrangement =
+          single.Text26 == "0" ? Utf8(single.Text25).remove('+').simplified()
+                               : Utf8(single.Text25 + single.Text26 + single.Text27).simplified();
+      QCOMPARE(Cell(table, row, kArrangement), arrangement);
+      QCOMPARE(Cell(table, row, kShear), QString(single.Text29.empty() ? "قبول" : "رد"));
+      QCOMPARE(Cell(table, row, kBarC), Utf8(single.Text14).remove(' '));
+      QCOMPARE(Cell(table, row, kBarE), Utf8(single.Text21));
+      // Only the bar choice message can be in Text8; its check is named when it shows.
+      QCOMPARE(Cell(table, row, kFailures).contains("انتخاب ميلگرد"), !single.Text8.empty());
+    }
+    // 3 m passes everything: T10 main bars alone cover As, and the shear holds.
+    QCOMPARE(Cell(table, 0, kFailures), QString("—"));
+    // Failing rows stand out; passing rows keep the table's own colour.
+    const QColor passing = table->item(0, kSpan)->background().color();
+    const QColor failing = table->item(spans.indexOf("7.5"), kSpan)->background().color();
+    QVERIFY(passing != failing);
+    QVERIFY(failing.red() > failing.green());
+  }
+
+  void theWorkedCasesReadAsWorked() {
+    // 5.8 m: As 4.54160233277327, only the bar choice (N about 6.91) and the shear fail.
+    // 7.5 m: the least depth (hmin about 31.79) and the upper limit (As about 7.87) fail too.
+    const NumberFormat format = Format(".");
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
+    Compute(window.get(), "5.8", "7.5", "1.7");
+    const QTableWidget* table = TableOf(window.get());
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(Cell(table, 0, kArea), QString("4.542"));
+    QCOMPARE(Cell(table, 0, kArrangement), QString("2T10 + 6T8"));
+    QCOMPARE(Cell(table, 0, kFailures), QString("انتخاب ميلگرد"));
+    QCOMPARE(Cell(table, 0, kShear), QString("رد"));
+    QCOMPARE(Cell(table, 0, kBarC), QString("T12"));
+    QCOMPARE(Cell(table, 0, kBarE), QString("T10"));
+    QVERIFY(Cell(table, 1, kFailures).contains("حداقل ارتفاع سقف"));
+    QVERIFY(Cell(table, 1, kFailures).contains("حداکثر آرماتور کششي"));
+    // The messages behind the named checks are in the cell's hint.
+    QVERIFY(
+        table->item(1, kFailures)->toolTip().contains(Utf8(std::string(messages::M5)).trimmed()));
+  }
+
+  void theSpanBoxesMakeANewTable() {
+    const NumberFormat format = Format("/");
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
+    Compute(window.get(), "3/5", "4", "0/25");
+    const QTableWidget* table = TableOf(window.get());
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(Cell(table, 0, kSpan), QString("3/5"));
+    QCOMPARE(Cell(table, 1, kSpan), QString("3/75"));
+    QCOMPARE(Cell(table, 2, kSpan), QString("4"));
+  }
+
+  void aStepOfATenthReadsAsTyped() {
+    // 0.1 is no Single; the spans still read 3, 3.1, ... 3.7 ... 7.5, the last included.
+    const NumberFormat format = Format(".");
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
+    Compute(window.get(), "3", "7.5", "0.1");
+    const QTableWidget* table = TableOf(window.get());
+    QCOMPARE(table->rowCount(), 46);
+    QCOMPARE(Cell(table, 7, kSpan), QString("3.7"));
+    QCOMPARE(Cell(table, 45, kSpan), QString("7.5"));
+  }
+
+  void slipsInTheSpanBoxesAreTold_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("reason");  // a part of the status line
+    const QString not_numbers = QStringLiteral("به صورت عدد وارد کنيد");
+    const QString bounds = QStringLiteral("دهانه اول بايد بزرگتر از صفر");
+    const QString pitch = QStringLiteral("گام بايد بزرگتر از صفر");
+    QTest::newRow("empty first span") << "" << "7.5" << "0.25" << not_numbers;
+    QTest::newRow("not a number") << "3" << "7,5" << "0.25" << not_numbers;
+    QTest::newRow("no step") << "3" << "7.5" << "0" << pitch;
+    QTest::newRow("negative step") << "3" << "7.5" << "-0.25" << pitch;
+    QTest::newRow("last before first") << "5" << "3" << "0.25" << bounds;
+    QTest::newRow("zero span") << "0" << "3" << "0.25" << bounds;
+    QTest::newRow("too many rows") << "3" << "7.5" << "0.001" << pitch;
+    // A figure beyond a box's range is too large, not "not a number".
+    QTest::newRow("first span too large")
+        << "1e39" << "7.5" << "0.25" << QStringLiteral("دهانه اول بيش از حد بزرگ است");
+    QTest::newRow("last span too large, below 0")
+        << "3" << "-1e39" << "0.25" << QStringLiteral("دهانه آخر بيش از حد بزرگ است");
+    QTest::newRow("step too large")
+        << "3" << "7.5" << "1e39" << QStringLiteral("گام بيش از حد بزرگ است");
+    QTest::newRow("unreadable first, then too large") << "abc" << "1e39" << "0.25" << not_numbers;
+  }
+  void slipsInTheSpanBoxesAreTold() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, step);
+    QFETCH(QString, reason);
+    const NumberFormat format = Format(".");
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
+    auto* status = forms::Find<QLabel>(window.get(), "LabelStatus");
+    QVERIFY(status->text().isEmpty());
+    Compute(window.get(), from, to, step);
+    QCOMPARE(TableOf(window.get())->rowCount(), 0);
+    QVERIFY2(status->text().contains(reason), qPrintable(status->text()));
+    // Mending the slip brings the table back and clears the line.
+    Compute(window.get(), "3", "3.5", "0.25");
+    QCOMPARE(TableOf(window.get())->rowCount(), 3);
+    QVERIFY(status->text().isEmpty());
+  }
+
+  void aRowThatCannotBeDesignedSaysWhy() {
+    // 13 m designs (the flange check fails, As is computed); 14 m has no steel area, as
+    // 2 Mu = 2633750 exceeds d^2 K = 2581875. An emptied block height stops every row.
+    const NumberFormat format = Format(".");
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
+    Compute(window.get(), "13", "14", "1");
+    const QTableWidget* table = TableOf(window.get());
+    QCOMPARE(table->rowCount(), 2);
+    QVERIFY(!Cell(table, 0, kArea).isEmpty());
+    QVERIFY(Cell(table, 1, kArea).isEmpty());
+    JoistFields long_span = Defaults(format);
+    long_span.Text5 = "14";
+    QCOMPARE(Cell(table, 1, kFailures), Utf8(OutcomeMessage(DesignRun(long_span, format), format)));
+
+    JoistFields emptied = Defaults(format);
+    emptied.Text10.clear();
+    std::unique_ptr<QDialog> stopped(CreateSpanTableWindow(nullptr, emptied, format));
+    const QTableWidget* rows = TableOf(stopped.get());
+    QCOMPARE(rows->rowCount(), 19);
+    QCOMPARE(Cell(rows, 0, kFailures), Utf8(OutcomeMessage(DesignRun(emptied, format), format)));
+  }
+
+  void typedMarkupStaysText() {
+    // A box that holds markup cannot be read, so every row says why; the line of inputs
+    // shows the text as typed, and the PDF prints it as text.
+    const NumberFormat format = Format(".");
+    JoistFields base = Defaults(format);
+    base.Text1 = "<b>620</b>";
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, base, format));
+    auto* line = forms::Find<QLabel>(window.get(), "LabelBase");
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    QVERIFY(line->text().contains("<b>620</b>"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("markup.pdf");
+    QVERIFY(WriteSpanTablePdf(window.get(), path));
+    const std::optional<QString> text = testing::PdfText(path);
+    if (!text.has_value()) QSKIP("pdftotext is not installed");
+    QVERIFY(text->contains("<b>620</b>"));
+  }
+
+  void theCsvReadsBackAsTheTable_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("point") << ".";
+    QTest::newRow("slash") << "/";
+    QTest::newRow("comma, which must be quoted") << ",";
+  }
+  void theCsvReadsBackAsTheTable() {
+    QFETCH(QString, separator);
+    const NumberFormat format = Format(separator);
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("spans.csv");
+    QVERIFY(WriteSpanTableCsv(window.get(), path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();  // Windows replaces no file that is still open, as the second save below does
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    const QString text = QString::fromUtf8(bytes);
+    QCOMPARE(text.toUtf8(), bytes);  // valid UTF-8
+    const std::vector<QStringList> rows = ReadCsv(text);
+
+    // The CSV has every column of the table, the scripts' status too, and the figures in
+    // full where the window rounds them; the words read as the window shows them.
+    const QTableWidget* table = TableOf(window.get());
+    QCOMPARE(int(rows.size()), 1 + table->rowCount());
+    QCOMPARE(rows[0].size(), table->columnCount());
+    for (int column = 0; column < table->columnCount(); ++column) {
+      QCOMPARE(rows[0][column], table->horizontalHeaderItem(column)->text());
+    }
+    for (int row = 0; row < table->rowCount(); ++row) {
+      QCOMPARE(rows[row + 1].size(), table->columnCount());
+      for (int column : {kArrangement, kFailures, kShear, kBarC, kBarE}) {
+        QCOMPARE(rows[row + 1][column], Cell(table, row, column));
+      }
+      // Spans are short already; the CSV writes them with a point whatever the window shows.
+      QCOMPARE(rows[row + 1][kSpan], Cell(table, row, kSpan).replace(separator, "."));
+    }
+    // The figures are data: a point, whatever the separator, and every digit.
+    Compute(window.get(), "5" + separator + "8", "5" + separator + "8", "1");
+    QVERIFY(WriteSpanTableCsv(window.get(), path));
+    QFile again(path);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    const std::vector<QStringList> worked = ReadCsv(QString::fromUtf8(again.readAll()));
+    QCOMPARE(int(worked.size()), 2);
+    QCOMPARE(worked[1][kArea], QStringLiteral("4.54160233277327"));
+  }
+
+  void theCsvCannotBeWrittenIntoNoFolder() {
+    const NumberFormat format = Format(".");
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
+    QTemporaryDir folder;
+    QVERIFY(!WriteSpanTableCsv(window.get(), folder.filePath("none/spans.csv")));
+    QVERIFY(!WriteSpanTablePdf(window.get(), folder.filePath("none/spans.pdf")));
+  }
+
+  void thePdfHoldsTheTable() {
+    const NumberFormat format = Format(".");
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
+    Compute(window.get(), "5.8", "7.5", "1.7");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("spans.pdf");
+    QVERIFY(WriteSpanTablePdf(window.get(), path));
+    const std::optional<QString> text = testing::PdfText(path);
+    if (!text.has_value()) QSKIP("pdftotext is not installed");
+    QVERIFY(testing::PdfPages(path) >= 1);
+    QVERIFY(text->contains("جدول دهانه ها"));
+    QVERIFY(text->contains("4.542"));
+    QVERIFY(!text->contains("4.5416"));
+    QVERIFY(text->contains("7.5"));
+  }
+
+  // The chart: required As, its two limits and the area the bars give, one point per span
+  // that was designed, the failing spans shaded, its ticks in the user's separator.
+  void theChartFollowsTheTable() {
+#if !ZELVAR_TEST_CHARTS
+    QSKIP("built without Qt Charts");
+#else
+    const NumberFormat format = Format("/");
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
+    // 3.5 m passes with T10 / T8; the longer spans fail the bar choice (N above 2).
+    Compute(window.get(), "3/5", "4", "0/1");
+    auto* view = forms::Find<QChartView>(window.get(), "ChartSpans");
+    QVERIFY(view != nullptr);
+    QStringList lines;
+    int shaded = 0;
+    for (QAbstractSeries* series : view->chart()->series()) {
+      if (auto* line = qobject_cast<QLineSeries*>(series)) {
+        lines << series->name();
+        QCOMPARE(line->count(), 6);
+      } else if (qobject_cast<QAreaSeries*>(series) != nullptr) {
+        ++shaded;
+      }
+    }
+    QCOMPARE(lines, (QStringList{"As لازم", "Asmin", "Asmax", "As تامين شده"}));
+    QCOMPARE(shaded, 1);  // the failing spans side by side make one band
+    auto* x = qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(x != nullptr);
+    QVERIFY2(x->categoriesLabels().contains("3/6"), qPrintable(x->categoriesLabels().join(' ')));
+    // A table that cannot be made leaves an empty chart.
+    Compute(window.get(), "3", "2", "1");
+    for (QAbstractSeries* series : view->chart()->series()) {
+      if (auto* line = qobject_cast<QLineSeries*>(series)) QCOMPARE(line->count(), 0);
+    }
+#endif
+  }
+
+  // The best-bars mode gives the rows zelvar-cli table --best gives: the same CSV to the
+  // byte, for both separators.
+  void theBestBarsAreThoseOfTheCommandLine_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("point") << ".";
+    QTest::newRow("slash") << "/";
+  }
+  void theBestBarsAreThoseOfTheCommandLine() {
+#ifndef ZELVAR_CLI_PATH
+    QSKIP("zelvar-cli is not built");
+#else
+    QFETCH(QString, separator);
+    const NumberFormat format = Format(separator);
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
+    auto* best = forms::Find<QCheckBox>(window.get(), "CheckBestBars");
+    QVERIFY(best != nullptr);
+    best->setChecked(true);  // the table follows at once
+    const QTableWidget* table = TableOf(window.get());
+    QCOMPARE(table->rowCount(), 19);
+    // Each span has its own bars now: the line of inputs names none.
+    QVERIFY(!forms::Find<QLabel>(window.get(), "LabelBase")->text().contains("d1 ="));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("best.csv");
+    QVERIFY(WriteSpanTableCsv(window.get(), path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray from_window = file.readAll();
+    file.close();  // Windows replaces no file that is still open, as the second save below does
+
+    QProcess cli;
+    cli.start(ZELVAR_CLI_PATH, {"table", "--best", "--main=10", "--extra=8",
+                                "--decimal=" + separator, "--csv"});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(from_window, cli.readAllStandardOutput());
+    // And they are not the chosen bars' rows.
+    best->setChecked(false);
+    QVERIFY(WriteSpanTableCsv(window.get(), path));
+    QFile chosen(path);
+    QVERIFY(chosen.open(QIODevice::ReadOnly));
+    QVERIFY(chosen.readAll() != from_window);
+#endif
+  }
+
+  void theMainWindowOpensItWithItsOwnInputs() {
+    MainWindow main(Format("."));
+    main.SetReporter([](QWidget*, const std::string&) {});
+    auto* button = forms::Find<QPushButton>(&main, "CommandSpanTable");
+    QVERIFY(button != nullptr);
+    forms::Find<QLineEdit>(&main, "Text1")->setText("700");
+    const JoistFields before = main.Fields();
+    int rows = -1;
+    QString base;
+    QTimer::singleShot(0, this, [&rows, &base] {
+      auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (window == nullptr) return;
+      rows = TableOf(window)->rowCount();
+      base = forms::Find<QLabel>(window, "LabelBase")->text();
+      forms::Find<QPushButton>(window, "CommandClose")->click();
+    });
+    button->click();
+    QCOMPARE(rows, 19);
+    QVERIFY(base.contains("DL = 700"));
+    QVERIFY(main.Fields() == before);
+  }
+};
+
+}  // namespace zelvar
+
+QTEST_MAIN(zelvar::SpanTableWindowTest)
+#include "span_table_window_test.moc"
