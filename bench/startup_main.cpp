@@ -10,9 +10,9 @@
 #include "first_paint.h"
 #include "gui/application.h"
 #include "gui/decimal_setting.h"
-#include "gui/project_window.h"
 #include "gui/forms/form.h"
 #include "gui/forms/shipped_fonts.h"
+#include "gui/project_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

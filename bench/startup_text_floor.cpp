@@ -18,8 +18,8 @@
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
 #include "first_paint.h"
-#include "gui/main_window.h"
 #include "gui/forms/form.h"
+#include "gui/main_window.h"
 
 namespace zelvar::bench {
 namespace {

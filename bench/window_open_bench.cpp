@@ -22,8 +22,8 @@
 #include <string_view>
 
 #include "calc/number_text.h"
-#include "gui/main_window.h"
 #include "gui/forms/form.h"
+#include "gui/main_window.h"
 
 namespace zelvar {
 namespace {

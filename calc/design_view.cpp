@@ -383,9 +383,9 @@ TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
                                  ? SectionAdvice(run.failing_with_every_pair)
                                  : std::string();
   const auto told_in_advice = [&](CheckId id) {
-    return !advice.empty() && std::find(run.failing_with_every_pair.begin(),
-                                        run.failing_with_every_pair.end(),
-                                        id) != run.failing_with_every_pair.end();
+    return !advice.empty() &&
+           std::find(run.failing_with_every_pair.begin(), run.failing_with_every_pair.end(), id) !=
+               run.failing_with_every_pair.end();
   };
   std::vector<std::string> failed, hints;
   bool section = false;

@@ -267,9 +267,9 @@ struct ChartSeries {
   std::vector<double> values;  // cm2, one per span
 };
 struct SpanChartView {
-  std::string_view span_title;      // the axis of the spans: "دهانه Le (m)"
-  std::string_view area_title;      // the axis of the areas: "سطح مقطع (cm2)"
-  std::vector<ChartSeries> series;  // required, least, most, provided: in this order
+  std::string_view span_title;        // the axis of the spans: "دهانه Le (m)"
+  std::string_view area_title;        // the axis of the areas: "سطح مقطع (cm2)"
+  std::vector<ChartSeries> series;    // required, least, most, provided: in this order
   std::vector<double> failing_spans;  // spans whose row fails (TableRow::failing)
 };
 SpanChartView ViewSpanChart(const std::vector<SpanRow>& rows, const NumberFormat& format);

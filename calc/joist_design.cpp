@@ -336,15 +336,24 @@ struct BoxStep {
 
 // The first step of the run that writes each output box, as Run() above writes them.
 constexpr BoxStep kBoxSteps[] = {
-    {"Text17", DesignStep::kSlabThickness},    {"Text9", DesignStep::kAreaBox},
-    {"Text20", DesignStep::kAreaBox},          {"Text24", DesignStep::kAreaBox},
-    {"Text25", DesignStep::kMainBarsBox},      {"Text26", DesignStep::kCountBox},
-    {"Text27", DesignStep::kCountBox},         {"Text8", DesignStep::kTooManyMainBars},
-    {"Text22", DesignStep::kTooManyMainBars},  {"Text23", DesignStep::kTooManyMainBars},
-    {"Text28", DesignStep::kTooManyMainBars},  {"Text29", DesignStep::kShear},
-    {"Text30", DesignStep::kShear},            {"Text21", DesignStep::kBarE},
-    {"Text14", DesignStep::kBarC},             {"Text15", DesignStep::kDetailing},
-    {"Text16", DesignStep::kDetailing},        {"Text7", DesignStep::kDetailing},
+    {"Text17", DesignStep::kSlabThickness},
+    {"Text9", DesignStep::kAreaBox},
+    {"Text20", DesignStep::kAreaBox},
+    {"Text24", DesignStep::kAreaBox},
+    {"Text25", DesignStep::kMainBarsBox},
+    {"Text26", DesignStep::kCountBox},
+    {"Text27", DesignStep::kCountBox},
+    {"Text8", DesignStep::kTooManyMainBars},
+    {"Text22", DesignStep::kTooManyMainBars},
+    {"Text23", DesignStep::kTooManyMainBars},
+    {"Text28", DesignStep::kTooManyMainBars},
+    {"Text29", DesignStep::kShear},
+    {"Text30", DesignStep::kShear},
+    {"Text21", DesignStep::kBarE},
+    {"Text14", DesignStep::kBarC},
+    {"Text15", DesignStep::kDetailing},
+    {"Text16", DesignStep::kDetailing},
+    {"Text7", DesignStep::kDetailing},
     {"Text19", DesignStep::kDetailing},
 };
 

@@ -9,7 +9,8 @@
 namespace zelvar::messages {
 
 // slab thinner than 5 cm: increase the thickness of the floor concrete to at least 5 cm
-inline constexpr std::string_view M1 = "لطفا ضخامت بتن سقف را طبق آيين نامه به حداقل 5 سانتينتر افزايش دهيد  ";
+inline constexpr std::string_view M1 =
+    "لطفا ضخامت بتن سقف را طبق آيين نامه به حداقل 5 سانتينتر افزايش دهيد  ";
 
 // total depth too small: increase the block height or the slab thickness
 inline constexpr std::string_view M2 = "لطفا ارتفاع بلوک سقفي ويا ضخامت دال سقف راافزايش دهيد  ";
@@ -30,10 +31,12 @@ inline constexpr std::string_view M6 = " لطفا قطر اصلي ميلگرد �
 inline constexpr std::string_view M7 = " لطفا قطر ميلگرد اصلي و يا تقويتي را بزرگتر انتخاب کنيد";
 
 // shear, first line: the concrete alone does not carry it over at least 1.5 m ...
-inline constexpr std::string_view M8 = "مقاومت برشي تامين شده توسط بتن کافي نبوده توصيه ميشود در طول حداقل 1/5 متري ";
+inline constexpr std::string_view M8 =
+    "مقاومت برشي تامين شده توسط بتن کافي نبوده توصيه ميشود در طول حداقل 1/5 متري ";
 
 // shear, second line: ... at both joist ends use doubled zigzag bars or a 10 cm pitch
-inline constexpr std::string_view M9 = "    دوسرتيرچه از ميلگرد زيگزاگي دوبل ويا فاصله ميلگرد زيگزاگي به 10 سانتيمتر تبديل شود ";
+inline constexpr std::string_view M9 =
+    "    دوسرتيرچه از ميلگرد زيگزاگي دوبل ويا فاصله ميلگرد زيگزاگي به 10 سانتيمتر تبديل شود ";
 
 // The caption before the steel area in Text24: "cross-section area of the tensile steel =".
 inline constexpr std::string_view kAreaCaption = " سطح مقطع آرماتورکششي = ";

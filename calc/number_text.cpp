@@ -28,7 +28,6 @@ constexpr char32_t kArabicSeparatorLookAlikes[] = {U',', U'\u060C'};  // comma, 
 using utf8::kInvalid;
 using utf8::NextCodePoint;
 
-
 // The blanks and marks of IsBlankOrMark beyond ASCII.
 bool IsWideBlankOrMark(char32_t cp) {
   switch (cp) {
@@ -93,8 +92,7 @@ std::string FormatFloat(Float value, int precision, const NumberFormat& format) 
   const Float whole_limit = precision == 7 ? Float{1e7} : Float{1e15};
   if (std::fabs(value) < whole_limit && std::trunc(value) == value) {
     char whole[24];
-    char* const end =
-        std::to_chars(whole, whole + sizeof whole, static_cast<long long>(value)).ptr;
+    char* const end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(value)).ptr;
     return std::string(whole, end);
   }
 

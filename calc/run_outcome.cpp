@@ -46,11 +46,8 @@ struct SeparatorName {
   std::string_view name;
 };
 constexpr SeparatorName kSeparatorNames[] = {
-    {".", "نقطه"},
-    {"/", "خط مورب"},
-    {",", "ويرگول"},
-    {"\u066B", "مميز عربي"},
-    {"\u060C", "ويرگول عربي"},
+    {".", "نقطه"},           {"/", "خط مورب"},          {",", "ويرگول"},
+    {"\u066B", "مميز عربي"}, {"\u060C", "ويرگول عربي"},
 };
 
 // The separator by its glyph, its name and its code point: «٫» (مميز عربي، U+066B).

@@ -15,14 +15,14 @@
 #include "calc/span_table.h"
 #include "calc/tie_design.h"
 #include "calc/version.h"
-#include "project/floor_schedule.h"
-#include "project/project_file.h"
-#include "project/project_rules.h"
 #include "cli/json_report.h"
 #include "cli/project_report.h"
 #include "cli/report.h"
 #include "cli/table_report.h"
 #include "cli/terminal_output.h"
+#include "project/floor_schedule.h"
+#include "project/project_file.h"
+#include "project/project_rules.h"
 #if ZELVAR_XLSX
 #include "workbook/floor_workbook.h"
 #endif
@@ -268,8 +268,8 @@ std::vector<std::string> ArgumentsForParser(std::span<const std::string> args) {
 
 // The options that take a value, besides the inputs of the main window.
 constexpr std::string_view kOtherValueOptions[] = {
-    "--main",      "--extra",   "--decimal", "--area",     "--span-from",
-    "--span-to",   "--span-step", "--project", "--engineer", "--mark", "--xlsx"};
+    "--main",      "--extra",   "--decimal",  "--area", "--span-from", "--span-to",
+    "--span-step", "--project", "--engineer", "--mark", "--xlsx"};
 constexpr std::string_view kFlagOptions[] = {"--json", "--csv", "--checks", "--best",
                                              "--help", "-h",    "--version"};
 
@@ -279,17 +279,16 @@ bool IsInputOption(std::string_view name) {
 }
 
 bool IsValueOption(std::string_view name) {
-  return IsInputOption(name) || std::find(std::begin(kOtherValueOptions),
-                                          std::end(kOtherValueOptions),
-                                          name) != std::end(kOtherValueOptions);
+  return IsInputOption(name) ||
+         std::find(std::begin(kOtherValueOptions), std::end(kOtherValueOptions), name) !=
+             std::end(kOtherValueOptions);
 }
 
 // An argument that is one of the tool's own options, written alone or with its value.
 bool IsOption(std::string_view arg) {
   const std::string_view name = arg.substr(0, arg.find('='));
-  return IsValueOption(name) ||
-         std::find(std::begin(kFlagOptions), std::end(kFlagOptions), name) !=
-             std::end(kFlagOptions);
+  return IsValueOption(name) || std::find(std::begin(kFlagOptions), std::end(kFlagOptions), name) !=
+                                    std::end(kFlagOptions);
 }
 
 // "--span --json" would take "--json" as the span text, and "--main --extra=8" the other
@@ -717,8 +716,8 @@ int ParsePrint(std::span<const std::string> args, PrintRequest& request, std::st
 
 }  // namespace
 
-int ParsePrintArguments(std::span<const std::string> args, PrintRequest& request,
-                        std::string& out, std::string& err) {
+int ParsePrintArguments(std::span<const std::string> args, PrintRequest& request, std::string& out,
+                        std::string& err) {
   request = PrintRequest{};
   try {
     std::string printed;

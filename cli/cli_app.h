@@ -39,8 +39,8 @@ inline constexpr int kExitRejected = 4;
 // Parses `args` (the command line without the program name), runs the design or the tie
 // sizing, and appends what the program prints to `out` (standard output) and `err`
 // (standard error). Returns the exit status. Both texts are ready for a terminal: everything
-// but JSON and CSV passes through cli::EscapeForTerminal. Never throws and never ends the process: any
-// argument vector, including invalid UTF-8, gives a usage error at worst.
+// but JSON and CSV passes through cli::EscapeForTerminal. Never throws and never ends the process:
+// any argument vector, including invalid UTF-8, gives a usage error at worst.
 //   {"tie", "--area=2.5", "--decimal=."} -> 0, out holds a report ending in "=T14"
 //   {"design", "--main=11"}              -> 2, err holds the reason and the usage
 int RunCli(std::span<const std::string> args, std::string& out, std::string& err);
@@ -50,9 +50,9 @@ int RunCli(std::span<const std::string> args, std::string& out, std::string& err
 // OUT.pdf" and those of zelvar-cli table (--best included, no --csv, --json or --checks).
 struct PrintRequest {
   enum class Document {
-    kNone,   // nothing to print: --help or --version was answered, or the arguments are wrong
-    kSheet,  // the calculation sheet of the design of `fields`
-    kTable,  // the span table of `fields`, from span_from to span_to by span_step
+    kNone,     // nothing to print: --help or --version was answered, or the arguments are wrong
+    kSheet,    // the calculation sheet of the design of `fields`
+    kTable,    // the span table of `fields`, from span_from to span_to by span_step
     kProject,  // the floor report of the project file `project_file`
   };
   Document document = Document::kNone;
@@ -72,7 +72,7 @@ struct PrintRequest {
 // throws. Reads no file and writes none.
 //   {"sheet", "s.pdf", "--main=10", "--extra=8", "--decimal=."} -> 0, kSheet, "s.pdf"
 //   {"table", "t.pdf", "--span=5"}                              -> 2 (a table sets the span)
-int ParsePrintArguments(std::span<const std::string> args, PrintRequest& request,
-                        std::string& out, std::string& err);
+int ParsePrintArguments(std::span<const std::string> args, PrintRequest& request, std::string& out,
+                        std::string& err);
 
 }  // namespace zelvar

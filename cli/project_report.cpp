@@ -115,8 +115,8 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
     for (const CheckId id : design.failing_with_every_pair) every.push_back(CheckKey(id));
     joist["failing_with_every_pair"] = every;
     // What no bar change mends, in the schedule's words: "" when a bar change may.
-    joist["advice"] = design.no_pair_passes ? design.why_no_pair
-                                            : SectionAdvice(design.failing_with_every_pair);
+    joist["advice"] =
+        design.no_pair_passes ? design.why_no_pair : SectionAdvice(design.failing_with_every_pair);
     Json cells = Json::object();
     for (std::size_t i = 0; i < view.columns.size(); ++i) {
       cells[std::string(view.columns[i].key)] = view.rows[index].cells[i].text;

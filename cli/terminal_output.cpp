@@ -127,8 +127,8 @@ int FinishOutput(std::string_view program, int status, std::string_view out, std
   }
   // Standard error is where a failure is told; if it cannot be written either, the exit
   // status is all that is left. It stays open for whatever the runtime reports at exit.
-  const bool told = std::fwrite(err.data(), 1, err.size(), stderr) == err.size() &&
-                    std::fflush(stderr) == 0;
+  const bool told =
+      std::fwrite(err.data(), 1, err.size(), stderr) == err.size() && std::fflush(stderr) == 0;
   if (!told && status == kExitCompleted) status = kExitOutputFailed;
   return status;
 }

@@ -23,12 +23,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     typed.ties = {Tie{}};
     const std::string kept = IsMark(which) ? TrimmedMark(text) : std::string(text);
     switch (which) {
-      case ProjectText::kJoistMark: typed.joists[0].mark = kept; break;
-      case ProjectText::kTieMark: typed.ties[0].mark = kept; break;
-      case ProjectText::kJoistNote: typed.joists[0].note = kept; break;
-      case ProjectText::kTieNote: typed.ties[0].note = kept; break;
-      case ProjectText::kName: typed.details.name = kept; break;
-      default: typed.details.notes = kept; break;
+      case ProjectText::kJoistMark:
+        typed.joists[0].mark = kept;
+        break;
+      case ProjectText::kTieMark:
+        typed.ties[0].mark = kept;
+        break;
+      case ProjectText::kJoistNote:
+        typed.joists[0].note = kept;
+        break;
+      case ProjectText::kTieNote:
+        typed.ties[0].note = kept;
+        break;
+      case ProjectText::kName:
+        typed.details.name = kept;
+        break;
+      default:
+        typed.details.notes = kept;
+        break;
     }
     const ProjectWriteResult written = WriteProject(typed);
     ZELVAR_FUZZ_CHECK(written.text.has_value(), written.error);

@@ -63,7 +63,8 @@ class ProgramStyle : public QProxyStyle {
  public:
   QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                      const QWidget* widget) const override {
-    if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton) {
+    if (which == SP_ToolBarHorizontalExtensionButton ||
+        which == SP_ToolBarVerticalExtensionButton) {
       return QIcon(new LateStandardIcon(baseStyle(), which));
     }
     return QProxyStyle::standardIcon(which, option, widget);
@@ -85,9 +86,9 @@ bool SetUpApplication(QApplication& application) {
   // The program speaks Persian whatever the desktop's language, and so do Qt's own texts.
   // "qt_fa" gathers the translations of every Qt module that has one (qtbase_fa first).
   auto* translator = new QTranslator(&application);
-  const bool loaded = translator->load(QLocale(QLocale::Persian, QLocale::Iran),
-                                       QStringLiteral("qt"), QStringLiteral("_"),
-                                       QtTranslationsFolder());
+  const bool loaded =
+      translator->load(QLocale(QLocale::Persian, QLocale::Iran), QStringLiteral("qt"),
+                       QStringLiteral("_"), QtTranslationsFolder());
   if (loaded) {
     QApplication::installTranslator(translator);
   } else {

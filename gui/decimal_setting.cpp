@@ -53,7 +53,8 @@ DecimalChoice SavedDecimalChoice() {
 
 void SaveDecimalChoice(DecimalChoice choice) {
   for (const Choice& entry : kChoices) {
-    if (entry.choice == choice) ProgramSettings()->setValue(QString::fromLatin1(kKey), Utf8(entry.kept));
+    if (entry.choice == choice)
+      ProgramSettings()->setValue(QString::fromLatin1(kKey), Utf8(entry.kept));
   }
 }
 

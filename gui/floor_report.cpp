@@ -3,11 +3,11 @@
 #include "calc/captions.h"
 #include "calc/design_view.h"
 #include "calc/tie_design.h"
-#include "project/floor_schedule.h"
 #include "gui/main_window.h"
 #include "gui/report_html.h"
 #include "gui/report_pages.h"
 #include "gui/sheet_window.h"
+#include "project/floor_schedule.h"
 
 namespace zelvar {
 namespace {
@@ -177,7 +177,7 @@ QString Header(const Project& project, const QDate& date) {
 }  // namespace
 
 forms::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
-                                        const QString& path, const QDate& date) {
+                                      const QString& path, const QDate& date) {
   return SavePdf(BuildReport(project, format), Header(project, date), path);
 }
 

@@ -9,8 +9,8 @@
 #include <QString>
 
 #include "calc/number_text.h"
-#include "project/floor_project.h"
 #include "gui/forms/save_file.h"
+#include "project/floor_project.h"
 
 class QWidget;
 
@@ -19,8 +19,8 @@ namespace zelvar {
 // Writes the report as an A4 PDF to `path` through SaveFile: a failed write leaves an earlier
 // file as it was, and the outcome's message says why.
 forms::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
-                                        const QString& path,
-                                        const QDate& date = QDate::currentDate());
+                                      const QString& path,
+                                      const QDate& date = QDate::currentDate());
 
 // Asks the print dialog titled `title` over `parent` and prints the report when the user
 // accepts.

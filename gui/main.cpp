@@ -12,9 +12,9 @@
 #include "calc/version.h"
 #include "gui/application.h"
 #include "gui/decimal_setting.h"
-#include "gui/project_window.h"
 #include "gui/forms/form.h"
 #include "gui/forms/shipped_fonts.h"
+#include "gui/project_window.h"
 
 namespace {
 
@@ -44,13 +44,12 @@ std::optional<int> AnswerWithoutWindow(int argc, char* argv[]) {
     if (arg == "--help" || arg == "-h") {
       text = kHelp;
     } else if (arg == "--version") {
-      text = std::string("zelvar (Zelvar) ") + zelvar::kVersion + "\n" + zelvar::kCopyrightLine +
-             "\n";
+      text =
+          std::string("zelvar (Zelvar) ") + zelvar::kVersion + "\n" + zelvar::kCopyrightLine + "\n";
     }
   }
   if (text.empty()) return std::nullopt;
-  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-      std::fflush(stdout) != 0) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
     std::fputs("zelvar: cannot write to standard output\n", stderr);
     return 1;
   }

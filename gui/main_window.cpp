@@ -16,12 +16,12 @@
 #include "calc/captions.h"
 #include "calc/joist_design.h"
 #include "gui/author_window.h"
+#include "gui/forms/form.h"
 #include "gui/notes_window.h"
 #include "gui/sheet_window.h"
 #include "gui/span_table_window.h"
 #include "gui/suggestions_window.h"
 #include "gui/tie_window.h"
-#include "gui/forms/form.h"
 
 namespace zelvar {
 namespace {
@@ -301,11 +301,26 @@ constexpr ButtonSpec kButtons[] = {
     {"Command2", {480, 4800, 1455, 375}, "طراح برنامه", kLightRed, kBlack, kFont},
     // Tools beside the designer's button: the calculation sheet of the last run, a table of
     // designs over a range of spans, and the bar pairs that pass.
-    {"CommandSheet", {2040, 4800, 1455, 375}, "برگه محاسبات", kLightYellow, kBlack, kFont,
+    {"CommandSheet",
+     {2040, 4800, 1455, 375},
+     "برگه محاسبات",
+     kLightYellow,
+     kBlack,
+     kFont,
      "برگه محاسبات آخرين طراحي، براي چاپ و ذخيره PDF"},
-    {"CommandSpanTable", {3600, 4800, 1455, 375}, "جدول دهانه ها", kLightYellow, kBlack, kFont,
+    {"CommandSpanTable",
+     {3600, 4800, 1455, 375},
+     "جدول دهانه ها",
+     kLightYellow,
+     kBlack,
+     kFont,
      "طراحي همين تيرچه براي دهانه هاي مختلف"},
-    {"CommandSuggest", {5160, 4800, 1455, 375}, "پيشنهاد ميلگرد", kLightYellow, kBlack, kFont,
+    {"CommandSuggest",
+     {5160, 4800, 1455, 375},
+     "پيشنهاد ميلگرد",
+     kLightYellow,
+     kBlack,
+     kFont,
      "ترکيب هاي مناسب ميلگرد اصلي و تقويتي براي همين داده ها"},
 };
 
@@ -421,10 +436,8 @@ JoistFields MainWindow::Fields() const {
       fields.*entry.text = box->text().toStdString();
     }
   }
-  fields.List1 =
-      static_cast<Whole>(forms::SelectedIndex(forms::Find<QListWidget>(this, "List1")));
-  fields.List2 =
-      static_cast<Whole>(forms::SelectedIndex(forms::Find<QListWidget>(this, "List2")));
+  fields.List1 = static_cast<Whole>(forms::SelectedIndex(forms::Find<QListWidget>(this, "List1")));
+  fields.List2 = static_cast<Whole>(forms::SelectedIndex(forms::Find<QListWidget>(this, "List2")));
   return fields;
 }
 
@@ -473,8 +486,8 @@ RunOutcome MainWindow::RunDesign() {
 // A run that ended early left the boxes of the steps it did not reach as an earlier run
 // wrote them, beside the new inputs: they keep their texts, dimmed, until a run writes them.
 void MainWindow::MarkOutOfDate(const RunOutcome& outcome) {
-  static const QString kWhy = Utf8(
-      "از طراحي پيشين: آخرين طراحي پيش از رسيدن به اين خانه متوقف شد و آن را ننوشت.");
+  static const QString kWhy =
+      Utf8("از طراحي پيشين: آخرين طراحي پيش از رسيدن به اين خانه متوقف شد و آن را ننوشت.");
   for (const BoxEntry<JoistFields>& entry : JoistOutputBoxes()) {
     if (auto* box = forms::Find<QLineEdit>(this, entry.name)) {
       forms::SetOutOfDate(box, RunWroteBox(outcome, entry.name) ? QString() : kWhy);

@@ -1,8 +1,5 @@
 #include "gui/project_window.h"
 
-#include "gui/application.h"
-#include "gui/decimal_setting.h"
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
@@ -19,20 +16,22 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStatusBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <memory>
 
-#include "project/project_file.h"
-#include "project/project_rules.h"
+#include "gui/application.h"
+#include "gui/decimal_setting.h"
 #include "gui/floor_report.h"
-#include "gui/project_editing.h"
-#include "gui/schedule_window.h"
 #include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
 #include "gui/forms/save_file.h"
+#include "gui/project_editing.h"
+#include "gui/schedule_window.h"
+#include "project/project_file.h"
+#include "project/project_rules.h"
 
 namespace zelvar {
 namespace {
@@ -78,7 +77,7 @@ QString ChooseFile(QWidget* parent, ProjectWindow::FileKind kind) {
   const std::string_view extension =
       kind == ProjectWindow::FileKind::kSaveReportPdf ? ".pdf" : kProjectExtension;
   return forms::ChooseFileToSave(parent, DialogTitle(kind), FileFilter(kind),
-                                   Utf8(std::string(extension.substr(1))));
+                                 Utf8(std::string(extension.substr(1))));
 }
 
 ProjectWindow::UnsavedChoice AskUnsaved(QWidget* parent, const QString& question) {
@@ -97,8 +96,7 @@ ProjectWindow::UnsavedChoice AskUnsaved(QWidget* parent, const QString& question
   return ProjectWindow::UnsavedChoice::kCancel;
 }
 
-QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& keys,
-                   const char* name) {
+QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& keys, const char* name) {
   QAction* action = menu->addAction(text);
   action->setObjectName(QString::fromLatin1(name));
   if (!keys.isEmpty()) action->setShortcut(keys);
@@ -112,8 +110,8 @@ QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& keys,
 // so the step's first redo leaves the project as it is.
 class ProjectEditCommand : public QUndoCommand {
  public:
-  ProjectEditCommand(ProjectWindow* window, Project before, std::size_t type_before,
-                     Project after, std::size_t type_after, const QString& name, QString merge)
+  ProjectEditCommand(ProjectWindow* window, Project before, std::size_t type_before, Project after,
+                     std::size_t type_after, const QString& name, QString merge)
       : QUndoCommand(name),
         window_(window),
         before_(std::move(before)),
@@ -325,7 +323,6 @@ QString ProjectWindow::statusText() const {
 
 bool ProjectWindow::isModified() const { return !undo_->isClean(); }
 
-
 void ProjectWindow::UpdateStatus() {
   if (status_ != nullptr && undo_ != nullptr) status_->setText(statusText());
   forms::SetProjectForDialogs(path_, Utf8(project_.details.name));
@@ -334,8 +331,7 @@ void ProjectWindow::UpdateStatus() {
 void ProjectWindow::Record(const Project& before, std::size_t type_before, const QString& name,
                            const QString& merge) {
   if (before == project_) return;
-  undo_->push(
-      new ProjectEditCommand(this, before, type_before, project_, selected_, name, merge));
+  undo_->push(new ProjectEditCommand(this, before, type_before, project_, selected_, name, merge));
   UpdateStatus();
 }
 
@@ -455,8 +451,8 @@ bool ProjectWindow::NewProject() {
 
 bool ProjectWindow::Open() {
   if (!KeepOrDropChanges()) return false;
-  const QString path = chooser_ ? chooser_(this, FileKind::kOpenProject)
-                                : ChooseFile(this, FileKind::kOpenProject);
+  const QString path =
+      chooser_ ? chooser_(this, FileKind::kOpenProject) : ChooseFile(this, FileKind::kOpenProject);
   if (path.isEmpty()) return false;
   return OpenFile(path);
 }
@@ -482,8 +478,8 @@ bool ProjectWindow::Save() {
 }
 
 bool ProjectWindow::SaveAs() {
-  const QString typed = chooser_ ? chooser_(this, FileKind::kSaveProject)
-                                 : ChooseFile(this, FileKind::kSaveProject);
+  const QString typed =
+      chooser_ ? chooser_(this, FileKind::kSaveProject) : ChooseFile(this, FileKind::kSaveProject);
   if (typed.isEmpty()) return false;
   return SaveTo(Utf8(PathWithExtension(typed.toStdString(), kProjectExtension)));
 }
@@ -542,7 +538,9 @@ void ProjectWindow::OpenSchedule() {
   window.SetEditHook([this, &window](const Project& before, int row_before, int row_after,
                                      const QString& name, const QString& merge) {
     project_ = window.project();
-    const auto type = [](int row) { return row < 0 ? std::size_t{0} : static_cast<std::size_t>(row); };
+    const auto type = [](int row) {
+      return row < 0 ? std::size_t{0} : static_cast<std::size_t>(row);
+    };
     undo_->push(new ProjectEditCommand(this, before, type(row_before), project_, type(row_after),
                                        name, merge.isEmpty() ? QString() : "schedule " + merge));
     UpdateStatus();
@@ -568,7 +566,8 @@ void ProjectWindow::OpenSchedule() {
     selected_ = 0;
     Record(before, 0, QStringLiteral("افزودن تيرچه %1").arg(Utf8(project_.joists.back().mark)));
   }
-  if (opened || changed) SelectType(std::min(opened.value_or(selected_), project_.joists.size() - 1));
+  if (opened || changed)
+    SelectType(std::min(opened.value_or(selected_), project_.joists.size() - 1));
   UpdateStatus();
 }
 
@@ -649,7 +648,8 @@ void ProjectWindow::EditDetails() {
 
 void ProjectWindow::FillRecentMenu() {
   recent_menu_->clear();
-  const QStringList recent = ProgramSettings()->value(QString::fromLatin1(kRecentKey)).toStringList();
+  const QStringList recent =
+      ProgramSettings()->value(QString::fromLatin1(kRecentKey)).toStringList();
   if (recent.isEmpty()) {
     recent_menu_->addAction(QStringLiteral("(خالي)"))->setEnabled(false);
     return;

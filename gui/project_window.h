@@ -14,8 +14,8 @@
 #include <string>
 
 #include "calc/number_text.h"
-#include "project/floor_project.h"
 #include "gui/main_window.h"
+#include "project/floor_project.h"
 
 class QAction;
 class QLabel;

@@ -11,8 +11,8 @@
 
 #include "calc/number_text.h"
 #include "calc/version.h"
-#include "gui/main_window.h"
 #include "gui/forms/form.h"
+#include "gui/main_window.h"
 
 namespace zelvar::html {
 

@@ -12,9 +12,9 @@
 
 #include "calc/number_text.h"
 #include "calc/version.h"
+#include "gui/forms/form.h"
 #include "gui/output_parts/output_parts.h"
 #include "gui/report_html.h"
-#include "gui/forms/form.h"
 
 namespace zelvar {
 namespace {
@@ -69,8 +69,7 @@ std::unique_ptr<QTextDocument> ReportPages::ScreenDocument(const QString& header
   return document;
 }
 
-std::unique_ptr<QTextDocument> ReportPages::BlockDocument(const QString& html,
-                                                          double width) const {
+std::unique_ptr<QTextDocument> ReportPages::BlockDocument(const QString& html, double width) const {
   auto document = html::NewDocument();
   document->setDocumentMargin(0);
   for (const auto& [url, image] : images_) {
@@ -159,9 +158,9 @@ int ReportPages::Paint(QPagedPaintDevice& device, const QString& header) const {
                      "صفحه " + WholeText(page + 1) + " از " + WholeText(count), centred);
     painter.restore();
     for (const Placed& placed : pages[page]) {
-      const QTextDocument& document =
-          placed.block >= 0 ? *documents[static_cast<std::size_t>(placed.block)]
-                            : *headers[static_cast<std::size_t>(~placed.block)];
+      const QTextDocument& document = placed.block >= 0
+                                          ? *documents[static_cast<std::size_t>(placed.block)]
+                                          : *headers[static_cast<std::size_t>(~placed.block)];
       painter.save();
       painter.translate(0, kHeaderBand + placed.top);
       QAbstractTextDocumentLayout::PaintContext context;
@@ -174,8 +173,7 @@ int ReportPages::Paint(QPagedPaintDevice& device, const QString& header) const {
   return count;
 }
 
-forms::SaveOutcome SavePdf(const ReportPages& pages, const QString& header,
-                             const QString& path) {
+forms::SaveOutcome SavePdf(const ReportPages& pages, const QString& header, const QString& path) {
   return forms::SaveFile(path, [&](QIODevice& file) {
     QPdfWriter pdf(&file);
     pdf.setPageLayout(pages.Layout());

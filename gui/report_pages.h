@@ -88,8 +88,8 @@ class ReportPages {
     bool page_break_before = false;
   };
   struct Placed {
-    int block;    // index in blocks_, or the header of table ~block when negative
-    double top;   // px from the top of the body
+    int block;   // index in blocks_, or the header of table ~block when negative
+    double top;  // px from the top of the body
     double height;
   };
 

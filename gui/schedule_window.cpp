@@ -1,7 +1,5 @@
 #include "gui/schedule_window.h"
 
-#include <cstdlib>
-
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
@@ -12,25 +10,26 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <optional>
 #include <set>
 
 #include "calc/run_outcome.h"
 #include "calc/tie_design.h"
+#include "gui/forms/file_dialog.h"
+#include "gui/forms/form.h"
+#include "gui/forms/save_file.h"
+#include "gui/output_parts/output_parts.h"
+#include "gui/project_editing.h"
 #include "project/joist_csv.h"
 #include "project/project_file.h"
 #include "project/project_rules.h"
 #include "project/user_file.h"
-#include "gui/output_parts/output_parts.h"
-#include "gui/project_editing.h"
-#include "gui/forms/file_dialog.h"
-#include "gui/forms/form.h"
-#include "gui/forms/save_file.h"
 
 namespace zelvar {
 namespace {
@@ -78,7 +77,8 @@ class OutOfDateDelegate : public QStyledItemDelegate {
 // The figure a box's text gives, when the project may hold it.
 std::optional<float> ShownFigure(const QLineEdit* box, const NumberFormat& format,
                                  std::size_t input) {
-  const FigureRead read = ReadFigure(ProjectFigure::kInput, box->text().toStdString(), format, input);
+  const FigureRead read =
+      ReadFigure(ProjectFigure::kInput, box->text().toStdString(), format, input);
   if (!read.ok()) return std::nullopt;
   return read.value;
 }
@@ -91,7 +91,7 @@ QString InputLabel(std::size_t input) {
   return Utf8(name.words + " \u202A" + name.symbol + " (" + name.unit + ")\u202C");
 }
 
-constexpr int kNoBar = 0;  // the first item of both bar boxes: nothing chosen
+constexpr int kNoBar = 0;         // the first item of both bar boxes: nothing chosen
 constexpr int kTieBarColumn = 2;  // the ties' table: mark, area, bar, note
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
@@ -163,8 +163,7 @@ class TieCellDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& format,
-                               QWidget* owner)
+ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& format, QWidget* owner)
     : QDialog(owner), project_(project), format_(format) {
   setObjectName(QStringLiteral("ScheduleWindow"));
   setWindowTitle(QStringLiteral("جدول تيرچه هاي سقف"));
@@ -239,17 +238,19 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   connect(findChild<QPushButton*>(QStringLiteral("CommandDown")), &QPushButton::clicked, this,
           [this] { MoveType(+1); });
   buttons->addStretch(1);
-  QPushButton* import = Button(this, "CommandImportCsv", QStringLiteral("ورود تيرچه ها از CSV\u200F..."));
+  QPushButton* import =
+      Button(this, "CommandImportCsv", QStringLiteral("ورود تيرچه ها از CSV\u200F..."));
   connect(import, &QPushButton::clicked, this, [this] {
     const QString path = forms::ChooseFileToOpen(this, QStringLiteral("ورود تيرچه ها از CSV"),
-                                                   QStringLiteral("CSV (*.csv)"));
+                                                 QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) ImportCsv(path);
   });
   buttons->addWidget(import);
-  QPushButton* save = Button(this, "CommandSaveCsv", QStringLiteral("ذخيره جدول به صورت CSV\u200F..."));
+  QPushButton* save =
+      Button(this, "CommandSaveCsv", QStringLiteral("ذخيره جدول به صورت CSV\u200F..."));
   connect(save, &QPushButton::clicked, this, [this] {
     const QString path = forms::ChooseFileToSave(this, QStringLiteral("ذخيره جدول تيرچه ها"),
-                                                   QStringLiteral("CSV (*.csv)"), "csv");
+                                                 QStringLiteral("CSV (*.csv)"), "csv");
     if (!path.isEmpty()) SaveCsvTo(Utf8(PathWithExtension(path.toStdString(), ".csv")));
   });
   buttons->addWidget(save);
@@ -257,7 +258,7 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   QPushButton* workbook = Button(this, "CommandSaveXlsx", QStringLiteral("خروجي Excel"));
   connect(workbook, &QPushButton::clicked, this, [this] {
     const QString path = forms::ChooseFileToSave(this, QStringLiteral("ذخيره جدول تيرچه ها"),
-                                                   QStringLiteral("Excel (*.xlsx)"), "xlsx");
+                                                 QStringLiteral("Excel (*.xlsx)"), "xlsx");
     if (!path.isEmpty()) SaveXlsxTo(Utf8(PathWithExtension(path.toStdString(), ".xlsx")));
   });
   buttons->addWidget(workbook);
@@ -347,8 +348,8 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   connect(extra_bar_, &QComboBox::currentIndexChanged, this, [this] { ApplyEditor(); });
 
   // The floor's shared inputs.
-  auto* floor = new QGroupBox(
-      QStringLiteral("ورودي هاي مشترک سقف (دهانه: دهانه تيرچه تازه)"), this);
+  auto* floor =
+      new QGroupBox(QStringLiteral("ورودي هاي مشترک سقف (دهانه: دهانه تيرچه تازه)"), this);
   floor->setObjectName(QStringLiteral("FloorEditor"));
   auto* floor_grid = new QGridLayout(floor);
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
@@ -508,7 +509,8 @@ bool ScheduleWindow::RowOutOfDate(int row) const {
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     if (own_[i] == nullptr) continue;
     const bool blank = own_[i]->text().trimmed().isEmpty();
-    if (blank ? type.overrides[i].has_value() : ShownFigure(own_[i], format_, i) != type.overrides[i]) {
+    if (blank ? type.overrides[i].has_value()
+              : ShownFigure(own_[i], format_, i) != type.overrides[i]) {
       return true;
     }
   }
@@ -586,8 +588,8 @@ void ScheduleWindow::UpdateTotals() {
 void ScheduleWindow::FillEditor() {
   const int row = selectedRow();
   const bool any = row >= 0;
-  for (QWidget* widget : findChild<QGroupBox*>(QStringLiteral("JoistEditor"))
-                             ->findChildren<QWidget*>()) {
+  for (QWidget* widget :
+       findChild<QGroupBox*>(QStringLiteral("JoistEditor"))->findChildren<QWidget*>()) {
     widget->setEnabled(any);
   }
   editor_note_->clear();
@@ -605,13 +607,15 @@ void ScheduleWindow::FillEditor() {
   } else {
     main_bar_->setCurrentIndex(IndexFromDiameter(BarList::kList1, type.bars.main) + 1);
   }
-  extra_bar_->setCurrentIndex(
-      type.bars.lightest_passing ? kNoBar : IndexFromDiameter(BarList::kList2, type.bars.extra) + 1);
+  extra_bar_->setCurrentIndex(type.bars.lightest_passing
+                                  ? kNoBar
+                                  : IndexFromDiameter(BarList::kList2, type.bars.extra) + 1);
   extra_bar_->setEnabled(!type.bars.lightest_passing);
   note_->setText(Utf8(type.note));
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     if (own_[i] == nullptr) continue;
-    own_[i]->setText(type.overrides[i] ? Utf8(FormatSingle(*type.overrides[i], format_)) : QString());
+    own_[i]->setText(type.overrides[i] ? Utf8(FormatSingle(*type.overrides[i], format_))
+                                       : QString());
     own_[i]->setPlaceholderText(Utf8(FormatSingle(project_.floor[i], format_)));
   }
   filling_ = false;
@@ -755,8 +759,9 @@ void ScheduleWindow::RemoveType() {
   rows_.erase(rows_.begin() + row);
   BuildTable();
   SelectRow(std::min(row, static_cast<int>(rows_.size()) - 1));
-  Edited(before, row,
-         QStringLiteral("حذف تيرچه %1").arg(Utf8(before.joists[static_cast<std::size_t>(row)].mark)));
+  Edited(
+      before, row,
+      QStringLiteral("حذف تيرچه %1").arg(Utf8(before.joists[static_cast<std::size_t>(row)].mark)));
 }
 
 void ScheduleWindow::MoveType(int by) {
@@ -764,18 +769,19 @@ void ScheduleWindow::MoveType(int by) {
   const int to = row + by;
   if (row < 0 || to < 0 || to >= static_cast<int>(rows_.size())) return;
   const Project before = project_;
-  std::swap(project_.joists[static_cast<std::size_t>(row)], project_.joists[static_cast<std::size_t>(to)]);
+  std::swap(project_.joists[static_cast<std::size_t>(row)],
+            project_.joists[static_cast<std::size_t>(to)]);
   std::swap(rows_[static_cast<std::size_t>(row)], rows_[static_cast<std::size_t>(to)]);
   BuildTable();
   SelectRow(to);
   Edited(before, row,
-         QStringLiteral("جابجايي تيرچه %1").arg(Utf8(before.joists[static_cast<std::size_t>(row)].mark)));
+         QStringLiteral("جابجايي تيرچه %1")
+             .arg(Utf8(before.joists[static_cast<std::size_t>(row)].mark)));
 }
 
 bool ScheduleWindow::ImportCsv(const QString& path) {
   // A named pipe or a device is refused before it is opened, so the window never waits on it.
-  const UserFileRead file =
-      ReadUserFile(path.toStdString(), kMaxJoistCsvBytes + 1);
+  const UserFileRead file = ReadUserFile(path.toStdString(), kMaxJoistCsvBytes + 1);
   if (!file.read) {
     Report(Utf8(file.error));
     return false;
@@ -809,15 +815,14 @@ bool ScheduleWindow::ImportCsvText(const std::string& text) {
   }
   BuildTable();
   SelectRow(static_cast<int>(rows_.size() - imported.types.size()));
-  Edited(before, row_before,
-         QStringLiteral("ورود %1 تيرچه از CSV").arg(imported.types.size()));
+  Edited(before, row_before, QStringLiteral("ورود %1 تيرچه از CSV").arg(imported.types.size()));
   return true;
 }
 
 bool ScheduleWindow::SaveCsvTo(const QString& path) {
   const QByteArray csv = QByteArray::fromStdString(FloorCsv(project_, rows_, format_));
-  const forms::SaveOutcome saved = forms::SaveFile(
-      path, [&](QIODevice& file) { return file.write(csv) == csv.size(); });
+  const forms::SaveOutcome saved =
+      forms::SaveFile(path, [&](QIODevice& file) { return file.write(csv) == csv.size(); });
   if (!saved) Report(saved.message);
   return saved.saved();
 }
@@ -909,8 +914,9 @@ void ScheduleWindow::ApplyTie(int row, int column) {
   // A refused cell shows the tie's figure again, and why.
   ShowRefusal(tie_note_, refused);
   FillTies();
-  Edited(before, selectedRow(),
-         QStringLiteral("ويرايش کلاف %1").arg(Utf8(before.ties[static_cast<std::size_t>(row)].mark)));
+  Edited(
+      before, selectedRow(),
+      QStringLiteral("ويرايش کلاف %1").arg(Utf8(before.ties[static_cast<std::size_t>(row)].mark)));
 }
 
 void ScheduleWindow::AddTie() {

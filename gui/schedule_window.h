@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "gui/main_window.h"
 #include "project/floor_project.h"
 #include "project/floor_schedule.h"
-#include "gui/main_window.h"
 
 class QAction;
 class QComboBox;
@@ -112,9 +112,9 @@ class ScheduleWindow : public QDialog {
   QLabel* totals_ = nullptr;
   QLabel* done_ = nullptr;
   QHBoxLayout* commands_ = nullptr;  // the row of buttons  // the last edit, and how to undo it
-  QLabel* editor_note_ = nullptr;  // why a field of the joist editor was refused
-  QLabel* floor_note_ = nullptr;   // why a floor input was refused
-  QLabel* tie_note_ = nullptr;     // why a cell of the tie table was refused
+  QLabel* editor_note_ = nullptr;    // why a field of the joist editor was refused
+  QLabel* floor_note_ = nullptr;     // why a floor input was refused
+  QLabel* tie_note_ = nullptr;       // why a cell of the tie table was refused
   QLineEdit* mark_ = nullptr;
   QLineEdit* span_ = nullptr;
   QSpinBox* count_ = nullptr;

@@ -12,9 +12,9 @@
 
 #include "calc/captions.h"
 #include "calc/design_view.h"
-#include "gui/report_html.h"
 #include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
+#include "gui/report_html.h"
 
 namespace zelvar {
 namespace {
@@ -229,8 +229,8 @@ std::unique_ptr<QTextDocument> BuildSheetDocument(const std::optional<DesignSnap
 }
 
 forms::SaveOutcome WriteSheetPdf(const std::optional<DesignSnapshot>& last,
-                                   const NumberFormat& format, const QString& path,
-                                   const SheetHeading& heading, const QDate& date) {
+                                 const NumberFormat& format, const QString& path,
+                                 const SheetHeading& heading, const QDate& date) {
   ReportPages pages;
   AddSheetPages(pages, last, heading, format);
   return SavePdf(pages, SheetPageHeader(date), path);
@@ -345,8 +345,8 @@ class SheetWindow : public QDialog {
       PrintWithDialog(this, "چاپ برگه محاسبات", pages, SheetPageHeader());
     });
     connect(forms::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
-      const QString path = forms::ChooseFileToSave(this, "ذخيره برگه محاسبات", "PDF (*.pdf)",
-                                                     "pdf", "-sheet");
+      const QString path =
+          forms::ChooseFileToSave(this, "ذخيره برگه محاسبات", "PDF (*.pdf)", "pdf", "-sheet");
       if (path.isEmpty()) return;
       const forms::SaveOutcome saved = WriteSheetPdf(last_, format_, path, heading_);
       if (!saved) html::TellCannotSave(this, saved);

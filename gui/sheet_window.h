@@ -22,8 +22,8 @@
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
 #include "calc/run_outcome.h"
-#include "gui/report_pages.h"
 #include "gui/forms/save_file.h"
+#include "gui/report_pages.h"
 
 class QDialog;
 class QTextDocument;
@@ -77,9 +77,9 @@ std::unique_ptr<QTextDocument> BuildSheetDocument(const std::optional<DesignSnap
 // already there stays as it was unless the whole PDF was written. A sheet that says there is
 // no run is still a valid one-page PDF.
 forms::SaveOutcome WriteSheetPdf(const std::optional<DesignSnapshot>& last,
-                                   const NumberFormat& format, const QString& path,
-                                   const SheetHeading& heading = {},
-                                   const QDate& date = QDate::currentDate());
+                                 const NumberFormat& format, const QString& path,
+                                 const SheetHeading& heading = {},
+                                 const QDate& date = QDate::currentDate());
 
 // The sheet window: the three heading boxes "TextProject", "TextEngineer" and "TextMark"
 // (they start with `heading`, a project's name and engineer and the mark of the joist type,

@@ -13,11 +13,11 @@
 
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
+#include "gui/forms/file_dialog.h"
+#include "gui/forms/form.h"
 #include "gui/output_parts/output_parts.h"
 #include "gui/report_html.h"
 #include "gui/span_chart_plot.h"
-#include "gui/forms/file_dialog.h"
-#include "gui/forms/form.h"
 
 namespace zelvar {
 namespace {
@@ -217,15 +217,13 @@ class SpanTableWindow : public QDialog {
     }
     connect(best_, &QCheckBox::toggled, this, &SpanTableWindow::Compute);
     connect(forms::Find<QPushButton>(this, "CommandCsv"), &QPushButton::clicked, this, [this] {
-      const QString path =
-          forms::ChooseFileToSave(this, kTitle, "CSV (*.csv)", "csv", "-spans");
+      const QString path = forms::ChooseFileToSave(this, kTitle, "CSV (*.csv)", "csv", "-spans");
       if (path.isEmpty()) return;
       const forms::SaveOutcome saved = WriteCsv(path);
       if (!saved) html::TellCannotSave(this, saved);
     });
     connect(forms::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
-      const QString path =
-          forms::ChooseFileToSave(this, kTitle, "PDF (*.pdf)", "pdf", "-spans");
+      const QString path = forms::ChooseFileToSave(this, kTitle, "PDF (*.pdf)", "pdf", "-spans");
       if (path.isEmpty()) return;
       const forms::SaveOutcome saved = WritePdf(path);
       if (!saved) html::TellCannotSave(this, saved);

@@ -13,8 +13,8 @@
 #include "calc/bar_suggestions.h"
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
-#include "gui/report_html.h"
 #include "gui/forms/form.h"
+#include "gui/report_html.h"
 
 namespace zelvar {
 namespace {
@@ -134,9 +134,8 @@ class SuggestionsWindow : public QDialog {
       status->setText(html::Utf8(why));
       status->setWordWrap(true);
       status->setGeometry(forms::PixelRect({240, 720, 11520, 480 + 375}));
-      table_->setGeometry(
-          forms::PixelRect({kTablePlace.left, kTablePlace.top + 375, kTablePlace.width,
-                              kTablePlace.height - 375}));
+      table_->setGeometry(forms::PixelRect(
+          {kTablePlace.left, kTablePlace.top + 375, kTablePlace.width, kTablePlace.height - 375}));
     } else {
       status->setText(
           "تعداد ترکيب هاي مناسب: " + html::Utf8(FormatWhole(static_cast<Whole>(pairs_.size()))) +

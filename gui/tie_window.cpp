@@ -11,9 +11,9 @@
 #include "calc/joist_fields.h"
 #include "calc/run_outcome.h"
 #include "calc/tie_design.h"
-#include "gui/main_window.h"
 #include "gui/decimal_setting.h"
 #include "gui/forms/form.h"
+#include "gui/main_window.h"
 
 namespace zelvar {
 namespace {
@@ -45,8 +45,8 @@ constexpr FontSpec kRuleFont{9.75};
 constexpr FontSpec kLargeRuleFont{12};
 
 // A rule text; on navy it lets the window show through.
-constexpr LabelSpec Rule(std::string_view name, forms::Place place, std::string_view text,
-                         Rgb fore, Rgb back, FontSpec font, Align align, bool transparent = false,
+constexpr LabelSpec Rule(std::string_view name, forms::Place place, std::string_view text, Rgb fore,
+                         Rgb back, FontSpec font, Align align, bool transparent = false,
                          bool wrap = false) {
   return {name, place, text, fore, back, font, align, transparent, wrap};
 }

@@ -18,13 +18,13 @@
 #include "calc/span_table.h"
 #include "cli/cli_app.h"
 #include "cli/terminal_output.h"
-#include "project/floor_schedule.h"
-#include "project/project_file.h"
 #include "gui/floor_report.h"
 #include "gui/main_window.h"
 #include "gui/report_pages.h"
 #include "gui/sheet_window.h"
 #include "gui/span_table_window.h"
+#include "project/floor_schedule.h"
+#include "project/project_file.h"
 
 namespace {
 

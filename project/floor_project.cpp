@@ -8,8 +8,8 @@
 namespace zelvar {
 namespace {
 
-constexpr std::string_view kInputKeys[kFloorInputCount] = {"dl",  "ll",    "fc",      "fy",
-                                                            "span", "block", "spacing", "slab"};
+constexpr std::string_view kInputKeys[kFloorInputCount] = {"dl",   "ll",    "fc",      "fy",
+                                                           "span", "block", "spacing", "slab"};
 
 // Numbers of marks the program counts on from: nine digits, so that the next one always fits
 // a mark and an int.

@@ -91,9 +91,9 @@ struct Project {
 inline constexpr std::size_t kMaxJoistTypes = 500;
 inline constexpr std::size_t kMaxTies = 500;
 inline constexpr int kMaxJoistCount = 100000;
-inline constexpr std::size_t kMaxMarkLength = 16;       // characters
-inline constexpr std::size_t kMaxDetailLength = 1000;   // characters of a detail or a note
-inline constexpr std::size_t kMaxNotesLength = 20000;   // characters of the project's notes
+inline constexpr std::size_t kMaxMarkLength = 16;      // characters
+inline constexpr std::size_t kMaxDetailLength = 1000;  // characters of a detail or a note
+inline constexpr std::size_t kMaxNotesLength = 20000;  // characters of the project's notes
 
 // What the program starts with: the default inputs and one joist type J1 of the default span
 // with no bars chosen, so the main window shows exactly its start-up state.
@@ -123,7 +123,7 @@ JoistFields FieldsFor(const Project& project, const JoistType& type, const Numbe
 
 // One joist type designed as the main window designs it.
 struct JoistDesign {
-  JoistFields fields;   // after the run
+  JoistFields fields;  // after the run
   RunOutcome outcome;
   DesignRecord record;
   // With "lightest passing": no pair of the lists passes. The run is then made with the

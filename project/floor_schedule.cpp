@@ -113,7 +113,8 @@ ScheduleRow ScheduleRowFor(const Project& project, const JoistType& type,
 std::vector<ScheduleRow> FloorSchedule(const Project& project, const NumberFormat& format) {
   std::vector<ScheduleRow> rows;
   rows.reserve(project.joists.size());
-  for (const JoistType& type : project.joists) rows.push_back(ScheduleRowFor(project, type, format));
+  for (const JoistType& type : project.joists)
+    rows.push_back(ScheduleRowFor(project, type, format));
   return rows;
 }
 
@@ -141,14 +142,15 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
     const CellState mends_not = advice.empty() ? CellState::kPlain : CellState::kFails;
     cells.cells[kBarChoice] =
         !choice.lightest_passing ? Words(Str(kChosenBars))
-        : design.no_pair_passes  ? Words(LightestPairLabel({}))
-                                 : Words(LightestPairLabel(design.failing_with_every_pair), mends_not);
+        : design.no_pair_passes
+            ? Words(LightestPairLabel({}))
+            : Words(LightestPairLabel(design.failing_with_every_pair), mends_not);
     if (row.bars.shown) {
       // The bars the arrangement is made of: where the main bars alone carry the moment, no
       // reinforcing bar is laid, whichever the list holds.
       cells.cells[kMainBar] = BoxFigureCell(FormatWhole(row.bars.d1));
-      cells.cells[kExtraBar] = row.bars.count > 0 ? BoxFigureCell(FormatWhole(row.bars.d2))
-                                                  : Words(Str(kNoReinforcing));
+      cells.cells[kExtraBar] =
+          row.bars.count > 0 ? BoxFigureCell(FormatWhole(row.bars.d2)) : Words(Str(kNoReinforcing));
     } else if (completed) {
       cells.cells[kMainBar] = Words(Str(kNoFigure));
       cells.cells[kExtraBar] = Words(Str(kNoFigure));
@@ -189,12 +191,13 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
       cells.cells[kVerdict] = Words("ناتمام", CellState::kFails);
       cells.cells[kFailing] = Words(OutcomeMessage(design.outcome, format), CellState::kFails);
     } else {
-      cells.cells[kVerdict] = Words(Str(VerdictText(row.passed ? Verdict::kPasses : Verdict::kFails)),
-                                    row.passed ? CellState::kPasses : CellState::kFails);
+      cells.cells[kVerdict] =
+          Words(Str(VerdictText(row.passed ? Verdict::kPasses : Verdict::kFails)),
+                row.passed ? CellState::kPasses : CellState::kFails);
       if (!advice.empty()) failing_text += (failing_text.empty() ? "" : ". ") + advice;
       if (design.no_pair_passes) failing_text = design.why_no_pair;
-      cells.cells[kFailing] = Words(failing_text, failing_text.empty() ? CellState::kPlain
-                                                                       : CellState::kFails);
+      cells.cells[kFailing] =
+          Words(failing_text, failing_text.empty() ? CellState::kPlain : CellState::kFails);
     }
     cells.cells[kNote] = Words(row.type.note);
     cells.failing = !row.passed;

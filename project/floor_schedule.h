@@ -15,10 +15,10 @@
 namespace zelvar {
 
 struct ScheduleRow {
-  JoistType type;       // as the project holds it
-  JoistDesign design;   // its run
-  bool passed = false;  // the run completed and every check passed (the lower steel limit
-                        // only raises As and never fails a joist)
+  JoistType type;                // as the project holds it
+  JoistDesign design;            // its run
+  bool passed = false;           // the run completed and every check passed (the lower steel limit
+                                 // only raises As and never fails a joist)
   std::vector<CheckId> failing;  // the checks that did not pass, in run order
   // The bottom (tensile) bars as printed (calc's ShowBars): the arrangement, its area and its
   // weight per metre of joist, 0.785 kg per cm2 and metre; what the design defines, not a bar

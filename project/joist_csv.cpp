@@ -184,9 +184,8 @@ JoistCsvImport ImportJoistTypesCsv(std::string_view text, const Project& project
     types.push_back(type);
   }
   if (result.errors.empty() && project.joists.size() + types.size() > kMaxJoistTypes) {
-    result.errors.push_back("با اين " + std::to_string(types.size()) +
-                            " تيرچه، پروژه بيش از " + std::to_string(kMaxJoistTypes) +
-                            " نوع تيرچه خواهد داشت.");
+    result.errors.push_back("با اين " + std::to_string(types.size()) + " تيرچه، پروژه بيش از " +
+                            std::to_string(kMaxJoistTypes) + " نوع تيرچه خواهد داشت.");
   }
   if (result.errors.empty()) result.types = std::move(types);
   return result;

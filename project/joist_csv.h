@@ -27,8 +27,8 @@ struct JoistCsvImport {
 // "J7,abc,6", which is a joist type with a bad span). Every other line holds exactly a mark
 // (as project_rules.h allows it, trimmed, not used in `project` nor on an earlier line), a
 // span read as a typed one (ParseSingle in `format`, or with the point) and above 0, and a
-// count (a whole number from 1 to kMaxJoistCount). Each type gets the floor's inputs and "lightest passing" bars.
-// Any bad line gives its message and no types at all, so nothing is half imported.
+// count (a whole number from 1 to kMaxJoistCount). Each type gets the floor's inputs and "lightest
+// passing" bars. Any bad line gives its message and no types at all, so nothing is half imported.
 //   "mark,span,count\nJ7,4.2,6\n" -> one type J7, 4.2 m, 6 joists
 //   "J7,4.2,six\n"                -> "سطر 1: تعداد «six» ..." and no types
 JoistCsvImport ImportJoistTypesCsv(std::string_view text, const Project& project,

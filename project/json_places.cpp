@@ -17,7 +17,6 @@ int HexDigit(char c) {
   return -1;
 }
 
-
 // Reads the four hex digits of a \u escape at `pos`.
 bool Hex4(std::string_view text, std::size_t pos, char32_t& unit) {
   if (pos + 4 > text.size()) return false;

@@ -173,7 +173,8 @@ float Figure(const Json& value, const std::string& where, ProjectFigure which,
 
 long long WholeNumber(const Json& value, const std::string& where, long long least,
                       long long most) {
-  const std::string range = " بايد عدد صحيحي از " + Number(least) + " تا " + Number(most) + " باشد.";
+  const std::string range =
+      " بايد عدد صحيحي از " + Number(least) + " تا " + Number(most) + " باشد.";
   if (value.is_number_unsigned()) {
     const auto number = value.get<std::uint64_t>();
     if (number > static_cast<std::uint64_t>(most) || static_cast<long long>(number) < least) {
@@ -211,10 +212,10 @@ std::string Mark(const Json& value, const std::string& where, ProjectText which,
   return mark;
 }
 
-constexpr std::string_view kDetailKeys[] = {"name",     "client",  "site", "engineer",
-                                             "licence", "date", "notes"};
+constexpr std::string_view kDetailKeys[] = {"name",    "client", "site", "engineer",
+                                            "licence", "date",   "notes"};
 constexpr std::string ProjectDetails::*kDetailFields[] = {
-    &ProjectDetails::name,    &ProjectDetails::client, &ProjectDetails::site,
+    &ProjectDetails::name,     &ProjectDetails::client,  &ProjectDetails::site,
     &ProjectDetails::engineer, &ProjectDetails::licence, &ProjectDetails::date,
     &ProjectDetails::notes};
 constexpr ProjectText kDetailTexts[] = {
@@ -344,9 +345,8 @@ void CheckFormat(const Json& root) {
   if (version->is_number_unsigned() &&
       version->get<std::uint64_t>() > static_cast<std::uint64_t>(kProjectFormatVersion)) {
     Refuse("اين پرونده با نسخه جديدتري از برنامه ساخته شده است (قالب نسخه " +
-           std::to_string(version->get<std::uint64_t>()) +
-           ")؛ اين نسخه از برنامه فقط قالب نسخه " + Number(kProjectFormatVersion) +
-           " را مي خواند. لطفا برنامه را به روز کنيد.");
+           std::to_string(version->get<std::uint64_t>()) + ")؛ اين نسخه از برنامه فقط قالب نسخه " +
+           Number(kProjectFormatVersion) + " را مي خواند. لطفا برنامه را به روز کنيد.");
   }
 }
 
@@ -548,8 +548,6 @@ std::string PathWithExtension(std::string path, std::string_view extension) {
   return path + std::string(extension);
 }
 
-std::string LeftToRight(std::string_view text) {
-  return "\u2066" + std::string(text) + "\u2069";
-}
+std::string LeftToRight(std::string_view text) { return "\u2066" + std::string(text) + "\u2069"; }
 
 }  // namespace zelvar

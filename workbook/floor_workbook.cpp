@@ -97,8 +97,9 @@ bool ReadFull(const std::string& full, const NumberFormat& format, double& value
 }
 
 std::size_t CodePoints(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(
-      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 // The formats of one workbook, made once each: the title row's, and per number format and
@@ -163,8 +164,8 @@ lxw_error WriteSheet(lxw_workbook* book, Formats& formats, const WorkbookSheet& 
   for (std::size_t c = 0; c < table.columns.size(); ++c) {
     const std::string title(table.columns[c].title);
     widths[c] = CodePoints(title);
-    const lxw_error error = worksheet_write_string(page, 0, static_cast<lxw_col_t>(c),
-                                                   title.c_str(), formats.Title());
+    const lxw_error error =
+        worksheet_write_string(page, 0, static_cast<lxw_col_t>(c), title.c_str(), formats.Title());
     if (error != LXW_NO_ERROR) return error;
   }
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
@@ -206,13 +207,13 @@ std::string NotSaved(const std::string& path, const std::string& why) {
 
 // A name beside `target` that nothing holds yet: ".name.xlsx.<clock>-<n>.tmp".
 fs::path TemporaryBeside(const fs::path& target) {
-  const auto tick = static_cast<unsigned long long>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
+  const auto tick =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   for (unsigned attempt = 0;; ++attempt) {
     fs::path name = target;
-    name.replace_filename(u8"." + target.filename().u8string() + u8"." +
-                          fs::path(std::to_string(tick) + "-" + std::to_string(attempt)).u8string() +
-                          u8".tmp");
+    name.replace_filename(
+        u8"." + target.filename().u8string() + u8"." +
+        fs::path(std::to_string(tick) + "-" + std::to_string(attempt)).u8string() + u8".tmp");
     std::error_code error;
     if (!fs::exists(fs::symlink_status(name, error)) || attempt > 1000) return name;
   }
@@ -283,7 +284,8 @@ WorkbookNumber WorkbookNumberOf(const TableCell& cell, const NumberFormat& forma
     return number;
   }
   std::string pattern = "0";
-  if (figure.decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(figure.decimals), '0');
+  if (figure.decimals > 0)
+    pattern += "." + std::string(static_cast<std::size_t>(figure.decimals), '0');
   if (figure.exponent) pattern += "E+00";
   const std::string_view words = std::string_view(cell.text).substr(figure.length);
   if (!words.empty()) {
@@ -350,9 +352,8 @@ std::string SaveWorkbook(const std::string& target, const std::vector<WorkbookSh
   }
   if (!why.empty()) {
     fs::remove(temporary, error);
-    return NotSaved(target, why + (kind == FileKind::kRegular
-                                       ? " پرونده پيشين دست نخورده مانده است."
-                                       : ""));
+    return NotSaved(
+        target, why + (kind == FileKind::kRegular ? " پرونده پيشين دست نخورده مانده است." : ""));
   }
   return {};
 }

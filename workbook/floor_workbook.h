@@ -19,9 +19,9 @@
 namespace zelvar {
 
 // A figure cell as a spreadsheet number: its value, read from its full text (with "." or
-// `format`'s separator: "2/7632" under "/" is 2.7632), and the number format that shows it as its text does.
-// The format is the text's digits with "0" for each ("2.763" -> "0.000", "226019" -> "0",
-// "1.5" -> "0.0"), with any words after the figure kept as quoted text ("2.263 (2T12)" ->
+// `format`'s separator: "2/7632" under "/" is 2.7632), and the number format that shows it as its
+// text does. The format is the text's digits with "0" for each ("2.763" -> "0.000", "226019" ->
+// "0", "1.5" -> "0.0"), with any words after the figure kept as quoted text ("2.263 (2T12)" ->
 // "0.000\" (2T12)\""), and "General" for an exponent form or a text that does not begin
 // with a figure. `number` is false where the full text is no figure (the cell is then
 // written as text).

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
-#include <QPixmapCache>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -14,15 +14,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMargins>
-#include <QResizeEvent>
 #include <QPaintEvent>
-#include <QEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRect>
+#include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStringList>
 #include <QTextLayout>
@@ -289,7 +289,9 @@ void MakeLabel(const LabelSpec& spec, QWidget* form) {
 class OutputBox : public QLineEdit {
  public:
   OutputBox(const BoxSpec& spec, QWidget* parent)
-      : QLineEdit(parent), fore_(ToColor(spec.fore)), back_(ToColor(spec.back)),
+      : QLineEdit(parent),
+        fore_(ToColor(spec.fore)),
+        back_(ToColor(spec.back)),
         hint_(Utf8(spec.hint)) {
     connect(this, &QLineEdit::textChanged, this, [this] { UpdateHint(); });
   }
@@ -352,8 +354,8 @@ class OutputBox : public QLineEdit {
       for (; smaller.pointSizeF() >= 6.0; smaller.setPointSizeF(smaller.pointSizeF() - 0.75)) {
         const QFontMetrics metrics(smaller);
         // The ellipsis Qt itself draws in this font: "…", or "..." where the font lacks it.
-        const QString ellipsis = metrics.inFont(QChar(0x2026)) ? QString(QChar(0x2026))
-                                                               : QStringLiteral("...");
+        const QString ellipsis =
+            metrics.inFont(QChar(0x2026)) ? QString(QChar(0x2026)) : QStringLiteral("...");
         // The most digits that fit before the ellipsis, at least the first one, so the
         // ellipsis stands for digits and never for a whole number.
         for (qsizetype kept = digits.size() - 1; kept >= first_digit; --kept) {
@@ -369,7 +371,6 @@ class OutputBox : public QLineEdit {
   }
 
  protected:
-
   void resizeEvent(QResizeEvent* event) override {
     QLineEdit::resizeEvent(event);
     UpdateHint();
@@ -380,8 +381,9 @@ class OutputBox : public QLineEdit {
   // side.
   QRect TextRect() const {
     constexpr int kLineEditInset = 2;
-    return contentsRect().marginsRemoved(textMargins()).adjusted(kLineEditInset, 0,
-                                                                 -kLineEditInset, 0);
+    return contentsRect()
+        .marginsRemoved(textMargins())
+        .adjusted(kLineEditInset, 0, -kLineEditInset, 0);
   }
 
   void UpdateHint() {
@@ -500,7 +502,8 @@ void MakeList(const ListSpec& spec, QWidget* form) {
 class FlatButton : public QPushButton {
  public:
   FlatButton(const ButtonSpec& spec, QWidget* parent)
-      : QPushButton(Utf8(spec.caption), parent), face_(ToColor(spec.back)),
+      : QPushButton(Utf8(spec.caption), parent),
+        face_(ToColor(spec.back)),
         caption_(ToColor(spec.fore)) {
     setAttribute(Qt::WA_Hover);
   }
@@ -513,11 +516,9 @@ class FlatButton : public QPushButton {
     const int edge = hasFocus() ? 2 : 1;
     const QColor edge_colour = hasFocus() || underMouse() ? caption_ : face_.darker(160);
     painter.fillRect(QRect(face.left(), face.top(), face.width(), edge), edge_colour);
-    painter.fillRect(QRect(face.left(), face.bottom() - edge + 1, face.width(), edge),
-                     edge_colour);
+    painter.fillRect(QRect(face.left(), face.bottom() - edge + 1, face.width(), edge), edge_colour);
     painter.fillRect(QRect(face.left(), face.top(), edge, face.height()), edge_colour);
-    painter.fillRect(QRect(face.right() - edge + 1, face.top(), edge, face.height()),
-                     edge_colour);
+    painter.fillRect(QRect(face.right() - edge + 1, face.top(), edge, face.height()), edge_colour);
     painter.setPen(caption_);
     painter.setFont(font());
     painter.drawText(face.adjusted(edge, edge, -edge, -edge),
@@ -630,8 +631,8 @@ class AfterFirstPaint : public QObject {
       watched->removeEventFilter(this);
       // Queued: the paint ends and reaches the screen first.
       QMetaObject::invokeMethod(
-          QCoreApplication::instance(),
-          [] { QApplication::setFont(DesktopSizeFont()); }, Qt::QueuedConnection);
+          QCoreApplication::instance(), [] { QApplication::setFont(DesktopSizeFont()); },
+          Qt::QueuedConnection);
       deleteLater();
     }
     return false;

@@ -113,15 +113,14 @@ SaveOutcome SaveFile(const QString& path, const WriteContents& write) {
   CheckedDevice checked(file);
   const bool made = write(checked);
   // Every byte asked for must be in the file before it may replace the earlier one.
-  const bool complete =
-      made && !checked.failed() && file.flush() && file.size() == checked.asked();
+  const bool complete = made && !checked.failed() && file.flush() && file.size() == checked.asked();
   if (!complete) {
     // A write error the device knows, or a disk that filled up under a short write, is the
     // better reason.
     const bool device_failed = file.error() != QFileDevice::NoError || DiskIsFull(path);
     const bool cut = made || checked.failed();
-    const QString why = device_failed || cut ? WhyNotWritten(path, file)
-                                             : "محتواي پرونده ساخته نشد.";
+    const QString why =
+        device_failed || cut ? WhyNotWritten(path, file) : "محتواي پرونده ساخته نشد.";
     file.cancelWriting();
     return {Failed(path, why)};
   }

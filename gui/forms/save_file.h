@@ -19,11 +19,14 @@
 
 namespace zelvar::forms {
 
+// The path's direction marks would make clang-format reflow this comment anew on every pass.
+// clang-format off
 // How a save ended. `message` is empty when it was saved; otherwise it is one Persian
 // sentence for the user that names the file (held left to right inside the right-to-left
 // line by LeftToRight, so a path reads as typed) and says why, for example
-// "پرونده ‪/home/a/x.pdf‬ ذخيره نشد: جاي خالي روي ديسک نمانده است. پرونده پيشين دست نخورده
-// مانده است." Every reason is the program's own Persian text, never Qt's English one.
+// "پرونده ‪/home/a/x.pdf‬ ذخيره نشد: جاي خالي روي ديسک نمانده است. پرونده پيشين
+// دست نخورده مانده است." Every reason is the program's own Persian text, never Qt's English one.
+// clang-format on
 struct SaveOutcome {
   QString message;
   bool saved() const { return message.isEmpty(); }

@@ -43,12 +43,11 @@ const Parts* Open(QString* why) {
         parts->layout == kPartsLayout) {
       return parts;  // the module stays loaded for the rest of the run
     }
-    reasons << path + QStringLiteral(": ") +
-                   QString::fromUtf8("از نسخه ديگري از برنامه است");
+    reasons << path + QStringLiteral(": ") + QString::fromUtf8("از نسخه ديگري از برنامه است");
     library.unload();
   }
-  *why = QString::fromUtf8("بخش چاپ و نمودار برنامه باز نشد: ") +
-         reasons.join(QStringLiteral("; "));
+  *why =
+      QString::fromUtf8("بخش چاپ و نمودار برنامه باز نشد: ") + reasons.join(QStringLiteral("; "));
   return nullptr;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // The parts of the windows that need Qt Print Support, Qt Charts or libxlsxwriter: the print
-// dialog, the print preview, the span table's chart and the floor's workbook. On Linux they live in a module of their own that the program
-// opens the first time one of them is used, so that starting the program maps neither library (nor
-// Qt OpenGL, which Qt Charts pulls in). A build that links them in (the Windows build) finds them
-// at once.
+// dialog, the print preview, the span table's chart and the floor's workbook. On Linux they live in
+// a module of their own that the program opens the first time one of them is used, so that starting
+// the program maps neither library (nor Qt OpenGL, which Qt Charts pulls in). A build that links
+// them in (the Windows build) finds them at once.
 
 #include <QImage>
 #include <QPageLayout>

@@ -187,8 +187,8 @@ constexpr std::string (*kWriteWorkbook)(const std::string&, const TableView&, co
                                         const NumberFormat&) = nullptr;
 #endif
 
-constexpr Parts kParts = {kVersion,     kPartsLayout, Print,      Preview,       NewChartView,
-                          ShowChart,    ChartImage,   kWriteWorkbook};
+constexpr Parts kParts = {kVersion,     kPartsLayout, Print,      Preview,
+                          NewChartView, ShowChart,    ChartImage, kWriteWorkbook};
 
 }  // namespace
 }  // namespace zelvar::output_parts

@@ -23,13 +23,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QThread>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -38,6 +38,7 @@
 #include "calc/number_text.h"
 #include "gui/application.h"
 #include "gui/author_window.h"
+#include "gui/forms/form.h"
 #include "gui/main_window.h"
 #include "gui/notes_window.h"
 #include "gui/project_window.h"
@@ -45,7 +46,6 @@
 #include "gui/sheet_window.h"
 #include "gui/span_table_window.h"
 #include "gui/tie_window.h"
-#include "gui/forms/form.h"
 
 namespace {
 

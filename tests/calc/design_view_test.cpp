@@ -363,8 +363,7 @@ TEST(CsvTest, FiguresAreWrittenWithAPointWhateverTheDisplaySeparator) {
        CellKind::kFigure, "0.785"},
       {"whole figure", NumberFormat{"/"}, "620", CellKind::kFigure, "620"},
       {"point figure", kPoint, "4.6158", CellKind::kFigure, "4.6158"},
-      {"words keep their separator", NumberFormat{"/"}, "DL = 5/2", CellKind::kText,
-       "DL = 5/2"},
+      {"words keep their separator", NumberFormat{"/"}, "DL = 5/2", CellKind::kText, "DL = 5/2"},
       {"words with a comma are quoted", NumberFormat{","}, "t = 5,5", CellKind::kText,
        "\"t = 5,5\""},
   };
@@ -499,7 +498,8 @@ TEST(SuggestionsViewTest, NoPairSuitsIsToldFromInputsThatCannotBeDesigned) {
 // failing with every pair; the bar choice alone asks for other bars, not a deeper section.
 TEST(NoBarChangeMends, WordsNameTheSectionsChecks) {
   constexpr std::string_view kMend =
-      ". تغيير قطر ميلگرد اين کنترل ها را اصلاح نمي کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است.";
+      ". تغيير قطر ميلگرد اين کنترل ها را اصلاح نمي کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم "
+      "است.";
   constexpr std::string_view kLabelEnd = "؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است";
   const struct {
     std::vector<CheckId> ids;
@@ -509,9 +509,12 @@ TEST(NoBarChangeMends, WordsNameTheSectionsChecks) {
   } rows[] = {
       {{}, false, "", "سبکترين جفت قابل قبول"},
       {{CheckId::kBarChoice}, false, "", "سبکترين جفت قابل قبول"},
-      {{CheckId::kLeastDepth}, true, "با همه ترکيب ها رد مي شود: حداقل ارتفاع سقف" + std::string(kMend),
+      {{CheckId::kLeastDepth},
+       true,
+       "با همه ترکيب ها رد مي شود: حداقل ارتفاع سقف" + std::string(kMend),
        "سبکترين ترکيب، قابل قبول نيست: رد در «حداقل ارتفاع سقف»" + std::string(kLabelEnd)},
-      {{CheckId::kSlabThickness, CheckId::kFlangeCapacity, CheckId::kBarChoice}, true,
+      {{CheckId::kSlabThickness, CheckId::kFlangeCapacity, CheckId::kBarChoice},
+       true,
        "با همه ترکيب ها رد مي شود: ضخامت دال ، ظرفيت بال دال" + std::string(kMend),
        "سبکترين ترکيب، قابل قبول نيست: رد در «ضخامت دال» ، «ظرفيت بال دال»" +
            std::string(kLabelEnd)},

@@ -556,22 +556,31 @@ TEST_F(JoistDesignTest, MeaninglessSpansAndLoadsAreInputErrors) {
       {"span of -3 m", {{&J::Text5, "-3"}}, "Text5", P::kNotAboveZero},
       {"span of 0", {{&J::Text5, "0"}}, "Text5", P::kNotAboveZero},
       {"span of -0", {{&J::Text5, "-0"}}, "Text5", P::kNotAboveZero},
-      {"span too small for a Single reads as 0", {{&J::Text5, "1e-60"}}, "Text5",
-       P::kNotAboveZero},
+      {"span too small for a Single reads as 0", {{&J::Text5, "1e-60"}}, "Text5", P::kNotAboveZero},
       {"span of -5.8 under the slash", {{&J::Text5, "-5/8"}}, "Text5", P::kNotAboveZero},
       {"dead load of -200", {{&J::Text1, "-200"}}, "Text1", P::kBelowZero},
       {"live load of -200", {{&J::Text2, "-200"}}, "Text2", P::kBelowZero},
       {"live load a hair below 0", {{&J::Text2, "-1e-30"}}, "Text2", P::kBelowZero},
       // Text1 comes before Text3 in reading order, whichever fault each has.
       {"negative dead load before an unreadable concrete",
-       {{&J::Text1, "-1"}, {&J::Text3, "abc"}}, "Text1", P::kBelowZero},
-      {"empty dead load before a span of 0", {{&J::Text1, ""}, {&J::Text5, "0"}}, "Text1",
-       P::kEmpty},
-      {"negative live load before a span of 0", {{&J::Text2, "-1"}, {&J::Text5, "0"}}, "Text2",
+       {{&J::Text1, "-1"}, {&J::Text3, "abc"}},
+       "Text1",
        P::kBelowZero},
-      {"span of 0 before an unreadable slab", {{&J::Text5, "0"}, {&J::Text12, "x"}}, "Text5",
+      {"empty dead load before a span of 0",
+       {{&J::Text1, ""}, {&J::Text5, "0"}},
+       "Text1",
+       P::kEmpty},
+      {"negative live load before a span of 0",
+       {{&J::Text2, "-1"}, {&J::Text5, "0"}},
+       "Text2",
+       P::kBelowZero},
+      {"span of 0 before an unreadable slab",
+       {{&J::Text5, "0"}, {&J::Text12, "x"}},
+       "Text5",
        P::kNotAboveZero},
-      {"unreadable concrete before a span of 0", {{&J::Text3, "x"}, {&J::Text5, "0"}}, "Text3",
+      {"unreadable concrete before a span of 0",
+       {{&J::Text3, "x"}, {&J::Text5, "0"}},
+       "Text3",
        P::kNotANumber},
       {"too large a span stays too large", {{&J::Text5, "-1e39"}}, "Text5", P::kOverflow},
   };
@@ -622,21 +631,29 @@ TEST(JoistInputRefusalTest, SpanAboveZeroLoadsZeroOrMore) {
     float value;
     ParseError refusal;
   } rows[] = {
-      {"Text5", 5.8f, P::kNone},      {"Text5", least, P::kNone},
-      {"Text5", 0.0f, P::kNotAboveZero}, {"Text5", -0.0f, P::kNotAboveZero},
-      {"Text5", -3.0f, P::kNotAboveZero}, {"Text5", nan, P::kNotAboveZero},
-      {"Text1", 0.0f, P::kNone},      {"Text1", -0.0f, P::kNone},
-      {"Text1", -least, P::kBelowZero}, {"Text1", -200.0f, P::kBelowZero},
-      {"Text2", -200.0f, P::kBelowZero}, {"Text2", nan, P::kBelowZero},
+      {"Text5", 5.8f, P::kNone},
+      {"Text5", least, P::kNone},
+      {"Text5", 0.0f, P::kNotAboveZero},
+      {"Text5", -0.0f, P::kNotAboveZero},
+      {"Text5", -3.0f, P::kNotAboveZero},
+      {"Text5", nan, P::kNotAboveZero},
+      {"Text1", 0.0f, P::kNone},
+      {"Text1", -0.0f, P::kNone},
+      {"Text1", -least, P::kBelowZero},
+      {"Text1", -200.0f, P::kBelowZero},
+      {"Text2", -200.0f, P::kBelowZero},
+      {"Text2", nan, P::kBelowZero},
       {"Text2", 200.0f, P::kNone},
       // The other inputs take any figure; the run's steps tell what they cannot design with.
-      {"Text3", -200.0f, P::kNone},   {"Text4", 0.0f, P::kNone},
-      {"Text10", -20.0f, P::kNone},   {"Text11", 0.0f, P::kNone},
-      {"Text12", -5.0f, P::kNone},    {"Text9", -1.0f, P::kNone},
+      {"Text3", -200.0f, P::kNone},
+      {"Text4", 0.0f, P::kNone},
+      {"Text10", -20.0f, P::kNone},
+      {"Text11", 0.0f, P::kNone},
+      {"Text12", -5.0f, P::kNone},
+      {"Text9", -1.0f, P::kNone},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(JoistInputRefusal(row.box, row.value), row.refusal)
-        << row.box << " = " << row.value;
+    EXPECT_EQ(JoistInputRefusal(row.box, row.value), row.refusal) << row.box << " = " << row.value;
   }
 }
 

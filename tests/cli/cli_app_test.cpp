@@ -200,8 +200,14 @@ TEST(ParsePrintArguments, SheetHeadingHoldsWhatAProjectMayHold) {
   const Row rows[] = {
       {"a name of 1000 characters", {"--project=" + std::string(1000, 'x')}, 0},
       {"a name of 1001 characters", {"--project=" + long_name}, 2},
-      {"an escape in the mark", {"--mark=J\x1B" "1"}, 2},
-      {"a direction override in the engineer", {"--engineer=\u202E" "E"}, 2},
+      {"an escape in the mark",
+       {"--mark=J\x1B"
+        "1"},
+       2},
+      {"a direction override in the engineer",
+       {"--engineer=\u202E"
+        "E"},
+       2},
       {"a mark of 17 characters", {"--mark=J2345678901234567"}, 2},
       {"no heading at all", {}, 0},
   };
@@ -214,8 +220,7 @@ TEST(ParsePrintArguments, SheetHeadingHoldsWhatAProjectMayHold) {
   }
   PrintRequest request;
   std::string out, err;
-  const std::vector<std::string> args = {"sheet", "s.pdf", "--main=10", "--extra=8",
-                                         "--mark= J1 "};
+  const std::vector<std::string> args = {"sheet", "s.pdf", "--main=10", "--extra=8", "--mark= J1 "};
   ASSERT_EQ(ParsePrintArguments(args, request, out, err), 0) << err;
   EXPECT_EQ(request.mark, "J1");
 }

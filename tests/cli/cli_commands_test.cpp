@@ -543,8 +543,7 @@ TEST(CliJsonFigures, BarsFiguresAsTheProjectShowsThem) {
   EXPECT_EQ(table["rows"][0]["weight_per_metre"], 5.965058);
 
   const json suggested = CliJson({"suggest", "--decimal=.", "--span=4.2"}, 0);
-  const json design =
-      CliJson({"design", "--decimal=.", "--span=4.2", "--main=12", "--extra=8"}, 0);
+  const json design = CliJson({"design", "--decimal=.", "--span=4.2", "--main=12", "--extra=8"}, 0);
   const double as_box = std::stod(design["fields"]["Text9"].get<std::string>());
   bool found = false;
   for (const json& pair : suggested["suggestions"]) {

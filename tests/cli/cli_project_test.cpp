@@ -49,7 +49,8 @@ std::string Project(const std::string& joists) {
   return R"({"format": "zelvar-project", "version": 1,
   "floor": {"dl": 620, "ll": 200, "fc": 200, "fy": 3000, "span": 5.8, "block": 20,
             "spacing": 50, "slab": 5},
-  "joists": [)" + joists + "]}";
+  "joists": [)" +
+         joists + "]}";
 }
 
 // Each row of the schedule is the design the design command makes of the same inputs.
@@ -125,8 +126,7 @@ TEST(CliProject, CsvUnderASlashWritesPointsAndSeparateBarColumns) {
   } rows[] = {
       {"J1,5.8,18,,سبکترين جفت قابل قبول,14,14,2T14 + 1T14,", ",4.6158,3.623403,", ",دهانه اصلي"},
       {"J2,4.2,10,,انتخاب شده,12,8,2T12 + 1T8,", ",2.7632,2.169112,", ","},
-      {"J3,3.5,6,LL = 500 ، hb = 25,انتخاب شده,10,8,2T10 + 1T8,", ",2.0724,1.626834,",
-       ",پارکينگ"},
+      {"J3,3.5,6,LL = 500 ، hb = 25,انتخاب شده,10,8,2T10 + 1T8,", ",2.0724,1.626834,", ",پارکينگ"},
   };
   for (const auto& row : rows) {
     const std::size_t at = csv.out.find(std::string("\r\n") + row.start);
@@ -350,8 +350,8 @@ TEST(CliProject, NoBarChangeMendsIsToldTheSameEverywhere) {
   EXPECT_EQ(j6["advice"], "");
 
   // The suggestions of J4's inputs: the same pair first, and not "suits".
-  const json suggested = CliJson(
-      {"suggest", "--decimal=.", "--span=6.1", "--fy=4000", "--block=25"}, 0);
+  const json suggested =
+      CliJson({"suggest", "--decimal=.", "--span=6.1", "--fy=4000", "--block=25"}, 0);
   EXPECT_EQ(suggested["suggestion"], "section-fails");
   EXPECT_EQ(suggested["failing_with_every_pair"], json::array({"least-depth"}));
   EXPECT_EQ(suggested["reason"], kDeeperSectionAdvice);
@@ -388,8 +388,8 @@ TEST(CliProject, AllPassedAndFailOnReject) {
     const char* name;
     std::string path;
     bool all_passed;
-    int status;              // without --fail-on-reject
-    int status_on_reject;    // with it
+    int status;            // without --fail-on-reject
+    int status_on_reject;  // with it
   } cases[] = {
       {"sample floor", kSample, false, 0, 4},
       {"passing floor", passing.path(), true, 0, 0},

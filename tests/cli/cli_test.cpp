@@ -22,9 +22,9 @@ using testing::ProcessResult;
 namespace m = messages;
 
 using testing::Cli;
-using testing::kCli;
 using testing::CliJson;
 using testing::Describe;
+using testing::kCli;
 
 std::vector<std::string> Design(std::vector<std::string> extra) {
   std::vector<std::string> args = {"design", "--decimal=."};

@@ -196,7 +196,8 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
     const auto csv = CsvRecords(cli::ScheduleCsv(project, rows, kPoint));
     ASSERT_GE(csv.size(), rows.size() + 1);
     const NumberFormat slash{"/"};
-    const auto slash_csv = CsvRecords(cli::ScheduleCsv(project, FloorSchedule(project, slash), slash));
+    const auto slash_csv =
+        CsvRecords(cli::ScheduleCsv(project, FloorSchedule(project, slash), slash));
     ASSERT_EQ(slash_csv.size(), csv.size());
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -237,8 +238,8 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
         EXPECT_EQ(record[kChoiceCell], choice);
         if (not_acceptable) {
           EXPECT_FALSE(row.passed);
-          EXPECT_TRUE(cells[kFailingCell].text.ends_with(
-              SectionAdvice(row.design.failing_with_every_pair)))
+          EXPECT_TRUE(
+              cells[kFailingCell].text.ends_with(SectionAdvice(row.design.failing_with_every_pair)))
               << cells[kFailingCell].text;
           ++not_acceptable_types;
         }

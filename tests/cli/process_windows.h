@@ -16,8 +16,8 @@ namespace zelvar::testing {
 
 inline std::wstring Wide(const std::string& text) {
   if (text.empty()) return {};
-  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0);
+  const int size =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(size), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
   return wide;
@@ -102,8 +102,8 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
   CloseHandle(err_read);
 
   if (!started) {
-    result.err += "the test could not start the program (error " +
-                  std::to_string(start_error) + ")\n";
+    result.err +=
+        "the test could not start the program (error " + std::to_string(start_error) + ")\n";
     return result;
   }
   DWORD exit_code = 0;

@@ -4,13 +4,12 @@
 #include "cli/terminal_output.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
@@ -34,15 +33,17 @@ TEST(EscapeForTerminal, ControlsAreShownNotObeyed) {
       {"carriage return overwrites the line", "5\r8", "5\\x0D8"},
       {"backspace and NUL", std::string("a\b\0b", 4), "a\\x08\\x00b"},
       {"DEL", "5\x7f", "5\\x7F"},
-      {"C1 CSI as a character", "\xc2\x9b"
-                                "2J",
+      {"C1 CSI as a character",
+       "\xc2\x9b"
+       "2J",
        "\\u009B2J"},
       {"C1 NEL", "\xc2\x85", "\\u0085"},
       {"right-to-left override", "abc\u202Edef", "abc\\u202Edef"},
       {"left-to-right embedding and pop", "\u202Ax\u202C", "\\u202Ax\\u202C"},
       {"first strong isolate", "\u2068x\u2069", "\\u2068x\\u2069"},
-      {"a lone 8-bit CSI byte", "\x9b"
-                                "2J",
+      {"a lone 8-bit CSI byte",
+       "\x9b"
+       "2J",
        "\\x9B2J"},
       {"a cut sequence", "\xd9", "\\xD9"},
       {"an overlong slash", "\xc0\xaf", "\\xC0\\xAF"},

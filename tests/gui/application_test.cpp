@@ -2,7 +2,6 @@
 // right-click menu of the boxes.
 
 #include "gui/application.h"
-#include "gui/forms/form.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -15,6 +14,8 @@
 #include <QWidget>
 #include <QtTest>
 #include <memory>
+
+#include "gui/forms/form.h"
 
 namespace zelvar {
 
@@ -92,8 +93,8 @@ class ApplicationTest : public QObject {
   void theExtensionIconIsTheStylesOwn() {
     auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
     QVERIFY(style != nullptr);
-    for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton,
-                             QStyle::SP_ToolBarVerticalExtensionButton}) {
+    for (const auto which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
       const QImage late = style->standardIcon(which).pixmap(16, 16).toImage();
       const QImage own = style->baseStyle()->standardIcon(which).pixmap(16, 16).toImage();
       QVERIFY(!late.isNull());

@@ -15,12 +15,12 @@
 #include <memory>
 #include <string>
 
-#include "require_control.h"
 #include "gui/application.h"
+#include "gui/forms/form.h"
 #include "gui/main_window.h"
 #include "gui/project_window.h"
 #include "gui/tie_window.h"
-#include "gui/forms/form.h"
+#include "require_control.h"
 
 namespace zelvar {
 
@@ -41,10 +41,14 @@ class DecimalSettingTest : public QObject {
     QTest::addColumn<int>("choice");
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("grouping");
-    QTest::newRow("system") << int(DecimalChoice::kSystem) << "." << ",";
-    QTest::newRow("point") << int(DecimalChoice::kPoint) << "." << ",";
-    QTest::newRow("slash") << int(DecimalChoice::kSlash) << "/" << ",";
-    QTest::newRow("momayyez") << int(DecimalChoice::kMomayyez) << "\u066B" << ",";
+    QTest::newRow("system") << int(DecimalChoice::kSystem) << "."
+                            << ",";
+    QTest::newRow("point") << int(DecimalChoice::kPoint) << "."
+                           << ",";
+    QTest::newRow("slash") << int(DecimalChoice::kSlash) << "/"
+                           << ",";
+    QTest::newRow("momayyez") << int(DecimalChoice::kMomayyez) << "\u066B"
+                              << ",";
   }
   void formatForEachChoice() {
     QFETCH(int, choice);
@@ -95,8 +99,7 @@ class DecimalSettingTest : public QObject {
     tie.reset();
 
     ProjectWindow next_start(WindowNumberFormat());
-    QCOMPARE(testing::Require<QLineEdit>(next_start.mainWindow(), "Text5")->text(),
-             QString("5/8"));
+    QCOMPARE(testing::Require<QLineEdit>(next_start.mainWindow(), "Text5")->text(), QString("5/8"));
     QVERIFY(next_start.findChild<QAction*>("ActionDecimalSlash")->isChecked());
 
     // Back to the regional format: the texts that read as numbers follow again, any other

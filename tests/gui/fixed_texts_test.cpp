@@ -16,9 +16,9 @@
 
 #include "calc/version.h"
 #include "gui/author_window.h"
+#include "gui/forms/form.h"
 #include "gui/notes_window.h"
 #include "gui/tie_window.h"
-#include "gui/forms/form.h"
 
 namespace zelvar {
 namespace {

@@ -247,7 +247,8 @@ class ToolkitTest : public QObject {
       if (text[i].unicode() >= 0x80 || text[i - 1].unicode() >= 0x80) continue;
       QVERIFY2(line.cursorToX(i) > line.cursorToX(i - 1),
                qPrintable(QString("%1 at %2 stands left of the character before it")
-                              .arg(text[i]).arg(i - start)));
+                              .arg(text[i])
+                              .arg(i - start)));
     }
   }
 

@@ -19,10 +19,10 @@
 #include "calc/messages.h"
 #include "calc/number_text.h"
 #include "calc/run_outcome.h"
-#include "require_control.h"
+#include "gui/forms/form.h"
 #include "gui/main_window.h"
 #include "gui/tie_window.h"
-#include "gui/forms/form.h"
+#include "require_control.h"
 
 Q_DECLARE_METATYPE(zelvar::ParseError)
 

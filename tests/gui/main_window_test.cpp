@@ -8,11 +8,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -91,12 +91,8 @@ struct Harness {
     window.show();
   }
 
-  QLineEdit* Box(std::string_view name) {
-    return testing::Require<QLineEdit>(&window, name);
-  }
-  QListWidget* List(std::string_view name) {
-    return testing::Require<QListWidget>(&window, name);
-  }
+  QLineEdit* Box(std::string_view name) { return testing::Require<QLineEdit>(&window, name); }
+  QListWidget* List(std::string_view name) { return testing::Require<QListWidget>(&window, name); }
   QPushButton* Button(std::string_view name) {
     return testing::Require<QPushButton>(&window, name);
   }
@@ -624,10 +620,12 @@ void MainWindowTest::earlyEndShowsUnwrittenResultsOutOfDate_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QStringList>("current");  // the output boxes the failed run wrote
   QTest::newRow("span too long to compute: ends at the tensile steel")
-      << "Text5" << "1e38" << QStringList{"Text17"};
-  QTest::newRow("no yield stress: ends at the tensile steel") << "Text4" << "0"
-                                                               << QStringList{"Text17"};
-  QTest::newRow("a word in a box: nothing written") << "Text2" << "abc" << QStringList{};
+      << "Text5"
+      << "1e38" << QStringList{"Text17"};
+  QTest::newRow("no yield stress: ends at the tensile steel") << "Text4"
+                                                              << "0" << QStringList{"Text17"};
+  QTest::newRow("a word in a box: nothing written") << "Text2"
+                                                    << "abc" << QStringList{};
 }
 
 // After a completed run, a run that ends early leaves every result it did not write with the
@@ -705,8 +703,7 @@ void MainWindowTest::editedInputsShowResultsOutOfDate() {
     QVERIFY(!harness.window.ResultsOutOfDate());
     for (std::string_view name : kOutputs) {
       QLineEdit* output = harness.Box(name);
-      QVERIFY2(forms::IsOutOfDate(output) == (!completed_first && name != "Text17"),
-               name.data());
+      QVERIFY2(forms::IsOutOfDate(output) == (!completed_first && name != "Text17"), name.data());
       QVERIFY2(!output->toolTip().contains(edited_hint), name.data());
     }
   };
@@ -763,10 +760,18 @@ void MainWindowTest::meaninglessSpanOrLoadIsReportedAndSelected_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("advice");
-  QTest::newRow("span of 0") << "Text5" << "0" << "بايد بيشتر از 0 باشد";
-  QTest::newRow("span of -3 m") << "Text5" << "-3" << "بايد بيشتر از 0 باشد";
-  QTest::newRow("dead load of -200") << "Text1" << "-200" << "نمي تواند منفي باشد";
-  QTest::newRow("live load of -200") << "Text2" << "-200" << "نمي تواند منفي باشد";
+  QTest::newRow("span of 0") << "Text5"
+                             << "0"
+                             << "بايد بيشتر از 0 باشد";
+  QTest::newRow("span of -3 m") << "Text5"
+                                << "-3"
+                                << "بايد بيشتر از 0 باشد";
+  QTest::newRow("dead load of -200") << "Text1"
+                                     << "-200"
+                                     << "نمي تواند منفي باشد";
+  QTest::newRow("live load of -200") << "Text2"
+                                     << "-200"
+                                     << "نمي تواند منفي باشد";
 }
 
 // A span of 0 or below or a negative load is an input error: the message names the input and
@@ -783,7 +788,9 @@ void MainWindowTest::meaninglessSpanOrLoadIsReportedAndSelected() {
   QCOMPARE(harness.messages.size(), size_t{1});
   const QString message = Q(harness.messages.front());
   QVERIFY2(message.contains(advice), qPrintable(message));
-  const std::string label = box == "Text5" ? "Label3(2)" : box == "Text1" ? "Label1(0)" : "Label1(2)";
+  const std::string label = box == "Text5"   ? "Label3(2)"
+                            : box == "Text1" ? "Label1(0)"
+                                             : "Label1(2)";
   QVERIFY2(message.contains(CaptionWords(label)), qPrintable(message));
   QCOMPARE(harness.Box(box.toStdString())->selectedText(), text);
   for (std::string_view name : kOutputs) QVERIFY2(harness.Text(name).empty(), name.data());

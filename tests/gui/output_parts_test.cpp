@@ -4,19 +4,19 @@
 
 #include "gui/output_parts/output_parts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -52,10 +52,8 @@ QStringList Mapped(const QStringList& names) {
 }
 
 const QStringList kLateLibraries = {QStringLiteral("libQt6PrintSupport"),
-                                    QStringLiteral("libQt6Charts"),
-                                    QStringLiteral("libQt6OpenGL"),
-                                    QStringLiteral("libxlsxwriter"),
-                                    QStringLiteral("libcrypto")};
+                                    QStringLiteral("libQt6Charts"), QStringLiteral("libQt6OpenGL"),
+                                    QStringLiteral("libxlsxwriter"), QStringLiteral("libcrypto")};
 
 // How many pixels of `image` are within 24 of `colour` in each channel.
 int PixelsNear(const QImage& image, QColor colour) {
@@ -248,8 +246,9 @@ class LatePartsTest : public QObject {
       PrintWithDialog(nullptr, QStringLiteral("چاپ آزمايشي"), pages, QStringLiteral("سرصفحه"));
     }
     QVERIFY(chose_file);
-    QStringList entries = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System |
-                                                        QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList entries =
+        QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(entries, QStringList{"report.pdf"});
     if (pipe) {
       QVERIFY2(told.contains(QStringLiteral("پرونده معمولي نيست")), qPrintable(told));

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "gui/project_window.h"
 #include "project/project_file.h"
 #include "require_control.h"
-#include "gui/project_window.h"
 
 namespace zelvar {
 namespace {

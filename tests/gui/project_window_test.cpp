@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "calc/joist_fields.h"
-#include "project/project_file.h"
-#include "gui/schedule_window.h"
-#include "require_control.h"
 #include "file_contents.h"
+#include "gui/schedule_window.h"
+#include "project/project_file.h"
+#include "require_control.h"
 
 namespace zelvar {
 namespace {
@@ -100,8 +100,8 @@ QStringList OutputTexts(MainWindow* main) {
 class FullDisk {
  public:
   explicit FullDisk(const QString& folder) : folder_(folder) {
-    mounted_ = ::mount("zelvar-test", folder.toLocal8Bit().constData(), "tmpfs", 0,
-                       "size=64k") == 0;
+    mounted_ =
+        ::mount("zelvar-test", folder.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") == 0;
   }
   ~FullDisk() {
     Release();
@@ -291,20 +291,19 @@ class ProjectWindowTest : public QObject {
     };
     QTest::newRow("not JSON") << QByteArray("mark,span,count\nJ1,4,2\n") << "سطر 1";
     QTest::newRow("truncated") << valid.left(valid.size() / 2) << "ناتمام";
-    QTest::newRow("wrong type") << edited("\"span\": 4.2", "\"span\": \"4.2\"")
-                                << "/joists/1/span";
+    QTest::newRow("wrong type") << edited("\"span\": 4.2", "\"span\": \"4.2\"") << "/joists/1/span";
     QTest::newRow("1e400") << edited("\"span\": 4.2", "\"span\": 1e400") << "1e400";
     QTest::newRow("NaN") << edited("\"span\": 4.2", "\"span\": NaN") << "سطر";
     QTest::newRow("invalid UTF-8") << edited("پارکينگ", "\xFF\xFE") << "UTF-8";
-    QTest::newRow("deep nesting")
-        << edited("\"note\": \"\"", "\"note\": " + QByteArray(5000, '[') + QByteArray(5000, ']'))
-        << "لايه";
+    QTest::newRow("deep nesting") << edited("\"note\": \"\"", "\"note\": " + QByteArray(5000, '[') +
+                                                                  QByteArray(5000, ']'))
+                                  << "لايه";
     QTest::newRow("100 MB") << QByteArray(100 * 1024 * 1024, ' ') << "مگابايت";
     QByteArray many = R"({"format":"zelvar-project","version":1,"floor":{},"joists":[{})";
     for (int i = 1; i < 100000; ++i) many += ",{}";
-    QTest::newRow("100,000 joist types") << many + "]}" << "100000";
-    QTest::newRow("unknown version") << edited("\"version\": 1", "\"version\": 3")
-                                     << "قالب نسخه 3";
+    QTest::newRow("100,000 joist types") << many + "]}"
+                                         << "100000";
+    QTest::newRow("unknown version") << edited("\"version\": 1", "\"version\": 3") << "قالب نسخه 3";
   }
   void HostileFilesLeaveTheProjectUnchanged() {
     QFETCH(QByteArray, bytes);

@@ -1,6 +1,8 @@
 // Saving a file: the earlier file survives every failure byte for byte, nothing is left
 // behind, and the user is told which file and why.
 
+#include "gui/forms/save_file.h"
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -10,15 +12,15 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -26,11 +28,10 @@
 #include <memory>
 
 #include "calc/joist_design.h"
+#include "file_contents.h"
+#include "gui/forms/form.h"
 #include "gui/sheet_window.h"
 #include "gui/span_table_window.h"
-#include "gui/forms/form.h"
-#include "file_contents.h"
-#include "gui/forms/save_file.h"
 
 namespace zelvar {
 namespace {
@@ -59,8 +60,9 @@ bool WriteLongPdf(QIODevice& file) {
   for (int page = 0; page < 60; ++page) {
     if (page > 0) pdf.newPage();
     for (int line = 0; line < 40; ++line) {
-      painter.drawText(100, 300 + line * 250, QString("page %1 line %2 ").arg(page).arg(line) +
-                                                  QString(60, QChar(0x0645)));
+      painter.drawText(
+          100, 300 + line * 250,
+          QString("page %1 line %2 ").arg(page).arg(line) + QString(60, QChar(0x0645)));
     }
   }
   return painter.end();
@@ -94,13 +96,11 @@ class SmallDisk {
 };
 
 // A save onto the full disk failed, said so, and left the earlier file alone.
-void ExpectTheOldFileKept(const SaveOutcome& outcome, const SmallDisk& disk,
-                          const QString& name) {
+void ExpectTheOldFileKept(const SaveOutcome& outcome, const SmallDisk& disk, const QString& name) {
   const QString path = disk.Path() + "/" + name;
   QVERIFY(!outcome.saved());
   QVERIFY2(outcome.message.contains(Isolated(path)), qPrintable(outcome.message));
-  QVERIFY2(outcome.message.contains("جاي خالي روي ديسک نمانده است."),
-           qPrintable(outcome.message));
+  QVERIFY2(outcome.message.contains("جاي خالي روي ديسک نمانده است."), qPrintable(outcome.message));
   QCOMPARE(Contents(path), kOldContents);
   QCOMPARE(QDir(disk.Path()).entryList(QDir::Files), QStringList{name});
 }
@@ -256,8 +256,8 @@ class SaveFileTest : public QObject {
     struct stat after {};
     QCOMPARE(::lstat(name.constData(), &after), 0);
     QVERIFY(device ? S_ISCHR(after.st_mode) : S_ISFIFO(after.st_mode));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                        QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"sheet.pdf"});
   }
 

@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -222,8 +222,10 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(window.project().joists[1].span, 7.5f);
     QCOMPARE(Cell(window, 1, 1), QStringLiteral("7.5"));
     QCOMPARE(Cell(window, 1, 11), QStringLiteral("رد"));
-    QVERIFY(Cell(window, 1, 12).contains(QString::fromUtf8(CheckCaption(CheckId::kLeastDepth).data())));
-    QVERIFY(Cell(window, 1, 12).contains(QString::fromUtf8(CheckCaption(CheckId::kUpperSteel).data())));
+    QVERIFY(
+        Cell(window, 1, 12).contains(QString::fromUtf8(CheckCaption(CheckId::kLeastDepth).data())));
+    QVERIFY(
+        Cell(window, 1, 12).contains(QString::fromUtf8(CheckCaption(CheckId::kUpperSteel).data())));
     // An own input: the dead load of J2 alone.
     auto* dead = window.findChild<QLineEdit*>(QStringLiteral("Own_dl"));
     dead->setText(QStringLiteral("720"));

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "gui/schedule_window.h"
 #include "project/project_file.h"
 #include "tests/cli/process.h"
-#include "gui/schedule_window.h"
 
 #if ZELVAR_XLSX && !defined(_WIN32)
 #include <sys/stat.h>
@@ -61,8 +61,10 @@ class ScheduleWorkbookTest : public QObject {
       ++provided;
     }
     QVERIFY(provided < j2.size());
-    QCOMPARE(j2[provided],
-             (nlohmann::json{{"type", "number"}, {"value", 2.7632}, {"format", "0.000"}}));
+    QCOMPARE(j2[provided], (nlohmann::json{{"type", "number"},
+                                           {"value", 2.7632},
+                                           { "format",
+                                             "0.000" }}));
   }
 
   void NamedPipeIsRefusedAndReported() {

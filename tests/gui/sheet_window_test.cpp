@@ -11,9 +11,8 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextBlock>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -29,11 +28,11 @@
 #include "calc/joist_design.h"
 #include "calc/messages.h"
 #include "calc/version.h"
-#include "tests/gui/pdf_text.h"
+#include "gui/forms/form.h"
 #include "gui/main_window.h"
 #include "gui/project_window.h"
 #include "gui/report_html.h"
-#include "gui/forms/form.h"
+#include "tests/gui/pdf_text.h"
 
 namespace zelvar {
 namespace {
@@ -149,8 +148,7 @@ class SheetWindowTest : public QObject {
 
  private slots:
   void beforeAnyRunTheSheetSaysSo() {
-    const auto document =
-        BuildSheetDocument(std::nullopt, Format("."), {}, QDate(2026, 12, 30));
+    const auto document = BuildSheetDocument(std::nullopt, Format("."), {}, QDate(2026, 12, 30));
     const QString text = document->toPlainText();
     QVERIFY(text.contains(kHeading));
     QVERIFY(text.contains(kNoRun));
@@ -262,12 +260,15 @@ class SheetWindowTest : public QObject {
     QVERIFY(bar("طول ميلگرد E").value(2).contains("116"));
 
     // The messages of the run, as its boxes hold them.
-    QCOMPARE(RowNamed(tables.messages, "پيام ضخامت دال و ارتفاع سقف").value_or(QStringList()).value(1),
-             QString("بدون پيام"));
+    QCOMPARE(
+        RowNamed(tables.messages, "پيام ضخامت دال و ارتفاع سقف").value_or(QStringList()).value(1),
+        QString("بدون پيام"));
     QCOMPARE(RowNamed(tables.messages, "پيام انتخاب قطر ميلگرد").value_or(QStringList()).value(1),
              Utf8(messages::M7).trimmed());
-    QVERIFY(RowNamed(tables.messages, "برش").value_or(QStringList()).value(1).startsWith(
-        Utf8(messages::M8).trimmed()));
+    QVERIFY(RowNamed(tables.messages, "برش")
+                .value_or(QStringList())
+                .value(1)
+                .startsWith(Utf8(messages::M8).trimmed()));
   }
 
   // The message line keeps only the last failing depth message; the sheet gives every check
@@ -315,8 +316,9 @@ class SheetWindowTest : public QObject {
       QVERIFY2(row.has_value(), name);
       QVERIFY2(row->at(kVerdict) == (failing.contains(name) ? kFail : kPass), name);
     }
-    QCOMPARE(RowNamed(tables.messages, "پيام ضخامت دال و ارتفاع سقف").value_or(QStringList()).value(1),
-             message.trimmed());
+    QCOMPARE(
+        RowNamed(tables.messages, "پيام ضخامت دال و ارتفاع سقف").value_or(QStringList()).value(1),
+        message.trimmed());
     // The inputs are shown as the run read them, though a failed check emptied their boxes.
     QCOMPARE(RowNamed(tables.inputs, "ارتفاع بلوک سقفي")->at(2), block);
     QCOMPARE(RowNamed(tables.inputs, "ضخامت دال بتني سقف")->at(2), slab);

@@ -1,11 +1,11 @@
 // The fonts the Windows package ships beside the program, registered at start.
 
+#include "gui/forms/shipped_fonts.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include "gui/forms/shipped_fonts.h"
 
 namespace zelvar {
 namespace {
@@ -18,9 +18,9 @@ class ShippedFontsTest : public QObject {
 
  private slots:
   void registersEachFontOfTheFolder_data() {
-    QTest::addColumn<QStringList>("fonts");       // copied from Debian's folder
-    QTest::addColumn<QStringList>("impostors");   // .ttf files that hold no font
-    QTest::addColumn<QStringList>("others");      // fonts under another suffix
+    QTest::addColumn<QStringList>("fonts");      // copied from Debian's folder
+    QTest::addColumn<QStringList>("impostors");  // .ttf files that hold no font
+    QTest::addColumn<QStringList>("others");     // fonts under another suffix
     QTest::addColumn<int>("registered");
 
     QTest::newRow("the four shipped fonts")
@@ -45,7 +45,8 @@ class ShippedFontsTest : public QObject {
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    for (const QString& font : fonts) QVERIFY(QFile::copy(kNotoFolder + font, folder.filePath(font)));
+    for (const QString& font : fonts)
+      QVERIFY(QFile::copy(kNotoFolder + font, folder.filePath(font)));
     for (const QString& other : others) {
       QVERIFY(QFile::copy(kNotoFolder + "NotoSans-Regular.ttf", folder.filePath(other)));
     }

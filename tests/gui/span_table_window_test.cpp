@@ -16,11 +16,11 @@
 #define ZELVAR_TEST_CHARTS 0
 #endif
 #include <QCheckBox>
-#include <QProcess>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -32,9 +32,9 @@
 #include "calc/figure_text.h"
 #include "calc/joist_design.h"
 #include "calc/messages.h"
-#include "tests/gui/pdf_text.h"
-#include "gui/main_window.h"
 #include "gui/forms/form.h"
+#include "gui/main_window.h"
+#include "tests/gui/pdf_text.h"
 
 namespace zelvar {
 namespace {
@@ -218,21 +218,42 @@ class SpanTableWindowTest : public QObject {
     const QString not_numbers = QStringLiteral("به صورت عدد وارد کنيد");
     const QString bounds = QStringLiteral("دهانه اول بايد بزرگتر از صفر");
     const QString pitch = QStringLiteral("گام بايد بزرگتر از صفر");
-    QTest::newRow("empty first span") << "" << "7.5" << "0.25" << not_numbers;
-    QTest::newRow("not a number") << "3" << "7,5" << "0.25" << not_numbers;
-    QTest::newRow("no step") << "3" << "7.5" << "0" << pitch;
-    QTest::newRow("negative step") << "3" << "7.5" << "-0.25" << pitch;
-    QTest::newRow("last before first") << "5" << "3" << "0.25" << bounds;
-    QTest::newRow("zero span") << "0" << "3" << "0.25" << bounds;
-    QTest::newRow("too many rows") << "3" << "7.5" << "0.001" << pitch;
+    QTest::newRow("empty first span") << ""
+                                      << "7.5"
+                                      << "0.25" << not_numbers;
+    QTest::newRow("not a number") << "3"
+                                  << "7,5"
+                                  << "0.25" << not_numbers;
+    QTest::newRow("no step") << "3"
+                             << "7.5"
+                             << "0" << pitch;
+    QTest::newRow("negative step") << "3"
+                                   << "7.5"
+                                   << "-0.25" << pitch;
+    QTest::newRow("last before first") << "5"
+                                       << "3"
+                                       << "0.25" << bounds;
+    QTest::newRow("zero span") << "0"
+                               << "3"
+                               << "0.25" << bounds;
+    QTest::newRow("too many rows") << "3"
+                                   << "7.5"
+                                   << "0.001" << pitch;
     // A figure beyond a box's range is too large, not "not a number".
     QTest::newRow("first span too large")
-        << "1e39" << "7.5" << "0.25" << QStringLiteral("دهانه اول بيش از حد بزرگ است");
+        << "1e39"
+        << "7.5"
+        << "0.25" << QStringLiteral("دهانه اول بيش از حد بزرگ است");
     QTest::newRow("last span too large, below 0")
-        << "3" << "-1e39" << "0.25" << QStringLiteral("دهانه آخر بيش از حد بزرگ است");
-    QTest::newRow("step too large")
-        << "3" << "7.5" << "1e39" << QStringLiteral("گام بيش از حد بزرگ است");
-    QTest::newRow("unreadable first, then too large") << "abc" << "1e39" << "0.25" << not_numbers;
+        << "3"
+        << "-1e39"
+        << "0.25" << QStringLiteral("دهانه آخر بيش از حد بزرگ است");
+    QTest::newRow("step too large") << "3"
+                                    << "7.5"
+                                    << "1e39" << QStringLiteral("گام بيش از حد بزرگ است");
+    QTest::newRow("unreadable first, then too large") << "abc"
+                                                      << "1e39"
+                                                      << "0.25" << not_numbers;
   }
   void slipsInTheSpanBoxesAreTold() {
     QFETCH(QString, from);
@@ -429,8 +450,8 @@ class SpanTableWindowTest : public QObject {
     file.close();  // Windows replaces no file that is still open, as the second save below does
 
     QProcess cli;
-    cli.start(ZELVAR_CLI_PATH, {"table", "--best", "--main=10", "--extra=8",
-                                "--decimal=" + separator, "--csv"});
+    cli.start(ZELVAR_CLI_PATH,
+              {"table", "--best", "--main=10", "--extra=8", "--decimal=" + separator, "--csv"});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(from_window, cli.readAllStandardOutput());

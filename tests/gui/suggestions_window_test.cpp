@@ -19,8 +19,8 @@
 
 #include "calc/joist_design.h"
 #include "calc/messages.h"
-#include "gui/main_window.h"
 #include "gui/forms/form.h"
+#include "gui/main_window.h"
 
 namespace zelvar {
 namespace {

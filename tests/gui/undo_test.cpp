@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "project/project_file.h"
-#include "require_control.h"
 #include "gui/project_window.h"
 #include "gui/schedule_window.h"
+#include "project/project_file.h"
+#include "require_control.h"
 
 namespace zelvar {
 namespace {
@@ -103,8 +103,9 @@ class UndoTest : public QObject {
     QAction* redo = w.action("ActionRedo");
     QCOMPARE(menus[1]->menu()->actions(), (QList<QAction*>{undo, redo}));
     QCOMPARE(undo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)}));
-    QCOMPARE(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    QCOMPARE(redo->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     // Nothing to undo at start.
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
@@ -268,11 +269,11 @@ class UndoTest : public QObject {
     auto* span = testing::Require<QLineEdit>(worked.main(), "Text5");
     span->selectAll();
     QTest::keyClicks(span, QStringLiteral("4.5"));
-    InSchedule(worked.window, [&](ScheduleWindow& schedule) {
-      QVERIFY(!schedule.ImportCsvText(csv));
-    });
+    InSchedule(worked.window,
+               [&](ScheduleWindow& schedule) { QVERIFY(!schedule.ImportCsvText(csv)); });
     QCOMPARE(worked.messages.size(), std::size_t{1});
-    QVERIFY2(worked.messages[0].contains(QStringLiteral("سطر 2: علامت تيرچه «\u2066J1\u2069» تکراري است")),
+    QVERIFY2(worked.messages[0].contains(
+                 QStringLiteral("سطر 2: علامت تيرچه «\u2066J1\u2069» تکراري است")),
              qPrintable(worked.messages[0]));
     QCOMPARE(Marks(worked.window.project()), (QStringList{"J1"}));
     QCOMPARE(worked.window.project().joists[0].span, 4.5f);

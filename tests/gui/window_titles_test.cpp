@@ -42,8 +42,8 @@ bool StartServer() {
     dup2(quiet, STDERR_FILENO);
     close(number_pipe[0]);
     const std::string fd = std::to_string(number_pipe[1]);
-    execl(program.c_str(), program.c_str(), "-displayfd", fd.c_str(), "-nolisten", "tcp",
-          "-screen", "0", "1280x1024x24", static_cast<char*>(nullptr));
+    execl(program.c_str(), program.c_str(), "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen",
+          "0", "1280x1024x24", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(number_pipe[1]);

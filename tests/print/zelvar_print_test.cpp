@@ -109,9 +109,9 @@ class ZelvarPrintTest : public QObject {
       QVERIFY2(text.contains(kProgramAndVersion), qPrintable(QString("page %1").arg(page)));
       QVERIFY2(text.contains("برگه محاسبات تيرچه"), qPrintable(QString("page %1").arg(page)));
       // pdftotext loses the blank between a figure and a Persian word after it.
-      const QRegularExpression number(
-          QString("صفحه\\s*%1\\s*از\\s*%2").arg(page).arg(pages));
-      QVERIFY2(number.match(text).hasMatch(), qPrintable(QString("page %1: %2").arg(page).arg(text)));
+      const QRegularExpression number(QString("صفحه\\s*%1\\s*از\\s*%2").arg(page).arg(pages));
+      QVERIFY2(number.match(text).hasMatch(),
+               qPrintable(QString("page %1: %2").arg(page).arg(text)));
     }
     const QString whole = texts.join(' ');
 
@@ -167,11 +167,11 @@ class ZelvarPrintTest : public QObject {
       QVERIFY2(text.contains(name[0]) && text.contains(name[1]),
                qPrintable(QString("page %1").arg(page)));
       const QRegularExpression number(QString("صفحه\\s*%1\\s*از\\s*%2").arg(page).arg(pages));
-      QVERIFY2(number.match(text).hasMatch(), qPrintable(QString("page %1: %2").arg(page).arg(text)));
+      QVERIFY2(number.match(text).hasMatch(),
+               qPrintable(QString("page %1: %2").arg(page).arg(text)));
     }
     // The cover.
-    for (const char* detail : {"شرکت ساختماني نمونه", "مهندس طراح نمونه", "1-01-23456",
-                               "تهران"}) {
+    for (const char* detail : {"شرکت ساختماني نمونه", "مهندس طراح نمونه", "1-01-23456", "تهران"}) {
       QVERIFY2(texts[0].contains(detail), detail);
     }
     const QString whole = texts.join(' ');
@@ -302,8 +302,8 @@ class ZelvarPrintTest : public QObject {
         << QStringList{"table", "OUT", "--best", "--decimal=.", "--span-to=4"} << 0 << true;
     // The sheet of a run that ended early says why, and the status says it ended early.
     QTest::newRow("a box that cannot be read")
-        << QStringList{"sheet", "OUT", "--main=10", "--extra=8", "--span=abc", "--decimal=."}
-        << 1 << true;
+        << QStringList{"sheet", "OUT", "--main=10", "--extra=8", "--span=abc", "--decimal=."} << 1
+        << true;
     QTest::newRow("no bar chosen") << QStringList{"sheet", "OUT", "--decimal=."} << 1 << true;
     QTest::newRow("a table sets the span itself")
         << QStringList{"table", "OUT", "--span=4"} << 2 << false;
@@ -353,8 +353,9 @@ class ZelvarPrintTest : public QObject {
       file.write(old_pdf);
     }
     QProcess shell;
-    shell.start("sh", {"-c", QString("trap '' XFSZ; ulimit -f 8; exec \"$0\" sheet \"$1\" "
-                                     "--main=10 --extra=8 --decimal=."),
+    shell.start("sh", {"-c",
+                       QString("trap '' XFSZ; ulimit -f 8; exec \"$0\" sheet \"$1\" "
+                               "--main=10 --extra=8 --decimal=."),
                        ZELVAR_PRINT_PATH, path});
     QVERIFY(shell.waitForFinished(60000));
     QCOMPARE(shell.exitCode(), 3);
@@ -400,8 +401,8 @@ class ZelvarPrintTest : public QObject {
     struct stat after {};
     QCOMPARE(::lstat(name.constData(), &after), 0);
     QVERIFY(device ? S_ISCHR(after.st_mode) : S_ISFIFO(after.st_mode));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                           QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(folder.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"out.pdf"});
   }
 

@@ -37,7 +37,10 @@ TEST(FloorProjectTest, OnlyAnUntouchedJ1IsThePlaceholder) {
       {"mark", [](Project& p) { p.joists[0].mark = "A1"; }},
       {"note", [](Project& p) { p.joists[0].note = "x"; }},
       {"own input", [](Project& p) { p.joists[0].overrides[1] = 500.0f; }},
-      {"bars", [](Project& p) { p.joists[0].bars = {false, 12, 10}; }},
+      {"bars",
+       [](Project& p) {
+         p.joists[0].bars = {false, 12, 10};
+       }},
       {"second type", [](Project& p) { p.joists.push_back(p.joists[0]); }},
       {"no type", [](Project& p) { p.joists.clear(); }},
   };

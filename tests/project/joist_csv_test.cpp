@@ -28,7 +28,8 @@ TEST(JoistCsvTest, ReadsWhatSpreadsheetsWrite) {
     std::vector<Imported> expected;
   };
   const Case cases[] = {
-      {"header and CRLF", "mark,span,count\r\nJ7,4.2,6\r\nJ8,5/8,2\r\n",
+      {"header and CRLF",
+       "mark,span,count\r\nJ7,4.2,6\r\nJ8,5/8,2\r\n",
        {{"J7", 4.2f, 6}, {"J8", 5.8f, 2}}},
       {"no header, blank lines", "\nJ7,4,1\n\n", {{"J7", 4.0f, 1}}},
       {"Persian header and digits", "علامت,دهانه,تعداد\nت۱,۴٫۲,۶\n", {{"ت۱", 4.2f, 6}}},
@@ -60,14 +61,14 @@ TEST(JoistCsvTest, ReadsWhatSpreadsheetsWrite) {
 TEST(JoistCsvTest, BadLinesAreEachToldAndNothingIsImported) {
   const std::string text =
       "mark,span,count\n"
-      "J7,4.2,6\n"    // line 2: good
-      "J8,abc,2\n"    // line 3: span
-      "J1,4,2\n"      // line 4: J1 is in the project
-      "J9,4,2.5\n"    // line 5: count not whole
-      "J10,4\n"       // line 6: two cells
-      "J7,4,1\n"      // line 7: J7 again
-      ",4,1\n"        // line 8: no mark
-      "J11,1e39,0\n"; // line 9: span beyond a Single and count 0
+      "J7,4.2,6\n"     // line 2: good
+      "J8,abc,2\n"     // line 3: span
+      "J1,4,2\n"       // line 4: J1 is in the project
+      "J9,4,2.5\n"     // line 5: count not whole
+      "J10,4\n"        // line 6: two cells
+      "J7,4,1\n"       // line 7: J7 again
+      ",4,1\n"         // line 8: no mark
+      "J11,1e39,0\n";  // line 9: span beyond a Single and count 0
   const JoistCsvImport imported = ImportJoistTypesCsv(text, NewProject(), kSlash);
   EXPECT_TRUE(imported.types.empty());
   ASSERT_EQ(imported.errors.size(), 7u);

@@ -31,7 +31,8 @@ std::string Saved(const Project& project) {
 Project ThreeTypes() {
   Project project;
   project.details = {"ساختمان مسکوني نمونه", "آقاي کارفرما", "تهران، خيابان نمونه",
-                     "مهندس نمونه", "1-23-4567", "1405/10/09", "سطر اول\nسطر دوم"};
+                     "مهندس نمونه",          "1-23-4567",    "1405/10/09",
+                     "سطر اول\nسطر دوم"};
   JoistType j1;
   j1.mark = "J1";
   j1.span = 5.8f;
@@ -172,8 +173,10 @@ TEST(ProjectFileTest, FiguresAreReadAsTypedOnes) {
 std::string Edited(std::string_view from, std::string_view to) {
   std::string text = Saved(ThreeTypes());
   const std::size_t at = text.find(from);
-  if (at == std::string::npos) ADD_FAILURE() << "not in the file: " << from;
-  else text.replace(at, from.size(), to);
+  if (at == std::string::npos)
+    ADD_FAILURE() << "not in the file: " << from;
+  else
+    text.replace(at, from.size(), to);
   return text;
 }
 

@@ -238,8 +238,9 @@ TEST(ProjectRulesTest, HintsSayTheUnitAndWhatIsTaken) {
   EXPECT_THAT(FigureHint(ProjectFigure::kInput, kPoint, 1), HasSubstr("(kg/m2): صفر يا بيشتر"));
   EXPECT_THAT(FigureHint(ProjectFigure::kInput, kPoint, 2), HasSubstr(": هر عدد، مانند "));
   EXPECT_EQ(FigureHint(ProjectFigure::kCount, kPoint), "تعداد تيرچه: عدد صحيح از 1 تا 100000");
-  EXPECT_THAT(FigureHint(ProjectFigure::kTieArea, kSlash),
-              AllOf(HasSubstr("سطح مقطع آرماتور طولي کلاف"), EndsWith("(cm2): بزرگتر از صفر، مانند 2")));
+  EXPECT_THAT(
+      FigureHint(ProjectFigure::kTieArea, kSlash),
+      AllOf(HasSubstr("سطح مقطع آرماتور طولي کلاف"), EndsWith("(cm2): بزرگتر از صفر، مانند 2")));
   EXPECT_EQ(TextHint(ProjectText::kJoistMark), "علامت تيرچه: 1 تا 16 نويسه، يکتا");
   EXPECT_EQ(TextHint(ProjectText::kJoistNote), "يادداشت تيرچه: تا 1000 نويسه");
   EXPECT_EQ(TextHint(ProjectText::kNotes), "يادداشت هاي پروژه: تا 20000 نويسه");
