@@ -17,6 +17,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -52,7 +53,7 @@ QStringList Mapped(const QStringList& names) {
 }
 
 const QStringList kLateLibraries = {QStringLiteral("libQt6PrintSupport"),
-                                    QStringLiteral("libQt6Charts"), QStringLiteral("libQt6OpenGL"),
+                                    QStringLiteral("libQCustomPlotQt6"),
                                     QStringLiteral("libxlsxwriter"), QStringLiteral("libcrypto")};
 
 // How many pixels of `image` are within 24 of `colour` in each channel.
@@ -96,7 +97,7 @@ class LatePartsTest : public QObject {
     QCOMPARE(parts->layout, output_parts::kPartsLayout);
     QCOMPARE(output_parts::LoadParts(), parts);  // opened once, kept
 #if ZELVAR_OUTPUT_PARTS_MODULE && ZELVAR_CHARTS
-    QVERIFY(Mapped(kLateLibraries).contains(QStringLiteral("libQt6Charts")));
+    QVERIFY(Mapped(kLateLibraries).contains(QStringLiteral("libQCustomPlotQt6")));
 #endif
   }
 
@@ -104,7 +105,7 @@ class LatePartsTest : public QObject {
   // spans that fail shaded in their pink.
   void theChartImageShowsTheTable() {
 #if !ZELVAR_CHARTS
-    QSKIP("built without Qt Charts");
+    QSKIP("built without the chart");
 #endif
     JoistFields base;
     ResetDefaults(base, kPoint);
@@ -113,8 +114,12 @@ class LatePartsTest : public QObject {
     const std::vector<SpanRow> rows = SpanTable(base, kPoint, 3.0, 7.5, 0.25);
     const SpanChartPlot plot = PlotSpanChart(rows, kPoint);
     QVERIFY(!plot.failing.isEmpty());
-    const QImage image = output_parts::LoadParts()->chart_image(plot, QSize(480, 200), 2);
-    QCOMPARE(image.size(), QSize(960, 400));
+    QImage image(QSize(960, 400), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    output_parts::LoadParts()->paint_chart(painter, QRectF(0, 0, 480, 200), plot);
+    painter.end();
     QVERIFY(PixelsNear(image, plot.lines.front().colour) > 200);
     QVERIFY(PixelsNear(image, QColor(0xFF, 0xD5, 0xD5)) > 1000);  // the band over white
   }
