@@ -88,11 +88,12 @@ void SetAxis(QCPAxis& axis, const ChartAxis& from, QString (*shown)(const QStrin
 QString AsGiven(const QString& text) { return text; }
 
 // `text` for a chart recorded as a picture. A picture plays its texts back run by run, each
-// laid out left to right: a blank or a bracket at the edge of a right-to-left run comes back
-// on the wrong side of it, or unmirrored, as in «(cm2)سطح مقطع)». So each stretch between
-// Persian words is marked: its Latin letters, figures and brackets as one left-to-right run,
-// the blanks before and after them as right-to-left ones. A text without Persian letters is
-// left as it is.
+// laid out left to right. A text is laid out in the direction of its first letter; in one that
+// begins with a Persian letter, a blank or a bracket at the edge of a right-to-left run would
+// come back on the wrong side of it, or unmirrored, as in «(cm2)سطح مقطع)». So in such a text
+// each stretch between Persian words is marked: its Latin letters, figures and brackets as one
+// left-to-right run, the blanks before and after them as right-to-left ones. A text that
+// begins with a Latin letter, or has no Persian letter, plays back as it is.
 QString ForPicture(const QString& text) {
   const auto persian = [](QChar c) {
     return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
@@ -100,13 +101,17 @@ QString ForPicture(const QString& text) {
   const auto latin = [](QChar c) {
     return c.direction() == QChar::DirL || c.isDigit() || c.hasMirrored();
   };
-  if (std::none_of(text.begin(), text.end(), persian)) return text;
+  const auto first_letter = std::find_if(text.begin(), text.end(), [&](QChar c) {
+    return persian(c) || c.direction() == QChar::DirL;
+  });
+  if (first_letter == text.end() || !persian(*first_letter)) return text;
   const QString left_to_right(QChar(0x200E));
   const QString right_to_left(QChar(0x200F));
   const auto marked = [](const QString& run, const QString& mark) {
     return run.isEmpty() ? run : mark + run + mark;
   };
-  QString result;
+  // Led by a right-to-left mark, so that the text keeps its direction whatever comes first.
+  QString result = right_to_left;
   qsizetype i = 0;
   while (i < text.size()) {
     if (persian(text[i])) {
