@@ -13,6 +13,7 @@
 
 #include "calc/version.h"
 #include "gui/output_parts/output_parts.h"
+#include "gui/output_parts/picture_text.h"
 
 #if ZELVAR_XLSX
 #include "workbook/floor_workbook.h"
@@ -87,54 +88,6 @@ void SetAxis(QCPAxis& axis, const ChartAxis& from, QString (*shown)(const QStrin
 // `text` as the chart draws it on screen.
 QString AsGiven(const QString& text) { return text; }
 
-// `text` for a chart recorded as a picture. A picture plays its texts back run by run, each
-// laid out left to right. A text is laid out in the direction of its first letter; in one that
-// begins with a Persian letter, a blank or a bracket at the edge of a right-to-left run would
-// come back on the wrong side of it, or unmirrored, as in «(cm2)سطح مقطع)». So in such a text
-// each stretch between Persian words is marked: its Latin letters, figures and brackets as one
-// left-to-right run, the blanks before and after them as right-to-left ones. A text that
-// begins with a Latin letter, or has no Persian letter, plays back as it is.
-QString ForPicture(const QString& text) {
-  const auto persian = [](QChar c) {
-    return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
-  };
-  const auto latin = [](QChar c) {
-    return c.direction() == QChar::DirL || c.isDigit() || c.hasMirrored();
-  };
-  const auto first_letter = std::find_if(text.begin(), text.end(), [&](QChar c) {
-    return persian(c) || c.direction() == QChar::DirL;
-  });
-  if (first_letter == text.end() || !persian(*first_letter)) return text;
-  const QString left_to_right(QChar(0x200E));
-  const QString right_to_left(QChar(0x200F));
-  const auto marked = [](const QString& run, const QString& mark) {
-    return run.isEmpty() ? run : mark + run + mark;
-  };
-  // Led by a right-to-left mark, so that the text keeps its direction whatever comes first.
-  QString result = right_to_left;
-  qsizetype i = 0;
-  while (i < text.size()) {
-    if (persian(text[i])) {
-      result += text[i++];
-      continue;
-    }
-    qsizetype end = i;
-    while (end < text.size() && !persian(text[end])) ++end;
-    const QString run = text.mid(i, end - i);
-    const auto first = std::find_if(run.begin(), run.end(), latin);
-    if (first == run.end()) {
-      result += run;  // blanks between Persian words keep their direction
-    } else {
-      const auto last = std::find_if(run.rbegin(), run.rend(), latin).base();
-      result += marked(QString(run.begin(), first - run.begin()), right_to_left);
-      result += marked(QString(first, last - first), left_to_right);
-      result += marked(QString(last, run.end() - last), right_to_left);
-    }
-    i = end;
-  }
-  return result;
-}
-
 // The chart of `plot` drawn by `chart`, replacing whatever it drew before; every text goes
 // through `shown`.
 void Fill(QCustomPlot& chart, const SpanChartPlot& plot, QString (*shown)(const QString&)) {
@@ -201,7 +154,7 @@ void PaintChart(QPainter& painter, const QRectF& rect, const SpanChartPlot& plot
   // a PDF page the chart stays vector and its texts stay text.
   QCustomPlot chart;
   chart.setAntialiasedElements(QCP::aeAll);
-  Fill(chart, plot, ForPicture);
+  Fill(chart, plot, TextForPicture);
   const QSize size = rect.size().toSize();
   chart.resize(size);
   QPicture picture;

@@ -18,6 +18,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPicture>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -26,6 +27,8 @@
 #include "calc/number_text.h"
 #include "calc/span_table.h"
 #include "calc/version.h"
+#include "gui/forms/form.h"
+#include "gui/output_parts/picture_text.h"
 #include "gui/project_window.h"
 #include "gui/report_pages.h"
 #include "gui/span_chart_plot.h"
@@ -99,6 +102,48 @@ class LatePartsTest : public QObject {
 #if ZELVAR_OUTPUT_PARTS_MODULE && ZELVAR_CHARTS
     QVERIFY(Mapped(kLateLibraries).contains(QStringLiteral("libQCustomPlotQt6")));
 #endif
+  }
+
+  // A chart text recorded in a picture, as the printed chart is, plays back as the same text
+  // drawn directly: its blanks and brackets where they were. The texts of the chart's axes
+  // and legend, and one led by a figure.
+  void aPictureDrawsTheChartsTextsAsTheyAre_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("faulty_unmarked");  // whether the bare text comes back changed
+    QTest::newRow("area axis") << QString::fromUtf8("سطح مقطع (cm2)") << true;
+    QTest::newRow("span axis") << QString::fromUtf8("دهانه Le (m)") << true;
+    QTest::newRow("led by Latin") << QString::fromUtf8("As لازم") << false;
+    QTest::newRow("Latin only") << QStringLiteral("Asmin") << false;
+    QTest::newRow("Persian only") << QString::fromUtf8("دهانه رد شده") << false;
+    QTest::newRow("figure first") << QString::fromUtf8("12 دهانه (m)") << true;
+  }
+  void aPictureDrawsTheChartsTextsAsTheyAre() {
+    QFETCH(QString, text);
+    QFETCH(bool, faulty_unmarked);
+    const QFont font = forms::MakeFont({12});
+    const QRectF place(0, 0, 300, 40);
+    const auto draw = [&](QPaintDevice& device, const QString& shown) {
+      QPainter painter(&device);
+      painter.setFont(font);
+      painter.drawText(place, Qt::TextDontClip | Qt::AlignCenter, shown);
+    };
+    const auto image = [] {
+      QImage blank(300, 40, QImage::Format_RGB32);
+      blank.fill(Qt::white);
+      return blank;
+    };
+    const auto played = [&](const QString& recorded) {
+      QPicture picture;
+      draw(picture, recorded);
+      QImage on = image();
+      QPainter painter(&on);
+      painter.drawPicture(0, 0, picture);
+      return on;
+    };
+    QImage direct = image();
+    draw(direct, text);
+    QCOMPARE(played(output_parts::TextForPicture(text)), direct);
+    QCOMPARE(played(text) != direct, faulty_unmarked);
   }
 
   // The chart of the default design from 3 to 7.5 m: the As line in its blue, and the long
