@@ -3,6 +3,7 @@
 #include "calc/captions.h"
 #include "calc/design_view.h"
 #include "calc/tie_design.h"
+#include "gui/forms/utf8.h"
 #include "gui/main_window.h"
 #include "gui/report_html.h"
 #include "gui/report_pages.h"
@@ -14,9 +15,7 @@ namespace {
 
 using html::Escaped;
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using forms::Utf8;
 
 QString Heading(const QString& text) { return "<h2>" + Escaped(text) + "</h2>"; }
 
