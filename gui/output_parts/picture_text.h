@@ -9,8 +9,8 @@
 
 namespace zelvar::output_parts {
 
-// `text` for a drawing recorded as a picture (QPicture). A picture plays its texts back run by run, each
-// laid out left to right. A text is laid out in the direction of its first letter; in one that
+// `text` for a drawing recorded as a picture (QPicture). A picture plays its texts back run by run,
+// each laid out left to right. A text is laid out in the direction of its first letter; in one that
 // begins with a Persian letter, a blank or a bracket at the edge of a right-to-left run would
 // come back on the wrong side of it, or unmirrored, as in «(cm2)سطح مقطع)». So in such a text
 // each stretch between Persian words is marked: its Latin letters, figures and brackets as one

@@ -27,10 +27,10 @@
 #include "calc/number_text.h"
 #include "calc/span_table.h"
 #include "calc/version.h"
+#include "gui/documents/report_pages.h"
 #include "gui/forms/form.h"
 #include "gui/output_parts/picture_text.h"
 #include "gui/project_window.h"
-#include "gui/report_pages.h"
 #include "gui/span_chart_plot.h"
 #include "pdf_text.h"
 
