@@ -21,10 +21,8 @@ TEST(JoistInputsTest, EveryColumnNamesEachInputOnce) {
       {"quantity",
        [](const JoistInput& a, const JoistInput& b) { return a.quantity == b.quantity; }},
       {"box", [](const JoistInput& a, const JoistInput& b) { return a.box() == b.box(); }},
-      {"label",
-       [](const JoistInput& a, const JoistInput& b) {
-         return a.caption->label_name == b.caption->label_name;
-       }},
+      {"label", [](const JoistInput& a,
+                   const JoistInput& b) { return a.caption->label_name == b.caption->label_name; }},
       {"symbol", [](const JoistInput& a, const JoistInput& b) { return a.symbol() == b.symbol(); }},
       {"key", [](const JoistInput& a, const JoistInput& b) { return a.key == b.key; }},
       {"option", [](const JoistInput& a, const JoistInput& b) { return a.option == b.option; }},
@@ -35,8 +33,7 @@ TEST(JoistInputsTest, EveryColumnNamesEachInputOnce) {
     for (std::size_t i = 0; i < kJoistInputCount; ++i) {
       for (std::size_t j = i + 1; j < kJoistInputCount; ++j) {
         EXPECT_FALSE(column.same(kJoistInputs[i], kJoistInputs[j]))
-            << column.column << " of " << kJoistInputs[i].box() << " and "
-            << kJoistInputs[j].box();
+            << column.column << " of " << kJoistInputs[i].box() << " and " << kJoistInputs[j].box();
       }
     }
   }
@@ -48,7 +45,8 @@ TEST(JoistInputsTest, StartingFiguresAreTakenByTheirOwnRules) {
   for (const NumberFormat& format : {NumberFormat{"."}, NumberFormat{"/"}}) {
     for (const JoistInput& input : kJoistInputs) {
       SCOPED_TRACE(std::string(input.box()) + " with " + format.decimal_separator);
-      const ParsedSingle read = ReadJoistInput(input.box(), FormatDouble(input.start, format), format);
+      const ParsedSingle read =
+          ReadJoistInput(input.box(), FormatDouble(input.start, format), format);
       EXPECT_EQ(read.error, ParseError::kNone);
       EXPECT_EQ(read.value, static_cast<float>(input.start));
     }
