@@ -82,8 +82,8 @@ Section TypeSection(const Project& project, const ScheduleRow& row, const Number
   const auto add = [&section](const std::string& text) { section.lines.push_back({{Utf8(text)}}); };
   add(std::string(captions::kSheetHeading) + " ، " + project.details.name + " ، " +
       project.details.engineer + " ، " + row.type.mark);
-  const DesignView view = ViewDesign(snapshot.fields, snapshot.outcome, snapshot.record, format,
-                                     snapshot.pair_suits);
+  const DesignView view =
+      ViewDesign(snapshot.fields, snapshot.outcome, snapshot.record, format, snapshot.pair_suits);
   if (!view.completed) {
     add(view.outcome_message);
     return section;
@@ -95,9 +95,9 @@ Section TypeSection(const Project& project, const ScheduleRow& row, const Number
   }
   add(std::string(captions::kChecksHeading));
   for (const CheckRow& check : view.checks) {
-    section.lines.push_back({{Utf8(check.name), Utf8(check.demand.WithUnit()),
-                              Utf8(check.limit.WithUnit()), Utf8(check.ratio_text),
-                              Utf8(VerdictText(check.verdict))}});
+    section.lines.push_back(
+        {{Utf8(check.name), Utf8(check.demand.WithUnit()), Utf8(check.limit.WithUnit()),
+          Utf8(check.ratio_text), Utf8(VerdictText(check.verdict))}});
     add(check.rule);
     for (const FormulaLine& line : check.lines) {
       add(line.Symbols());
@@ -129,9 +129,9 @@ std::vector<Section> Sections(const Project& project, const NumberFormat& format
   }
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     const InputName name = FloorInputName(i);
-    cover.lines.push_back({{Utf8(name.words), Utf8(name.symbol + " = " +
-                                                   FormatSingle(project.floor[i], format) +
-                                                   " " + name.unit)}});
+    cover.lines.push_back(
+        {{Utf8(name.words),
+          Utf8(name.symbol + " = " + FormatSingle(project.floor[i], format) + " " + name.unit)}});
   }
   AddTable(sections[1], ViewFloorSchedule(rows, format));
   AddTable(sections[1], ViewTies(project, format));
@@ -183,7 +183,8 @@ int Write(const std::vector<Section>& sections, const NumberFormat& format, cons
     if (!section.sketched) continue;
     DesignSnapshot sample = *section.sketched;
     MainWindow::DrawSketches(sample, format);
-    sketch_height = 0.9 * std::max(sample.section_sketch.height(), sample.elevation_sketch.height());
+    sketch_height =
+        0.9 * std::max(sample.section_sketch.height(), sample.elevation_sketch.height());
     break;
   }
   QFile file(path);
