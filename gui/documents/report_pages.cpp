@@ -16,6 +16,7 @@
 #include "calc/version.h"
 #include "gui/documents/report_html.h"
 #include "gui/forms/form.h"
+#include "gui/forms/work_progress.h"
 #include "gui/output_parts/output_parts.h"
 
 namespace zelvar {
@@ -309,12 +310,18 @@ void PrintOrPreview(QWidget* parent, const QString& title, const ReportParts& pa
     return;
   }
   QString pdf_file;
-  const auto paint = [&](QPagedPaintDevice& printer) { PaintParts(printer, header, parts, {}); };
+  // A long document shows its progress, and can be stopped, each time it is painted.
+  const auto paint = [&](QPagedPaintDevice& printer) {
+    forms::WorkProgress progress(parent, title);
+    PaintParts(printer, header, parts, [&](double done) { return progress.Step(done); });
+  };
   const bool printed = preview ? loaded->preview(parent, title, parts.layout, paint, &pdf_file)
                                : loaded->print(parent, title, parts.layout, paint, &pdf_file);
   if (printed && !pdf_file.isEmpty()) {
-    const forms::SaveOutcome saved = SavePdf(parts, header, pdf_file, {});
-    if (!saved) QMessageBox::warning(parent, title, saved.message);
+    forms::WorkProgress progress(parent, title);
+    const forms::SaveOutcome saved =
+        SavePdf(parts, header, pdf_file, [&](double done) { return progress.Step(done); });
+    if (!saved && !progress.cancelled()) QMessageBox::warning(parent, title, saved.message);
   }
 }
 
