@@ -14,8 +14,7 @@ constexpr qint64 kEventsEveryMs = 20;
 
 }  // namespace
 
-WorkProgress::WorkProgress(QWidget* parent, const QString& label)
-    : parent_(parent), label_(label) {
+WorkProgress::WorkProgress(QWidget* parent, const QString& label) : parent_(parent), label_(label) {
   started_.start();
 }
 

@@ -144,12 +144,12 @@ class FloorReportTest : public QObject {
     ticking.stop();
 
     QVERIFY(!saved);
-    QVERIFY2(shown_at >= forms::WorkProgress::kShowAfterMs - 20, qPrintable(QString::number(shown_at)));
+    QVERIFY2(shown_at >= forms::WorkProgress::kShowAfterMs - 20,
+             qPrintable(QString::number(shown_at)));
     QVERIFY2(ticks > 20, qPrintable(QString::number(ticks)));
     QVERIFY(messages.empty());
     QCOMPARE(Contents(pdf), earlier);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
-             (QStringList{"floor.pdf", "floor.zelvar"}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"floor.pdf", "floor.zelvar"}));
     QVERIFY(window.findChild<QProgressDialog*>(QStringLiteral("WorkProgress")) == nullptr);
   }
 };
