@@ -310,8 +310,13 @@ void PrintOrPreview(QWidget* parent, const QString& title, const ReportParts& pa
     return;
   }
   QString pdf_file;
-  // A long document shows its progress, and can be stopped, each time it is painted.
+  // A long document shows its progress, and can be stopped, as it is printed. The preview
+  // paints its pages from inside its own layout, which must not run the event loop again.
   const auto paint = [&](QPagedPaintDevice& printer) {
+    if (preview) {
+      PaintParts(printer, header, parts, {});
+      return;
+    }
     forms::WorkProgress progress(parent, title);
     PaintParts(printer, header, parts, [&](double done) { return progress.Step(done); });
   };

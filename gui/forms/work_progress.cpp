@@ -32,6 +32,8 @@ bool WorkProgress::Step(double done) {
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
     dialog_->setMinimumDuration(0);
+    // Wide enough for the bar to read at a glance.
+    dialog_->setMinimumWidth(360);
     dialog_->show();
   }
   if (!dialog_.isNull()) {
