@@ -19,7 +19,10 @@ namespace {
 
 class PaintClock : public QObject {
  public:
-  explicit PaintClock(QWidget* window) { window->installEventFilter(this); clock_.start(); }
+  explicit PaintClock(QWidget* window) {
+    window->installEventFilter(this);
+    clock_.start();
+  }
   qint64 longest_gap() const { return longest_; }
   int paints() const { return paints_; }
   std::string gaps_;
@@ -34,7 +37,8 @@ class PaintClock : public QObject {
     if (event->type() == QEvent::Paint && counting_) {
       const qint64 now = clock_.elapsed();
       longest_ = std::max(longest_, now - last_);
-      if (now - last_ > 60) gaps_ += std::to_string(now - last_) + " ms at " + std::to_string(now) + " ms; ";
+      if (now - last_ > 60)
+        gaps_ += std::to_string(now - last_) + " ms at " + std::to_string(now) + " ms; ";
       last_ = now;
       ++paints_;
     }
@@ -59,9 +63,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   zelvar::ProjectWindow window(zelvar::NumberFormat("."));
-  window.SetReporter([](QWidget*, const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
-  });
+  window.SetReporter(
+      [](QWidget*, const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); });
   if (!window.OpenFile(QString::fromLocal8Bit(argv[1]))) return 1;
   window.show();
   QApplication::processEvents();

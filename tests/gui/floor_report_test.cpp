@@ -65,7 +65,7 @@ class FloorReportTest : public QObject {
     const int pages = testing::PdfPages(pdf);
     QVERIFY(pages > 7);
     const std::optional<QString> text = testing::PdfText(pdf);
-    QVERIFY(text.has_value());
+    if (!text.has_value()) QSKIP("pdftotext is not installed");
     // pdftotext puts the number and «از» as its direction runs fall: blanks may go.
     const QRegularExpression foot(QStringLiteral("صفحه ?(\\d+) ?از ?(\\d+)"));
     QList<int> numbers;
