@@ -36,6 +36,7 @@
 #include "calc/number_text.h"
 #include "calc/version.h"
 #include "gui/forms/form.h"
+#include "gui/forms/utf8.h"
 #include "gui/main_window.h"
 #include "gui/sheet_window.h"
 #include "project/floor_schedule.h"
@@ -44,9 +45,7 @@
 namespace zelvar::bench {
 namespace {
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using forms::Utf8;
 
 // A line of the page: one text, or the cells of a table row side by side.
 struct Line {
