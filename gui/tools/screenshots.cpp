@@ -145,6 +145,11 @@ int main(int argc, char* argv[]) {
     saved &= Save(menu, folder, QStringLiteral("project-menu.png"));
     menu->hide();
   }
+  if (auto* menu = project.findChild<QMenu*>(QStringLiteral("MenuFloor"))) {
+    menu->popup(project.mapToGlobal(project.menuBar()->geometry().bottomRight()));
+    saved &= Save(menu, folder, QStringLiteral("floor-menu.png"));
+    menu->hide();
+  }
   // The print preview of the floor report, from the file menu.
   if (auto* preview = project.findChild<QAction*>(QStringLiteral("ActionPreview"))) {
     bool previewed = false;
