@@ -316,7 +316,8 @@ bool IsOutOfDate(const QLineEdit* box);
 
 // True when the text of the output box `box` is drawn cut (wider than the box).
 bool IsCut(const QLineEdit* box);
-// The text as `box` draws it while it has no focus: its text, or the cut form of it.
+// The text as `box` draws it while it has no focus: its text, squeezed or cut where it does
+// not fit.
 QString ShownText(const QLineEdit* box);
 
 // The index of the selected item of a list made by BuildForm, -1 while nothing is selected.
