@@ -294,6 +294,8 @@ void BuildForm(QWidget* form, const FormSpec& spec, QWidget* owner = nullptr);
 void CentreForm(QWidget* form, QWidget* owner);
 
 // The control named `name`, or null when `form` has none of that kind. Names are UTF-8.
+// A control of the form itself comes first; then one on a page inside it (a window whose
+// controls scroll lies them on a page in a scroll area).
 QWidget* FindControl(const QWidget* form, std::string_view name);
 template <typename Widget>
 Widget* Find(const QWidget* form, std::string_view name) {

@@ -21,14 +21,19 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
@@ -83,7 +88,20 @@ bool SaveOpenedBy(QPushButton* button, const QDir& folder, const QString& file) 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A laptop's screen, 1366×768, the smallest the windows are made for.
+  QTemporaryDir screens;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    QFile config(screens.filePath(QStringLiteral("screen.json")));
+    if (screens.isValid() && config.open(QIODevice::WriteOnly) &&
+        config.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366,)"
+                     R"( "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") >
+            0) {
+      config.close();
+      qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    } else {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+  }
   QApplication application(argc, argv);
   // As the program starts: Qt's Persian texts for the standard dialogs.
   zelvar::SetUpApplication(application);
@@ -171,6 +189,24 @@ int main(int argc, char* argv[]) {
   }
   zelvar::ScheduleWindow schedule(project.project(), format, &project);
   saved &= Save(&schedule, folder, QStringLiteral("schedule-window.png"));
+  // The whole screen with the schedule window on it: the window keeps within it.
+  {
+    QScreen* screen = schedule.screen();
+    const QString path = folder.filePath(QStringLiteral("schedule-window-1366x768.png"));
+    // The screen as a desktop's grey, the window's frame as a line around it.
+    QImage desktop(screen->geometry().size(), QImage::Format_RGB32);
+    desktop.fill(QColor(0x50, 0x50, 0x50));
+    {
+      QPainter painter(&desktop);
+      painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+      painter.drawRect(schedule.frameGeometry().adjusted(0, 0, -1, -1));
+      painter.drawImage(schedule.geometry().topLeft(), schedule.grab().toImage());
+    }
+    const bool grabbed = desktop.save(path, "PNG");
+    std::fprintf(grabbed ? stdout : stderr, "%s %s\n", grabbed ? "wrote" : "could not write",
+                 qPrintable(path));
+    saved &= grabbed;
+  }
   // A span typed into the editor for J2, its edit not yet ended: J2's row, designed from the
   // span before, is dimmed.
   schedule.SelectRow(1);
