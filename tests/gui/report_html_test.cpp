@@ -25,8 +25,7 @@ class ReportHtmlTest : public QObject {
       document->setTextWidth(600);
       document->setHtml(html::Document(
           html::TableStart() +
-          html::RtlRow({"5.5", "4.063", "2T10 + 1T18", "—", "رد"}, "td", background) +
-          "</table>"));
+          html::RtlRow({"5.5", "4.063", "2T10 + 1T18", "—", "رد"}, "td", background) + "</table>"));
       QImage page(document->size().toSize(), QImage::Format_RGB32);
       page.fill(Qt::white);
       {
