@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
@@ -274,6 +275,8 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   count_ = new QSpinBox(editor);
   count_->setObjectName(QStringLiteral("EditCount"));
   count_->setRange(1, kMaxJoistCount);
+  // A count in the digits of every other figure, not the Persian ones of the window's locale.
+  count_->setLocale(QLocale::c());
   main_bar_ = new QComboBox(editor);
   main_bar_->setObjectName(QStringLiteral("EditMainBar"));
   extra_bar_ = new QComboBox(editor);

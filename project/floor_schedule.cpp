@@ -140,11 +140,14 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
     // No bar change mends the type: the lightest pair that suits is not acceptable either.
     const std::string advice = SectionAdvice(design.failing_with_every_pair);
     const CellState mends_not = advice.empty() ? CellState::kPlain : CellState::kFails;
-    cells.cells[kBarChoice] =
-        !choice.lightest_passing ? Words(Str(kChosenBars))
-        : design.no_pair_passes
-            ? Words(LightestPairLabel({}))
-            : Words(LightestPairLabel(design.failing_with_every_pair), mends_not);
+    // "Acceptable" only of a pair whose run passes every check; otherwise the label names
+    // what the lightest pair still fails (where no pair suits, the stand-in run's failures).
+    if (!choice.lightest_passing) {
+      cells.cells[kBarChoice] = Words(Str(kChosenBars));
+    } else {
+      cells.cells[kBarChoice] = Words(LightestPairLabel(row.failing, completed),
+                                      row.passed ? CellState::kPlain : CellState::kFails);
+    }
     if (row.bars.shown) {
       // The bars the arrangement is made of: where the main bars alone carry the moment, no
       // reinforcing bar is laid, whichever the list holds.

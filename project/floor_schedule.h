@@ -40,9 +40,10 @@ long long TotalJoistCount(const Project& project);
 //   verdict, failing checks, note
 // Own inputs are the type's figures apart from the floor's, by symbol: "DL = 720 ، t = 6".
 // The bar choice is "انتخاب شده" (the bars the type holds) or calc's LightestPairLabel:
-// "سبکترين جفت قابل قبول", or, where a pair suits but a check of the section fails with
-// every pair, a label that names the check and asks for a deeper block or a thicker slab
-// (that label, the arrangement and the failing checks then fail, in red). The failing checks
+// "سبکترين جفت قابل قبول" only where the lightest pair passes every check; otherwise a label,
+// in red, that names the checks it still fails ("برش"), asking for a deeper block or a
+// thicker slab where one is a check of the section (the arrangement and the failing checks
+// then fail, in red, as well). The failing checks
 // end in calc's SectionAdvice where no bar change mends the type, and the checks it names
 // are not named again before it. The
 // diameters are those of the bars shown, as figures (10), the reinforcing one "لازم نيست"

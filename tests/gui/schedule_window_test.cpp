@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -115,7 +116,8 @@ class ScheduleWindowTest : public QObject {
       }
     }
     QCOMPARE(Cell(window, 0, 0), QStringLiteral("J1"));
-    QCOMPARE(Cell(window, 0, 4), QStringLiteral("سبکترين جفت قابل قبول"));
+    // J1's lightest pair fails shear: never called acceptable.
+    QCOMPARE(Cell(window, 0, 4), QStringLiteral("سبکترين ترکيب، قابل قبول نيست: رد در «برش»"));
     QCOMPARE(Cell(window, 0, 5), QStringLiteral("14"));
     QCOMPARE(Cell(window, 0, 6), QStringLiteral("14"));
     QCOMPARE(Cell(window, 0, 7), QStringLiteral("2T14 + 1T14"));
@@ -241,6 +243,19 @@ class ScheduleWindowTest : public QObject {
     window.findChild<QSpinBox*>(QStringLiteral("EditCount"))->setValue(12);
     QCOMPARE(window.project().joists[1].count, 12);
     QCOMPARE(Cell(window, 1, 2), QStringLiteral("12"));
+  }
+
+  // On a Persian desktop the count box still shows the digits of every other figure: J1's 18
+  // joists read «18», not «۱۸».
+  void TheCountIsInTheDigitsOfEveryFigure() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
+    {
+      ScheduleWindow window(Sample(), kPoint, nullptr);
+      auto* count = window.findChild<QSpinBox*>(QStringLiteral("EditCount"));
+      QCOMPARE(count->text(), QStringLiteral("18"));
+    }
+    QLocale::setDefault(before);
   }
 
   // Each editor of the window refuses, as the text is typed or pasted, what the project may

@@ -177,7 +177,8 @@ class SpanTableWindowTest : public QObject {
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(Cell(table, 0, kArea), QString("4.542"));
     QCOMPARE(Cell(table, 0, kArrangement), QString("2T10 + 6T8"));
-    QCOMPARE(Cell(table, 0, kFailures), QString("انتخاب ميلگرد"));
+    // A row failing shear names it among its failing checks too.
+    QCOMPARE(Cell(table, 0, kFailures), QString("انتخاب ميلگرد ، برش"));
     QCOMPARE(Cell(table, 0, kShear), QString("رد"));
     QCOMPARE(Cell(table, 0, kBarC), QString("T12"));
     QCOMPARE(Cell(table, 0, kBarE), QString("T10"));
