@@ -96,6 +96,19 @@ void AddCover(ReportPages& pages, const Project& project, const std::vector<Sche
                         .arg(TotalJoistCount(project))
                         .arg(passed)) +
             "</p>");
+  // Every type that fails, by name, with what fails.
+  const std::vector<FailingType> failing = FailingTypes(rows, format);
+  if (!failing.empty()) {
+    QString list;
+    for (const FailingType& type : failing) {
+      // The mark keeps its own direction ("J1") before the Persian names.
+      const QString line =
+          QChar(0x2068) + Utf8(type.mark) + QChar(0x2069) + ": " + Utf8(type.failing);
+      list += "<br>" + html::Coloured(Escaped(line), html::kFailColour);
+    }
+    pages.Add("<p><b>" + Escaped(QStringLiteral("انواع رد شده و کنترل هاي ناموفق آن ها:")) +
+              "</b>" + list + "</p>");
+  }
 }
 
 // The schedule: one block per row, its header again on every page; then the totals.

@@ -12,6 +12,7 @@
 
 #include "calc/captions.h"
 #include "calc/design_view.h"
+#include "calc/sheet_view.h"
 #include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
 #include "gui/report_html.h"
@@ -47,6 +48,8 @@ const QList<int> kCheckWidths = {30, 20, 20, 9, 21};
 // The width, in the page's pixels, a formula line may take inside a check block: the page
 // less the cell's padding and borders.
 constexpr double kFormulaWidth = 640;
+// The same in the wider column of the basis.
+constexpr double kBasisFormulaWidth = 500;
 
 const char* VerdictColour(Verdict verdict) {
   switch (verdict) {
@@ -159,6 +162,45 @@ QString BarsBlock(const DesignView& view) {
   return area + table;
 }
 
+// Page 1's first block: the overall verdict, each failing check with the change its message
+// asks for, and the bars.
+QString SummaryBlock(const DesignView& view) {
+  const DesignSummary summary = SummarizeDesign(view);
+  const SummaryCaptions words = SummaryWords();
+  const char* colour = summary.accepted ? html::kPassColour : html::kFailColour;
+  QString failures;
+  for (const SummaryFailure& failure : summary.failures) {
+    if (!failures.isEmpty()) failures += "<br>";
+    failures += html::Coloured(Escaped(Utf8(failure.name)), html::kFailColour);
+    if (!failure.change.empty()) failures += ": " + Escaped(Utf8(failure.change));
+  }
+  if (failures.isEmpty()) failures = Escaped(QStringLiteral("—"));
+  QString table = html::TableStart();
+  const QList<int> widths = {30, 70};
+  table += RtlRow({"<b>" + Escaped(Utf8(words.verdict)) + "</b>",
+                   html::Coloured(Escaped(Utf8(summary.verdict)), colour)},
+                  "td", summary.accepted ? QString() : QString(html::kFailRowColour), widths);
+  table += RtlRow({"<b>" + Escaped(Utf8(words.failures)) + "</b>", failures}, "td", {}, widths);
+  table += RtlRow(
+      {"<b>" + Escaped(Utf8(words.arrangement)) + "</b>", html::Figure(Utf8(summary.arrangement))},
+      "td", {}, widths);
+  return Heading(words.heading) + table + "</table>";
+}
+
+// The basis of the design: the rules, the support, the load combination and the factors.
+// One block per line, so that the basis fills page 1 after the summary and runs on.
+QStringList BasisBlocks(const NumberFormat& format) {
+  QStringList blocks;
+  for (const BasisLine& line : DesignBasis(format)) {
+    QString text = Escaped(Utf8(line.words));
+    if (!line.formula.empty()) text += html::FormulaLines(Utf8(line.formula), kBasisFormulaWidth);
+    blocks << html::TableStart() +
+                  RtlRow({"<b>" + Escaped(Utf8(line.topic)) + "</b>", text}, "td", {}, {18, 82}) +
+                  "</table>";
+  }
+  return blocks;
+}
+
 QString MessagesTable(const DesignView& view) {
   QString table = html::TableStart();
   table += RtlRow({"کادر پيام", "متن"}, "th", {}, {35, 65});
@@ -190,6 +232,9 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
               "<p>" + Escaped(Utf8(view.outcome_message)) + "</p>");
     return;
   }
+  pages.Add(SummaryBlock(view));
+  pages.Add(Heading(DesignBasisHeading()), ReportPages::Keep::kWithNext);
+  for (const QString& block : BasisBlocks(format)) pages.Add(block);
   pages.Add(Heading(captions::kInputsHeading), ReportPages::Keep::kWithNext);
   pages.Add(InputsTable(view));
   if (!last->section_sketch.isNull() || !last->elevation_sketch.isNull()) {

@@ -241,6 +241,25 @@ bool FloorPassed(const Project& project, const std::vector<ScheduleRow>& rows,
          });
 }
 
+std::vector<FailingType> FailingTypes(const std::vector<ScheduleRow>& rows,
+                                      const NumberFormat& format) {
+  std::vector<FailingType> lines;
+  for (const ScheduleRow& row : rows) {
+    if (row.passed) continue;
+    std::string line;
+    if (!row.design.outcome.completed()) {
+      line += "ناتمام، " + OutcomeMessage(row.design.outcome, format);
+    } else {
+      for (std::size_t i = 0; i < row.failing.size(); ++i) {
+        if (i > 0) line += kListJoin;
+        line += CheckCaption(row.failing[i]);
+      }
+    }
+    lines.push_back({row.type.mark, std::move(line)});
+  }
+  return lines;
+}
+
 std::string FloorScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
   return Csv(ViewFloorSchedule(rows, format), format);
 }

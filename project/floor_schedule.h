@@ -76,6 +76,17 @@ TableView ViewTies(const Project& project, const NumberFormat& format);
 bool FloorPassed(const Project& project, const std::vector<ScheduleRow>& rows,
                  const NumberFormat& format);
 
+// Each joist type that does not pass, in the project's order, as the report's cover names
+// it: the mark and its failing checks by name, or, for a run that ended early, "ناتمام" and
+// the run's message. Empty when every type passes.
+//   sample floor -> {{"J1", "برش"}}
+struct FailingType {
+  std::string mark;
+  std::string failing;  // "انتخاب ميلگرد ، برش"
+};
+std::vector<FailingType> FailingTypes(const std::vector<ScheduleRow>& rows,
+                                      const NumberFormat& format);
+
 // The symbol and the words of each of the eight inputs, as the main window's captions name
 // them: ("DL", "بار مرده وارده بر سقف", "kg/m2").
 struct InputName {

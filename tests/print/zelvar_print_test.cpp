@@ -64,6 +64,20 @@ int SignificantDigits(QString figure) {
   return static_cast<int>(figure.size());
 }
 
+// The figures row of a check as pdftotext reads it: the check's name, then its figures in the
+// cells after it. pdftotext orders the cells of a right-to-left row by their places, which may
+// put the ratio before the limit, so the figures are matched in any order.
+QRegularExpression FiguresRow(const QString& row) {
+  const qsizetype first_digit = row.indexOf(QRegularExpression("\\d"));
+  const QString name = row.left(first_digit).trimmed();
+  const QStringList cells = row.mid(first_digit).split(QRegularExpression(" (?=\\d)"));
+  QString pattern = QRegularExpression::escape(name) + " (?=";
+  for (const QString& cell : cells) {
+    pattern += "(?=(?:\\S+ ){0,8}" + QRegularExpression::escape(cell.trimmed()) + "(?: |$))";
+  }
+  return QRegularExpression(pattern + ")");
+}
+
 // Each check of the defaults with T10 main and T8 reinforcing bars, by hand: its figures row
 // as the page reads it (name, demand, limit, ratio) and its comparison line.
 struct CheckOnPage {
@@ -134,12 +148,13 @@ class ZelvarPrintTest : public QObject {
     // Each check on one page: its figures row and its comparison on the same page, each
     // once in the whole document (no copy hidden on another page).
     for (const CheckOnPage& check : kChecks) {
-      QCOMPARE(whole.count(check.figures), 1);
+      const QRegularExpression row = FiguresRow(check.figures);
+      QCOMPARE(whole.count(row), 1);
       QCOMPARE(whole.count(check.comparison), 1);
       int page_of_row = -1;
       int page_of_comparison = -1;
       for (int page = 0; page < pages; ++page) {
-        if (texts[page].contains(check.figures)) page_of_row = page;
+        if (texts[page].contains(row)) page_of_row = page;
         if (texts[page].contains(check.comparison)) page_of_comparison = page;
       }
       QVERIFY2(page_of_row >= 0 && page_of_row == page_of_comparison, check.figures);
@@ -278,6 +293,23 @@ class ZelvarPrintTest : public QObject {
     QVERIFY(!QFile::exists(path));
   }
 
+  // Page 1 says first what a reviewer looks for: the worked case is not acceptable, failing
+  // the bar choice and the shear, with the bars; the basis says the joist is simply supported.
+  void pageOneGivesTheVerdictAndTheBasis() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("s.pdf");
+    const Result result = Print({"sheet", path, "--main=10", "--extra=8", "--decimal=.",
+                                 "--project=P", "--engineer=E", "--mark=J1"});
+    QCOMPARE(result.status, 0);
+    const std::optional<QString> first = PageText(path, 1);
+    if (!first.has_value()) QSKIP("pdftotext is not installed");
+    for (const char* words : {"طرح قابل قبول نيست", "انتخاب ميلگرد", "برش", "2T10 + 6T8",
+                              "لطفا قطر ميلگرد اصلي و يا تقويتي را بزرگتر انتخاب کنيد", "ساده",
+                              "wu = 1.25 DL + 1.5 LL"}) {
+      QVERIFY2(first->contains(words), qPrintable(QString(words) + "\n" + *first));
+    }
+  }
+
   void theSheetCarriesItsHeading() {
     QTemporaryDir folder;
     const QString path = folder.filePath("s.pdf");
@@ -289,7 +321,10 @@ class ZelvarPrintTest : public QObject {
     QVERIFY2(text->contains("برج آرمان"), qPrintable(*text));
     QVERIFY(text->contains("رضا احمدي"));
     QVERIFY(text->contains("J1"));
-    QVERIFY(text->contains("5/8"));  // the span in the separator asked for
+    // The span in the separator asked for, in the inputs after the summary and the basis.
+    QString inputs = *text;
+    for (int page = 2; page <= testing::PdfPages(path); ++page) inputs += *PageText(path, page);
+    QVERIFY(inputs.contains("5/8"));
   }
 
   void exitStatusesAreThoseOfTheCommandLine_data() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/design_view.h"
+#include "calc/run_outcome.h"
 
 namespace zelvar {
 namespace {
@@ -208,6 +209,24 @@ TEST(FloorScheduleTest, TheLightestPairIsAcceptableOnlyWhenItPassesEveryCheck) {
   EXPECT_EQ(view.rows[1].cells[kChoice].text, "سبکترين ترکيب، قابل قبول نيست: رد در «برش»");
   EXPECT_EQ(view.rows[1].cells[kChoice].state, CellState::kFails);
   EXPECT_EQ(view.rows[1].cells[kVerdict].text, "رد");
+}
+
+// The cover names each type that fails with its checks, and only those: J1 fails shear
+// (worked above), J2 ends early (Fy = 0), J3 at 3.5 m passes.
+TEST(FloorScheduleTest, FailingTypesAreNamedWithTheirChecks) {
+  std::size_t fy = 0;
+  while (FloorInputKey(fy) != "fy") ++fy;
+  Project project = NewProject();
+  project.joists = {Type("J1", 5.8f, {true, -1, -1}), Type("J2", 4, {false, 10, 8}),
+                    Type("J3", 3.5f, {true, -1, -1})};
+  project.joists[1].overrides[fy] = 0.0f;
+  const std::vector<ScheduleRow> rows = FloorSchedule(project, kPoint);
+  const std::vector<FailingType> failing = FailingTypes(rows, kPoint);
+  ASSERT_EQ(failing.size(), 2u);
+  EXPECT_EQ(failing[0].mark, "J1");
+  EXPECT_EQ(failing[0].failing, "برش");
+  EXPECT_EQ(failing[1].mark, "J2");
+  EXPECT_EQ(failing[1].failing, "ناتمام، " + OutcomeMessage(rows[1].design.outcome, kPoint));
 }
 
 // At 6 m on the floor's defaults hmin = (3000 / 6700 + 0.4) x (6 / 20 x 100) = 25.43 cm
