@@ -40,10 +40,20 @@ SummaryCaptions SummaryWords() {
 
 std::string_view DesignBasisHeading() { return "مبناي طراحي"; }
 
+SignOffCaptions SignOffWords() {
+  return {"امضا و مهر مهندس طراح",
+          "مهندس طراح",
+          "شماره پروانه اشتغال",
+          "شماره بازنگري",
+          "تاريخ",
+          "امضا",
+          "مهر"};
+}
+
 std::vector<BasisLine> DesignBasis(const NumberFormat& format) {
   const auto k = [&format](double factor) { return FormatDouble(factor, format); };
-  const std::string steel = k(kSteelMargin) + " × (1 − √(1 − 2 Mu ÷ (d² K))) × d K ÷ (" +
-                            k(kSteelStressFactor) + " Fy)";
+  const std::string steel =
+      k(kSteelMargin) + " × (1 − √(1 − 2 Mu ÷ (d² K))) × d K ÷ (" + k(kSteelStressFactor) + " Fy)";
   // The words are Persian alone, and every symbol stands in the formula: a formula inside a
   // right-to-left sentence would be read out of order.
   return {
@@ -52,8 +62,7 @@ std::vector<BasisLine> DesignBasis(const NumberFormat& format) {
        "Mu = " + k(kCmPerMetre) + " × q Le² ÷ " + k(kJoistMomentDivisor)},
       {"ترکيب بار", "بار ضريب دار سقف از بار مرده و بار زنده:",
        "wu = " + k(kDeadLoadFactor) + " DL + " + k(kLiveLoadFactor) + " LL"},
-      {"حداقل ارتفاع",
-       "ارتفاع کل سقف از حداقلي که دهانه و تنش تسليم ميلگرد مي خواهند بيشتر باشد.",
+      {"حداقل ارتفاع", "ارتفاع کل سقف از حداقلي که دهانه و تنش تسليم ميلگرد مي خواهند بيشتر باشد.",
        "hmin = (Fy ÷ " + k(kLeastDepthDivisor) + " + " + k(kLeastDepthTerm) + ") × (Le ÷ " +
            k(kLeastDepthSpanDivisor) + " × " + k(kCmPerMetre) + ")"},
       {"جان تيرچه",
@@ -64,15 +73,15 @@ std::vector<BasisLine> DesignBasis(const NumberFormat& format) {
       {"تنش مجاز دال",
        "دال بين دو تيرچه در نواري به عرض يک متر خم مي شود؛ تنش آن از تنش مجاز خمشي بتن ساده "
        "بيشتر نباشد.",
-       "Ms = " + k(kCmPerMetre) + " × ls² × wu ÷ " + k(kSlabMomentDivisor) + " ; fa = " +
-           k(kSlabStressFactor) + " √f'c"},
+       "Ms = " + k(kCmPerMetre) + " × ls² × wu ÷ " + k(kSlabMomentDivisor) +
+           " ; fa = " + k(kSlabStressFactor) + " √f'c"},
       {"عمق موثر", "پوشش " + k(kCover) + " سانتيمتر و نصف قطر ميلگرد اصلي از ارتفاع کل کم مي شود.",
        "d = h − " + k(kCover) + " − d1 ÷ " + k(kRadiusCmPerDiameterMm)},
       {"بلوک فشاري بتن",
        "تنش يکنواخت بلوک فشاري بتن؛ بال دال با آن لنگر را تحمل مي کند، و آرماتور لازم و حداکثر "
        "آرماتور نيز با آن ساخته مي شوند.",
-       "Mc = (d − t ÷ 2) × " + k(kConcreteBlockFactor) + " f'c t s ; K = " +
-           k(kConcreteBlockFactor) + " f'c s"},
+       "Mc = (d − t ÷ 2) × " + k(kConcreteBlockFactor) +
+           " f'c t s ; K = " + k(kConcreteBlockFactor) + " f'c s"},
       {"آرماتور لازم",
        "تنش فولاد ضريبي از تنش تسليم است، و آرماتور حاصل از لنگر ده درصد افزايش مي يابد.",
        "As(Mu) = " + steel},
@@ -86,8 +95,7 @@ std::vector<BasisLine> DesignBasis(const NumberFormat& format) {
        "سطح يک ميلگرد به قطر d ميليمتر، با عدد پي " + k(kPi) + "؛ دو ميلگرد اصلي و حداکثر " +
            k(kMostReinforcingBars) + " ميلگرد تقويتي.",
        k(kPi) + " × d² ÷ " + k(kBarAreaDivisor)},
-      {"برش",
-       "برش در فاصله d از تکيه گاه از برشي که بتن جان تيرچه تحمل مي کند بيشتر نباشد.",
+      {"برش", "برش در فاصله d از تکيه گاه از برشي که بتن جان تيرچه تحمل مي کند بيشتر نباشد.",
        "Vc = " + k(kWebWidth) + " d × " + k(kShearStressFactor) + " √f'c"},
   };
 }

@@ -65,4 +65,18 @@ std::vector<BasisLine> DesignBasis(const NumberFormat& format);
 // The heading of the basis block: "مبناي طراحي".
 std::string_view DesignBasisHeading();
 
+// The captions of the sign-off block that closes a sheet and the report's cover: who
+// designed and with what licence, the revision and the date, and the boxes for the
+// engineer's signature and stamp.
+struct SignOffCaptions {
+  std::string_view heading;    // "امضا و مهر مهندس طراح"
+  std::string_view engineer;   // "مهندس طراح"
+  std::string_view licence;    // "شماره پروانه اشتغال"
+  std::string_view revision;   // "شماره بازنگري"
+  std::string_view date;       // "تاريخ"
+  std::string_view signature;  // "امضا"
+  std::string_view stamp;      // "مهر"
+};
+SignOffCaptions SignOffWords();
+
 }  // namespace zelvar

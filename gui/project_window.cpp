@@ -267,7 +267,11 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
 
   // The calculation sheet is headed by the project and the joist type shown.
   main_->SetSheetHeadingSource([this] {
-    SheetHeading heading{Utf8(project_.details.name), Utf8(project_.details.engineer), {}};
+    SheetHeading heading{Utf8(project_.details.name),
+                         Utf8(project_.details.engineer),
+                         {},
+                         Utf8(project_.details.licence),
+                         Utf8(project_.details.revision)};
     if (selected_ < project_.joists.size()) heading.mark = Utf8(project_.joists[selected_].mark);
     return heading;
   });
@@ -593,6 +597,8 @@ void ProjectWindow::EditDetails() {
       {"DetailLicence", QStringLiteral("شماره پروانه"), &ProjectDetails::licence,
        ProjectText::kLicence},
       {"DetailDate", QStringLiteral("تاريخ"), &ProjectDetails::date, ProjectText::kDate},
+      {"DetailRevision", QStringLiteral("شماره بازنگري"), &ProjectDetails::revision,
+       ProjectText::kRevision},
   };
   // Why a typed or pasted text was refused, under the boxes.
   auto* refusal = new QLabel(&dialog);

@@ -218,7 +218,7 @@ SheetHeading remembered_heading;
 SheetHeading& RememberedSheetHeading() { return remembered_heading; }
 
 void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last,
-                   const SheetHeading& heading, const NumberFormat& format) {
+                   const SheetHeading& heading, const NumberFormat& format, const QDate& date) {
   if (!pages.empty()) pages.BreakPage();
   pages.Add(TitleBlock(heading));
   if (!last.has_value()) {
@@ -259,6 +259,7 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
   pages.Add(BarsBlock(view));
   pages.Add(Heading(captions::kMessagesHeading), ReportPages::Keep::kWithNext);
   pages.Add(MessagesTable(view));
+  pages.Add(html::SignOffBlock(heading.engineer, heading.licence, heading.revision, date));
 }
 
 QString SheetPageHeader(const QDate& date) {
@@ -269,7 +270,7 @@ std::unique_ptr<QTextDocument> BuildSheetDocument(const std::optional<DesignSnap
                                                   const NumberFormat& format,
                                                   const SheetHeading& heading, const QDate& date) {
   ReportPages pages;
-  AddSheetPages(pages, last, heading, format);
+  AddSheetPages(pages, last, heading, format, date);
   return pages.ScreenDocument(SheetPageHeader(date));
 }
 
@@ -277,7 +278,7 @@ forms::SaveOutcome WriteSheetPdf(const std::optional<DesignSnapshot>& last,
                                  const NumberFormat& format, const QString& path,
                                  const SheetHeading& heading, const QDate& date) {
   ReportPages pages;
-  AddSheetPages(pages, last, heading, format);
+  AddSheetPages(pages, last, heading, format, date);
   return SavePdf(pages, SheetPageHeader(date), path);
 }
 

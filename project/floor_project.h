@@ -74,6 +74,7 @@ struct ProjectDetails {
   std::string licence;  // the engineer's licence number
   std::string date;     // as the engineer writes it, "1405/10/09"
   std::string notes;
+  std::string revision;  // of the submitted documents, as the engineer numbers it: "0", "2"
 
   bool operator==(const ProjectDetails&) const = default;
 };

@@ -212,18 +212,20 @@ std::string Mark(const Json& value, const std::string& where, ProjectText which,
   return mark;
 }
 
-constexpr std::string_view kDetailKeys[] = {"name",    "client", "site", "engineer",
-                                            "licence", "date",   "notes"};
+// "revision" came later: a file without it still opens, with no revision.
+constexpr std::string_view kDetailKeys[] = {"name",    "client", "site",  "engineer",
+                                            "licence", "date",   "notes", "revision"};
 constexpr std::string ProjectDetails::*kDetailFields[] = {
     &ProjectDetails::name,     &ProjectDetails::client,  &ProjectDetails::site,
     &ProjectDetails::engineer, &ProjectDetails::licence, &ProjectDetails::date,
-    &ProjectDetails::notes};
+    &ProjectDetails::notes,    &ProjectDetails::revision};
 constexpr ProjectText kDetailTexts[] = {
-    ProjectText::kName,    ProjectText::kClient, ProjectText::kSite, ProjectText::kEngineer,
-    ProjectText::kLicence, ProjectText::kDate,   ProjectText::kNotes};
+    ProjectText::kName,    ProjectText::kClient, ProjectText::kSite,  ProjectText::kEngineer,
+    ProjectText::kLicence, ProjectText::kDate,   ProjectText::kNotes, ProjectText::kRevision};
 
 ProjectDetails ReadDetails(const Json& value, const std::string& where) {
-  Object(value, where, {"name", "client", "site", "engineer", "licence", "date", "notes"});
+  Object(value, where,
+         {"name", "client", "site", "engineer", "licence", "date", "notes", "revision"});
   ProjectDetails details;
   for (std::size_t i = 0; i < std::size(kDetailKeys); ++i) {
     const auto found = value.find(std::string(kDetailKeys[i]));

@@ -201,6 +201,8 @@ std::string_view TextCaption(ProjectText which) {
       return "تاريخ";
     case ProjectText::kNotes:
       return "يادداشت هاي پروژه";
+    case ProjectText::kRevision:
+      return "شماره بازنگري";
   }
   return {};
 }
@@ -355,7 +357,8 @@ std::string ProjectProblem(const Project& project) {
                             {ProjectText::kEngineer, &ProjectDetails::engineer},
                             {ProjectText::kLicence, &ProjectDetails::licence},
                             {ProjectText::kDate, &ProjectDetails::date},
-                            {ProjectText::kNotes, &ProjectDetails::notes}};
+                            {ProjectText::kNotes, &ProjectDetails::notes},
+                            {ProjectText::kRevision, &ProjectDetails::revision}};
   for (const Detail& detail : details) {
     const std::string problem = text_problem(detail.which, project.details.*detail.text);
     if (!problem.empty()) return "مشخصات پروژه: " + problem;

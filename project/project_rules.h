@@ -42,7 +42,8 @@ enum class ProjectText {
   kEngineer,
   kLicence,
   kDate,
-  kNotes,  // the project's notes: up to kMaxNotesLength characters, lines and tabs allowed
+  kNotes,     // the project's notes: up to kMaxNotesLength characters, lines and tabs allowed
+  kRevision,  // the revision of the documents: one line, like the details
 };
 
 enum class TextFault {

@@ -54,7 +54,7 @@ QString PairsTable(const std::vector<std::pair<QString, QString>>& pairs) {
 
 // The cover: the project's details, the rules followed and the floor's shared inputs.
 void AddCover(ReportPages& pages, const Project& project, const std::vector<ScheduleRow>& rows,
-              const NumberFormat& format) {
+              const NumberFormat& format, const QDate& date) {
   const ProjectDetails& d = project.details;
   pages.Add("<h1 align=\"center\">" + Escaped(QStringLiteral("گزارش محاسبات تيرچه هاي سقف")) +
             "</h1><h2 align=\"center\">" + Escaped(ProjectTitle(project)) + "</h2>" +
@@ -66,6 +66,7 @@ void AddCover(ReportPages& pages, const Project& project, const std::vector<Sche
       {QStringLiteral("مهندس طراح"), Escaped(Utf8(d.engineer))},
       {QStringLiteral("شماره پروانه"), html::Ltr(Utf8(d.licence))},
       {QStringLiteral("تاريخ"), html::Ltr(Utf8(d.date))},
+      {QStringLiteral("شماره بازنگري"), html::Ltr(Utf8(d.revision))},
   };
   pages.Add(Heading(QStringLiteral("مشخصات پروژه")), ReportPages::Keep::kWithNext);
   pages.Add(PairsTable(details));
@@ -109,6 +110,7 @@ void AddCover(ReportPages& pages, const Project& project, const std::vector<Sche
     pages.Add("<p><b>" + Escaped(QStringLiteral("انواع رد شده و کنترل هاي ناموفق آن ها:")) +
               "</b>" + list + "</p>");
   }
+  pages.Add(html::SignOffBlock(Utf8(d.engineer), Utf8(d.licence), Utf8(d.revision), date));
 }
 
 // The schedule: one block per row, its header again on every page; then the totals.
@@ -163,10 +165,10 @@ void AddTies(ReportPages& pages, const Project& project, const NumberFormat& for
   }
 }
 
-ReportPages BuildReport(const Project& project, const NumberFormat& format) {
+ReportPages BuildReport(const Project& project, const NumberFormat& format, const QDate& date) {
   const std::vector<ScheduleRow> rows = FloorSchedule(project, format);
   ReportPages pages;
-  AddCover(pages, project, rows, format);
+  AddCover(pages, project, rows, format, date);
   AddSchedule(pages, project, rows, format);
   AddTies(pages, project, format);
   // One calculation sheet per joist type, with its own sketches.
@@ -177,8 +179,9 @@ ReportPages BuildReport(const Project& project, const NumberFormat& format) {
     if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
     if (snapshot.outcome.completed()) MainWindow::DrawSketches(snapshot, format);
     const SheetHeading heading{Utf8(project.details.name), Utf8(project.details.engineer),
-                               Utf8(row.type.mark)};
-    AddSheetPages(pages, snapshot, heading, format);
+                               Utf8(row.type.mark), Utf8(project.details.licence),
+                               Utf8(project.details.revision)};
+    AddSheetPages(pages, snapshot, heading, format, date);
   }
   return pages;
 }
@@ -191,17 +194,17 @@ QString Header(const Project& project, const QDate& date) {
 
 forms::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
                                       const QString& path, const QDate& date) {
-  return SavePdf(BuildReport(project, format), Header(project, date), path);
+  return SavePdf(BuildReport(project, format, date), Header(project, date), path);
 }
 
 void PrintFloorReport(QWidget* parent, const QString& title, const Project& project,
                       const NumberFormat& format, const QDate& date) {
-  PrintWithDialog(parent, title, BuildReport(project, format), Header(project, date));
+  PrintWithDialog(parent, title, BuildReport(project, format, date), Header(project, date));
 }
 
 void PreviewFloorReport(QWidget* parent, const QString& title, const Project& project,
                         const NumberFormat& format, const QDate& date) {
-  PreviewWithDialog(parent, title, BuildReport(project, format), Header(project, date));
+  PreviewWithDialog(parent, title, BuildReport(project, format, date), Header(project, date));
 }
 
 }  // namespace zelvar

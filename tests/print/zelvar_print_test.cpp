@@ -198,7 +198,11 @@ class ZelvarPrintTest : public QObject {
     QVERIFY(whole.contains("4.616"));
     QVERIFY(whole.contains("3.623"));
     // J3's note, in the schedule's last column and nowhere else.
-    QVERIFY2(texts[1].contains("پارکينگ"), qPrintable(texts[1]));
+    // The schedule follows the cover and its sign-off block.
+    int schedule = 0;
+    while (schedule < pages && !texts[schedule].contains("جدول تيرچه هاي سقف")) ++schedule;
+    QVERIFY(schedule < pages);
+    QVERIFY2(texts[schedule].contains("پارکينگ"), qPrintable(texts[schedule]));
     // The tie K1 of 2.3 cm2: sqrt(4.6 / 3.14) x 10 = 12.1, + 1 -> 13, moved up to 14.
     QVERIFY(whole.contains("K1"));
     QVERIFY(whole.contains("T14"));
@@ -234,8 +238,12 @@ class ZelvarPrintTest : public QObject {
     file.close();
     const QString path = folder.filePath("floor.pdf");
     QCOMPARE(Print({"project", project, path, "--decimal=."}).status, 0);
-    const std::optional<QString> schedule = PageText(path, 2);
+    std::optional<QString> schedule = PageText(path, 1);
     if (!schedule.has_value()) QSKIP("pdftotext is not installed");
+    // The schedule's page, after the cover and its sign-off block.
+    for (int page = 2; !schedule->contains("جدول تيرچه هاي سقف") && page <= 4; ++page) {
+      schedule = PageText(path, page);
+    }
     for (const char* figure : {"12.34567", "1.123457", "100000", "99999", "4.2"}) {
       QVERIFY2(schedule->contains(figure), qPrintable(QString(figure) + ": " + *schedule));
     }
@@ -308,6 +316,24 @@ class ZelvarPrintTest : public QObject {
                               "wu = 1.25 DL + 1.5 LL"}) {
       QVERIFY2(first->contains(words), qPrintable(QString(words) + "\n" + *first));
     }
+  }
+
+  // A sign-off block closes the sheet: the engineer with the licence number, the revision and
+  // the date in both calendars, and the boxes for the signature and the stamp.
+  void theSheetEndsInASignOffBlock() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("s.pdf");
+    const Result result = Print({"sheet", path, "--main=10", "--extra=8", "--decimal=.",
+                                 "--engineer=رضا احمدي", "--licence=1-01-23456", "--revision=3"});
+    QCOMPARE(result.status, 0);
+    const int pages = testing::PdfPages(path);
+    const std::optional<QString> last = PageText(path, pages);
+    if (!last.has_value()) QSKIP("pdftotext is not installed");
+    for (const char* words : {"امضا و مهر مهندس طراح", "رضا احمدي", "شماره پروانه اشتغال",
+                              "1-01-23456", "شماره بازنگري", "3", "امضا", "مهر"}) {
+      QVERIFY2(last->contains(words), qPrintable(QString(words) + "\n" + *last));
+    }
+    QVERIFY(last->contains(QDate::currentDate().toString(Qt::ISODate)));
   }
 
   void theSheetCarriesItsHeading() {
