@@ -16,6 +16,7 @@
 #include "gui/documents/report_html.h"
 #include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
+#include "project/floor_schedule.h"
 
 namespace zelvar {
 namespace {
@@ -89,6 +90,29 @@ QString InputsTable(const DesignView& view) {
   }
   return table + "</table>";
 }
+
+}  // namespace
+
+QString DeadLoadBlock(const DeadLoadLayers& layers, const NumberFormat& format) {
+  const TableView view = ViewDeadLoad(layers, format);
+  QString table = html::TableStart();
+  QStringList titles;
+  for (const TableColumn& column : view.columns) titles << Escaped(Utf8(column.title));
+  const QList<int> widths = {36, 16, 28, 20};
+  table += RtlRow(titles, "th", {}, widths);
+  for (std::size_t i = 0; i < view.rows.size(); ++i) {
+    QStringList cells;
+    for (const TableCell& cell : view.rows[i].cells) {
+      // The sum, in the last row, in bold.
+      const QString html = html::CellHtml(cell);
+      cells << (i + 1 == view.rows.size() ? "<b>" + html + "</b>" : html);
+    }
+    table += RtlRow(cells, "td", {}, widths);
+  }
+  return table + "</table>";
+}
+
+namespace {
 
 QString SketchesBlock(const DesignSnapshot& run, const QString& section_url,
                       const QString& elevation_url) {
@@ -218,7 +242,8 @@ SheetHeading remembered_heading;
 SheetHeading& RememberedSheetHeading() { return remembered_heading; }
 
 void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last,
-                   const SheetHeading& heading, const NumberFormat& format, const QDate& date) {
+                   const SheetHeading& heading, const NumberFormat& format, const QDate& date,
+                   const DeadLoadLayers& dl_layers) {
   if (!pages.empty()) pages.BreakPage();
   pages.Add(TitleBlock(heading));
   if (!last.has_value()) {
@@ -237,6 +262,10 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
   for (const QString& block : BasisBlocks(format)) pages.Add(block);
   pages.Add(Heading(captions::kInputsHeading), ReportPages::Keep::kWithNext);
   pages.Add(InputsTable(view));
+  if (!dl_layers.empty()) {
+    pages.Add(Heading(DeadLoadHeading()), ReportPages::Keep::kWithNext);
+    pages.Add(DeadLoadBlock(dl_layers, format));
+  }
   if (!last->section_sketch.isNull() || !last->elevation_sketch.isNull()) {
     // Each sheet's own sketches: a floor report holds one sheet per joist type, and the
     // sheets after the first name theirs apart.

@@ -17,6 +17,7 @@
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
 #include "calc/run_outcome.h"
+#include "project/dead_load.h"
 
 namespace zelvar {
 
@@ -52,6 +53,9 @@ struct JoistType {
   std::array<std::optional<float>, kFloorInputCount> overrides{};
   BarChoice bars;
   std::string note;
+  // The type's own build-up of its dead load, in place of the floor's; when given, its DL
+  // override is their sum. Empty: none of its own.
+  DeadLoadLayers dl_layers;
 
   bool operator==(const JoistType&) const = default;
 };
@@ -82,6 +86,8 @@ struct ProjectDetails {
 struct Project {
   ProjectDetails details;
   FloorInputs floor = DefaultFloorInputs();
+  // The build-up of the floor's dead load; when given, floor DL is their sum. Empty: DL as typed.
+  DeadLoadLayers dl_layers;
   std::vector<JoistType> joists;
   std::vector<Tie> ties;
 

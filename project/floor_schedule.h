@@ -10,6 +10,7 @@
 
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
+#include "project/dead_load.h"
 #include "project/floor_project.h"
 
 namespace zelvar {
@@ -86,6 +87,21 @@ struct FailingType {
 };
 std::vector<FailingType> FailingTypes(const std::vector<ScheduleRow>& rows,
                                       const NumberFormat& format);
+
+// The build-up as a table for the sheets and the report: one row per layer (its name, the
+// thickness, the unit weight, and its load), then the sum, DL, in its last row.
+//   {"ماسه", 5 cm, 2100} -> "ماسه", "5", "2100", "105" ; last row "DL", "", "", "105"
+enum DeadLoadColumn : std::size_t {
+  kLayerNameColumn,
+  kLayerThicknessColumn,   // cm; "—" for a load given as it is
+  kLayerUnitWeightColumn,  // kg/m3; "—" for a load given as it is
+  kLayerLoadColumn,        // kg/m2
+  kDeadLoadColumns,
+};
+TableView ViewDeadLoad(const DeadLoadLayers& layers, const NumberFormat& format);
+
+// The heading of the build-up: "بار مرده: لايه هاي سقف".
+std::string_view DeadLoadHeading();
 
 // The symbol and the words of each of the eight inputs, as the main window's captions name
 // them: ("DL", "بار مرده وارده بر سقف", "kg/m2").

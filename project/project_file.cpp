@@ -235,8 +235,44 @@ ProjectDetails ReadDetails(const Json& value, const std::string& where) {
   return details;
 }
 
+// The layers of a dead load: each {"name", "thickness", "unit_weight"} or {"name", "load"},
+// held to the rules of dead_load.h, their sum equal to `dl`, the DL beside them.
+DeadLoadLayers ReadLayers(const Json& value, const std::string& where, float dl) {
+  if (!value.is_array()) RefuseAt(where, Where(where) + " بايد فهرست [...] باشد.");
+  if (value.size() > kMaxDeadLoadLayers) {
+    RefuseAt(where, Where(where) + " بيش از " + Number(static_cast<long long>(kMaxDeadLoadLayers)) +
+                        " لايه دارد.");
+  }
+  DeadLoadLayers layers;
+  constexpr std::size_t kDeadLoad = 0;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const std::string at = Pointer(where, i);
+    const Json& item = value[i];
+    Object(item, at, {"name", "thickness", "unit_weight", "load"});
+    DeadLoadLayer layer;
+    layer.name = Text(Member(item, "name", at), Pointer(at, "name"), ProjectText::kLayerName);
+    layer.by_thickness = !item.contains("load");
+    if (layer.by_thickness) {
+      layer.thickness = Figure(Member(item, "thickness", at), Pointer(at, "thickness"),
+                               ProjectFigure::kInput, kDeadLoad);
+      layer.unit_weight = Figure(Member(item, "unit_weight", at), Pointer(at, "unit_weight"),
+                                 ProjectFigure::kInput, kDeadLoad);
+    } else {
+      if (item.contains("thickness") || item.contains("unit_weight")) {
+        RefuseAt(at, Where(at) + " يا ضخامت و وزن مخصوص دارد يا بار، نه هر دو.");
+      }
+      layer.load =
+          Figure(Member(item, "load", at), Pointer(at, "load"), ProjectFigure::kInput, kDeadLoad);
+    }
+    layers.push_back(std::move(layer));
+  }
+  const std::string problem = DeadLoadProblem(layers, dl);
+  if (!problem.empty()) RefuseAt(where, Where(where) + ": " + problem);
+  return layers;
+}
+
 FloorInputs ReadFloor(const Json& value, const std::string& where) {
-  Object(value, where, {"dl", "ll", "fc", "fy", "span", "block", "spacing", "slab"});
+  Object(value, where, {"dl", "ll", "fc", "fy", "span", "block", "spacing", "slab", "dl_layers"});
   FloorInputs floor{};
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     floor[i] = Figure(Member(value, FloorInputKey(i), where), Pointer(where, FloorInputKey(i)),
@@ -278,7 +314,7 @@ BarChoice ReadBars(const Json& value, const std::string& where) {
 }
 
 JoistType ReadJoist(const Json& value, const std::string& where, std::set<std::string>& marks) {
-  Object(value, where, {"mark", "span", "count", "overrides", "bars", "note"});
+  Object(value, where, {"mark", "span", "count", "overrides", "bars", "note", "dl_layers"});
   JoistType type;
   type.mark =
       Mark(Member(value, "mark", where), Pointer(where, "mark"), ProjectText::kJoistMark, marks);
@@ -296,6 +332,15 @@ JoistType ReadJoist(const Json& value, const std::string& where, std::set<std::s
         type.overrides[i] = Figure(*input, Pointer(at, FloorInputKey(i)), ProjectFigure::kInput, i);
       }
     }
+  }
+  if (const auto found = value.find("dl_layers"); found != value.end()) {
+    constexpr std::size_t kDeadLoad = 0;
+    if (!type.overrides[kDeadLoad]) {
+      RefuseAt(Pointer(where, "dl_layers"),
+               Where(Pointer(where, "dl_layers")) +
+                   ": لايه هاي بار مرده ويژه بدون بار مرده ويژه (overrides/dl) آمده است.");
+    }
+    type.dl_layers = ReadLayers(*found, Pointer(where, "dl_layers"), *type.overrides[kDeadLoad]);
   }
   type.bars = ReadBars(Member(value, "bars", where), Pointer(where, "bars"));
   if (const auto found = value.find("note"); found != value.end()) {
@@ -389,7 +434,12 @@ Project Read(std::string_view text) {
   // is wrong in it.
   const Json& joists = List(root, "joists", kMaxJoistTypes, "نوع تيرچه");
   if (root.contains("ties")) List(root, "ties", kMaxTies, "کلاف مياني");
-  project.floor = ReadFloor(Member(root, "floor", ""), "/floor");
+  const Json& floor = Member(root, "floor", "");
+  project.floor = ReadFloor(floor, "/floor");
+  if (const auto found = floor.find("dl_layers"); found != floor.end()) {
+    constexpr std::size_t kDeadLoad = 0;
+    project.dl_layers = ReadLayers(*found, "/floor/dl_layers", project.floor[kDeadLoad]);
+  }
   std::set<std::string> marks;
   for (std::size_t i = 0; i < joists.size(); ++i) {
     project.joists.push_back(ReadJoist(joists[i], Pointer("/joists", i), marks));
@@ -460,6 +510,20 @@ ProjectReadResult ReadProject(std::string_view text) {
 
 namespace {
 
+Json LayersJson(const DeadLoadLayers& layers) {
+  Json list = Json::array();
+  for (const DeadLoadLayer& layer : layers) {
+    if (layer.by_thickness) {
+      list.push_back({{"name", layer.name},
+                      {"thickness", FigureJson(layer.thickness)},
+                      {"unit_weight", FigureJson(layer.unit_weight)}});
+    } else {
+      list.push_back({{"name", layer.name}, {"load", FigureJson(layer.load)}});
+    }
+  }
+  return list;
+}
+
 std::string FileText(const Project& project) {
   Json root;
   root["format"] = kProjectFormatName;
@@ -473,6 +537,7 @@ std::string FileText(const Project& project) {
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     floor[std::string(FloorInputKey(i))] = FigureJson(project.floor[i]);
   }
+  if (!project.dl_layers.empty()) floor["dl_layers"] = LayersJson(project.dl_layers);
   root["floor"] = floor;
   Json joists = Json::array();
   for (const JoistType& type : project.joists) {
@@ -494,6 +559,7 @@ std::string FileText(const Project& project) {
                        {"extra", DiameterJson(type.bars.extra)}};
     }
     joist["note"] = type.note;
+    if (!type.dl_layers.empty()) joist["dl_layers"] = LayersJson(type.dl_layers);
     joists.push_back(joist);
   }
   root["joists"] = joists;

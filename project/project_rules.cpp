@@ -203,6 +203,8 @@ std::string_view TextCaption(ProjectText which) {
       return "يادداشت هاي پروژه";
     case ProjectText::kRevision:
       return "شماره بازنگري";
+    case ProjectText::kLayerName:
+      return "نام لايه بار مرده";
   }
   return {};
 }
@@ -367,6 +369,10 @@ std::string ProjectProblem(const Project& project) {
     const std::string problem = figure_problem(ProjectFigure::kInput, project.floor[i], i);
     if (!problem.empty()) return "ورودي هاي مشترک سقف: " + problem;
   }
+  {
+    const std::string problem = DeadLoadProblem(project.dl_layers, project.floor[kDeadLoad]);
+    if (!problem.empty()) return "ورودي هاي مشترک سقف: " + problem;
+  }
   if (project.joists.size() > kMaxJoistTypes) {
     return "پروژه " + Number(project.joists.size()) + " نوع تيرچه دارد؛ حداکثر " +
            Number(kMaxJoistTypes) + " نوع پذيرفته است.";
@@ -400,6 +406,13 @@ std::string ProjectProblem(const Project& project) {
                   (bars.extra == -1 || IndexFromDiameter(BarList::kList2, bars.extra) >= 0);
     if (problem.empty() && !bars_ok) problem = "قطر ميلگردها در فهرست ميلگردها نيست.";
     if (problem.empty()) problem = text_problem(ProjectText::kJoistNote, type.note);
+    // A type's own layers stand for its own DL, which is their sum.
+    if (problem.empty() && !type.dl_layers.empty() && !type.overrides[kDeadLoad]) {
+      problem = "لايه هاي بار مرده ويژه بدون بار مرده ويژه (DL) آمده است.";
+    }
+    if (problem.empty() && !type.dl_layers.empty()) {
+      problem = DeadLoadProblem(type.dl_layers, *type.overrides[kDeadLoad]);
+    }
     if (!problem.empty()) return at + problem;
   }
   marks.clear();

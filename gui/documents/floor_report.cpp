@@ -88,6 +88,10 @@ void AddCover(ReportPages& pages, const Project& project, const std::vector<Sche
             Escaped(QStringLiteral("هر نوع تيرچه دهانه خود را دارد و ورودي هاي ويژه آن در جدول "
                                    "تيرچه ها آمده است.")) +
             "</p>" + PairsTable(floor));
+  if (!project.dl_layers.empty()) {
+    pages.Add("<h3>" + Escaped(Utf8(DeadLoadHeading())) + "</h3>", ReportPages::Keep::kWithNext);
+    pages.Add(DeadLoadBlock(project.dl_layers, format));
+  }
   std::size_t passed = 0;
   for (const ScheduleRow& row : rows) passed += row.passed;
   pages.Add("<p>" +
@@ -181,7 +185,8 @@ ReportPages BuildReport(const Project& project, const NumberFormat& format, cons
     const SheetHeading heading{Utf8(project.details.name), Utf8(project.details.engineer),
                                Utf8(row.type.mark), Utf8(project.details.licence),
                                Utf8(project.details.revision)};
-    AddSheetPages(pages, snapshot, heading, format, date);
+    AddSheetPages(pages, snapshot, heading, format, date,
+                  EffectiveDeadLoadLayers(project, row.type));
   }
   return pages;
 }
