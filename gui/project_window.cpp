@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "gui/application.h"
+#include "gui/dead_load_editor.h"
 #include "gui/decimal_setting.h"
 #include "gui/documents/floor_report.h"
 #include "gui/forms/file_dialog.h"
@@ -225,6 +226,9 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
           &QAction::triggered, this, [this] { OpenSchedule(); });
   connect(AddAction(floor, QStringLiteral("مشخصات پروژه..."), QKeySequence(), "ActionDetails"),
           &QAction::triggered, this, [this] { EditDetails(); });
+  connect(
+      AddAction(floor, QStringLiteral("لايه هاي بار مرده..."), QKeySequence(), "ActionDeadLoad"),
+      &QAction::triggered, this, [this] { EditDeadLoad(); });
   types_menu_ = floor->addMenu(QStringLiteral("تيرچه در پنجره اصلي"));
   types_menu_->setObjectName(QStringLiteral("MenuTypes"));
   connect(types_menu_, &QMenu::aboutToShow, this, [this] { FillTypesMenu(); });
@@ -401,10 +405,38 @@ void ProjectWindow::BoxesEdited(const QString& box_name) {
       type.overrides[i] = figure;
     }
   }
+  // A DL typed by hand is no longer the sum of the type's layers: they are let go.
+  constexpr std::size_t kDeadLoad = 0;
+  if (!type.dl_layers.empty() && type.overrides[kDeadLoad] != DeadLoadSum(type.dl_layers)) {
+    type.dl_layers.clear();
+  }
   if (type == before) return;
   // A figure typed key by key into one box is one step.
   Record(before_edit, selected_, QStringLiteral("ويرايش تيرچه %1").arg(Utf8(type.mark)),
          QStringLiteral("%1 %2").arg(selected_).arg(box_name));
+}
+
+void ProjectWindow::EditDeadLoad() {
+  if (selected_ >= project_.joists.size()) return;
+  const std::optional<DeadLoadLayers> layers = EditDeadLoadLayers(
+      this, EffectiveDeadLoadLayers(project_, project_.joists[selected_]), format_);
+  if (!layers) return;
+  const Project before = project_;
+  JoistType& type = project_.joists[selected_];
+  constexpr std::size_t kDeadLoad = 0;
+  if (layers->empty()) {
+    type.dl_layers.clear();
+  } else if (*layers == project_.dl_layers) {
+    // The floor's own build-up: the type takes the floor's DL again.
+    type.dl_layers.clear();
+    type.overrides[kDeadLoad].reset();
+  } else {
+    type.dl_layers = *layers;
+    type.overrides[kDeadLoad] = DeadLoadSum(*layers);
+  }
+  Record(before, selected_, QStringLiteral("لايه هاي بار مرده %1").arg(Utf8(type.mark)));
+  // The sum in the DL box, as typed there.
+  SelectType(selected_);
 }
 
 void ProjectWindow::ListsChosen() {

@@ -17,11 +17,11 @@
 namespace zelvar {
 
 struct DeadLoadLayer {
-  std::string name;           // "موزاييک"; one line, as a project detail
-  bool by_thickness = true;   // a thickness of a material, or a load as it is
-  float thickness = 0;        // cm, above 0
-  float unit_weight = 0;      // kg/m3, above 0
-  float load = 0;             // kg/m2, 0 or more; only when !by_thickness
+  std::string name;          // "موزاييک"; one line, as a project detail
+  bool by_thickness = true;  // a thickness of a material, or a load as it is
+  float thickness = 0;       // cm, above 0
+  float unit_weight = 0;     // kg/m3, above 0
+  float load = 0;            // kg/m2, 0 or more; only when !by_thickness
 
   bool operator==(const DeadLoadLayer&) const = default;
 };
@@ -51,6 +51,5 @@ struct JoistType;
 // The build-up of a type's dead load: its own layers, else the floor's where its DL is the
 // floor's; empty where its DL was typed without layers.
 const DeadLoadLayers& EffectiveDeadLoadLayers(const Project& project, const JoistType& type);
-
 
 }  // namespace zelvar
