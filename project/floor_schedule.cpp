@@ -6,6 +6,7 @@
 #include "calc/captions.h"
 #include "calc/check_terms.h"
 #include "calc/figure_text.h"
+#include "calc/joist_inputs.h"
 #include "calc/run_outcome.h"
 #include "calc/tie_design.h"
 
@@ -90,10 +91,9 @@ std::string OwnInputs(const JoistType& type, const NumberFormat& format) {
 }  // namespace
 
 InputName FloorInputName(std::size_t input) {
-  const auto captions = JoistInputCaptions();
-  if (input >= kFloorInputCount || input >= captions.size()) return {};
-  const InputCaption& caption = captions[input];
-  return {Str(caption.symbol), CaptionWords(caption), Str(caption.unit)};
+  if (input >= kFloorInputCount) return {};
+  const JoistInput& row = kJoistInputs[input];
+  return {Str(row.symbol()), CaptionWords(*row.caption), Str(row.unit())};
 }
 
 ScheduleRow ScheduleRowFor(const Project& project, const JoistType& type,
@@ -222,10 +222,11 @@ TableView ViewTies(const Project& project, const NumberFormat& format) {
   for (const Tie& tie : project.ties) {
     const TieBarRow run = TieBarFor(tie.area, format);
     TableRow row;
-    row.cells = {Words(tie.mark), BoxFigureCell(run.fields.Text1), Words(run.bar), Words(tie.note)};
-    if (!run.outcome.completed()) {
+    row.cells = {Words(tie.mark), BoxFigureCell(run.fields.Text1), Words(run.result.bar),
+                 Words(tie.note)};
+    if (!run.result.completed()) {
       row.failing = true;
-      row.hint = OutcomeMessage(run.outcome, format);
+      row.hint = run.result.message;
       row.cells[2] = Words(row.hint, CellState::kFails);
     }
     view.rows.push_back(std::move(row));
@@ -237,7 +238,7 @@ bool FloorPassed(const Project& project, const std::vector<ScheduleRow>& rows,
                  const NumberFormat& format) {
   return std::all_of(rows.begin(), rows.end(), [](const ScheduleRow& row) { return row.passed; }) &&
          std::all_of(project.ties.begin(), project.ties.end(), [&](const Tie& tie) {
-           return TieBarFor(tie.area, format).outcome.completed();
+           return TieBarFor(tie.area, format).result.completed();
          });
 }
 

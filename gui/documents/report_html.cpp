@@ -55,10 +55,6 @@ QString SignOffBlock(const QString& engineer, const QString& licence, const QStr
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString FormulaLines(const QString& line, double width, const char* colour) {
   static const QStringList kOperators = {"=", "×", "÷", "+", "−", "-", ";",
                                          "≥", "≤", "<", ">", "→", "≈"};
