@@ -31,7 +31,8 @@ QString Cell(const QTableWidget* table, int row, int column) {
 
 QList<Material> KeptMaterials() {
   QList<Material> materials;
-  const QStringList kept = ProgramSettings()->value(QString::fromLatin1(kMaterialsKey)).toStringList();
+  const QStringList kept =
+      ProgramSettings()->value(QString::fromLatin1(kMaterialsKey)).toStringList();
   for (const QString& entry : kept) {
     const qsizetype tab = entry.lastIndexOf('\t');
     if (tab <= 0) continue;
@@ -79,9 +80,9 @@ DeadLoadEditor::DeadLoadEditor(QWidget* parent, const DeadLoadLayers& layers,
   materials_ = new QComboBox(this);
   materials_->setObjectName(QStringLiteral("MaterialList"));
   for (const Material& material : KeptMaterials()) {
-    materials_->addItem(material.name + " (" + Utf8(FormatSingle(material.unit_weight, format_)) +
-                            " kg/m3)",
-                        QVariant::fromValue(material.unit_weight));
+    materials_->addItem(
+        material.name + " (" + Utf8(FormatSingle(material.unit_weight, format_)) + " kg/m3)",
+        QVariant::fromValue(material.unit_weight));
   }
   const auto button = [this, row_buttons](const char* name, const QString& text) {
     auto* pushed = new QPushButton(text, this);
@@ -128,20 +129,22 @@ DeadLoadEditor::DeadLoadEditor(QWidget* parent, const DeadLoadLayers& layers,
   connect(keep, &QPushButton::clicked, this, [this] {
     const int row = table_->currentRow();
     if (row < 0) return;
-    const FigureRead weight = ReadFigure(ProjectFigure::kInput,
-                                         Cell(table_, row, kUnitWeight).toStdString(), format_, 0);
+    const FigureRead weight =
+        ReadFigure(ProjectFigure::kInput, Cell(table_, row, kUnitWeight).toStdString(), format_, 0);
     if (!weight.ok() || !(weight.value > 0) || Cell(table_, row, kName).isEmpty()) return;
     QList<Material> kept = KeptMaterials();
     kept.push_back({Cell(table_, row, kName), weight.value});
     KeepMaterials(kept);
-    materials_->addItem(Cell(table_, row, kName) + " (" +
-                            Utf8(FormatSingle(weight.value, format_)) + " kg/m3)",
-                        QVariant::fromValue(weight.value));
+    materials_->addItem(
+        Cell(table_, row, kName) + " (" + Utf8(FormatSingle(weight.value, format_)) + " kg/m3)",
+        QVariant::fromValue(weight.value));
   });
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     QString why;
-    if (Layers(&why)) accept();
-    else sum_->setText(why);
+    if (Layers(&why))
+      accept();
+    else
+      sum_->setText(why);
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -155,8 +158,7 @@ void DeadLoadEditor::AddRow(const DeadLoadLayer& layer) {
   };
   set(kName, Utf8(layer.name));
   set(kThickness, layer.by_thickness ? Utf8(FormatSingle(layer.thickness, format_)) : QString());
-  set(kUnitWeight,
-      layer.by_thickness ? Utf8(FormatSingle(layer.unit_weight, format_)) : QString());
+  set(kUnitWeight, layer.by_thickness ? Utf8(FormatSingle(layer.unit_weight, format_)) : QString());
   set(kLoad, layer.by_thickness ? QString() : Utf8(FormatSingle(layer.load, format_)));
 }
 
@@ -177,7 +179,8 @@ std::optional<DeadLoadLayers> DeadLoadEditor::Layers(QString* why) const {
     layer.name = Cell(table_, row, kName).toStdString();
     layer.by_thickness = Cell(table_, row, kLoad).isEmpty();
     if (layer.by_thickness) {
-      if (!figure(row, kThickness, layer.thickness)) return refuse(row, "ضخامت (cm) خوانده نمي شود.");
+      if (!figure(row, kThickness, layer.thickness))
+        return refuse(row, "ضخامت (cm) خوانده نمي شود.");
       if (!figure(row, kUnitWeight, layer.unit_weight)) {
         return refuse(row, "وزن مخصوص (kg/m3) خوانده نمي شود.");
       }

@@ -405,8 +405,7 @@ void ProjectWindow::BoxesEdited(const QString& box_name) {
     }
   }
   // A DL typed by hand is no longer the sum of the type's layers: they are let go.
-  constexpr std::size_t kDeadLoad = 0;
-  if (!type.dl_layers.empty() && type.overrides[kDeadLoad] != DeadLoadSum(type.dl_layers)) {
+  if (!type.dl_layers.empty() && type.overrides[kDeadLoadInput] != DeadLoadSum(type.dl_layers)) {
     type.dl_layers.clear();
   }
   if (type == before) return;
@@ -422,16 +421,15 @@ void ProjectWindow::EditDeadLoad() {
   if (!layers) return;
   const Project before = project_;
   JoistType& type = project_.joists[selected_];
-  constexpr std::size_t kDeadLoad = 0;
   if (layers->empty()) {
     type.dl_layers.clear();
   } else if (*layers == project_.dl_layers) {
     // The floor's own build-up: the type takes the floor's DL again.
     type.dl_layers.clear();
-    type.overrides[kDeadLoad].reset();
+    type.overrides[kDeadLoadInput].reset();
   } else {
     type.dl_layers = *layers;
-    type.overrides[kDeadLoad] = DeadLoadSum(*layers);
+    type.overrides[kDeadLoadInput] = DeadLoadSum(*layers);
   }
   Record(before, selected_, QStringLiteral("لايه هاي بار مرده %1").arg(Utf8(type.mark)));
   // The sum in the DL box, as typed there.

@@ -104,7 +104,6 @@ TableView ViewDeadLoad(const DeadLoadLayers& layers, const NumberFormat& format)
 
 const DeadLoadLayers& EffectiveDeadLoadLayers(const Project& project, const JoistType& type) {
   static const DeadLoadLayers kNone;
-  constexpr std::size_t kDeadLoadInput = 0;  // DL, the first of the eight inputs
   if (!type.dl_layers.empty()) return type.dl_layers;
   return type.overrides[kDeadLoadInput] ? kNone : project.dl_layers;
 }

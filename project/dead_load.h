@@ -29,6 +29,9 @@ using DeadLoadLayers = std::vector<DeadLoadLayer>;
 
 inline constexpr std::size_t kMaxDeadLoadLayers = 50;
 
+// DL is the first of the eight inputs (floor_project.h): the floor's and a type's own.
+inline constexpr std::size_t kDeadLoadInput = 0;
+
 // The load of one layer, kg/m2: thickness / 100 × unit weight, or its load, on the figures
 // as their boxes show them.
 //   5 cm of 2100 kg/m3 -> 105 ; 0.7 cm of 1300 -> 9.1 ; a load of 100 -> 100

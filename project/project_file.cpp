@@ -260,7 +260,6 @@ DeadLoadLayers ReadLayers(const Json& value, const std::string& where, float dl)
                         " لايه دارد.");
   }
   DeadLoadLayers layers;
-  constexpr std::size_t kDeadLoad = 0;
   for (std::size_t i = 0; i < value.size(); ++i) {
     const std::string at = Pointer(where, i);
     const Json& item = value[i];
@@ -270,15 +269,15 @@ DeadLoadLayers ReadLayers(const Json& value, const std::string& where, float dl)
     layer.by_thickness = !item.contains("load");
     if (layer.by_thickness) {
       layer.thickness = Figure(Member(item, "thickness", at), Pointer(at, "thickness"),
-                               ProjectFigure::kInput, kDeadLoad);
+                               ProjectFigure::kInput, kDeadLoadInput);
       layer.unit_weight = Figure(Member(item, "unit_weight", at), Pointer(at, "unit_weight"),
-                                 ProjectFigure::kInput, kDeadLoad);
+                                 ProjectFigure::kInput, kDeadLoadInput);
     } else {
       if (item.contains("thickness") || item.contains("unit_weight")) {
         RefuseAt(at, Where(at) + " يا ضخامت و وزن مخصوص دارد يا بار، نه هر دو.");
       }
-      layer.load =
-          Figure(Member(item, "load", at), Pointer(at, "load"), ProjectFigure::kInput, kDeadLoad);
+      layer.load = Figure(Member(item, "load", at), Pointer(at, "load"), ProjectFigure::kInput,
+                          kDeadLoadInput);
     }
     layers.push_back(std::move(layer));
   }
@@ -353,13 +352,13 @@ JoistType ReadJoist(const Json& value, const std::string& where, std::set<std::s
     }
   }
   if (const auto found = value.find("dl_layers"); found != value.end()) {
-    constexpr std::size_t kDeadLoad = 0;
-    if (!type.overrides[kDeadLoad]) {
+    if (!type.overrides[kDeadLoadInput]) {
       RefuseAt(Pointer(where, "dl_layers"),
                Where(Pointer(where, "dl_layers")) +
                    ": لايه هاي بار مرده ويژه بدون بار مرده ويژه (overrides/dl) آمده است.");
     }
-    type.dl_layers = ReadLayers(*found, Pointer(where, "dl_layers"), *type.overrides[kDeadLoad]);
+    type.dl_layers =
+        ReadLayers(*found, Pointer(where, "dl_layers"), *type.overrides[kDeadLoadInput]);
   }
   type.bars = ReadBars(Member(value, "bars", where), Pointer(where, "bars"));
   if (const auto found = value.find("note"); found != value.end()) {
@@ -456,8 +455,7 @@ Project Read(std::string_view text) {
   const Json& floor = Member(root, "floor", "");
   project.floor = ReadFloor(floor, "/floor");
   if (const auto found = floor.find("dl_layers"); found != floor.end()) {
-    constexpr std::size_t kDeadLoad = 0;
-    project.dl_layers = ReadLayers(*found, "/floor/dl_layers", project.floor[kDeadLoad]);
+    project.dl_layers = ReadLayers(*found, "/floor/dl_layers", project.floor[kDeadLoadInput]);
   }
   std::set<std::string> marks;
   for (std::size_t i = 0; i < joists.size(); ++i) {

@@ -367,7 +367,7 @@ std::string ProjectProblem(const Project& project) {
     if (!problem.empty()) return "ورودي هاي مشترک سقف: " + problem;
   }
   {
-    const std::string problem = DeadLoadProblem(project.dl_layers, project.floor[kDeadLoad]);
+    const std::string problem = DeadLoadProblem(project.dl_layers, project.floor[kDeadLoadInput]);
     if (!problem.empty()) return "ورودي هاي مشترک سقف: " + problem;
   }
   if (project.joists.size() > kMaxJoistTypes) {
@@ -404,11 +404,11 @@ std::string ProjectProblem(const Project& project) {
     if (problem.empty() && !bars_ok) problem = "قطر ميلگردها در فهرست ميلگردها نيست.";
     if (problem.empty()) problem = text_problem(ProjectText::kJoistNote, type.note);
     // A type's own layers stand for its own DL, which is their sum.
-    if (problem.empty() && !type.dl_layers.empty() && !type.overrides[kDeadLoad]) {
+    if (problem.empty() && !type.dl_layers.empty() && !type.overrides[kDeadLoadInput]) {
       problem = "لايه هاي بار مرده ويژه بدون بار مرده ويژه (DL) آمده است.";
     }
     if (problem.empty() && !type.dl_layers.empty()) {
-      problem = DeadLoadProblem(type.dl_layers, *type.overrides[kDeadLoad]);
+      problem = DeadLoadProblem(type.dl_layers, *type.overrides[kDeadLoadInput]);
     }
     if (!problem.empty()) return at + problem;
   }

@@ -58,7 +58,8 @@ class DeadLoadEditorTest : public QObject {
     QVERIFY2(sum->text().contains(QStringLiteral("لايه 2")), qPrintable(sum->text()));
 
     DeadLoadEditor slash(nullptr, {Layer("گچ", 0.7f, 1300)}, NumberFormat{"/"});
-    QCOMPARE(testing::Require<QLabel>(&slash, "LayerSum")->text(), QStringLiteral("DL = 9/1 kg/m2"));
+    QCOMPARE(testing::Require<QLabel>(&slash, "LayerSum")->text(),
+             QStringLiteral("DL = 9/1 kg/m2"));
   }
 
   // A material kept from one editor is offered by the next, with its unit weight.
