@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -169,7 +171,16 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   setWindowTitle(QStringLiteral("جدول تيرچه هاي سقف"));
   setLayoutDirection(Qt::RightToLeft);
   setFont(forms::MakeFont(kFont));
-  auto* layout = new QVBoxLayout(this);
+  // Everything but the close button scrolls, so that the window fits a small screen (1366 by
+  // 768) and still reaches every control.
+  auto* outer = new QVBoxLayout(this);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("ScheduleScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* body = new QWidget(scroll);
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
 
   table_ = new QTableWidget(this);
   table_->setObjectName(QStringLiteral("ScheduleTable"));
@@ -198,7 +209,8 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setMinimumSectionSize(40);
   table_->horizontalHeader()->setStretchLastSection(true);
-  table_->setMinimumSize(1250, 220);
+  // The table scrolls sideways where the screen is narrower than its columns.
+  table_->setMinimumSize(640, 220);
   layout->addWidget(table_, 1);
   connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { FillEditor(); });
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { OpenSelected(); });
@@ -414,13 +426,36 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
           [this](int row, int column) { ApplyTie(row, column); });
   layout->addWidget(ties);
 
+  scroll->setWidget(body);
+  outer->addWidget(scroll, 1);
   QPushButton* close = Button(this, "CommandClose", QStringLiteral("بستن"));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(close, 0, Qt::AlignLeft | Qt::AlignAbsolute);
+  outer->addWidget(close, 0, Qt::AlignLeft | Qt::AlignAbsolute);
 
   Redesign();
   FillTies();
   SelectRow(0);
+  FitIntoScreen();
+}
+
+void ScheduleWindow::FitIntoScreen() {
+  const QScreen* shown_on = screen();
+  if (shown_on == nullptr) return;
+  // The frame of the window manager around the client area: a title bar and borders.
+  constexpr int kFrameWidth = 16;
+  constexpr int kFrameHeight = 40;
+  const QRect area = shown_on->availableGeometry();
+  const auto* scroll = findChild<QScrollArea*>(QStringLiteral("ScheduleScroll"));
+  QSize wanted = sizeHint();
+  if (scroll != nullptr && scroll->widget() != nullptr) {
+    // As large as the content asks, with room for the scroll bars, but never past the screen.
+    wanted = wanted.expandedTo(scroll->widget()->sizeHint() + QSize(40, 80));
+  }
+  const QSize size =
+      wanted.boundedTo(area.size() - QSize(kFrameWidth, kFrameHeight)).expandedTo(QSize(400, 300));
+  resize(size);
+  move(area.left() + (area.width() - size.width() - kFrameWidth) / 2,
+       area.top() + (area.height() - size.height() - kFrameHeight) / 2);
 }
 
 void ScheduleWindow::SetReporter(MainWindow::Reporter reporter) { reporter_ = std::move(reporter); }

@@ -13,8 +13,8 @@
 // (edit-menu.png), a Persian save dialog (file-dialog-persian.png), the print preview of the
 // floor report (print-preview.png), the main window after a run that ended early
 // (main-window-failed-run.png), and last after an input typed once a run completed
-// (main-window-edited.png). Numbers are written with "." whatever the machine's regional
-// settings.
+// (main-window-edited.png), and the dead load's editor (dead-load-editor.png). Numbers are written
+// with "." whatever the machine's regional settings.
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +38,7 @@
 #include "calc/number_text.h"
 #include "gui/application.h"
 #include "gui/author_window.h"
+#include "gui/dead_load_editor.h"
 #include "gui/forms/form.h"
 #include "gui/main_window.h"
 #include "gui/notes_window.h"
@@ -175,6 +176,21 @@ int main(int argc, char* argv[]) {
   }
   saved &= Save(&schedule, folder, QStringLiteral("schedule-window-edited.png"));
   schedule.hide();
+
+  // The dead load's editor with a floor's build-up.
+  {
+    const auto layer = [](const char* name, float thickness, float unit_weight) {
+      return zelvar::DeadLoadLayer{name, true, thickness, unit_weight, 0};
+    };
+    zelvar::DeadLoadEditor editor(
+        &project,
+        {layer("سراميک", 2, 2300), layer("ملات ماسه سيمان", 3, 2100), layer("ماسه", 5, 2100),
+         layer("دال بتني", 5, 2400), zelvar::DeadLoadLayer{"بلوک سفالي و تيرچه", false, 0, 0, 120},
+         layer("گچ و خاک", 2, 1600)},
+        format);
+    saved &= Save(&editor, folder, QStringLiteral("dead-load-editor.png"));
+    editor.hide();
+  }
 
   // The edit menu after a span typed for J2: undo names the step it undoes.
   if (auto* span = Find<QLineEdit>(project.mainWindow(), "Text5")) {

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -243,6 +245,25 @@ class ScheduleWindowTest : public QObject {
     window.findChild<QSpinBox*>(QStringLiteral("EditCount"))->setValue(12);
     QCOMPARE(window.project().joists[1].count, 12);
     QCOMPARE(Cell(window, 1, 2), QStringLiteral("12"));
+  }
+
+  // The window opens inside the screen's available area (the offscreen screen is 800 by 600,
+  // smaller still than 1366 by 768) and its content scrolls: the close button stays in view.
+  void TheWindowFitsTheScreen() {
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = window.screen()->availableGeometry();
+    QVERIFY2(area.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                            .arg(window.frameGeometry().width())
+                            .arg(window.frameGeometry().height())
+                            .arg(window.frameGeometry().x())
+                            .arg(window.frameGeometry().y())
+                            .arg(area.width())
+                            .arg(area.height())));
+    const auto* close = window.findChild<QPushButton*>(QStringLiteral("CommandClose"));
+    QVERIFY(window.rect().contains(QRect(close->mapTo(&window, QPoint(0, 0)), close->size())));
   }
 
   // On a Persian desktop the count box still shows the digits of every other figure: J1's 18
