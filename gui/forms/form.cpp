@@ -775,7 +775,10 @@ void BuildForm(QWidget* form, const FormSpec& spec, QWidget* owner) {
 
 QWidget* FindControl(const QWidget* form, std::string_view name) {
   if (form == nullptr) return nullptr;
-  return form->findChild<QWidget*>(Utf8(name), Qt::FindDirectChildrenOnly);
+  // A window's own control first; then one inside a part of it, as a window whose content
+  // scrolls holds its controls in the scrolled widget.
+  if (auto* own = form->findChild<QWidget*>(Utf8(name), Qt::FindDirectChildrenOnly)) return own;
+  return form->findChild<QWidget*>(Utf8(name));
 }
 
 void SetOutOfDate(QLineEdit* box, const QString& why) {

@@ -293,7 +293,8 @@ void BuildForm(QWidget* form, const FormSpec& spec, QWidget* owner = nullptr);
 // area of the screen when `owner` is null. BuildForm calls it; windows may call it again.
 void CentreForm(QWidget* form, QWidget* owner);
 
-// The control named `name`, or null when `form` has none of that kind. Names are UTF-8.
+// The control named `name`, or null when `form` has none of that kind: a direct child first,
+// else one further down (the controls of a window whose content scrolls). Names are UTF-8.
 QWidget* FindControl(const QWidget* form, std::string_view name);
 template <typename Widget>
 Widget* Find(const QWidget* form, std::string_view name) {
