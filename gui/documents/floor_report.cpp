@@ -124,7 +124,15 @@ void AddSchedule(ReportPages& pages, const Project& project, const std::vector<S
   const TableView view = ViewFloorSchedule(rows, format);
   QStringList headings;
   for (const TableColumn& column : view.columns) {
-    headings << ScheduleCell(Escaped(Utf8(column.title)));
+    // A unit is never parted: "As (cm2)" never leaves its ")" alone on a line, "(kg/m)" is
+    // never cut at its slash.
+    QString title = Escaped(Utf8(column.title));
+    const qsizetype open = title.lastIndexOf(QStringLiteral(" ("));
+    if (open >= 0 && title.endsWith(')')) {
+      title = title.left(open) + " <span style=\"white-space:nowrap\">" + title.mid(open + 1) +
+              "</span>";
+    }
+    headings << ScheduleCell(title);
   }
   const int table = pages.StartTable(
       ScheduleTableStart() + html::RtlRow(headings, "th", QString(), kScheduleWidths) + "</table>");
