@@ -337,7 +337,8 @@ class OutputBox : public QLineEdit {
   // The text as the box draws it when it does not fit, and the font it is drawn in: a
   // number's exponent ("E-06") is kept whole and its digits are cut before it, "1.36…E-06",
   // in a smaller font (by 0.75 point, down to 6 points) where even "1…E-06" would not fit;
-  // any other text is cut at its end, "4.5416…".
+  // any other text is drawn whole in a smaller font where one down to 6 points holds it, and
+  // only past that cut at its end, "4.5416…".
   QString Shown(QFont* drawn_font = nullptr) const {
     if (drawn_font != nullptr) *drawn_font = font();
     if (!Cut()) return text();
@@ -362,6 +363,21 @@ class OutputBox : public QLineEdit {
             if (drawn_font != nullptr) *drawn_font = smaller;
             return shown;
           }
+        }
+      }
+    }
+    // Any other text is fitted first, in a smaller font down to 6 points, so that no digit
+    // and no sign of it is lost ("2T10  + " keeps its plus); only a text too long even then
+    // is cut at its end.
+    if (!exponent.hasMatch()) {
+      QString ink = text();
+      while (!ink.isEmpty() && ink.back().isSpace()) ink.chop(1);
+      QFont smaller = font();
+      for (smaller.setPointSizeF(smaller.pointSizeF() - 0.75); smaller.pointSizeF() >= 6.0;
+           smaller.setPointSizeF(smaller.pointSizeF() - 0.75)) {
+        if (QFontMetrics(smaller).horizontalAdvance(ink) <= width) {
+          if (drawn_font != nullptr) *drawn_font = smaller;
+          return text();
         }
       }
     }

@@ -302,7 +302,8 @@ Widget* Find(const QWidget* form, std::string_view name) {
 }
 
 // Output boxes: the boxes without a border, which the runs write. Each keeps the width of
-// its place; a text wider than the box is drawn cut with an ellipsis, so a cut number never
+// its place; a text wider than the box is drawn whole in a smaller font where one down to 6
+// points holds it, else cut with an ellipsis, so a cut number never
 // reads as another number, and its hint then holds the
 // whole text. A number keeps its exponent: "1.36248069983198E-06" shows as "1.36…E-06" (in a
 // smaller font where the box is too narrow even for "1…E-06"); any other text is cut at its

@@ -229,6 +229,7 @@ class MainWindowTest : public QObject {
   void meaninglessSpanOrLoadIsReportedAndSelected_data();
   void meaninglessSpanOrLoadIsReportedAndSelected();
   void cutResultsAreMarkedAndHinted();
+  void anArrangementTooWideIsFittedNotCut();
 };
 
 void MainWindowTest::startsWithDefaults_data() {
@@ -794,6 +795,24 @@ void MainWindowTest::meaninglessSpanOrLoadIsReportedAndSelected() {
   QVERIFY2(message.contains(CaptionWords(label)), qPrintable(message));
   QCOMPARE(harness.Box(box.toStdString())->selectedText(), text);
   for (std::string_view name : kOutputs) QVERIFY2(harness.Text(name).empty(), name.data());
+}
+
+// The arrangement of the worked case, «2T10  + », in a box a fifth too narrow for it (as in
+// a wider font than this machine's): it is drawn whole in a smaller font, so its plus sign is
+// never swallowed by an ellipsis. A text too long for any font down to 6 points is still cut.
+void MainWindowTest::anArrangementTooWideIsFittedNotCut() {
+  Harness harness;
+  harness.ChooseBar("List1", 10);
+  harness.ChooseBar("List2", 8);
+  harness.PressDesign();
+  QLineEdit* arrangement = harness.Box("Text25");
+  QCOMPARE(arrangement->text(), QStringLiteral("2T10  + "));
+  const int needed = arrangement->fontMetrics().horizontalAdvance(QStringLiteral("2T10  +"));
+  arrangement->resize(needed * 4 / 5 + 4, arrangement->height());
+  QVERIFY(forms::IsCut(arrangement));
+  QCOMPARE(forms::ShownText(arrangement), QStringLiteral("2T10  + "));
+  arrangement->resize(needed / 4, arrangement->height());
+  QVERIFY(forms::ShownText(arrangement).size() < arrangement->text().size());
 }
 
 // A result wider than its box keeps the box's width; the box shows it cut with an ellipsis
