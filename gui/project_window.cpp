@@ -14,10 +14,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <memory>
@@ -95,6 +97,24 @@ ProjectWindow::UnsavedChoice AskUnsaved(QWidget* parent, const QString& question
   if (box.clickedButton() == discard) return ProjectWindow::UnsavedChoice::kDiscard;
   return ProjectWindow::UnsavedChoice::kCancel;
 }
+
+// Menus whose shortcuts stand clear of their texts: Qt's styles leave the width of the
+// shortcut column as the Latin metrics give it, and a Persian "کنترل+T" then touches the
+// item's words. Each item with a shortcut is made wider by a gap, which falls between the two.
+class MenuGapStyle : public QProxyStyle {
+ public:
+  static constexpr int kGap = 24;  // px between an item's text and its shortcut
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_MenuItem) {
+      const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+      if (item != nullptr && item->text.contains('\t')) result.rwidth() += kGap;
+    }
+    return result;
+  }
+};
 
 QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& keys, const char* name) {
   QAction* action = menu->addAction(text);
@@ -240,9 +260,12 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
   });
   settings->addMenu(decimal);
   // Every menu reads right to left, as the bar does.
+  auto* menu_style = new MenuGapStyle;
+  menu_style->setParent(this);
   for (QMenu* menu : {file, recent_menu_, edit, floor, types_menu_, settings, decimal}) {
     menu->setLayoutDirection(Qt::RightToLeft);
     menu->setFont(forms::MakeFont(kMenuFont));
+    menu->setStyle(menu_style);
   }
 
   status_ = new QLabel(this);

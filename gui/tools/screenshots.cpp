@@ -13,8 +13,8 @@
 // (edit-menu.png), a Persian save dialog (file-dialog-persian.png), the print preview of the
 // floor report (print-preview.png), the main window after a run that ended early
 // (main-window-failed-run.png), and last after an input typed once a run completed
-// (main-window-edited.png), and the dead load's editor (dead-load-editor.png). Numbers are written
-// with "." whatever the machine's regional settings.
+// (main-window-edited.png), the floor menu (floor-menu.png), and the dead load's editor
+// (dead-load-editor.png). Numbers are written with "." whatever the machine's regional settings.
 
 #include <QAction>
 #include <QApplication>
@@ -144,6 +144,12 @@ int main(int argc, char* argv[]) {
   if (auto* menu = project.findChild<QMenu*>(QStringLiteral("MenuFile"))) {
     menu->popup(project.mapToGlobal(project.menuBar()->geometry().bottomRight()));
     saved &= Save(menu, folder, QStringLiteral("project-menu.png"));
+    menu->hide();
+  }
+  // The floor menu: its shortcut clear of the item's words.
+  if (auto* menu = project.findChild<QMenu*>(QStringLiteral("MenuFloor"))) {
+    menu->popup(project.mapToGlobal(project.menuBar()->geometry().bottomRight()));
+    saved &= Save(menu, folder, QStringLiteral("floor-menu.png"));
     menu->hide();
   }
   // The print preview of the floor report, from the file menu.
