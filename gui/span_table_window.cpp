@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -259,6 +261,7 @@ class SpanTableWindow : public QDialog {
     rows_.clear();
     status_->clear();
     base_line_->setText(BaseLine(base_, Mode()));
+    FitBaseLine();
     const ParsedSingle from = ParseSingle(from_->text().toStdString(), format_);
     const ParsedSingle to = ParseSingle(to_->text().toStdString(), format_);
     const ParsedSingle step = ParseSingle(step_->text().toStdString(), format_);
@@ -299,6 +302,24 @@ class SpanTableWindow : public QDialog {
 #endif
   }
 
+  // The inputs line in one line of a smaller font where the window's is too wide for it,
+  // down to 7 points; past that it wraps onto a second line, so no input is ever cut off.
+  void FitBaseLine() {
+    const QRect place = forms::PixelRect({240, 720, 11520, 375});
+    QFont font = forms::MakeFont({9.0, false});
+    base_line_->setWordWrap(false);
+    base_line_->setGeometry(place);
+    while (font.pointSizeF() > 7.0 &&
+           QFontMetrics(font).horizontalAdvance(base_line_->text()) > place.width()) {
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    base_line_->setFont(font);
+    if (QFontMetrics(font).horizontalAdvance(base_line_->text()) > place.width()) {
+      base_line_->setWordWrap(true);
+      base_line_->setGeometry(place.adjusted(0, 0, 0, QFontMetrics(font).lineSpacing()));
+    }
+  }
+
   void Fill() {
     table_->clear();
     table_->setColumnCount(static_cast<int>(view_.columns.size()));
@@ -312,7 +333,11 @@ class SpanTableWindow : public QDialog {
       for (const auto& [key, width] : kColumnWidths) {
         if (column.key != key) continue;
         header->setSectionResizeMode(index, QHeaderView::Fixed);
-        header->resizeSection(index, width);
+        // Never narrower than its heading in the header's font: «As (cm2)» is not clipped.
+        const int heading =
+            header->fontMetrics().horizontalAdvance(html::Utf8(column.title)) +
+            2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+        header->resizeSection(index, std::max(width, heading));
       }
     }
     table_->setRowCount(static_cast<int>(view_.rows.size()));

@@ -190,6 +190,34 @@ class SpanTableWindowTest : public QObject {
         table->item(1, kFailures)->toolTip().contains(Utf8(std::string(messages::M5)).trimmed()));
   }
 
+  // The line of the inputs the table holds fixed is never cut: figures typed to many digits
+  // make it wider than the window, and it then takes a smaller font or a second line, so
+  // the last input (d2) still reads.
+  void theInputsLineIsNeverCut() {
+    const NumberFormat format = Format(".");
+    JoistFields fields = Defaults(format);
+    fields.Text1 = "620.123456";
+    fields.Text2 = "200.123456";
+    fields.Text3 = "200.123456";
+    fields.Text4 = "3000.12345";
+    fields.Text10 = "20.1234567";
+    fields.Text11 = "50.1234567";
+    fields.Text12 = "5.12345678";
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, fields, format));
+    auto* line = window->findChild<QLabel*>("LabelBase");
+    QVERIFY(line->text().contains("d2"));
+    const QFontMetrics metrics(line->font());
+    const QRect needed = metrics.boundingRect(
+        line->contentsRect(), Qt::AlignRight | (line->wordWrap() ? Qt::TextWordWrap : 0),
+        line->text());
+    QVERIFY2(line->contentsRect().contains(needed),
+             qPrintable(QString("%1x%2 in %3x%4")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(line->contentsRect().width())
+                            .arg(line->contentsRect().height())));
+  }
+
   void theSpanBoxesMakeANewTable() {
     const NumberFormat format = Format("/");
     std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
