@@ -2,41 +2,10 @@
 
 #include <cmath>
 
-#include "calc/figure_text.h"
 #include "project/floor_project.h"
-#include "project/floor_schedule.h"
 #include "project/project_rules.h"
 
 namespace zelvar {
-namespace {
-
-constexpr std::string_view kNoFigure = "—";
-
-std::string Str(std::string_view text) { return std::string(text); }
-
-TableCell Words(std::string text) {
-  TableCell cell;
-  cell.full = text;
-  cell.text = std::move(text);
-  return cell;
-}
-
-TableCell Quantity(double value, const NumberFormat& format) {
-  TableCell cell;
-  cell.text = FormatFigure(value, format);
-  cell.full = FormatDouble(value, format);
-  cell.kind = CellKind::kFigure;
-  return cell;
-}
-
-// A figure the engineer typed, as its box shows it.
-TableCell Typed(float value, const NumberFormat& format) {
-  TableCell cell = Words(FormatSingle(value, format));
-  cell.kind = CellKind::kFigure;
-  return cell;
-}
-
-}  // namespace
 
 // The arithmetic is on the figures as typed (0.7 cm, not the Single 0.69999999 it is held
 // as), so 0.7 cm of 1300 kg/m3 is 9.1 kg/m2 as the engineer's own sum gives it.
@@ -82,32 +51,10 @@ std::string DeadLoadProblem(const DeadLoadLayers& layers, float dl) {
   return {};
 }
 
-TableView ViewDeadLoad(const DeadLoadLayers& layers, const NumberFormat& format) {
-  TableView view;
-  view.columns = {{"لايه", "layer"},
-                  {"ضخامت (cm)", "thickness_cm"},
-                  {"وزن مخصوص (kg/m3)", "unit_weight_kg_per_m3"},
-                  {"بار (kg/m2)", "load_kg_per_m2"}};
-  for (const DeadLoadLayer& layer : layers) {
-    TableRow row;
-    row.cells = {Words(layer.name),
-                 layer.by_thickness ? Typed(layer.thickness, format) : Words(Str(kNoFigure)),
-                 layer.by_thickness ? Typed(layer.unit_weight, format) : Words(Str(kNoFigure)),
-                 Quantity(LayerLoad(layer), format)};
-    view.rows.push_back(std::move(row));
-  }
-  TableRow sum;
-  sum.cells = {Words("جمع بار مرده DL"), Words(""), Words(""), Typed(DeadLoadSum(layers), format)};
-  view.rows.push_back(std::move(sum));
-  return view;
-}
-
 const DeadLoadLayers& EffectiveDeadLoadLayers(const Project& project, const JoistType& type) {
   static const DeadLoadLayers kNone;
   if (!type.dl_layers.empty()) return type.dl_layers;
   return type.overrides[kDeadLoadInput] ? kNone : project.dl_layers;
 }
-
-std::string_view DeadLoadHeading() { return "بار مرده: لايه هاي سقف"; }
 
 }  // namespace zelvar

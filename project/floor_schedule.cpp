@@ -272,4 +272,29 @@ std::string FloorCsv(const Project& project, const std::vector<ScheduleRow>& row
   return csv + "\r\n" + Csv(ViewTies(project, format), format);
 }
 
+TableView ViewDeadLoad(const DeadLoadLayers& layers, const NumberFormat& format) {
+  TableView view;
+  view.columns = {{"لايه", "layer"},
+                  {"ضخامت (cm)", "thickness_cm"},
+                  {"وزن مخصوص (kg/m3)", "unit_weight_kg_per_m3"},
+                  {"بار (kg/m2)", "load_kg_per_m2"}};
+  for (const DeadLoadLayer& layer : layers) {
+    TableRow row;
+    row.cells = {Words(layer.name),
+                 layer.by_thickness ? BoxFigureCell(FormatSingle(layer.thickness, format))
+                                    : Words(Str(kNoFigure)),
+                 layer.by_thickness ? BoxFigureCell(FormatSingle(layer.unit_weight, format))
+                                    : Words(Str(kNoFigure)),
+                 Quantity(LayerLoad(layer), format)};
+    view.rows.push_back(std::move(row));
+  }
+  TableRow sum;
+  sum.cells = {Words("جمع بار مرده DL"), Words(""), Words(""),
+               BoxFigureCell(FormatSingle(DeadLoadSum(layers), format))};
+  view.rows.push_back(std::move(sum));
+  return view;
+}
+
+std::string_view DeadLoadHeading() { return "بار مرده: لايه هاي سقف"; }
+
 }  // namespace zelvar
