@@ -149,8 +149,8 @@ QString PrintedRow(const TableView& view, const TableRow* row, const QList<int>&
     cells << html::CellHtml(row->cells[column]);
   }
   const QString background = row != nullptr && row->failing ? html::kFailRowColour : "";
-  return html::TableStart() +
-         html::RtlRow(cells, row == nullptr ? "th" : "td", background, widths) + "</table>";
+  return html::TableStart(background) +
+         html::RtlRow(cells, row == nullptr ? "th" : "td", {}, widths) + "</table>";
 }
 
 class SpanTableWindow : public QDialog {

@@ -32,9 +32,9 @@ const QList<int> kScheduleWidths = {6, 8, 7, 8, 7, 6, 6, 11, 7, 7, 7, 5, 7, 8};
 QString ScheduleCell(const QString& html) {
   return "<span style=\"font-size:7.5pt\">" + html + "</span>";
 }
-QString ScheduleTableStart() {
-  return html::TableStart().replace(QStringLiteral("cellpadding=\"4\""),
-                                    QStringLiteral("cellpadding=\"2\""));
+QString ScheduleTableStart(const QString& background = {}) {
+  return html::TableStart(background)
+      .replace(QStringLiteral("cellpadding=\"4\""), QStringLiteral("cellpadding=\"2\""));
 }
 const QList<int> kTieWidths = {15, 25, 25, 35};
 
@@ -139,10 +139,8 @@ void AddSchedule(ReportPages& pages, const Project& project, const std::vector<S
   for (const TableRow& row : view.rows) {
     QStringList cells;
     for (const TableCell& cell : row.cells) cells << ScheduleCell(html::CellHtml(cell));
-    pages.Add(ScheduleTableStart() +
-                  html::RtlRow(cells, "td", row.failing ? QString(html::kFailRowColour) : QString(),
-                               kScheduleWidths) +
-                  "</table>",
+    pages.Add(ScheduleTableStart(row.failing ? QString(html::kFailRowColour) : QString()) +
+                  html::RtlRow(cells, "td", QString(), kScheduleWidths) + "</table>",
               ReportPages::Keep::kAlone, table);
   }
   pages.Add(

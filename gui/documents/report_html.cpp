@@ -159,9 +159,15 @@ QString RtlRow(const QStringList& cells, const char* tag, const QString& backgro
   return row + "</tr>";
 }
 
-QString TableStart() {
-  return "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
-         "style=\"border-collapse:collapse; border-color:#808080\">";
+QString TableStart(const QString& background) {
+  if (background.isEmpty()) {
+    return "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
+           "style=\"border-collapse:collapse; border-color:#808080\">";
+  }
+  // A shaded table keeps its cells' borders apart: collapsed borders would be painted under
+  // the next cell's shade and come out broken.
+  return "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" bgcolor=\"" +
+         background + "\" style=\"border-color:#808080\">";
 }
 
 QString Document(const QString& body) {
