@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,11 +14,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -163,6 +166,34 @@ class TieCellDelegate : public QStyledItemDelegate {
   NumberFormat format_;
 };
 
+// Puts `page` in a scroll area filling `window`, and gives the window the page's size where
+// the available area of its screen (the owner's, or the primary one) holds it with the
+// window's frame around it; otherwise the area less the frame, the page scrolling within.
+void OpenWithinScreen(QDialog* window, QWidget* page, const QWidget* owner) {
+  auto* scroll = new QScrollArea(window);
+  scroll->setObjectName(QStringLiteral("ScheduleScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(page);
+  auto* fill = new QVBoxLayout(window);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(scroll);
+
+  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  // The frame the window system draws: known once the window has a native window; before
+  // that, a title bar and thin edges.
+  window->winId();
+  QMargins frame =
+      window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) frame = QMargins(8, 32, 8, 8);
+  const QSize room = screen->availableGeometry().size().shrunkBy(frame);
+  // The scroll bars' room, so the whole page shows where the screen holds it.
+  const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+  const QSize wanted = page->sizeHint() + QSize(bar, bar);
+  window->resize(wanted.boundedTo(room));
+}
+
 }  // namespace
 
 ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& format, QWidget* owner)
@@ -171,16 +202,10 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   setWindowTitle(QStringLiteral("جدول تيرچه هاي سقف"));
   setLayoutDirection(Qt::RightToLeft);
   setFont(forms::MakeFont(kFont));
-  // Everything but the close button scrolls, so that the window fits a small screen (1366 by
-  // 768) and still reaches every control.
-  auto* outer = new QVBoxLayout(this);
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName(QStringLiteral("ScheduleScroll"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* body = new QWidget(scroll);
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(0, 0, 0, 0);
+  // The window's controls lie on a page that scrolls where the screen is too small for it.
+  auto* page = new QWidget(this);
+  page->setObjectName(QStringLiteral("SchedulePage"));
+  auto* layout = new QVBoxLayout(page);
 
   table_ = new QTableWidget(this);
   table_->setObjectName(QStringLiteral("ScheduleTable"));
@@ -209,8 +234,9 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setMinimumSectionSize(40);
   table_->horizontalHeader()->setStretchLastSection(true);
-  // The table scrolls sideways where the screen is narrower than its columns.
-  table_->setMinimumSize(640, 220);
+  table_->setMinimumHeight(220);
+  // The table asks for the width of all its columns; where the screen has less, it scrolls.
+  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   layout->addWidget(table_, 1);
   connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { FillEditor(); });
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { OpenSelected(); });
@@ -286,8 +312,10 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   count_ = new QSpinBox(editor);
   count_->setObjectName(QStringLiteral("EditCount"));
   count_->setRange(1, kMaxJoistCount);
-  // A count in the digits of every other figure, not the Persian ones of the window's locale.
-  count_->setLocale(QLocale::c());
+  // A count in the Latin digits of every other figure, not the Persian ones of the locale.
+  QLocale latin_digits = QLocale::c();
+  latin_digits.setNumberOptions(QLocale::OmitGroupSeparator);
+  count_->setLocale(latin_digits);
   main_bar_ = new QComboBox(editor);
   main_bar_->setObjectName(QStringLiteral("EditMainBar"));
   extra_bar_ = new QComboBox(editor);
@@ -371,8 +399,9 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
     box->setText(Utf8(FormatSingle(project_.floor[i], format_)));
     floor_.push_back(box);
     box->setToolTip(Utf8(FigureHint(ProjectFigure::kInput, format_, i)));
-    const int row = static_cast<int>(i % 2);
-    const int col = static_cast<int>(i / 2) * 2;
+    // Three inputs to a column, so that the floor's inputs keep within a laptop's screen.
+    const int row = static_cast<int>(i % 3);
+    const int col = static_cast<int>(i / 3) * 2;
     floor_grid->addWidget(new QLabel(InputLabel(i), floor), row, col);
     floor_grid->addWidget(box, row, col + 1);
     connect(box, &QLineEdit::editingFinished, this, [this] { ApplyFloor(); });
@@ -382,7 +411,7 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   floor_note_->setObjectName(QStringLiteral("FloorNote"));
   floor_note_->setWordWrap(true);
   floor_note_->hide();
-  floor_grid->addWidget(floor_note_, 2, 0, 1, 8);
+  floor_grid->addWidget(floor_note_, 3, 0, 1, 8);
   layout->addWidget(floor);
 
   // The intermediate ties.
@@ -426,36 +455,14 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
           [this](int row, int column) { ApplyTie(row, column); });
   layout->addWidget(ties);
 
-  scroll->setWidget(body);
-  outer->addWidget(scroll, 1);
   QPushButton* close = Button(this, "CommandClose", QStringLiteral("بستن"));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  outer->addWidget(close, 0, Qt::AlignLeft | Qt::AlignAbsolute);
+  layout->addWidget(close, 0, Qt::AlignLeft | Qt::AlignAbsolute);
 
   Redesign();
   FillTies();
   SelectRow(0);
-  FitIntoScreen();
-}
-
-void ScheduleWindow::FitIntoScreen() {
-  const QScreen* shown_on = screen();
-  if (shown_on == nullptr) return;
-  // The frame of the window manager around the client area: a title bar and borders.
-  constexpr int kFrameWidth = 16;
-  constexpr int kFrameHeight = 40;
-  const QRect area = shown_on->availableGeometry();
-  const auto* scroll = findChild<QScrollArea*>(QStringLiteral("ScheduleScroll"));
-  QSize wanted = sizeHint();
-  if (scroll != nullptr && scroll->widget() != nullptr) {
-    // As large as the content asks, with room for the scroll bars, but never past the screen.
-    wanted = wanted.expandedTo(scroll->widget()->sizeHint() + QSize(40, 80));
-  }
-  const QSize size =
-      wanted.boundedTo(area.size() - QSize(kFrameWidth, kFrameHeight)).expandedTo(QSize(400, 300));
-  resize(size);
-  move(area.left() + (area.width() - size.width() - kFrameWidth) / 2,
-       area.top() + (area.height() - size.height() - kFrameHeight) / 2);
+  OpenWithinScreen(this, page, owner);
 }
 
 void ScheduleWindow::SetReporter(MainWindow::Reporter reporter) { reporter_ = std::move(reporter); }

@@ -80,8 +80,6 @@ class ScheduleWindow : public QDialog {
   void OpenSelected();
 
  private:
-  // A size inside the available area of the screen the window opens on, centred there.
-  void FitIntoScreen();
   void BuildTable();
   void FillRow(int row);
   void FillEditor();

@@ -140,11 +140,11 @@ QString CheckBlock(const CheckRow& check) {
   const char* colour = VerdictColour(check.verdict);
   const QString verdict = html::Coloured(Escaped(Utf8(VerdictText(check.verdict))), colour);
   const QString background = check.verdict == Verdict::kFails ? html::kFailRowColour : "";
-  QString block = html::TableStart(background);
+  QString block = html::TableStart();
   block += RtlRow(
       {"<b>" + Escaped(Utf8(check.name)) + "</b>", html::Figure(Utf8(check.demand.WithUnit())),
        html::Figure(Utf8(check.limit.WithUnit())), html::Figure(Utf8(check.ratio_text)), verdict},
-      "td", {}, kCheckWidths);
+      "td", background, kCheckWidths);
   QString work = "<p>" + Escaped(Utf8(check.rule)) + "</p>";
   for (const FormulaLine& line : check.lines) {
     work += html::FormulaLines(Utf8(line.Symbols()), kFormulaWidth);

@@ -6,9 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableWidget>
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -43,7 +41,7 @@ double Metres(float typed) { return std::round(static_cast<double>(typed) * 1e6)
 constexpr std::string_view kScriptOnlyColumn = "status";
 // Fixed widths in pixels by column key; the failing checks take what is left and wrap.
 constexpr std::pair<std::string_view, int> kColumnWidths[] = {
-    {"span_m", 80}, {"As_cm2", 60}, {"arrangement", 95},
+    {"span_m", 80}, {"As_cm2", 72}, {"arrangement", 95},
     {"shear", 45},  {"bar_C", 55},  {"bar_E", 55},
 };
 
@@ -98,13 +96,13 @@ constexpr forms::FormSpec kForm = {
     .buttons = kButtons,
 };
 
-constexpr forms::Place kTablePlace = {240, 1500, 11520, 4080};
+constexpr forms::Place kTablePlace = {240, 1755, 11520, 3825};
 constexpr forms::Place kChartPlace = {240, 5700, 11520, 4020};
-constexpr forms::Place kSwitchPlace = {240, 1080, 4200, 375};
+constexpr forms::Place kSwitchPlace = {240, 1365, 4200, 375};
 
 // The inputs the table holds fixed, in one line: "داده ها: DL = 620 kg/m2 ، ...". The bars
 // are left out in the best-bars mode, where each span has its own.
-QString BaseLine(const JoistFields& base, SpanTableMode mode) {
+QStringList BaseInputs(const JoistFields& base, SpanTableMode mode) {
   QStringList parts;
   for (const InputRow& input : ViewInputs(base, "Text5")) {
     const bool bar = input.field == "List1" || input.field == "List2";
@@ -112,7 +110,37 @@ QString BaseLine(const JoistFields& base, SpanTableMode mode) {
     parts << QChar(0x2066) + html::Utf8(input.symbol) + " = " + html::Utf8(input.value) + " " +
                  html::Utf8(input.unit) + QChar(0x2069);
   }
-  return kInputs + parts.join(" ، ");
+  return parts;
+}
+
+constexpr char kInputsSeparator[] = " ، ";
+
+QString BaseLine(const JoistFields& base, SpanTableMode mode) {
+  return kInputs + BaseInputs(base, mode).join(kInputsSeparator);
+}
+
+// The same line parted into as many lines as `width` pixels need, each break after an
+// input's comma, so that no input is parted and none runs out of the window at the left.
+QString BaseLines(const JoistFields& base, SpanTableMode mode, const QFontMetrics& metrics,
+                  int width) {
+  QString text = kInputs;
+  QString line = text;
+  for (const QString& input : BaseInputs(base, mode)) {
+    if (line == kInputs) {
+      line += input;
+      text += input;
+      continue;
+    }
+    const QString longer = line + kInputsSeparator + input;
+    if (metrics.horizontalAdvance(longer) <= width) {
+      line = longer;
+      text += kInputsSeparator + input;
+    } else {
+      line = input;
+      text += QStringLiteral(" ،\n") + input;
+    }
+  }
+  return text;
 }
 
 QColor StateColour(CellState state) {
@@ -149,8 +177,8 @@ QString PrintedRow(const TableView& view, const TableRow* row, const QList<int>&
     cells << html::CellHtml(row->cells[column]);
   }
   const QString background = row != nullptr && row->failing ? html::kFailRowColour : "";
-  return html::TableStart(background) +
-         html::RtlRow(cells, row == nullptr ? "th" : "td", {}, widths) + "</table>";
+  return html::TableStart() +
+         html::RtlRow(cells, row == nullptr ? "th" : "td", background, widths) + "</table>";
 }
 
 class SpanTableWindow : public QDialog {
@@ -163,8 +191,9 @@ class SpanTableWindow : public QDialog {
     step_ = forms::Find<QLineEdit>(this, "TextStep");
     // Lines the window writes: the inputs the table is made with, and what is wrong with the
     // three span boxes.
-    base_line_ = html::NewRtlLine(this, "LabelBase", 240, 720, 11520, 375, forms::kWhite, false);
-    status_ = html::NewRtlLine(this, "LabelStatus", 4560, 1080, 7200, 375, kYellow);
+    // Two lines' room for the inputs, where one is too short for them.
+    base_line_ = html::NewRtlLine(this, "LabelBase", 240, 615, 11520, 750, forms::kWhite, false);
+    status_ = html::NewRtlLine(this, "LabelStatus", 4560, 1365, 7200, 375, kYellow);
     from_->setText(html::Utf8(FormatDouble(3.0, format_)));
     to_->setText(html::Utf8(FormatDouble(7.5, format_)));
     step_->setText(html::Utf8(FormatDouble(0.25, format_)));
@@ -260,8 +289,8 @@ class SpanTableWindow : public QDialog {
   void Compute() {
     rows_.clear();
     status_->clear();
-    base_line_->setText(BaseLine(base_, Mode()));
-    FitBaseLine();
+    base_line_->setText(
+        BaseLines(base_, Mode(), base_line_->fontMetrics(), base_line_->contentsRect().width()));
     const ParsedSingle from = ParseSingle(from_->text().toStdString(), format_);
     const ParsedSingle to = ParseSingle(to_->text().toStdString(), format_);
     const ParsedSingle step = ParseSingle(step_->text().toStdString(), format_);
@@ -302,24 +331,6 @@ class SpanTableWindow : public QDialog {
 #endif
   }
 
-  // The inputs line in one line of a smaller font where the window's is too wide for it,
-  // down to 7 points; past that it wraps onto a second line, so no input is ever cut off.
-  void FitBaseLine() {
-    const QRect place = forms::PixelRect({240, 720, 11520, 375});
-    QFont font = forms::MakeFont({9.0, false});
-    base_line_->setWordWrap(false);
-    base_line_->setGeometry(place);
-    while (font.pointSizeF() > 7.0 &&
-           QFontMetrics(font).horizontalAdvance(base_line_->text()) > place.width()) {
-      font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    base_line_->setFont(font);
-    if (QFontMetrics(font).horizontalAdvance(base_line_->text()) > place.width()) {
-      base_line_->setWordWrap(true);
-      base_line_->setGeometry(place.adjusted(0, 0, 0, QFontMetrics(font).lineSpacing()));
-    }
-  }
-
   void Fill() {
     table_->clear();
     table_->setColumnCount(static_cast<int>(view_.columns.size()));
@@ -333,11 +344,7 @@ class SpanTableWindow : public QDialog {
       for (const auto& [key, width] : kColumnWidths) {
         if (column.key != key) continue;
         header->setSectionResizeMode(index, QHeaderView::Fixed);
-        // Never narrower than its heading in the header's font: «As (cm2)» is not clipped.
-        const int heading =
-            header->fontMetrics().horizontalAdvance(html::Utf8(column.title)) +
-            2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
-        header->resizeSection(index, std::max(width, heading));
+        header->resizeSection(index, width);
       }
     }
     table_->setRowCount(static_cast<int>(view_.rows.size()));

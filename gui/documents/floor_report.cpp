@@ -32,9 +32,9 @@ const QList<int> kScheduleWidths = {6, 8, 7, 8, 7, 6, 6, 11, 7, 7, 7, 5, 7, 8};
 QString ScheduleCell(const QString& html) {
   return "<span style=\"font-size:7.5pt\">" + html + "</span>";
 }
-QString ScheduleTableStart(const QString& background = {}) {
-  return html::TableStart(background)
-      .replace(QStringLiteral("cellpadding=\"4\""), QStringLiteral("cellpadding=\"2\""));
+QString ScheduleTableStart() {
+  return html::TableStart().replace(QStringLiteral("cellpadding=\"4\""),
+                                    QStringLiteral("cellpadding=\"2\""));
 }
 const QList<int> kTieWidths = {15, 25, 25, 35};
 
@@ -123,24 +123,24 @@ void AddSchedule(ReportPages& pages, const Project& project, const std::vector<S
   pages.Add(Heading(QStringLiteral("جدول تيرچه هاي سقف")), ReportPages::Keep::kWithNext);
   const TableView view = ViewFloorSchedule(rows, format);
   QStringList headings;
+  // A heading's unit takes a line of its own, "As" over "(cm2)": a column narrow enough for
+  // its figures has no room for the unit beside its name, and a unit parted at the end of
+  // a line leaves its «)» alone on the next.
   for (const TableColumn& column : view.columns) {
-    // A unit is never parted: "As (cm2)" never leaves its ")" alone on a line, "(kg/m)" is
-    // never cut at its slash.
-    QString title = Escaped(Utf8(column.title));
-    const qsizetype open = title.lastIndexOf(QStringLiteral(" ("));
-    if (open >= 0 && title.endsWith(')')) {
-      title = title.left(open) + " <span style=\"white-space:nowrap\">" + title.mid(open + 1) +
-              "</span>";
-    }
-    headings << ScheduleCell(title);
+    QString heading = Escaped(Utf8(column.title));
+    const qsizetype unit = heading.lastIndexOf(QStringLiteral(" ("));
+    if (unit > 0 && heading.endsWith(QLatin1Char(')'))) heading.replace(unit, 1, "<br>");
+    headings << ScheduleCell(heading);
   }
   const int table = pages.StartTable(
       ScheduleTableStart() + html::RtlRow(headings, "th", QString(), kScheduleWidths) + "</table>");
   for (const TableRow& row : view.rows) {
     QStringList cells;
     for (const TableCell& cell : row.cells) cells << ScheduleCell(html::CellHtml(cell));
-    pages.Add(ScheduleTableStart(row.failing ? QString(html::kFailRowColour) : QString()) +
-                  html::RtlRow(cells, "td", QString(), kScheduleWidths) + "</table>",
+    pages.Add(ScheduleTableStart() +
+                  html::RtlRow(cells, "td", row.failing ? QString(html::kFailRowColour) : QString(),
+                               kScheduleWidths) +
+                  "</table>",
               ReportPages::Keep::kAlone, table);
   }
   pages.Add(

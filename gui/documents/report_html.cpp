@@ -154,20 +154,20 @@ QString RtlRow(const QStringList& cells, const char* tag, const QString& backgro
       background.isEmpty() ? QString("<tr>") : QString("<tr bgcolor=\"%1\">").arg(background);
   for (qsizetype i = cells.size() - 1; i >= 0; --i) {
     const QString width = i < widths.size() ? QString(" width=\"%1%\"").arg(widths[i]) : QString();
-    row += QString("<%1 align=\"right\" valign=\"middle\"%2>%3</%1>").arg(tag, width, cells[i]);
+    // Qt's rich text gives a row's colour to its letters as well, and a letter's background is
+    // as tall as its font, taller than the shortened lines of a cell: it would be painted over
+    // the cell's lower border. The cells carry the colour; their letters none.
+    const QString cell = background.isEmpty() ? cells[i]
+                                              : "<span style=\"background-color:transparent\">" +
+                                                    cells[i] + "</span>";
+    row += QString("<%1 align=\"right\" valign=\"middle\"%2>%3</%1>").arg(tag, width, cell);
   }
   return row + "</tr>";
 }
 
-QString TableStart(const QString& background) {
-  if (background.isEmpty()) {
-    return "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
-           "style=\"border-collapse:collapse; border-color:#808080\">";
-  }
-  // A shaded table keeps its cells' borders apart: collapsed borders would be painted under
-  // the next cell's shade and come out broken.
-  return "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" bgcolor=\"" +
-         background + "\" style=\"border-color:#808080\">";
+QString TableStart() {
+  return "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
+         "style=\"border-collapse:collapse; border-color:#808080\">";
 }
 
 QString Document(const QString& body) {

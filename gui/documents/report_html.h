@@ -79,9 +79,7 @@ QString RtlRow(const QStringList& cells, const char* tag = "td",
                const QString& background = QString(), const QList<int>& widths = {});
 
 // The opening tag of a full-width bordered table.
-// A non-empty `background` shades the whole table (a row printed as a table of its own),
-// its borders whole over the shade.
-QString TableStart(const QString& background = {});
+QString TableStart();
 
 // `body` as a whole right-to-left HTML page.
 QString Document(const QString& body);

@@ -293,8 +293,9 @@ void BuildForm(QWidget* form, const FormSpec& spec, QWidget* owner = nullptr);
 // area of the screen when `owner` is null. BuildForm calls it; windows may call it again.
 void CentreForm(QWidget* form, QWidget* owner);
 
-// The control named `name`, or null when `form` has none of that kind: a direct child first,
-// else one further down (the controls of a window whose content scrolls). Names are UTF-8.
+// The control named `name`, or null when `form` has none of that kind. Names are UTF-8.
+// A control of the form itself comes first; then one on a page inside it (a window whose
+// controls scroll lies them on a page in a scroll area).
 QWidget* FindControl(const QWidget* form, std::string_view name);
 template <typename Widget>
 Widget* Find(const QWidget* form, std::string_view name) {
@@ -302,8 +303,7 @@ Widget* Find(const QWidget* form, std::string_view name) {
 }
 
 // Output boxes: the boxes without a border, which the runs write. Each keeps the width of
-// its place; a text wider than the box is drawn whole in a smaller font where one down to 6
-// points holds it, else cut with an ellipsis, so a cut number never
+// its place; a text wider than the box is drawn cut with an ellipsis, so a cut number never
 // reads as another number, and its hint then holds the
 // whole text. A number keeps its exponent: "1.36248069983198E-06" shows as "1.36…E-06" (in a
 // smaller font where the box is too narrow even for "1…E-06"); any other text is cut at its
@@ -318,7 +318,8 @@ bool IsOutOfDate(const QLineEdit* box);
 
 // True when the text of the output box `box` is drawn cut (wider than the box).
 bool IsCut(const QLineEdit* box);
-// The text as `box` draws it while it has no focus: its text, or the cut form of it.
+// The text as `box` draws it while it has no focus: its text, squeezed or cut where it does
+// not fit.
 QString ShownText(const QLineEdit* box);
 
 // The index of the selected item of a list made by BuildForm, -1 while nothing is selected.

@@ -798,8 +798,8 @@ void MainWindowTest::meaninglessSpanOrLoadIsReportedAndSelected() {
 }
 
 // The arrangement of the worked case, «2T10  + », in a box a fifth too narrow for it (as in
-// a wider font than this machine's): it is drawn whole in a smaller font, so its plus sign is
-// never swallowed by an ellipsis. A text too long for any font down to 6 points is still cut.
+// a wider font than this machine's): its plus sign is never swallowed by an ellipsis. A text
+// far too long for the box is still shortened.
 void MainWindowTest::anArrangementTooWideIsFittedNotCut() {
   Harness harness;
   harness.ChooseBar("List1", 10);
@@ -809,8 +809,10 @@ void MainWindowTest::anArrangementTooWideIsFittedNotCut() {
   QCOMPARE(arrangement->text(), QStringLiteral("2T10  + "));
   const int needed = arrangement->fontMetrics().horizontalAdvance(QStringLiteral("2T10  +"));
   arrangement->resize(needed * 4 / 5 + 4, arrangement->height());
-  QVERIFY(forms::IsCut(arrangement));
-  QCOMPARE(forms::ShownText(arrangement), QStringLiteral("2T10  + "));
+  const QString shown = forms::ShownText(arrangement);
+  QVERIFY2(shown.contains(QStringLiteral("2T10")) && shown.contains('+') &&
+               !shown.contains(QChar(0x2026)) && !shown.contains(QStringLiteral("...")),
+           qPrintable(shown));
   arrangement->resize(needed / 4, arrangement->height());
   QVERIFY(forms::ShownText(arrangement).size() < arrangement->text().size());
 }
