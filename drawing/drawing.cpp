@@ -142,8 +142,7 @@ void Drawing::Append(const Drawing& other, Point offset) {
   for (Dimension dimension : other.dimensions) {
     dimension.from = Moved(dimension.from, offset);
     dimension.to = Moved(dimension.to, offset);
-    dimension.line_at +=
-        dimension.direction == Direction::kHorizontal ? offset.y : offset.x;
+    dimension.line_at += dimension.direction == Direction::kHorizontal ? offset.y : offset.x;
     dimensions.push_back(std::move(dimension));
   }
 }

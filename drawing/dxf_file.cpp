@@ -54,9 +54,7 @@ class DxfInMemory : public DL_WriterA {
     text_ += value;
     text_ += '\n';
   }
-  void dxfString(int gc, const std::string& value) const override {
-    dxfString(gc, value.c_str());
-  }
+  void dxfString(int gc, const std::string& value) const override { dxfString(gc, value.c_str()); }
 
  private:
   // A group code right-aligned in three places, as AutoCAD writes it.
@@ -216,18 +214,18 @@ std::string DxfText(const Drawing& drawing) {
   out.sectionEntities();
   for (const Line& line : drawing.lines) WriteLine(dxf, out, line);
   for (const Polyline& polyline : drawing.polylines) {
-    dxf.writePolyline(out,
-                      DL_PolylineData(static_cast<int>(polyline.points.size()), 0, 0,
-                                      polyline.closed ? 1 : 0),
-                      On(polyline.layer));
+    dxf.writePolyline(
+        out,
+        DL_PolylineData(static_cast<int>(polyline.points.size()), 0, 0, polyline.closed ? 1 : 0),
+        On(polyline.layer));
     for (const Point& p : polyline.points) dxf.writeVertex(out, DL_VertexData(p.x, p.y, 0, 0));
     dxf.writePolylineEnd(out);
   }
   for (const Arc& arc : drawing.arcs) {
-    dxf.writeArc(out,
-                 DL_ArcData(arc.centre.x, arc.centre.y, 0, arc.radius, arc.from_degrees,
-                            arc.to_degrees),
-                 On(arc.layer));
+    dxf.writeArc(
+        out,
+        DL_ArcData(arc.centre.x, arc.centre.y, 0, arc.radius, arc.from_degrees, arc.to_degrees),
+        On(arc.layer));
   }
   for (const Circle& circle : drawing.circles) {
     dxf.writeCircle(out, DL_CircleData(circle.centre.x, circle.centre.y, 0, circle.radius),

@@ -83,8 +83,11 @@ std::string Cm(std::string figure) { return figure + " cm"; }
 // A mark in its circle, as bars are marked on a drawing: "A".
 void AddMark(Drawing& d, Point centre, std::string_view mark, double height) {
   d.circles.push_back({Layer::kTexts, centre, height});
-  d.texts.push_back(
-      {Layer::kTexts, {centre.x, centre.y - height / 2}, height, std::string(mark), Anchor::kCentre});
+  d.texts.push_back({Layer::kTexts,
+                     {centre.x, centre.y - height / 2},
+                     height,
+                     std::string(mark),
+                     Anchor::kCentre});
 }
 
 // A label whose leader runs from the bar to the label's first letter.
@@ -141,15 +144,34 @@ void DrawSection(Drawing& d, const Section& s, const Labels& labels, const Joist
 
   // Figures: the block and the slab at the left, the lattice at the right, the web below.
   const double h = kSectionText;
-  d.dimensions.push_back({Layer::kDimensions, {-half, 0}, {-half, s.block}, Direction::kVertical,
-                          -half - 4 * h, Cm(FormatSingle(record.hb, format)), h});
-  d.dimensions.push_back({Layer::kDimensions, {-half, s.block}, {-half, s.depth},
-                          Direction::kVertical, -half - 4 * h, Cm(FormatSingle(record.t, format)),
+  d.dimensions.push_back({Layer::kDimensions,
+                          {-half, 0},
+                          {-half, s.block},
+                          Direction::kVertical,
+                          -half - 4 * h,
+                          Cm(FormatSingle(record.hb, format)),
                           h});
-  d.dimensions.push_back({Layer::kDimensions, right, {0, s.top_y}, Direction::kVertical,
-                          half + 4 * h, Cm(fields.Text19), h});
-  d.dimensions.push_back({Layer::kDimensions, {-web, 0}, {web, 0}, Direction::kHorizontal, -3 * h,
-                          Cm(FormatDouble(kWebWidth, format)), h});
+  d.dimensions.push_back({Layer::kDimensions,
+                          {-half, s.block},
+                          {-half, s.depth},
+                          Direction::kVertical,
+                          -half - 4 * h,
+                          Cm(FormatSingle(record.t, format)),
+                          h});
+  d.dimensions.push_back({Layer::kDimensions,
+                          right,
+                          {0, s.top_y},
+                          Direction::kVertical,
+                          half + 4 * h,
+                          Cm(fields.Text19),
+                          h});
+  d.dimensions.push_back({Layer::kDimensions,
+                          {-web, 0},
+                          {web, 0},
+                          Direction::kHorizontal,
+                          -3 * h,
+                          Cm(FormatDouble(kWebWidth, format)),
+                          h});
 
   const double x = half + 9 * h;
   AddMark(d, {x, s.top_y + 3 * h}, "C", h);
@@ -204,15 +226,35 @@ void DrawElevation(Drawing& d, const Section& s, double ex, const Labels& labels
       {Layer::kBars, {{right_leg - bar_e, e_y}, {right_leg, e_y}, {right_leg, e_y - leg}}, false});
 
   // Figures: the span below, bar E and its leg above and beside.
-  d.dimensions.push_back({Layer::kDimensions, {ex, 0}, {end, 0}, Direction::kHorizontal, -8 * h,
-                          "Le = " + FormatSingle(record.Le, format) + " m", h});
+  d.dimensions.push_back({Layer::kDimensions,
+                          {ex, 0},
+                          {end, 0},
+                          Direction::kHorizontal,
+                          -8 * h,
+                          "Le = " + FormatSingle(record.Le, format) + " m",
+                          h});
   const double e_line = s.depth + 2 * h;
-  d.dimensions.push_back({Layer::kDimensions, {left_leg, e_y}, {left_leg + bar_e, e_y},
-                          Direction::kHorizontal, e_line, fields.Text15, h});
-  d.dimensions.push_back({Layer::kDimensions, {right_leg - bar_e, e_y}, {right_leg, e_y},
-                          Direction::kHorizontal, e_line, fields.Text15, h});
-  d.dimensions.push_back({Layer::kDimensions, {left_leg, e_y - leg}, {left_leg, e_y},
-                          Direction::kVertical, ex - 2 * h, Cm(fields.Text16), h});
+  d.dimensions.push_back({Layer::kDimensions,
+                          {left_leg, e_y},
+                          {left_leg + bar_e, e_y},
+                          Direction::kHorizontal,
+                          e_line,
+                          fields.Text15,
+                          h});
+  d.dimensions.push_back({Layer::kDimensions,
+                          {right_leg - bar_e, e_y},
+                          {right_leg, e_y},
+                          Direction::kHorizontal,
+                          e_line,
+                          fields.Text15,
+                          h});
+  d.dimensions.push_back({Layer::kDimensions,
+                          {left_leg, e_y - leg},
+                          {left_leg, e_y},
+                          Direction::kVertical,
+                          ex - 2 * h,
+                          Cm(fields.Text16),
+                          h});
 
   // Marks and bars.
   const double mid = ex + span / 2;

@@ -36,8 +36,8 @@ struct DetailRun {
   const JoistFields* fields = nullptr;  // after the run
   const RunOutcome* outcome = nullptr;
   const DesignRecord* record = nullptr;
-  bool passed = false;  // the run completed and passed every check: the title says "ACCEPTED",
-                        // otherwise "NOT ACCEPTED"
+  bool passed = false;     // the run completed and passed every check: the title says "ACCEPTED",
+                           // otherwise "NOT ACCEPTED"
   bool pair_suits = true;  // false: no pair of the lists passes, and no bottom bars are drawn
 };
 
