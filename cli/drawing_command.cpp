@@ -1,7 +1,6 @@
 #include "cli/drawing_command.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "calc/joist_design.h"
 #include "calc/run_outcome.h"
@@ -22,16 +21,6 @@ const std::string_view kDxfHelp =
     "is refused and left as it is (status 3). A run that ends early draws nothing (status 1).\n"
     "  --project=TEXT --mark=TEXT   the title block's project and joist mark (default J1)\n";
 
-std::string Today() {
-  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-  const std::chrono::year_month_day date{today};
-  const auto two = [](unsigned value) {
-    return std::string(value < 10 ? "0" : "") + std::to_string(value);
-  };
-  return std::to_string(static_cast<int>(date.year())) + "-" +
-         two(static_cast<unsigned>(date.month())) + "-" + two(static_cast<unsigned>(date.day()));
-}
-
 int WriteJoistDxf(const std::string& output, JoistFields& fields, const NumberFormat& format,
                   const std::string& project, const std::string& mark, std::string& out,
                   std::string& err) {
@@ -46,7 +35,8 @@ int WriteJoistDxf(const std::string& output, JoistFields& fields, const NumberFo
     return c.passed || c.id == CheckId::kLowerSteel;
   });
   const drawing::DetailRun run{&fields, &outcome, &record, passed};
-  const drawing::Drawing detail = drawing::JoistDetail(run, {project, mark, Today()}, format);
+  const drawing::Drawing detail =
+      drawing::JoistDetail(run, {project, mark, drawing::TodayText()}, format);
   const std::string why = drawing::SaveDxf(output, detail);
   if (!why.empty()) {
     err += "zelvar-cli: " + why + "\n";
@@ -59,7 +49,8 @@ int WriteJoistDxf(const std::string& output, JoistFields& fields, const NumberFo
 
 std::string SaveFloorDxf(const std::string& output, const Project& project,
                          const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
-  return drawing::SaveDxf(output, drawing::FloorDrawing(project, rows, Today(), format));
+  return drawing::SaveDxf(output,
+                          drawing::FloorDrawing(project, rows, drawing::TodayText(), format));
 }
 
 }  // namespace zelvar::cli

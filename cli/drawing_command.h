@@ -17,9 +17,6 @@ namespace zelvar::cli {
 // The dxf command's part of --help.
 extern const std::string_view kDxfHelp;
 
-// Today's date as a title block writes it when nothing else is given: "2026-12-30" (UTC).
-std::string Today();
-
 // Designs `fields` and saves its detail at `output`. A run that ends early draws nothing:
 // its message goes to `err` and the status is kExitEndedEarly; a failed save is
 // kExitOutputFailed with the reason; otherwise a line such as

@@ -1,6 +1,7 @@
 #include "drawing/joist_detail.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -305,6 +306,16 @@ void DrawTitle(Drawing& d, Point high_right, const DetailRun& run, const TitleFa
 }
 
 }  // namespace
+
+std::string TodayText() {
+  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  const std::chrono::year_month_day date{today};
+  const auto two = [](unsigned value) {
+    return std::string(value < 10 ? "0" : "") + std::to_string(value);
+  };
+  return std::to_string(static_cast<int>(date.year())) + "-" +
+         two(static_cast<unsigned>(date.month())) + "-" + two(static_cast<unsigned>(date.day()));
+}
 
 std::string_view VerdictWords(bool passed) { return passed ? "ACCEPTED" : "NOT ACCEPTED"; }
 

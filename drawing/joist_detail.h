@@ -49,6 +49,9 @@ struct DetailRun {
 //   rib; a span dimension of 4200 mm written "Le = 4.2 m"; bar E 84 cm with a 12 cm leg.
 Drawing JoistDetail(const DetailRun& run, const TitleFacts& title, const NumberFormat& format);
 
+// Today's date as a title block writes it where nothing else is given: "2026-12-30" (UTC).
+std::string TodayText();
+
 // The words of the verdict in a title block: "ACCEPTED", "NOT ACCEPTED".
 std::string_view VerdictWords(bool passed);
 

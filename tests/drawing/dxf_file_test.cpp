@@ -28,7 +28,8 @@ TEST(DxfFileTest, FiguresKeepTheirPointUnderEveryLocale) {
 TEST(DxfFileTest, TextsBeyondAsciiAreEscapedAndControlsLeftOut) {
   Drawing d;
   // "سقف" (U+0633 U+0642 U+0641), a line break and an escape typed into a project's name.
-  d.texts.push_back({Layer::kTitle, {0, 0}, 10, "\xD8\xB3\xD9\x82\xD9\x81 1\n\x1B[2", Anchor::kLeft});
+  d.texts.push_back(
+      {Layer::kTitle, {0, 0}, 10, "\xD8\xB3\xD9\x82\xD9\x81 1\n\x1B[2", Anchor::kLeft});
   const std::string text = DxfText(d);
   EXPECT_NE(text.find("\n\\U+0633\\U+0642\\U+0641 1[2\n"), std::string::npos);
 }

@@ -30,8 +30,8 @@ Designed Draw(const char* span, int main_mm, int extra_mm, const NumberFormat& f
   d.fields.List1 = IndexFromDiameter(BarList::kList1, main_mm);
   d.fields.List2 = IndexFromDiameter(BarList::kList2, extra_mm);
   d.outcome = DesignRun(d.fields, format, &d.record);
-  d.drawing = JoistDetail({&d.fields, &d.outcome, &d.record, passed}, {"P", "J7", "1405/10/09"},
-                          format);
+  d.drawing =
+      JoistDetail({&d.fields, &d.outcome, &d.record, passed}, {"P", "J7", "1405/10/09"}, format);
   return d;
 }
 
@@ -83,9 +83,8 @@ TEST(JoistDetailTest, BarsAreCirclesOfTheirDiameterInsideTheRibWithCoverAndApart
       return b.radius == c.main_mm / 2.0 && std::abs(b.centre.y - (20 + c.main_mm / 2.0)) < 1e-9;
     }));
     EXPECT_GE(mains, 2);
-    const int others = static_cast<int>(std::count_if(bars.begin(), bars.end() - 1, [&](auto& b) {
-      return b.radius == c.extra_mm / 2.0;
-    }));
+    const int others = static_cast<int>(std::count_if(
+        bars.begin(), bars.end() - 1, [&](auto& b) { return b.radius == c.extra_mm / 2.0; }));
     EXPECT_EQ(others, c.main_mm == c.extra_mm ? c.reinforcing + 2 : c.reinforcing);
     for (std::size_t i = 0; i < bars.size(); ++i) {
       const Circle& b = bars[i];
@@ -159,8 +158,8 @@ TEST(DrawingTest, AppendMovesEveryItemAndExtentHoldsThem) {
   Drawing part;
   part.lines.push_back({Layer::kBars, {0, 0}, {10, 0}});
   part.circles.push_back({Layer::kBars, {5, 5}, 2});
-  part.dimensions.push_back({Layer::kDimensions, {0, 0}, {10, 0}, Direction::kHorizontal, -4,
-                             "1 cm", 1});
+  part.dimensions.push_back(
+      {Layer::kDimensions, {0, 0}, {10, 0}, Direction::kHorizontal, -4, "1 cm", 1});
   Drawing whole;
   whole.Append(part, {100, 200});
   EXPECT_EQ(whole.lines[0].to, (Point{110, 200}));
@@ -169,8 +168,8 @@ TEST(DrawingTest, AppendMovesEveryItemAndExtentHoldsThem) {
   EXPECT_EQ(whole.dimensions[0].Measured(), 10);
   const Bounds b = whole.Extent();
   EXPECT_EQ(b.low.x, 100);
-  EXPECT_EQ(b.high.y, 207);   // the circle's top
-  EXPECT_LE(b.low.y, 196);    // the dimension line below
+  EXPECT_EQ(b.high.y, 207);  // the circle's top
+  EXPECT_LE(b.low.y, 196);   // the dimension line below
 }
 
 }  // namespace
