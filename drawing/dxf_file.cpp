@@ -23,8 +23,9 @@ class DxfInMemory : public DL_WriterA {
 
   void dxfReal(int gc, double value) const override {
     Code(gc);
-    char figure[64];
-    // The shortest text that reads back as the same double, never with an exponent.
+    // The shortest text that reads back as the same double, never with an exponent (the
+    // largest double has 309 digits).
+    char figure[512];
     const auto [end, error] =
         std::to_chars(figure, figure + sizeof figure, std::isfinite(value) ? value + 0.0 : 0.0,
                       std::chars_format::fixed);

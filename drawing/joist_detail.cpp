@@ -28,6 +28,12 @@ constexpr double kHeadingText = 40;
 // does not fit there goes into rows above, 25 mm clear of the row below.
 constexpr double kRowClearance = 25;  // mm
 
+// A design may show more reinforcing bars than a rib holds (its bar choice then fails); the
+// section draws this many at the most, while the arrangement names them all. The zigzag is
+// drawn over a span of at most 1000 m: no joist is longer, and a drawing must stay small.
+constexpr double kMostDrawnBars = 24;
+constexpr double kMostZigzagNodes = 10000;
+
 struct Section {
   double web = kWebWidth * kMmPerCmLength;
   double cover = kCover * kMmPerCmLength;
@@ -49,7 +55,8 @@ Section SectionOf(const DesignRecord& record, const ShownBars& bars) {
   s.top_radius = record.xC / 2.0;
   s.top_y = s.main_y + record.hl * kMmPerCmLength;
 
-  const int count = bars.shown ? static_cast<int>(bars.count) : 0;
+  const bool some = bars.shown && std::isfinite(bars.count) && bars.count > 0;
+  const int count = some ? static_cast<int>(std::min(bars.count, kMostDrawnBars)) : 0;
   const double r = record.d2 / 2.0;
   int left = count;
   // The bottom row, between the main bars.
@@ -209,7 +216,8 @@ void DrawElevation(Drawing& d, const Section& s, double ex, const Labels& labels
   }
   d.lines.push_back({Layer::kBars, {ex, s.top_y}, {end, s.top_y}});
   Polyline zigzag{Layer::kLattice, {}, false};
-  const int nodes = static_cast<int>(std::floor(span / (kZigzagPitch / 2)));
+  const int nodes =
+      static_cast<int>(std::min(std::floor(span / (kZigzagPitch / 2)), kMostZigzagNodes));
   for (int i = 0; i <= nodes; ++i) {
     zigzag.points.push_back({ex + i * kZigzagPitch / 2, i % 2 == 0 ? s.main_y : s.top_y});
   }

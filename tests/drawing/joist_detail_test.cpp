@@ -154,6 +154,25 @@ TEST(JoistDetailTest, RunThatEndedEarlyDrawsNothing) {
   EXPECT_TRUE(JoistDetail({&d.fields, &d.outcome, &d.record, false}, {}, NumberFormat{}).empty());
 }
 
+// A block of 1e30 cm designs (the figures stay finite) and shows about 1e29 reinforcing bars:
+// the drawing stays small and every coordinate finite.
+TEST(JoistDetailTest, AbsurdFiguresDrawABoundedDetail) {
+  Designed d;
+  ResetDefaults(d.fields, NumberFormat{});
+  d.fields.Text10 = "1e30";
+  d.fields.Text12 = "1e29";
+  d.fields.List1 = IndexFromDiameter(BarList::kList1, 12);
+  d.fields.List2 = IndexFromDiameter(BarList::kList2, 8);
+  d.outcome = DesignRun(d.fields, NumberFormat{}, &d.record);
+  ASSERT_TRUE(d.outcome.completed());
+  ASSERT_GT(d.record.N, 1e28);
+  const Drawing drawing = JoistDetail({&d.fields, &d.outcome, &d.record, false}, {}, {});
+  EXPECT_LE(RibBars(drawing).size(), 2u + 24 + 1);
+  const Bounds b = drawing.Extent();
+  EXPECT_TRUE(std::isfinite(b.low.y) && std::isfinite(b.high.y));
+  EXPECT_LT(drawing.polylines.size() + drawing.lines.size(), 200u);
+}
+
 TEST(DrawingTest, AppendMovesEveryItemAndExtentHoldsThem) {
   Drawing part;
   part.lines.push_back({Layer::kBars, {0, 0}, {10, 0}});
