@@ -327,11 +327,11 @@ std::string TodayText() {
 
 std::string_view VerdictWords(bool passed) { return passed ? "ACCEPTED" : "NOT ACCEPTED"; }
 
-Drawing JoistDetail(const DetailRun& run, const TitleFacts& title, const NumberFormat& format) {
-  Drawing d;
+JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format) {
+  JoistViews views;
   if (run.fields == nullptr || run.outcome == nullptr || run.record == nullptr ||
       !run.outcome->completed()) {
-    return d;
+    return views;
   }
   const DesignRecord& record = *run.record;
   const ShownBars bars = ShowBars(record, run.pair_suits);
@@ -342,14 +342,28 @@ Drawing JoistDetail(const DetailRun& run, const TitleFacts& title, const NumberF
   labels.top = "T" + FormatWhole(record.xC);
   labels.end = run.fields->Text21;
 
-  DrawSection(d, s, labels, *run.fields, format, record);
-  const double ex = s.spacing / 2 + 40 * kSectionText;
-  DrawElevation(d, s, ex, labels, *run.fields, format, record);
-  const double right = ex + record.Le * kMmPerMetre;
-  DrawTitle(d, {right, -15 * kElevationText}, run, title, labels, format);
+  DrawSection(views.section, s, labels, *run.fields, format, record);
+  DrawElevation(views.elevation, s, 0, labels, *run.fields, format, record);
+  DrawTitle(views.title, {0, 0}, run, title, labels, format);
+  return views;
+}
+
+Drawing JoistDetail(const DetailRun& run, const TitleFacts& title, const NumberFormat& format) {
+  const JoistViews views = JoistViewsOf(run, title, format);
+  Drawing d;
+  if (views.section.empty()) return d;
+  // The section at the left, the elevation beside it, the title block under the elevation's
+  // right end, and the mark over the section.
+  const DesignRecord& record = *run.record;
+  const double spacing = record.s * kMmPerCmLength;
+  const double depth = (record.hb + record.t) * kMmPerCmLength;
+  const double ex = spacing / 2 + 40 * kSectionText;
+  d.Append(views.section, {0, 0});
+  d.Append(views.elevation, {ex, 0});
+  d.Append(views.title, {ex + record.Le * kMmPerMetre, -15 * kElevationText});
   if (!title.mark.empty()) {
     d.texts.push_back({Layer::kTexts,
-                       {-s.spacing / 2, s.depth + 8 * kElevationText},
+                       {-spacing / 2, depth + 8 * kElevationText},
                        kHeadingText * 2,
                        title.mark,
                        Anchor::kLeft});

@@ -41,6 +41,18 @@ struct DetailRun {
   bool pair_suits = true;  // false: no pair of the lists passes, and no bottom bars are drawn
 };
 
+// The three views of a detail, each on its own origin: the section with the rib's bottom
+// centre at (0, 0), the elevation with its left support at (0, 0), and the title block with
+// its upper right corner at (0, 0). A page shows the section and the elevation each at its
+// own scale; the DXF lays all three out as JoistDetail does. All empty for a run that did not
+// complete.
+struct JoistViews {
+  Drawing section;
+  Drawing elevation;
+  Drawing title;
+};
+JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format);
+
 // The detail of a completed run, its lower left corner near (0, 0); an empty drawing for a
 // run that did not complete (there is no design to draw). Texts are Latin: the marks, the
 // arrangement ("A: 2T12 + 1T8"), the diameters, the figures with their units, and the title
