@@ -147,6 +147,16 @@ void Drawing::Append(const Drawing& other, Point offset) {
   }
 }
 
+int FittingScale(const Bounds& extent, double width, double height) {
+  if (!(width > 0) || !(height > 0)) return 1;
+  const double least = std::max(extent.Width() / width, extent.Height() / height);
+  if (!(least > 1)) return 1;
+  for (const int scale : {1, 2, 5, 10, 20, 25, 50, 75, 100, 200, 500, 1000}) {
+    if (least <= scale) return scale;
+  }
+  return least < 1e9 ? static_cast<int>(std::ceil(least)) : 1000000000;
+}
+
 Bounds Drawing::Extent() const {
   Reach extent;
   for (const Line& line : lines) {

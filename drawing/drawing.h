@@ -126,4 +126,11 @@ struct Drawing {
   Bounds Extent() const;
 };
 
+// The scale at which a view of `extent` (mm) is printed into a room of `width` x `height` mm
+// of paper: the denominator of the largest of the drawing office's scales 1:1, 1:2, 1:5,
+// 1:10, 1:20, 1:25, 1:50, 1:75, 1:100, 1:200, 1:500, 1:1000 at which it fits, and beyond those
+// the whole number that fits. A view with no extent, or no room, is drawn at 1:1.
+//   a 900 x 400 mm section into 180 x 100 mm -> 5 ; a 6500 mm elevation into 180 mm -> 50
+int FittingScale(const Bounds& extent, double width, double height);
+
 }  // namespace zelvar::drawing

@@ -191,5 +191,25 @@ TEST(DrawingTest, AppendMovesEveryItemAndExtentHoldsThem) {
   EXPECT_LE(b.low.y, 196);   // the dimension line below
 }
 
+TEST(DrawingTest, FittingScaleIsTheLargestStandardScaleThatFits) {
+  const struct {
+    double width, height;  // of the view, mm
+    double room_width, room_height;
+    int scale;
+  } cases[] = {
+      {900, 400, 180, 100, 5},     // 1:5 gives 180 x 80
+      {901, 400, 180, 100, 10},    // a millimetre more needs 1:10
+      {500, 500, 180, 100, 5},     // the height decides: 1:5 gives 100
+      {6500, 300, 180, 100, 50},   // 1:25 would be 260 mm long
+      {100, 50, 180, 100, 1},      // smaller than the room: full size
+      {3e6, 10, 180, 100, 16667},  // beyond 1:1000: 3e6 / 180 rounded up
+      {900, 400, 0, 100, 1},       // no room
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FittingScale({{0, 0}, {c.width, c.height}}, c.room_width, c.room_height), c.scale)
+        << c.width << " x " << c.height;
+  }
+}
+
 }  // namespace
 }  // namespace zelvar::drawing
