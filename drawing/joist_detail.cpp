@@ -181,7 +181,7 @@ void DrawSection(Drawing& d, const Section& s, const Labels& labels, const Joist
                           Cm(FormatDouble(kWebWidth, format)),
                           h});
 
-  const double x = half + 9 * h;
+  const double x = half + 16 * h;
   AddMark(d, {x, s.top_y + 3 * h}, "C", h);
   AddLabel(d, {s.top_radius, s.top_y}, {x + 2 * h, s.top_y + 2.5 * h}, h, labels.top);
   const Point middle{(right.x + top.x) / 2, (right.y + top.y) / 2};
