@@ -24,7 +24,7 @@
 
 #include "gui/application.h"
 #include "gui/decimal_setting.h"
-#include "gui/floor_report.h"
+#include "gui/documents/floor_report.h"
 #include "gui/forms/file_dialog.h"
 #if ZELVAR_DXF
 #include "drawing/dxf_file.h"
@@ -32,6 +32,7 @@
 #endif
 #include "gui/forms/form.h"
 #include "gui/forms/save_file.h"
+#include "gui/forms/utf8.h"
 #include "gui/project_editing.h"
 #include "gui/schedule_window.h"
 #include "project/project_file.h"
@@ -40,9 +41,7 @@
 namespace zelvar {
 namespace {
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using forms::Utf8;
 
 constexpr int kMaxRecent = 8;
 constexpr int kUndoSteps = 300;
