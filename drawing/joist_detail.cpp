@@ -17,10 +17,9 @@ using namespace zelvar::factors;
 constexpr double kMmPerCmLength = 10;
 constexpr double kMmPerMetre = 1000;
 
-// Text heights: the section's figures are read at the size of a bar, the elevation's and
-// the title's from a span away.
+// Text heights: the section's figures are read at the size of a bar, the title's from a span
+// away; the elevation's are the caller's (kElevationText for a drawing set).
 constexpr double kSectionText = 12;
-constexpr double kElevationText = 30;
 constexpr double kTitleText = 25;
 constexpr double kHeadingText = 40;
 
@@ -193,12 +192,11 @@ void DrawSection(Drawing& d, const Section& s, const Labels& labels, const Joist
   d.texts.push_back({Layer::kTexts, {0, -7 * h}, 1.5 * h, "SECTION", Anchor::kCentre});
 }
 
-void DrawElevation(Drawing& d, const Section& s, double ex, const Labels& labels,
+void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labels& labels,
                    const JoistFields& fields, const NumberFormat& format,
                    const DesignRecord& record) {
   const double span = record.Le * kMmPerMetre;
   const double end = ex + span;
-  const double h = kElevationText;
   d.AddRectangle(Layer::kConcrete, {ex, 0}, {end, s.depth});
   d.lines.push_back({Layer::kConcrete, {ex, s.block}, {end, s.block}});
   for (const double x : {ex, end}) {
@@ -327,7 +325,8 @@ std::string TodayText() {
 
 std::string_view VerdictWords(bool passed) { return passed ? "ACCEPTED" : "NOT ACCEPTED"; }
 
-JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format) {
+JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format,
+                        double elevation_text) {
   JoistViews views;
   if (run.fields == nullptr || run.outcome == nullptr || run.record == nullptr ||
       !run.outcome->completed()) {
@@ -343,7 +342,7 @@ JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const Num
   labels.end = run.fields->Text21;
 
   DrawSection(views.section, s, labels, *run.fields, format, record);
-  DrawElevation(views.elevation, s, 0, labels, *run.fields, format, record);
+  DrawElevation(views.elevation, s, 0, elevation_text, labels, *run.fields, format, record);
   DrawTitle(views.title, {0, 0}, run, title, labels, format);
   return views;
 }

@@ -51,7 +51,12 @@ struct JoistViews {
   Drawing elevation;
   Drawing title;
 };
-JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format);
+// `elevation_text` is the height of the elevation's letters in mm of the joist: the DXF's
+// 30 mm reads at 1:10 to 1:20; a page that prints the elevation at 1:50 asks for 2 mm of paper,
+// 100 mm. Every mark and figure of the elevation keeps its place relative to that height.
+inline constexpr double kElevationText = 30;  // mm
+JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format,
+                        double elevation_text = kElevationText);
 
 // The detail of a completed run, its lower left corner near (0, 0); an empty drawing for a
 // run that did not complete (there is no design to draw). Texts are Latin: the marks, the
