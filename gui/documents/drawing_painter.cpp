@@ -64,8 +64,7 @@ void UsePen(QPainter& painter, Layer layer) {
   painter.setBrush(Qt::NoBrush);
 }
 
-void PaintText(QPainter& painter, const Place& place, const drawing::Text& text,
-               double least_px) {
+void PaintText(QPainter& painter, const Place& place, const drawing::Text& text, double least_px) {
   // A font's capitals stand about 0.7 of its pixel size high.
   const double letters = std::max(place.Length(text.height), least_px);
   QFont font = forms::MakeFont({9, false});
@@ -173,23 +172,21 @@ QSizeF DrawingObjects::intrinsicSize(QTextDocument* document, int, const QTextFo
   if (image_format.width() > 0 && size.width() > 0) {
     const double width = image_format.width();
     size = {width, image_format.height() > 0 ? image_format.height()
-                                              : size.height() * width / size.width()};
+                                             : size.height() * width / size.width()};
   }
   return size;
 }
 
-void DrawingObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document,
-                                int, const QTextFormat& format) {
+void DrawingObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int,
+                                const QTextFormat& format) {
   if (const Entry* entry = Find(format)) {
     // Letters no smaller than 1.6 mm of paper.
-    PaintDrawing(*painter, entry->drawing, rect, kPagePxPerMm / entry->scale,
-                 1.6 * kPagePxPerMm);
+    PaintDrawing(*painter, entry->drawing, rect, kPagePxPerMm / entry->scale, 1.6 * kPagePxPerMm);
     return;
   }
-  const QImage image = document
-                           ->resource(QTextDocument::ImageResource,
-                                      QUrl(format.toImageFormat().name()))
-                           .value<QImage>();
+  const QImage image =
+      document->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()))
+          .value<QImage>();
   if (!image.isNull()) painter->drawImage(rect, image);
 }
 
