@@ -129,13 +129,25 @@ void PaintDrawing(QPainter& painter, const drawing::Drawing& d, const QRectF& ta
   painter.restore();
 }
 
+DrawingObjects::DrawingObjects() : entries_(std::make_shared<std::vector<Entry>>()) {}
+
+DrawingObjects::DrawingObjects(std::shared_ptr<std::vector<Entry>> entries, QObject* parent)
+    : QObject(parent), entries_(std::move(entries)) {}
+
 void DrawingObjects::Add(const QUrl& url, drawing::Drawing drawing, int scale) {
   const drawing::Bounds extent = drawing.Extent();
-  entries_.push_back({url, std::move(drawing), extent, std::max(1, scale)});
+  entries_->push_back({url, std::move(drawing), extent, std::max(1, scale)});
+}
+
+const drawing::Drawing* DrawingObjects::DrawingAt(const QUrl& url) const {
+  for (const Entry& entry : *entries_) {
+    if (entry.url == url) return &entry.drawing;
+  }
+  return nullptr;
 }
 
 QString DrawingObjects::ImageTag(const QUrl& url) const {
-  for (const Entry& entry : entries_) {
+  for (const Entry& entry : *entries_) {
     if (entry.url != url) continue;
     const double k = kPagePxPerMm / entry.scale;
     return QString("<img src=\"%1\" width=\"%2\" height=\"%3\">")
@@ -148,12 +160,12 @@ QString DrawingObjects::ImageTag(const QUrl& url) const {
 
 void DrawingObjects::InstallOn(QTextDocument& document) const {
   document.documentLayout()->registerHandler(QTextFormat::ImageObject,
-                                             const_cast<DrawingObjects*>(this));
+                                             new DrawingObjects(entries_, &document));
 }
 
 const DrawingObjects::Entry* DrawingObjects::Find(const QTextFormat& format) const {
   const QUrl url(format.toImageFormat().name());
-  for (const Entry& entry : entries_) {
+  for (const Entry& entry : *entries_) {
     if (entry.url == url) return &entry;
   }
   return nullptr;

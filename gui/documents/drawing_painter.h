@@ -8,10 +8,10 @@
 // In a QTextDocument a drawing stands where an <img src="zelvar-drawing://..."> is written:
 // DrawingObjects paints it there, at the size the tag gives.
 //
-//   auto drawings = std::make_shared<DrawingObjects>();
-//   drawings->Add(QUrl("zelvar-drawing://section"), views.section, 5);
-//   html += drawings->ImageTag(QUrl("zelvar-drawing://section"));
-//   drawings->InstallOn(*document);   // after setHtml
+//   DrawingObjects drawings;
+//   drawings.Add(QUrl("zelvar-drawing://section"), views.section, 5);
+//   html += drawings.ImageTag(QUrl("zelvar-drawing://section"));
+//   drawings.InstallOn(*document);   // before setHtml(html)
 
 #include <QObject>
 #include <QPainter>
@@ -44,15 +44,21 @@ class DrawingObjects : public QObject, public QTextObjectInterface {
   Q_INTERFACES(QTextObjectInterface)
 
  public:
+  DrawingObjects();
+
   // Adds `drawing`, to be printed at 1:`scale` on a page laid out at 96 px to the inch.
   void Add(const QUrl& url, drawing::Drawing drawing, int scale);
-  bool empty() const { return entries_.empty(); }
+  bool empty() const { return entries_->empty(); }
+
+  // The drawing added under `url`, or null.
+  const drawing::Drawing* DrawingAt(const QUrl& url) const;
 
   // <img src="url" width="W" height="H">, the drawing's size on the page in px.
   QString ImageTag(const QUrl& url) const;
 
-  // Paints the drawings of `document` (which must hold their <img> tags) wherever it is drawn;
-  // other images are drawn as their resources. The document keeps a reference to this.
+  // Paints these drawings wherever `document` shows their <img> tags, through a handler that
+  // the document owns and that shares the drawings (later Adds reach it too); other images are
+  // drawn as their resources.
   void InstallOn(QTextDocument& document) const;
 
   // QTextObjectInterface, for the document's layout.
@@ -67,8 +73,9 @@ class DrawingObjects : public QObject, public QTextObjectInterface {
     drawing::Bounds extent;
     int scale = 1;
   };
+  explicit DrawingObjects(std::shared_ptr<std::vector<Entry>> entries, QObject* parent);
   const Entry* Find(const QTextFormat& format) const;
-  std::vector<Entry> entries_;
+  std::shared_ptr<std::vector<Entry>> entries_;
 };
 
 }  // namespace zelvar

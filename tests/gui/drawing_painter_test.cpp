@@ -57,13 +57,13 @@ class DrawingPainterTest : public QObject {
     drawing::Drawing d;
     d.AddRectangle(Layer::kConcrete, {0, 0}, {900, 300});
     d.texts.push_back({Layer::kTexts, {450, 100}, 40, "SECTION", drawing::Anchor::kCentre});
-    auto objects = std::make_unique<DrawingObjects>();
+    DrawingObjects objects;
     const QUrl url("zelvar-drawing://section");
-    objects->Add(url, d, 10);
+    objects.Add(url, d, 10);
     QTextDocument document;
-    document.setHtml("<p>" + objects->ImageTag(url) + "</p>");
-    objects->InstallOn(document);
-    const QSizeF size = objects->intrinsicSize(&document, 0, [&] {
+    objects.InstallOn(document);
+    document.setHtml("<p>" + objects.ImageTag(url) + "</p>");
+    const QSizeF size = objects.intrinsicSize(&document, 0, [&] {
       QTextImageFormat format;
       format.setName(url.toString());
       return format;
