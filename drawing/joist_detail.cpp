@@ -39,6 +39,9 @@ struct Section {
   double block = 0, slab = 0, depth = 0, spacing = 0;
   double main_radius = 0, main_y = 0, main_x = 0;  // the right main bar; the left at -main_x
   double top_radius = 0, top_y = 0;                // bar C
+  // False where no pair of the lists suits: no table prints bottom bars, so none is drawn
+  // (the lattice keeps their places).
+  bool bottom_shown = true;
   std::vector<Circle> reinforcing;
 };
 
@@ -53,6 +56,7 @@ Section SectionOf(const DesignRecord& record, const ShownBars& bars) {
   s.main_x = s.web / 2 - s.cover - s.main_radius;
   s.top_radius = record.xC / 2.0;
   s.top_y = s.main_y + record.hl * kMmPerCmLength;
+  s.bottom_shown = bars.shown;
 
   const bool some = bars.shown && std::isfinite(bars.count) && bars.count > 0;
   const int count = some ? static_cast<int>(std::min(bars.count, kMostDrawnBars)) : 0;
@@ -144,8 +148,10 @@ void DrawSection(Drawing& d, const Section& s, const Labels& labels, const Joist
   const Point left{-s.main_x, s.main_y}, right{s.main_x, s.main_y};
   AddRod(d, left, top, kZigzagDiameter);
   AddRod(d, right, top, kZigzagDiameter);
-  d.circles.push_back({Layer::kBars, left, s.main_radius});
-  d.circles.push_back({Layer::kBars, right, s.main_radius});
+  if (s.bottom_shown) {
+    d.circles.push_back({Layer::kBars, left, s.main_radius});
+    d.circles.push_back({Layer::kBars, right, s.main_radius});
+  }
   for (const Circle& bar : s.reinforcing) d.circles.push_back(bar);
   d.circles.push_back({Layer::kBars, top, s.top_radius});
 
@@ -205,7 +211,7 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
   }
 
   // The bottom bars, the top bar C, and the zigzag between them.
-  d.lines.push_back({Layer::kBars, {ex, s.main_y}, {end, s.main_y}});
+  if (s.bottom_shown) d.lines.push_back({Layer::kBars, {ex, s.main_y}, {end, s.main_y}});
   double row = s.main_y;
   for (const Circle& bar : s.reinforcing) {
     if (bar.centre.y == row) continue;

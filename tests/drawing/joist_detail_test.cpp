@@ -143,6 +143,19 @@ TEST(JoistDetailTest, TitleBlockSaysWhetherTheDesignIsAccepted) {
   EXPECT_NE(std::find(refused.begin(), refused.end(), "NOT ACCEPTED"), refused.end());
 }
 
+// The stand-in run of a type no pair of the lists suits: no table prints its bars, and no
+// drawing shows them; bar C and the lattice stay.
+TEST(JoistDetailTest, NoBottomBarsWhereNoPairSuits) {
+  Designed d = Draw("4.2", 6, 6, NumberFormat{});
+  const Drawing drawing =
+      JoistDetail({&d.fields, &d.outcome, &d.record, false, /*pair_suits=*/false}, {}, {});
+  const std::vector<Circle> bars = RibBars(drawing);
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars[0].radius, 5);  // T10 over 4.2 m
+  const std::vector<std::string> texts = Texts(drawing);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "-"), texts.end());
+}
+
 TEST(JoistDetailTest, RunThatEndedEarlyDrawsNothing) {
   Designed d;
   ResetDefaults(d.fields, NumberFormat{});
