@@ -48,6 +48,11 @@ void ReportPages::BreakPage() { break_pending_ = true; }
 
 void ReportPages::AddImage(const QUrl& url, const QImage& image) { images_.append({url, image}); }
 
+void ReportPages::AddDrawing(const QUrl& url, drawing::Drawing drawing, int scale) {
+  drawings_->Add(url, std::move(drawing), scale);
+  ++drawing_count_;
+}
+
 QPageLayout ReportPages::Layout() const {
   return QPageLayout(QPageSize(QPageSize::A4), orientation_,
                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
@@ -65,6 +70,7 @@ std::unique_ptr<QTextDocument> ReportPages::ScreenDocument(const QString& header
   for (const auto& [url, image] : images_) {
     document->addResource(QTextDocument::ImageResource, url, image);
   }
+  if (!drawings_->empty()) drawings_->InstallOn(*document);
   document->setHtml(Html(header));
   return document;
 }
@@ -75,6 +81,7 @@ std::unique_ptr<QTextDocument> ReportPages::BlockDocument(const QString& html, d
   for (const auto& [url, image] : images_) {
     document->addResource(QTextDocument::ImageResource, url, image);
   }
+  if (!drawings_->empty()) drawings_->InstallOn(*document);
   document->setHtml(html::Document(html));
   document->setTextWidth(width);
   return document;
