@@ -53,7 +53,7 @@ QString PairsTable(const std::vector<std::pair<QString, QString>>& pairs) {
 
 // The cover: the project's details, the rules followed and the floor's shared inputs.
 void AddCover(ReportPages& pages, const Project& project, const std::vector<ScheduleRow>& rows,
-              const NumberFormat& format) {
+              const NumberFormat& format, const QDate& date) {
   const ProjectDetails& d = project.details;
   pages.Add("<h1 align=\"center\">" + Escaped(QStringLiteral("گزارش محاسبات تيرچه هاي سقف")) +
             "</h1><h2 align=\"center\">" + Escaped(ProjectTitle(project)) + "</h2>" +
@@ -65,6 +65,7 @@ void AddCover(ReportPages& pages, const Project& project, const std::vector<Sche
       {QStringLiteral("مهندس طراح"), Escaped(Utf8(d.engineer))},
       {QStringLiteral("شماره پروانه"), html::Ltr(Utf8(d.licence))},
       {QStringLiteral("تاريخ"), html::Ltr(Utf8(d.date))},
+      {QStringLiteral("شماره بازنگري"), html::Ltr(Utf8(d.revision))},
   };
   pages.Add(Heading(QStringLiteral("مشخصات پروژه")), ReportPages::Keep::kWithNext);
   pages.Add(PairsTable(details));
@@ -86,6 +87,10 @@ void AddCover(ReportPages& pages, const Project& project, const std::vector<Sche
             Escaped(QStringLiteral("هر نوع تيرچه دهانه خود را دارد و ورودي هاي ويژه آن در جدول "
                                    "تيرچه ها آمده است.")) +
             "</p>" + PairsTable(floor));
+  if (!project.dl_layers.empty()) {
+    pages.Add("<h3>" + Escaped(Utf8(DeadLoadHeading())) + "</h3>", ReportPages::Keep::kWithNext);
+    pages.Add(DeadLoadBlock(project.dl_layers, format));
+  }
   std::size_t passed = 0;
   for (const ScheduleRow& row : rows) passed += row.passed;
   pages.Add("<p>" +
@@ -95,6 +100,20 @@ void AddCover(ReportPages& pages, const Project& project, const std::vector<Sche
                         .arg(TotalJoistCount(project))
                         .arg(passed)) +
             "</p>");
+  // Every type that fails, by name, with what fails.
+  const std::vector<FailingType> failing = FailingTypes(rows, format);
+  if (!failing.empty()) {
+    QString list;
+    for (const FailingType& type : failing) {
+      // The mark keeps its own direction ("J1") before the Persian names.
+      const QString line =
+          QChar(0x2068) + Utf8(type.mark) + QChar(0x2069) + ": " + Utf8(type.failing);
+      list += "<br>" + html::Coloured(Escaped(line), html::kFailColour);
+    }
+    pages.Add("<p><b>" + Escaped(QStringLiteral("انواع رد شده و کنترل هاي ناموفق آن ها:")) +
+              "</b>" + list + "</p>");
+  }
+  pages.Add(html::SignOffBlock(Utf8(d.engineer), Utf8(d.licence), Utf8(d.revision), date));
 }
 
 // The schedule: one block per row, its header again on every page; then the totals.
@@ -104,8 +123,14 @@ void AddSchedule(ReportPages& pages, const Project& project, const std::vector<S
   pages.Add(Heading(QStringLiteral("جدول تيرچه هاي سقف")), ReportPages::Keep::kWithNext);
   const TableView view = ViewFloorSchedule(rows, format);
   QStringList headings;
+  // A heading's unit takes a line of its own, "As" over "(cm2)": a column narrow enough for
+  // its figures has no room for the unit beside its name, and a unit parted at the end of
+  // a line leaves its «)» alone on the next.
   for (const TableColumn& column : view.columns) {
-    headings << ScheduleCell(Escaped(Utf8(column.title)));
+    QString heading = Escaped(Utf8(column.title));
+    const qsizetype unit = heading.lastIndexOf(QStringLiteral(" ("));
+    if (unit > 0 && heading.endsWith(QLatin1Char(')'))) heading.replace(unit, 1, "<br>");
+    headings << ScheduleCell(heading);
   }
   const int table = pages.StartTable(
       ScheduleTableStart() + html::RtlRow(headings, "th", QString(), kScheduleWidths) + "</table>");
@@ -149,25 +174,70 @@ void AddTies(ReportPages& pages, const Project& project, const NumberFormat& for
   }
 }
 
-ReportPages BuildReport(const Project& project, const NumberFormat& format) {
-  const std::vector<ScheduleRow> rows = FloorSchedule(project, format);
-  ReportPages pages;
-  AddCover(pages, project, rows, format);
-  AddSchedule(pages, project, rows, format);
-  AddTies(pages, project, format);
-  // One calculation sheet per joist type, with its own sketches.
-  for (const ScheduleRow& row : rows) {
+// The report as parts, each laid out and drawn in its turn: the cover with the schedule and
+// the ties, then one calculation sheet per joist type, with its own sketches. Counting the
+// pages needs a sketch's size but none of its pixels, so the counting pass draws the sketches
+// of one type only and stands blank pictures of their size in for the others.
+class FloorReportParts {
+ public:
+  FloorReportParts(const Project& project, const NumberFormat& format, const QDate& date)
+      : project_(project), format_(format), date_(date), rows_(FloorSchedule(project, format)) {}
+
+  ReportParts Parts() {
+    return {
+        rows_.size() + 1,
+        [this](std::size_t part, ReportPages& pages, bool drawing) { Write(part, pages, drawing); },
+        ReportPages().Layout()};
+  }
+
+ private:
+  void Write(std::size_t part, ReportPages& pages, bool drawing) {
+    if (part == 0) {
+      AddCover(pages, project_, rows_, format_, date_);
+      AddSchedule(pages, project_, rows_, format_);
+      AddTies(pages, project_, format_);
+      return;
+    }
+    const ScheduleRow& row = rows_[part - 1];
     DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record,
                             QImage(),          QImage(),           !row.design.no_pair_passes};
     // Where no pair passes, the sketches show no bars either.
     if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
-    if (snapshot.outcome.completed()) MainWindow::DrawSketches(snapshot, format);
-    const SheetHeading heading{Utf8(project.details.name), Utf8(project.details.engineer),
-                               Utf8(row.type.mark)};
-    AddSheetPages(pages, snapshot, heading, format);
+    if (snapshot.outcome.completed()) {
+      if (drawing || blank_section_.isNull()) {
+        MainWindow::DrawSketches(snapshot, format_);
+        if (blank_section_.isNull()) {
+          blank_section_ = Blank(snapshot.section_sketch);
+          blank_elevation_ = Blank(snapshot.elevation_sketch);
+        }
+      } else {
+        snapshot.section_sketch = blank_section_;
+        snapshot.elevation_sketch = blank_elevation_;
+      }
+    }
+    const SheetHeading heading{Utf8(project_.details.name), Utf8(project_.details.engineer),
+                               Utf8(row.type.mark), Utf8(project_.details.licence),
+                               Utf8(project_.details.revision)};
+    // Every sheet opens a page, as it does after the blocks before it.
+    pages.BreakPage();
+    AddSheetPages(pages, snapshot, heading, format_, date_,
+                  EffectiveDeadLoadLayers(project_, row.type));
   }
-  return pages;
-}
+
+  static QImage Blank(const QImage& sketch) {
+    QImage blank(sketch.size(), QImage::Format_RGB32);
+    blank.setDevicePixelRatio(sketch.devicePixelRatio());
+    blank.fill(Qt::white);
+    return blank;
+  }
+
+  const Project& project_;
+  const NumberFormat& format_;
+  const QDate date_;  // of the sign-off blocks
+  const std::vector<ScheduleRow> rows_;
+  QImage blank_section_;
+  QImage blank_elevation_;
+};
 
 QString Header(const Project& project, const QDate& date) {
   return PageHeader(ProjectTitle(project), date);
@@ -176,18 +246,22 @@ QString Header(const Project& project, const QDate& date) {
 }  // namespace
 
 forms::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
-                                      const QString& path, const QDate& date) {
-  return SavePdf(BuildReport(project, format), Header(project, date), path);
+                                      const QString& path, const QDate& date,
+                                      const ReportProgress& progress) {
+  FloorReportParts parts(project, format, date);
+  return SavePdf(parts.Parts(), Header(project, date), path, progress);
 }
 
 void PrintFloorReport(QWidget* parent, const QString& title, const Project& project,
                       const NumberFormat& format, const QDate& date) {
-  PrintWithDialog(parent, title, BuildReport(project, format), Header(project, date));
+  FloorReportParts parts(project, format, date);
+  PrintWithDialog(parent, title, parts.Parts(), Header(project, date));
 }
 
 void PreviewFloorReport(QWidget* parent, const QString& title, const Project& project,
                         const NumberFormat& format, const QDate& date) {
-  PreviewWithDialog(parent, title, BuildReport(project, format), Header(project, date));
+  FloorReportParts parts(project, format, date);
+  PreviewWithDialog(parent, title, parts.Parts(), Header(project, date));
 }
 
 }  // namespace zelvar
