@@ -77,7 +77,11 @@ inline constexpr double kShearStressFactor = 0.4158;
 inline constexpr double kBarCShortSpan = 4;   // m
 inline constexpr float kBarCLongSpan = 5.6f;  // m
 
-// Bar E runs a fifth of the span from each support.
+// Bar E runs a fifth of the span from each support, and bends down 12 cm into the support.
 inline constexpr double kBarESpanFraction = 0.2;
+inline constexpr int kBarELeg = 12;  // cm
+
+// The zigzag web bar B of the lattice is T6 whatever the design.
+inline constexpr int kZigzagDiameter = 6;  // mm
 
 }  // namespace zelvar::factors

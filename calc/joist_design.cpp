@@ -225,15 +225,20 @@ class Design {
 
     step_ = DesignStep::kBarC;
     f_.Text14 = r_.Le < kBarCShortSpan ? " T 8 " : " T 10 ";
-    if (r_.Le > kBarCLongSpan) f_.Text14 = " T 12 ";
+    r_.xC = r_.Le < kBarCShortSpan ? 8 : 10;
+    if (r_.Le > kBarCLongSpan) {
+      f_.Text14 = " T 12 ";
+      r_.xC = 12;
+    }
     Done();
 
     step_ = DesignStep::kDetailing;
     // A fifth of the span, in cm, along bar E.
-    f_.Text15 = FormatDouble(std::floor(Finite(r_.Le * kBarESpanFraction * kCmPerMetre)), format_);
+    r_.lE = std::floor(Finite(r_.Le * kBarESpanFraction * kCmPerMetre));
+    f_.Text15 = FormatDouble(r_.lE, format_);
     f_.Text15.append(" cm");
-    f_.Text16 = "12";
-    f_.Text7 = "T6";
+    f_.Text16 = FormatWhole(kBarELeg);
+    f_.Text7.assign("T").append(FormatWhole(kZigzagDiameter));
     r_.hl = FiniteSingle(r_.hb - r_.t / 2.0f);
     f_.Text19 = FormatSingle(r_.hl, format_);
     Done();

@@ -95,6 +95,8 @@ struct DesignRecord {
   double A1 = 0, Arem = 0, Nf = 0, N = 0;
   double Vu = 0, Vd = 0, Vc = 0;
   double xE = 0;                             // diameter of bar E, mm
+  Whole xC = 0;                              // diameter of bar C, mm (Text14)
+  double lE = 0;                             // length along bar E, cm (Text15)
   float hl = 0;                              // lattice height figure, cm (hb - t / 2)
   DesignStep last_step = DesignStep::kNone;  // the last step completed
   CheckList checks;                          // in the order made

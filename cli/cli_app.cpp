@@ -27,6 +27,9 @@
 #if ZELVAR_XLSX
 #include "workbook/floor_workbook.h"
 #endif
+#if ZELVAR_DXF
+#include "cli/drawing_command.h"
+#endif
 
 namespace zelvar {
 namespace {
@@ -42,6 +45,10 @@ constexpr std::string_view kCommandsUsage =
     "  or:  zelvar-cli suggest [INPUT]... [--json]\n"
     "  or:  zelvar-cli tie [--area=T] [--decimal=SEP] [--json]\n"
     "  or:  zelvar-cli project FILE [--decimal=SEP] [--csv | --json] [--fail-on-reject]\n"
+#if ZELVAR_DXF
+    "  or:  zelvar-cli dxf OUT.dxf [INPUT]... --main=MM --extra=MM [--project=TEXT]"
+    " [--mark=TEXT]\n"
+#endif
     "  or:  zelvar-cli --help | --version\n";
 
 // "INPUT: --dl=T ... --decimal=SEP": each input of the main window is an option that sets
@@ -125,11 +132,18 @@ std::string HelpText() {
       "                renamed over it when complete; a device, pipe, socket, folder or\n"
       "                read-only file at OUT is refused and left as it is (status 3)\n"
 #endif
+#if ZELVAR_DXF
+      "  --dxf=OUT     also save every type's detail to scale as a DXF drawing, in a grid\n"
+      "                under a table of the types; saved as --xlsx is\n"
+#endif
       "  exit status 0 when every type completed (with --fail-on-reject: and passed), 1 when\n"
       "  any ended early, 2 when the file cannot be read (the reason is printed) or is not a\n"
       "  regular file (a named pipe or a device is refused before it is opened), 3 standard\n"
       "  output or the --xlsx workbook could not be written in full, 4 with --fail-on-reject\n"
       "  when every type completed but a type fails a check or a tie has no bar\n";
+#if ZELVAR_DXF
+  text += cli::kDxfHelp;
+#endif
   text +=
       "\ncommon:\n"
 #ifdef _WIN32
@@ -264,8 +278,8 @@ std::vector<std::string> ArgumentsForParser(std::span<const std::string> args) {
 
 // The options that take a value, besides the inputs of the main window.
 constexpr std::string_view kOtherValueOptions[] = {
-    "--main",    "--extra",    "--decimal", "--area", "--span-from", "--span-to", "--span-step",
-    "--project", "--engineer", "--mark",    "--xlsx", "--licence",   "--revision"};
+    "--main",    "--extra",    "--decimal", "--area", "--span-from", "--span-to",  "--span-step",
+    "--project", "--engineer", "--mark",    "--xlsx", "--licence",   "--revision", "--dxf"};
 constexpr std::string_view kFlagOptions[] = {"--json", "--csv", "--checks", "--best",
                                              "--help", "-h",    "--version"};
 
@@ -488,6 +502,7 @@ struct ProjectCommand {
   bool csv = false;
   bool fail_on_reject = false;
   std::string workbook;  // --xlsx: where the workbook is saved
+  std::string drawing;   // --dxf: where the floor's drawing is saved
 
   void AddTo(CLI::App& app) {
     command = app.add_subcommand("project", "design every joist type of a project file");
@@ -499,6 +514,9 @@ struct ProjectCommand {
                       "exit status 4 when a joist type fails or a tie has no bar");
 #if ZELVAR_XLSX
     command->add_option("--xlsx", workbook, "also save the schedule as a workbook (.xlsx)");
+#endif
+#if ZELVAR_DXF
+    command->add_option("--dxf", drawing, "also save the joist details as a drawing (.dxf)");
 #endif
   }
 
@@ -513,6 +531,15 @@ struct ProjectCommand {
 #if ZELVAR_XLSX
     if (!workbook.empty()) {
       const std::string why = SaveFloorWorkbook(workbook, *read.project, rows, format);
+      if (!why.empty()) {
+        err += "zelvar-cli: " + why + "\n";
+        return kExitOutputFailed;
+      }
+    }
+#endif
+#if ZELVAR_DXF
+    if (!drawing.empty()) {
+      const std::string why = cli::SaveFloorDxf(drawing, *read.project, rows, format);
       if (!why.empty()) {
         err += "zelvar-cli: " + why + "\n";
         return kExitOutputFailed;
@@ -534,6 +561,38 @@ struct ProjectCommand {
   }
 };
 
+#if ZELVAR_DXF
+struct DxfCommand {
+  CLI::App* command = nullptr;
+  DesignOptions inputs;
+  CommonOptions common;
+  std::string output;
+  std::string project_name;
+  std::string mark;
+
+  void AddTo(CLI::App& app) {
+    command = app.add_subcommand("dxf", "draw a joist's detail to scale as a DXF drawing");
+    command->add_option("OUT", output, "the drawing to write (.dxf)")->required();
+    inputs.AddTo(*command);
+    common.AddTo(*command, false);
+    command->add_option("--project", project_name, "project name for the title block");
+    command->add_option("--mark", mark, "joist mark for the title block");
+  }
+
+  int Run(std::string& out, std::string& err) const {
+    const NumberFormat format = common.Format();
+    std::string name = project_name, joist = TrimmedMark(mark);
+    for (const auto& [which, text] :
+         {std::pair{ProjectText::kName, &name}, std::pair{ProjectText::kJoistMark, &joist}}) {
+      const TextCheck check = CheckText(which, *text);
+      if (!text->empty() && !check.ok()) throw BadArgument{TextMessage(which, check, *text)};
+    }
+    JoistFields fields = inputs.Fields(format);
+    return cli::WriteJoistDxf(output, fields, format, name, joist.empty() ? "J1" : joist, out, err);
+  }
+};
+#endif
+
 // Runs the command; `machine_output` tells whether `out` is JSON, which escapes every
 // control character itself, or CSV, whose records end in CR LF as RFC 4180 has them.
 int Run(std::span<const std::string> args, std::string& out, std::string& err,
@@ -554,6 +613,10 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err,
   tie.AddTo(app);
   ProjectCommand project;
   project.AddTo(app);
+#if ZELVAR_DXF
+  DxfCommand dxf;
+  dxf.AddTo(app);
+#endif
 
   try {
     RequireValues(args);
@@ -580,6 +643,9 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err,
     if (table.command->parsed()) return table.Run(out);
     if (suggest.command->parsed()) return suggest.Run(out);
     if (project.command->parsed()) return project.Run(out, err);
+#if ZELVAR_DXF
+    if (dxf.command->parsed()) return dxf.Run(out, err);
+#endif
     return tie.Run(out);
   } catch (const BadArgument& bad) {
     return UsageError(bad.reason, err);

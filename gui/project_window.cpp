@@ -29,6 +29,10 @@
 #include "gui/decimal_setting.h"
 #include "gui/documents/floor_report.h"
 #include "gui/forms/file_dialog.h"
+#if ZELVAR_DXF
+#include "drawing/dxf_file.h"
+#include "drawing/floor_drawing.h"
+#endif
 #include "gui/forms/form.h"
 #include "gui/forms/save_file.h"
 #include "gui/forms/utf8.h"
@@ -55,6 +59,7 @@ QString ProjectName(const Project& project) {
 }
 
 QString FileFilter(ProjectWindow::FileKind kind) {
+  if (kind == ProjectWindow::FileKind::kSaveDxf) return QStringLiteral("DXF (*.dxf)");
   return kind == ProjectWindow::FileKind::kSaveReportPdf
              ? QStringLiteral("PDF (*.pdf)")
              : QStringLiteral("پروژه Zelvar (*.zelvar)");
@@ -68,6 +73,8 @@ QString DialogTitle(ProjectWindow::FileKind kind) {
       return QStringLiteral("ذخيره پروژه");
     case ProjectWindow::FileKind::kSaveReportPdf:
       return QStringLiteral("ذخيره گزارش سقف به صورت PDF");
+    case ProjectWindow::FileKind::kSaveDxf:
+      return QStringLiteral("خروجي DXF");
   }
   return {};
 }
@@ -77,8 +84,10 @@ QString ChooseFile(QWidget* parent, ProjectWindow::FileKind kind) {
     return forms::ChooseFileToOpen(parent, DialogTitle(kind), FileFilter(kind));
   }
   // The extension without its dot, as the dialog adds it.
-  const std::string_view extension =
-      kind == ProjectWindow::FileKind::kSaveReportPdf ? ".pdf" : kProjectExtension;
+  const std::string_view extension = kind == ProjectWindow::FileKind::kSaveReportPdf ? ".pdf"
+                                     : kind == ProjectWindow::FileKind::kSaveDxf
+                                         ? ".dxf"
+                                         : kProjectExtension;
   return forms::ChooseFileToSave(parent, DialogTitle(kind), FileFilter(kind),
                                  Utf8(std::string(extension.substr(1))));
 }
@@ -213,6 +222,10 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
   connect(AddAction(file, QStringLiteral("ذخيره گزارش سقف به صورت PDF\u200F..."), QKeySequence(),
                     "ActionReportPdf"),
           &QAction::triggered, this, [this] { SaveReportPdf(); });
+#if ZELVAR_DXF
+  connect(AddAction(file, QStringLiteral("خروجي DXF"), QKeySequence(), "ActionDxf"),
+          &QAction::triggered, this, [this] { SaveDxf(); });
+#endif
   file->addSeparator();
   connect(AddAction(file, QStringLiteral("خروج"), QKeySequence(Qt::CTRL | Qt::Key_Q), "ActionQuit"),
           &QAction::triggered, this, [this] { close(); });
@@ -582,6 +595,26 @@ bool ProjectWindow::SaveReportPdfTo(const QString& path) {
   if (!saved && !progress.cancelled()) Report(saved.message);
   return saved.saved();
 }
+
+#if ZELVAR_DXF
+bool ProjectWindow::SaveDxf() {
+  const QString typed =
+      chooser_ ? chooser_(this, FileKind::kSaveDxf) : ChooseFile(this, FileKind::kSaveDxf);
+  if (typed.isEmpty()) return false;
+  return SaveDxfTo(Utf8(PathWithExtension(typed.toStdString(), ".dxf")));
+}
+
+bool ProjectWindow::SaveDxfTo(const QString& path) {
+  const std::vector<ScheduleRow> rows = FloorSchedule(project_, format_);
+  const std::string text =
+      drawing::DxfText(drawing::FloorDrawing(project_, rows, drawing::TodayText(), format_));
+  const QByteArray bytes = QByteArray::fromStdString(text);
+  const forms::SaveOutcome saved =
+      forms::SaveFile(path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+  if (!saved) Report(saved.message);
+  return saved.saved();
+}
+#endif
 
 void ProjectWindow::PrintReport() {
   PrintFloorReport(this, QStringLiteral("چاپ گزارش سقف"), project_, format_);

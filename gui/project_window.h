@@ -35,7 +35,7 @@ class ProjectWindow : public QMainWindow {
   enum class UnsavedChoice { kSave, kDiscard, kCancel };
   using Asker = std::function<UnsavedChoice(QWidget* parent, const QString& question)>;
   // The file a save or open dialog gives; empty when the user cancels.
-  enum class FileKind { kOpenProject, kSaveProject, kSaveReportPdf };
+  enum class FileKind { kOpenProject, kSaveProject, kSaveReportPdf, kSaveDxf };
   using FileChooser = std::function<QString(QWidget* parent, FileKind kind)>;
 
   explicit ProjectWindow(const NumberFormat& format, QWidget* parent = nullptr);
@@ -66,6 +66,11 @@ class ProjectWindow : public QMainWindow {
   bool SaveTo(const QString& path);
   bool SaveReportPdf();
   bool SaveReportPdfTo(const QString& path);
+#if ZELVAR_DXF
+  // «خروجي DXF»: every joist type's detail to scale, in a grid under the table of the types.
+  bool SaveDxf();
+  bool SaveDxfTo(const QString& path);
+#endif
   void PrintReport();
   // The print preview of the floor report, on the pages PrintReport prints.
   void PreviewReport();

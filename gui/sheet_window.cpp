@@ -13,6 +13,7 @@
 #include "calc/captions.h"
 #include "calc/design_view.h"
 #include "calc/sheet_view.h"
+#include "drawing/joist_detail.h"
 #include "gui/documents/report_html.h"
 #include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
@@ -25,8 +26,12 @@ using html::Escaped;
 using html::RtlRow;
 using html::Utf8;
 
-constexpr char kSectionSketchUrl[] = "zelvar-sketch://section";
-constexpr char kElevationSketchUrl[] = "zelvar-sketch://elevation";
+// The joist's drawings on the sheet: the elevation across the page, the section under it.
+constexpr char kDrawingUrl[] = "zelvar-drawing://";
+constexpr double kRoomWidth = 180;           // mm: an A4 page less its margins
+constexpr double kElevationRoomHeight = 60;  // mm
+constexpr double kSectionRoomHeight = 90;    // mm
+constexpr double kElevationLetters = 2;      // mm of paper
 
 // The sheet's own headings and column titles: the layout of the page, not words of a run.
 constexpr char kRules[] = "ضوابط: ";
@@ -34,7 +39,8 @@ constexpr char kProject[] = "پروژه: ";
 constexpr char kEngineer[] = "مهندس طراح: ";
 constexpr char kMark[] = "نشان تيرچه: ";
 constexpr char kSketchesHeading[] = "نقشه هاي تيرچه";
-constexpr char kSketchesCaption[] = "نماي طولي (راست) و مقطع عرضي (چپ) تيرچه، با اعداد همين طراحي";
+constexpr char kDrawingsCaption[] =
+    "نماي طولي (بالا) به مقياس 1:%1 و مقطع عرضي (پايين) به مقياس 1:%2 تيرچه، با اعداد همين طراحي";
 constexpr char kRatioNote[] = "نسبت = مقدار لازم ÷ حد ؛ نسبت بيشتر از 1 يعني رد.";
 constexpr char kBoxValue[] = "عدد کادر: ";
 constexpr char kNoRun[] =
@@ -114,20 +120,32 @@ QString DeadLoadBlock(const DeadLoadLayers& layers, const NumberFormat& format) 
 
 namespace {
 
-QString SketchesBlock(const DesignSnapshot& run, const QString& section_url,
-                      const QString& elevation_url) {
-  // Side by side as on the main window, the cross-section on the left and the elevation on
-  // the right: in this right-to-left line the elevation comes first.
-  const auto sketch = [](const QImage& image, const QString& url) {
-    if (image.isNull()) return QString();
-    // Nine tenths of the size on screen, so that the two fit side by side on an A4 page.
-    const int width = qRound(0.9 * image.width() / image.devicePixelRatio());
-    return QString("<img src=\"%1\" width=\"%2\">").arg(url).arg(width);
-  };
-  return "<p align=\"center\" style=\"line-height:100%\">" +
-         sketch(run.elevation_sketch, elevation_url) + "&nbsp;&nbsp;&nbsp;" +
-         sketch(run.section_sketch, section_url) + "</p>" + "<p align=\"center\">" +
-         Escaped(kSketchesCaption) + "</p>";
+// The joist's section and elevation drawn to scale from the run, as vector lines on the page:
+// each at the largest of the drawing office's scales that fits its room, the elevation's
+// letters 2 mm high at its scale. Each sheet's drawings have URLs of their own, as a floor
+// report holds one sheet per joist type.
+void AddDrawings(ReportPages& pages, const DesignSnapshot& run, const NumberFormat& format) {
+  const drawing::DetailRun detail{&run.fields, &run.outcome, &run.record, false, run.pair_suits};
+  drawing::JoistViews views = drawing::JoistViewsOf(detail, {}, format);
+  if (views.elevation.empty()) return;
+  const int geometry_scale =
+      drawing::FittingScale(views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
+  views = drawing::JoistViewsOf(detail, {}, format, kElevationLetters * geometry_scale);
+  const int elevation_scale =
+      drawing::FittingScale(views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
+  const int section_scale =
+      drawing::FittingScale(views.section.Extent(), kRoomWidth, kSectionRoomHeight);
+  const QString number = QString::number(pages.DrawingCount());
+  const QUrl elevation(QString::fromLatin1(kDrawingUrl) + "elevation/" + number);
+  const QUrl section(QString::fromLatin1(kDrawingUrl) + "section/" + number);
+  pages.AddDrawing(elevation, std::move(views.elevation), elevation_scale);
+  pages.AddDrawing(section, std::move(views.section), section_scale);
+  pages.Add(Heading(kSketchesHeading), ReportPages::Keep::kWithNext);
+  pages.Add("<p align=\"center\" style=\"line-height:100%\">" + pages.DrawingTag(elevation) +
+            "</p><p align=\"center\" style=\"line-height:100%\">" + pages.DrawingTag(section) +
+            "</p><p align=\"center\">" +
+            Escaped(QString::fromUtf8(kDrawingsCaption).arg(elevation_scale).arg(section_scale)) +
+            "</p>");
 }
 
 QString ChecksHeaderRow() {
@@ -266,18 +284,6 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
     pages.Add(Heading(DeadLoadHeading()), ReportPages::Keep::kWithNext);
     pages.Add(DeadLoadBlock(dl_layers, format));
   }
-  if (!last->section_sketch.isNull() || !last->elevation_sketch.isNull()) {
-    // Each sheet's own sketches: a floor report holds one sheet per joist type, and the
-    // sheets after the first name theirs apart.
-    const QString number =
-        pages.ImageCount() == 0 ? QString() : "/" + QString::number(pages.ImageCount());
-    const QString section_url = QString::fromLatin1(kSectionSketchUrl) + number;
-    const QString elevation_url = QString::fromLatin1(kElevationSketchUrl) + number;
-    pages.AddImage(QUrl(section_url), last->section_sketch);
-    pages.AddImage(QUrl(elevation_url), last->elevation_sketch);
-    pages.Add(Heading(kSketchesHeading), ReportPages::Keep::kWithNext);
-    pages.Add(SketchesBlock(*last, section_url, elevation_url));
-  }
   pages.Add(Heading(captions::kChecksHeading), ReportPages::Keep::kWithNext);
   const int checks = pages.StartTable(ChecksHeaderRow());
   for (const CheckRow& check : view.checks) {
@@ -286,6 +292,8 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
   pages.Add("<p>" + Escaped(kRatioNote) + "</p>");
   pages.Add(Heading(captions::kBarsHeading), ReportPages::Keep::kWithNext);
   pages.Add(BarsBlock(view));
+  // The bars of the table above, drawn to scale.
+  AddDrawings(pages, *last, format);
   pages.Add(Heading(captions::kMessagesHeading), ReportPages::Keep::kWithNext);
   pages.Add(MessagesTable(view));
   pages.Add(html::SignOffBlock(heading.engineer, heading.licence, heading.revision, date));

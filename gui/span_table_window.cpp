@@ -419,7 +419,7 @@ void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMod
   QString why;
   const output_parts::Parts* parts = output_parts::LoadParts(&why);
   if (parts != nullptr) {
-    pages.AddDrawing(chart_url, [parts, plot = PlotSpanChart(rows, format)](QPainter& painter,
+    pages.AddPainted(chart_url, [parts, plot = PlotSpanChart(rows, format)](QPainter& painter,
                                                                             const QRectF& place) {
       parts->paint_chart(painter, place, plot);
     });

@@ -1,10 +1,16 @@
 #include "project/user_file.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include "project/utf8_text.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace zelvar {
 namespace {
@@ -18,6 +24,57 @@ std::filesystem::path Utf8Path(const std::string& path) {
   return std::filesystem::path(
       std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
 }
+
+namespace fs = std::filesystem;
+
+std::string Utf8Name(const fs::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(reinterpret_cast<const char*>(name.data()), name.size());
+}
+
+std::string NotSaved(const std::string& path, const std::string& why) {
+  return Named(path) + " ذخيره نشد: " + why;
+}
+
+// A name beside `target` that nothing holds yet: ".name.dxf.<clock>-<n>.tmp".
+fs::path TemporaryBeside(const fs::path& target) {
+  const auto tick =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  for (unsigned attempt = 0;; ++attempt) {
+    fs::path name = target;
+    name.replace_filename(
+        u8"." + target.filename().u8string() + u8"." +
+        fs::path(std::to_string(tick) + "-" + std::to_string(attempt)).u8string() + u8".tmp");
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(name, error)) || attempt > 1000) return name;
+  }
+}
+
+// Flushes the file at `path` to the disk, so that the rename never puts an unwritten file in
+// the earlier one's place after a power cut.
+bool SyncToDisk(const fs::path& path) {
+#ifndef _WIN32
+  const int file = open(path.c_str(), O_RDONLY);
+  if (file < 0) return false;
+  const bool synced = fsync(file) == 0;
+  return close(file) == 0 && synced;
+#else
+  (void)path;
+  return true;
+#endif
+}
+
+bool IsWritable(const fs::path& path) {
+#ifndef _WIN32
+  return access(path.c_str(), W_OK) == 0;
+#else
+  std::error_code error;
+  const fs::perms perms = fs::status(path, error).permissions();
+  return !error && (perms & fs::perms::owner_write) != fs::perms::none;
+#endif
+}
+
+const char kNotWrittenInFull[] = "نوشتن پرونده کامل نشد (جاي خالي روي ديسک يا اجازه نوشتن نيست).";
 
 }  // namespace
 
@@ -81,6 +138,57 @@ UserFileRead ReadUserFile(const std::string& path, std::size_t max_bytes) {
   result.bytes.resize(static_cast<std::size_t>(file.gcount()));
   result.read = true;
   return result;
+}
+
+}  // namespace zelvar
+
+namespace zelvar {
+
+std::string SaveUserFile(const std::string& target, const WriteWholeFile& write) {
+  if (target.empty()) return "نام پرونده خالي است؛ چيزي ذخيره نشد.";
+  const FileKind kind = KindOfFile(target);
+  if (kind == FileKind::kOther) {
+    return NotSaved(target, WhyNotAFile(kind) + " چيزي در آن نوشته نشد.");
+  }
+  if (kind == FileKind::kFolder || kind == FileKind::kUnknown) {
+    return NotSaved(target, WhyNotAFile(kind));
+  }
+  std::error_code error;
+  fs::path place = Utf8Path(target);
+  // A link to a regular file keeps being a link: its target is the file replaced.
+  if (fs::is_symlink(fs::symlink_status(place, error))) {
+    place = fs::canonical(place, error);
+    if (error) return NotSaved(target, WhyNotAFile(FileKind::kUnknown));
+  }
+  if (kind == FileKind::kRegular && !IsWritable(place)) {
+    return NotSaved(target, "پرونده فقط خواندني است (اجازه نوشتن روي آن نيست).");
+  }
+  const fs::path temporary = TemporaryBeside(place);
+  std::string why = write(Utf8Name(temporary));
+  if (why.empty() && !SyncToDisk(temporary)) why = kNotWrittenInFull;
+  if (why.empty() && kind == FileKind::kRegular) {
+    // The new file keeps the earlier one's permissions, as a save in place would.
+    fs::permissions(temporary, fs::status(place, error).permissions(), error);
+    error.clear();
+  }
+  if (why.empty()) {
+    fs::rename(temporary, place, error);
+    if (error) why = "پرونده موقت جاي پرونده را نگرفت (اجازه نوشتن در پوشه آن نيست).";
+  }
+  if (!why.empty()) {
+    fs::remove(temporary, error);
+    return NotSaved(
+        target, why + (kind == FileKind::kRegular ? " پرونده پيشين دست نخورده مانده است." : ""));
+  }
+  return {};
+}
+
+std::string WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream file(Utf8Path(path), std::ios::binary | std::ios::trunc);
+  if (!file) return "پرونده ساخته نمي شود (پوشه آن نيست يا اجازه نوشتن در آن نيست).";
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  return file.fail() ? kNotWrittenInFull : std::string();
 }
 
 }  // namespace zelvar

@@ -7,6 +7,7 @@
 // Links are followed, so a link to a regular file counts as that file.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace zelvar {
@@ -39,5 +40,26 @@ UserFileRead ReadUserFile(const std::string& path, std::size_t max_bytes);
 // The reason `kind` gives for not taking a file, as the end of a Persian sentence that
 // begins with the file's name: kFolder -> "يک پوشه است، نه پرونده." Empty for kRegular.
 std::string WhyNotAFile(FileKind kind);
+
+// Writes a whole file at `temporary` (a new name beside the target): empty when all of it was
+// written and closed, otherwise one Persian sentence that says why, without the file's name.
+using WriteWholeFile = std::function<std::string(const std::string& temporary)>;
+
+// The checked save of a file the user names, for writers that make a file of their own (a
+// workbook, a drawing): `target` must be a regular file (or a link to one, whose target is
+// replaced and the link kept) or a new name; a device, a named pipe, a socket or a folder
+// there is refused and left as it is, and so is a read-only file. `write` makes the file at a
+// temporary name beside the target, which is synced to the disk and renamed over the target
+// only when all of it was written, so a failed save leaves the earlier file as it was and no
+// temporary file behind. Empty when saved, otherwise one Persian sentence that names the file
+// and says why:
+//   "پرونده «/dev/null» ذخيره نشد: پرونده معمولي نيست (دستگاه، لوله يا سوکت است). چيزي در آن
+//   نوشته نشد."
+// Never throws, unless `write` throws.
+std::string SaveUserFile(const std::string& target, const WriteWholeFile& write);
+
+// Writes `bytes` as the whole file at `path` (created or truncated): empty when all of them
+// were written and the file closed, otherwise the reason, as WriteWholeFile gives it.
+std::string WriteBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace zelvar

@@ -4,20 +4,15 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <map>
-#include <system_error>
 #include <utility>
 
 #include "project/user_file.h"
 #include "project/utf8_text.h"
 
 #ifndef _WIN32
-#include <fcntl.h>
 #include <locale.h>
-#include <unistd.h>
 #endif
 
 namespace zelvar {
@@ -26,17 +21,6 @@ const char kJoistSheetName[] = "تيرچه ها";
 const char kTieSheetName[] = "کلاف هاي مياني";
 
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path Utf8Path(const std::string& path) {
-  return fs::path(std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
-}
-
-std::string Utf8Name(const fs::path& path) {
-  const std::u8string name = path.u8string();
-  return std::string(reinterpret_cast<const char*>(name.data()), name.size());
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -199,50 +183,6 @@ lxw_error WriteSheet(lxw_workbook* book, Formats& formats, const WorkbookSheet& 
   return LXW_NO_ERROR;
 }
 
-std::string Named(const std::string& path) { return "پرونده " + QuotedLeftToRight(path); }
-
-std::string NotSaved(const std::string& path, const std::string& why) {
-  return Named(path) + " ذخيره نشد: " + why;
-}
-
-// A name beside `target` that nothing holds yet: ".name.xlsx.<clock>-<n>.tmp".
-fs::path TemporaryBeside(const fs::path& target) {
-  const auto tick =
-      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-  for (unsigned attempt = 0;; ++attempt) {
-    fs::path name = target;
-    name.replace_filename(
-        u8"." + target.filename().u8string() + u8"." +
-        fs::path(std::to_string(tick) + "-" + std::to_string(attempt)).u8string() + u8".tmp");
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(name, error)) || attempt > 1000) return name;
-  }
-}
-
-// Flushes the file at `path` to the disk, so that the rename never puts an unwritten file in
-// the earlier one's place after a power cut.
-bool SyncToDisk(const fs::path& path) {
-#ifndef _WIN32
-  const int file = open(path.c_str(), O_RDONLY);
-  if (file < 0) return false;
-  const bool synced = fsync(file) == 0;
-  return close(file) == 0 && synced;
-#else
-  (void)path;
-  return true;
-#endif
-}
-
-bool IsWritable(const fs::path& path) {
-#ifndef _WIN32
-  return access(path.c_str(), W_OK) == 0;
-#else
-  std::error_code error;
-  const fs::perms perms = fs::status(path, error).permissions();
-  return !error && (perms & fs::perms::owner_write) != fs::perms::none;
-#endif
-}
-
 // libxlsxwriter as Debian builds it writes each number with the C library's printf, in the
 // thread's C locale: under a comma locale (which a Qt program takes from the session) the
 // sheet would hold "2,7632", which no spreadsheet reads. The numbers are written in the "C"
@@ -320,42 +260,9 @@ std::string WriteWorkbook(const std::string& path, const std::vector<WorkbookShe
 
 std::string SaveWorkbook(const std::string& target, const std::vector<WorkbookSheet>& sheets,
                          const NumberFormat& format) {
-  if (target.empty()) return "نام پرونده خالي است؛ چيزي ذخيره نشد.";
-  const FileKind kind = KindOfFile(target);
-  if (kind == FileKind::kOther) {
-    return NotSaved(target, WhyNotAFile(kind) + " چيزي در آن نوشته نشد.");
-  }
-  if (kind == FileKind::kFolder || kind == FileKind::kUnknown) {
-    return NotSaved(target, WhyNotAFile(kind));
-  }
-  std::error_code error;
-  fs::path place = Utf8Path(target);
-  // A link to a regular file keeps being a link: its target is the file replaced.
-  if (fs::is_symlink(fs::symlink_status(place, error))) {
-    place = fs::canonical(place, error);
-    if (error) return NotSaved(target, WhyNotAFile(FileKind::kUnknown));
-  }
-  if (kind == FileKind::kRegular && !IsWritable(place)) {
-    return NotSaved(target, "پرونده فقط خواندني است (اجازه نوشتن روي آن نيست).");
-  }
-  const fs::path temporary = TemporaryBeside(place);
-  std::string why = WriteWorkbook(Utf8Name(temporary), sheets, format);
-  if (why.empty() && !SyncToDisk(temporary)) why = WhyNotWritten(LXW_ERROR_ZIP_FILE_OPERATION);
-  if (why.empty() && kind == FileKind::kRegular) {
-    // The new file keeps the earlier one's permissions, as a save in place would.
-    fs::permissions(temporary, fs::status(place, error).permissions(), error);
-    error.clear();
-  }
-  if (why.empty()) {
-    fs::rename(temporary, place, error);
-    if (error) why = "پرونده موقت جاي پرونده را نگرفت (اجازه نوشتن در پوشه آن نيست).";
-  }
-  if (!why.empty()) {
-    fs::remove(temporary, error);
-    return NotSaved(
-        target, why + (kind == FileKind::kRegular ? " پرونده پيشين دست نخورده مانده است." : ""));
-  }
-  return {};
+  return SaveUserFile(target, [&](const std::string& temporary) {
+    return WriteWorkbook(temporary, sheets, format);
+  });
 }
 
 std::string SaveFloorWorkbook(const std::string& target, const Project& project,

@@ -88,29 +88,30 @@ void ReportPages::BreakPage() { break_pending_ = true; }
 
 void ReportPages::AddImage(const QUrl& url, const QImage& image) { images_.append({url, image}); }
 
-void ReportPages::AddDrawing(const QUrl& url, Draw draw) {
-  drawings_.emplace_back(url, std::move(draw));
+void ReportPages::AddPainted(const QUrl& url, Draw draw) {
+  painted_.emplace_back(url, std::move(draw));
 }
 
 void ReportPages::SetContent(QTextDocument& document, const QString& html) const {
   for (const auto& [url, image] : images_) {
     document.addResource(QTextDocument::ImageResource, url, image);
   }
+  if (!drawings_->empty()) drawings_->InstallOn(document);
   document.setHtml(html);
-  if (drawings_.empty()) return;
+  if (painted_.empty()) return;
   std::vector<Draw> draws;
-  for (const auto& drawing : drawings_) draws.push_back(drawing.second);
+  for (const auto& picture : painted_) draws.push_back(picture.second);
   document.documentLayout()->registerHandler(kDrawingObject,
                                              new DrawingHandler(std::move(draws), &document));
-  // Each image tag of a drawing becomes the drawing's object, of the tag's size; the tags
+  // Each image tag of a painted picture becomes its object, of the tag's size; the tags
   // are found first, then changed, so that no fragment changes under the search.
   std::vector<std::pair<int, QTextImageFormat>> objects;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat format = it.fragment().charFormat();
       if (!format.isImageFormat()) continue;
-      for (std::size_t i = 0; i < drawings_.size(); ++i) {
-        if (drawings_[i].first.toString() != format.toImageFormat().name()) continue;
+      for (std::size_t i = 0; i < painted_.size(); ++i) {
+        if (painted_[i].first.toString() != format.toImageFormat().name()) continue;
         QTextImageFormat object = format.toImageFormat();
         object.setObjectType(kDrawingObject);
         object.setProperty(kDrawingNumber, static_cast<int>(i));
@@ -127,6 +128,11 @@ void ReportPages::SetContent(QTextDocument& document, const QString& html) const
     cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
     cursor.setCharFormat(object);
   }
+}
+
+void ReportPages::AddDrawing(const QUrl& url, drawing::Drawing drawing, int scale) {
+  drawings_->Add(url, std::move(drawing), scale);
+  ++drawing_count_;
 }
 
 QPageLayout ReportPages::Layout() const {

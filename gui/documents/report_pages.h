@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/drawing.h"
+#include "gui/documents/drawing_painter.h"
 #include "gui/forms/save_file.h"
 
 class QPagedPaintDevice;
@@ -64,10 +66,17 @@ class ReportPages {
   // The number of images added, for a URL that no earlier image uses.
   int ImageCount() const { return static_cast<int>(images_.size()); }
 
-  // A drawing that blocks show with <img src="url" width="w" height="h">: `draw` paints it
-  // into the place the image tag takes, so that on a PDF page it stays lines and text.
+  // A picture that blocks show with <img src="url" width="w" height="h">: `draw` paints it
+  // into the place the image tag takes, so that on a PDF page it stays lines and text (the
+  // span table's chart).
   using Draw = std::function<void(QPainter& painter, const QRectF& place)>;
-  void AddDrawing(const QUrl& url, Draw draw);
+  void AddPainted(const QUrl& url, Draw draw);
+
+  // A drawing that blocks show with DrawingTag(url), painted as vector lines and text at
+  // 1:scale of the page; the number added so far, for a URL of its own.
+  void AddDrawing(const QUrl& url, drawing::Drawing drawing, int scale);
+  QString DrawingTag(const QUrl& url) const { return drawings_->ImageTag(url); }
+  int DrawingCount() const { return drawing_count_; }
 
   // The A4 page with 15 mm margins, in the orientation given.
   QPageLayout Layout() const;
@@ -108,7 +117,9 @@ class ReportPages {
   std::vector<Block> blocks_;
   QList<QString> table_headers_;
   QList<std::pair<QUrl, QImage>> images_;
-  std::vector<std::pair<QUrl, Draw>> drawings_;
+  std::vector<std::pair<QUrl, Draw>> painted_;
+  std::shared_ptr<DrawingObjects> drawings_ = std::make_shared<DrawingObjects>();
+  int drawing_count_ = 0;
   bool break_pending_ = false;
 };
 

@@ -167,6 +167,8 @@ TEST_F(JoistDesignTest, DefaultsQuantities) {
   EXPECT_NEAR(r.Vd, 1437.8125512599945, 1e-10);
   EXPECT_NEAR(r.Vc, 1323.067498278149, 1e-10);
   EXPECT_EQ(r.xE, 10.0);
+  EXPECT_EQ(r.xC, 12);
+  EXPECT_EQ(r.lE, 116.0);
   EXPECT_EQ(r.hl, 17.5f);
   EXPECT_EQ(r.last_step, kLastDesignStep);
 
@@ -420,6 +422,23 @@ TEST_F(JoistDesignTest, Cases) {
     }
     ExpectArrangementCopied(fields_);
     ExpectNoNonNumbers(fields_);
+  }
+}
+
+// The drawings take bar C and bar E from the record: the same figures the boxes show.
+TEST_F(JoistDesignTest, RecordHoldsBarCAndTheLengthAlongBarE) {
+  const struct {
+    const char* span;
+    Whole top_bar;       // mm, as " T 8 ", " T 10 ", " T 12 "
+    double along_bar_e;  // cm: floor(Le x 0.2 x 100) with Le a Single
+  } cases[] = {
+      {"3.99", 8, 79}, {"4", 10, 80}, {"4.2", 10, 83}, {"5.6", 10, 111}, {"5.61", 12, 112}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.span);
+    fields_.Text5 = c.span;
+    ASSERT_TRUE(Run().completed());
+    EXPECT_EQ(record_.xC, c.top_bar);
+    EXPECT_EQ(record_.lE, c.along_bar_e);
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -191,6 +193,46 @@ const std::vector<std::string> kHeader = {"دهانه Le (m)",     "As (cm2)", "
                                           "ميلگرد E",         "وضعيت"};
 
 // The window's default spans, 3 to 7.5 m by 0.25, with T10 and T8.
+#if ZELVAR_DXF
+// zelvar-cli dxf: one line naming what was drawn, or nothing written at all.
+TEST(CliDxf, WritesTheDrawingOrNothing) {
+  const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelvar-cli-dxf-" + std::to_string(tick));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string out = (folder / "j.dxf").string();
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+  } cases[] = {
+      {"no file named", {"dxf", "--main=12", "--extra=8"}, 2},
+      {"a bar not on the list", {"dxf", out, "--main=13", "--extra=8"}, 2},
+      {"a mark with a line break", {"dxf", out, "--main=12", "--extra=8", "--mark=J\n1"}, 2},
+      {"a mark of 17 characters",
+       {"dxf", out, "--main=12", "--extra=8", "--mark=J1234567890123456"},
+       2},
+      {"a run that ends early", {"dxf", out, "--main=12", "--extra=8", "--fy=0"}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult result = Cli(c.args);
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err, "");
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+  // Span 4.2 with T12 / T8 passes every check: by hand, Vd = 1008 kg against Vc = 1317 kg.
+  const ProcessResult drawn =
+      Cli({"dxf", out, "--main=12", "--extra=8", "--span=4.2", "--decimal=.", "--mark=J2"});
+  EXPECT_EQ(drawn.status, 0) << drawn.err;
+  EXPECT_EQ(drawn.out, out + ": J2, Le = 4.2 m, 2T12 + 1T8, ACCEPTED\n");
+  EXPECT_GT(std::filesystem::file_size(out), 1000u);
+  std::filesystem::remove_all(folder);
+}
+#endif
+
 TEST(CliTable, CsvOfTheDefaultSpans) {
   const ProcessResult result = Cli(Args({"table", "--decimal=.", "--csv"}, kWorkedBars));
   ASSERT_EQ(result.status, 0) << result.err;

@@ -175,6 +175,9 @@ class ProjectWindowTest : public QObject {
     QTest::newRow("save as") << "ActionSaveAs" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     QTest::newRow("print") << "ActionPrint" << QKeySequence(Qt::CTRL | Qt::Key_P);
     QTest::newRow("report PDF") << "ActionReportPdf" << QKeySequence();
+#if ZELVAR_DXF
+    QTest::newRow("DXF") << "ActionDxf" << QKeySequence();
+#endif
     QTest::newRow("quit") << "ActionQuit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
   }
   void MenuCommandsAndShortcuts() {
@@ -405,6 +408,16 @@ class ProjectWindowTest : public QObject {
     w.chosen = dir.filePath("report");
     QVERIFY(w.window.SaveReportPdf());
     QVERIFY(Contents(dir.filePath("report.pdf")).startsWith("%PDF"));
+#if ZELVAR_DXF
+    // «خروجي DXF»: the floor's details, every type under its mark.
+    w.chosen = dir.filePath("floor");
+    QVERIFY(w.window.SaveDxf());
+    const QByteArray drawing = Contents(dir.filePath("floor.dxf"));
+    QVERIFY(drawing.contains("\n  0\nSECTION\n  2\nHEADER\n") && drawing.endsWith("  0\nEOF\n"));
+    for (const char* mark : {"\nJ1\n", "\nJ2\n", "\nJ3\n", "\n2T12 + 1T8\n"}) {
+      QVERIFY2(drawing.contains(mark), mark);
+    }
+#endif
   }
 
   // Saving onto a full disk: the failure is told with the path, and the earlier file is
@@ -414,6 +427,9 @@ class ProjectWindowTest : public QObject {
     QTest::newRow("project") << "floor.zelvar";
     QTest::newRow("report PDF") << "report.pdf";
     QTest::newRow("schedule CSV") << "schedule.csv";
+#if ZELVAR_DXF
+    QTest::newRow("floor DXF") << "floor.dxf";
+#endif
   }
   void FullDiskKeepsTheEarlierFile() {
     QFETCH(QString, name);
@@ -435,6 +451,9 @@ class ProjectWindowTest : public QObject {
     if (name.endsWith(".zelvar")) saved = w.window.SaveTo(path);
     if (name.endsWith(".pdf")) saved = w.window.SaveReportPdfTo(path);
     if (name.endsWith(".csv")) saved = schedule.SaveCsvTo(path);
+#if ZELVAR_DXF
+    if (name.endsWith(".dxf")) saved = w.window.SaveDxfTo(path);
+#endif
     full.Release();
     QVERIFY(!saved);
     QCOMPARE(w.messages.size(), std::size_t{1});

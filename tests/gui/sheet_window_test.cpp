@@ -341,24 +341,22 @@ class SheetWindowTest : public QObject {
     QVERIFY(text->contains("بار مرده وارده بر سقف"));
   }
 
-  void thePdfCarriesTheSketches() {
+  // The joist's drawings are vector lines and text: the PDF holds no picture, and its text the
+  // drawings' own words and figures (bar E 116 cm along the 5.8 m span of the defaults).
+  void thePdfCarriesTheDrawingsAsVectors() {
     const NumberFormat format = Format(".");
-    DesignSnapshot run = Designed(format);
-    run.section_sketch = QImage(193, 185, QImage::Format_RGB32);
-    run.section_sketch.fill(Qt::blue);
-    run.elevation_sketch = QImage(489, 129, QImage::Format_RGB32);
-    run.elevation_sketch.fill(Qt::red);
     QTemporaryDir folder;
-    const QString path = folder.filePath("sketches.pdf");
-    QVERIFY(WriteSheetPdf(run, format, path));
-    const std::optional<QList<int>> pages = testing::PdfImagePages(path);
-    if (!pages.has_value()) QSKIP("pdfimages is not installed");
-    // Each drawing once, both on one page: a page break never cuts through them.
-    QCOMPARE(pages->size(), 2);
-    QCOMPARE(pages->at(0), pages->at(1));
-    // Without sketches the sheet has no picture at all.
+    const QString path = folder.filePath("drawings.pdf");
     QVERIFY(WriteSheetPdf(Designed(format), format, path));
-    QCOMPARE(testing::PdfImagePages(path)->size(), 0);
+    const std::optional<QList<int>> images = testing::PdfImagePages(path);
+    if (!images.has_value()) QSKIP("pdfimages is not installed");
+    QCOMPARE(images->size(), 0);
+    const std::optional<QString> text = testing::PdfText(path);
+    QVERIFY(text.has_value());
+    for (const char* words : {"ELEVATION", "SECTION", "Le = 5.8 m", "116 cm", "17.5 cm"}) {
+      QVERIFY2(text->contains(words), words);
+    }
+    QVERIFY(text->contains(QStringLiteral("به مقياس 1:")));
   }
 
   void aSheetWithoutARunIsStillAPdf() {
@@ -547,25 +545,22 @@ class SheetWindowTest : public QObject {
     RememberedSheetHeading() = {};
   }
 
-  // What is typed into the sketch boxes after the run is not the run's: the sheet keeps the
-  // sketches as the run left them.
-  void theSketchesShowTheRunsOwnFigures() {
+  // What is typed into the sketch boxes after the run is not the run's: the sheet's drawings
+  // keep the figures as the run left them.
+  void theDrawingsShowTheRunsOwnFigures() {
     MainWindow main(Format("."));
     main.SetReporter([](QWidget*, const std::string&) {});
     auto* button = forms::Find<QPushButton>(&main, "CommandSheet");
     forms::Find<QListWidget>(&main, "List1")->setCurrentRow(2);  // T10
     forms::Find<QListWidget>(&main, "List2")->setCurrentRow(1);  // T8
     forms::Find<QPushButton>(&main, "Command1")->click();
-    const QList<QImage> of_the_run = SketchesOpenedBy(button);
-    QCOMPARE(of_the_run.size(), 2);
-    QVERIFY(!of_the_run[0].isNull() && !of_the_run[1].isNull());
+    const QStringList of_the_run = DrawingTextsOpenedBy(button);
     // Bar E's length on the elevation and the lattice height on the cross-section.
+    QVERIFY2(of_the_run.contains("116 cm") && of_the_run.contains("17.5 cm"),
+             qPrintable(of_the_run.join(" | ")));
     forms::Find<QLineEdit>(&main, "Text15")->setText("999");
     forms::Find<QLineEdit>(&main, "Text19")->setText("888");
-    const QList<QImage> after_typing = SketchesOpenedBy(button);
-    QCOMPARE(after_typing.size(), 2);
-    QVERIFY(after_typing[0] == of_the_run[0]);
-    QVERIFY(after_typing[1] == of_the_run[1]);
+    QCOMPARE(DrawingTextsOpenedBy(button), of_the_run);
   }
 
  private:
@@ -590,23 +585,26 @@ class SheetWindowTest : public QObject {
     return heading;
   }
 
-  // Clicks `button` and returns the two sketches of the sheet that opens, closing it again.
-  QList<QImage> SketchesOpenedBy(QPushButton* button) {
-    QList<QImage> sketches;
-    QTimer::singleShot(0, this, [&sketches] {
+  // Clicks `button` and returns the texts of the two drawings of the sheet that opens (the
+  // elevation's, then the section's), closing it again.
+  QStringList DrawingTextsOpenedBy(QPushButton* button) {
+    QStringList texts;
+    QTimer::singleShot(0, this, [&texts] {
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr) return;
       if (auto* view = forms::Find<QTextBrowser>(modal, "SheetView")) {
-        for (const char* url : {"zelvar-sketch://section", "zelvar-sketch://elevation"}) {
-          sketches << view->document()
-                          ->resource(QTextDocument::ImageResource, QUrl(url))
-                          .value<QImage>();
+        const auto* drawings = view->document()->findChild<DrawingObjects*>();
+        for (const char* url : {"zelvar-drawing://elevation/0", "zelvar-drawing://section/0"}) {
+          const drawing::Drawing* d = drawings ? drawings->DrawingAt(QUrl(url)) : nullptr;
+          if (d == nullptr) continue;
+          for (const drawing::Text& t : d->texts) texts << QString::fromStdString(t.text);
+          for (const drawing::Dimension& m : d->dimensions) texts << QString::fromStdString(m.text);
         }
       }
       if (auto* close = forms::Find<QPushButton>(modal, "CommandClose")) close->click();
     });
     button->click();
-    return sketches;
+    return texts;
   }
 
   // Clicks `button` and returns the text of the sheet that opens modal, closing it again; a

@@ -1,0 +1,56 @@
+#include "cli/drawing_command.h"
+
+#include <algorithm>
+
+#include "calc/joist_design.h"
+#include "calc/run_outcome.h"
+#include "calc/shown_bars.h"
+#include "cli/cli_app.h"
+#include "drawing/dxf_file.h"
+#include "drawing/floor_drawing.h"
+#include "drawing/joist_detail.h"
+
+namespace zelvar::cli {
+
+const std::string_view kDxfHelp =
+    "\ndxf: designs the joist as design does and draws its detail to scale as a DXF drawing\n"
+    "(millimetres; layers CONCRETE, BARS, LATTICE, DIMENSIONS, TEXTS, TITLE): the section\n"
+    "with its bars, the elevation with bars A, B, C and E, and a title block that marks a\n"
+    "design failing a check NOT ACCEPTED. Written to a temporary file beside OUT.dxf and\n"
+    "renamed over it when complete; a device, pipe, socket, folder or read-only file at OUT\n"
+    "is refused and left as it is (status 3). A run that ends early draws nothing (status 1).\n"
+    "  --project=TEXT --mark=TEXT   the title block's project and joist mark (default J1)\n";
+
+int WriteJoistDxf(const std::string& output, JoistFields& fields, const NumberFormat& format,
+                  const std::string& project, const std::string& mark, std::string& out,
+                  std::string& err) {
+  DesignRecord record;
+  const RunOutcome outcome = DesignRun(fields, format, &record);
+  if (!outcome.completed()) {
+    err += "zelvar-cli: " + OutcomeMessage(outcome, format) + "\n";
+    return kExitEndedEarly;
+  }
+  // As the floor schedule judges a type: the lower steel limit only raises As.
+  const bool passed = std::all_of(record.checks.begin(), record.checks.end(), [](const Check& c) {
+    return c.passed || c.id == CheckId::kLowerSteel;
+  });
+  const drawing::DetailRun run{&fields, &outcome, &record, passed};
+  const drawing::Drawing detail =
+      drawing::JoistDetail(run, {project, mark, drawing::TodayText()}, format);
+  const std::string why = drawing::SaveDxf(output, detail);
+  if (!why.empty()) {
+    err += "zelvar-cli: " + why + "\n";
+    return kExitOutputFailed;
+  }
+  out += output + ": " + mark + ", Le = " + FormatSingle(record.Le, format) + " m, " +
+         ShowBars(record).arrangement + ", " + std::string(drawing::VerdictWords(passed)) + "\n";
+  return kExitCompleted;
+}
+
+std::string SaveFloorDxf(const std::string& output, const Project& project,
+                         const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
+  return drawing::SaveDxf(output,
+                          drawing::FloorDrawing(project, rows, drawing::TodayText(), format));
+}
+
+}  // namespace zelvar::cli

@@ -1,0 +1,191 @@
+#include "drawing/drawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zelvar::drawing {
+namespace {
+
+constexpr std::array kLayers = {Layer::kConcrete,   Layer::kBars,  Layer::kLattice,
+                                Layer::kDimensions, Layer::kTexts, Layer::kTitle};
+
+// The characters of a UTF-8 text: every byte that does not continue a character.
+double Characters(const std::string& text) {
+  return static_cast<double>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+class Reach {
+ public:
+  void Take(Point p) {
+    if (empty_) {
+      bounds_ = {p, p};
+      empty_ = false;
+      return;
+    }
+    bounds_.low = {std::min(bounds_.low.x, p.x), std::min(bounds_.low.y, p.y)};
+    bounds_.high = {std::max(bounds_.high.x, p.x), std::max(bounds_.high.y, p.y)};
+  }
+  void TakeRound(Point centre, double radius) {
+    Take({centre.x - radius, centre.y - radius});
+    Take({centre.x + radius, centre.y + radius});
+  }
+  Bounds bounds() const { return bounds_; }
+
+ private:
+  Bounds bounds_;
+  bool empty_ = true;
+};
+
+Point Moved(Point p, Point by) { return {p.x + by.x, p.y + by.y}; }
+
+}  // namespace
+
+std::span<const Layer> Layers() { return kLayers; }
+
+std::string_view LayerName(Layer layer) {
+  switch (layer) {
+    case Layer::kConcrete:
+      return "CONCRETE";
+    case Layer::kBars:
+      return "BARS";
+    case Layer::kLattice:
+      return "LATTICE";
+    case Layer::kDimensions:
+      return "DIMENSIONS";
+    case Layer::kTexts:
+      return "TEXTS";
+    case Layer::kTitle:
+      return "TITLE";
+  }
+  return "0";
+}
+
+double Dimension::Measured() const {
+  return direction == Direction::kHorizontal ? std::abs(to.x - from.x) : std::abs(to.y - from.y);
+}
+
+std::vector<Line> DimensionLines(const Dimension& d) {
+  const double h = d.text_height;
+  const Layer layer = d.layer;
+  std::vector<Line> lines;
+  if (d.direction == Direction::kHorizontal) {
+    const double low = std::min(d.from.x, d.to.x), high = std::max(d.from.x, d.to.x);
+    for (const Point& p : {d.from, d.to}) {
+      const double toward = d.line_at >= p.y ? 1 : -1;
+      lines.push_back({layer, {p.x, p.y + toward * h / 2}, {p.x, d.line_at + toward * h / 2}});
+    }
+    lines.push_back({layer, {low - h / 2, d.line_at}, {high + h / 2, d.line_at}});
+    for (const double x : {low, high}) {
+      lines.push_back({layer, {x - h / 2, d.line_at - h / 2}, {x + h / 2, d.line_at + h / 2}});
+    }
+  } else {
+    const double low = std::min(d.from.y, d.to.y), high = std::max(d.from.y, d.to.y);
+    for (const Point& p : {d.from, d.to}) {
+      const double toward = d.line_at >= p.x ? 1 : -1;
+      lines.push_back({layer, {p.x + toward * h / 2, p.y}, {d.line_at + toward * h / 2, p.y}});
+    }
+    lines.push_back({layer, {d.line_at, low - h / 2}, {d.line_at, high + h / 2}});
+    for (const double y : {low, high}) {
+      lines.push_back({layer, {d.line_at - h / 2, y - h / 2}, {d.line_at + h / 2, y + h / 2}});
+    }
+  }
+  return lines;
+}
+
+Text DimensionText(const Dimension& d) {
+  const double h = d.text_height;
+  if (d.direction == Direction::kHorizontal) {
+    return {d.layer, {(d.from.x + d.to.x) / 2, d.line_at + h / 3}, h, d.text, Anchor::kCentre};
+  }
+  // Beside the line, on the side away from what is measured.
+  const bool outside_left = d.line_at < d.from.x;
+  return {d.layer,
+          {outside_left ? d.line_at - h / 2 : d.line_at + h / 2, (d.from.y + d.to.y) / 2 - h / 2},
+          h,
+          d.text,
+          outside_left ? Anchor::kRight : Anchor::kLeft};
+}
+
+bool Drawing::empty() const {
+  return lines.empty() && polylines.empty() && arcs.empty() && circles.empty() && texts.empty() &&
+         dimensions.empty();
+}
+
+void Drawing::AddRectangle(Layer layer, Point low, Point high) {
+  polylines.push_back({layer, {low, {high.x, low.y}, high, {low.x, high.y}}, true});
+}
+
+void Drawing::Append(const Drawing& other, Point offset) {
+  for (Line line : other.lines) {
+    line.from = Moved(line.from, offset);
+    line.to = Moved(line.to, offset);
+    lines.push_back(line);
+  }
+  for (Polyline polyline : other.polylines) {
+    for (Point& p : polyline.points) p = Moved(p, offset);
+    polylines.push_back(std::move(polyline));
+  }
+  for (Arc arc : other.arcs) {
+    arc.centre = Moved(arc.centre, offset);
+    arcs.push_back(arc);
+  }
+  for (Circle circle : other.circles) {
+    circle.centre = Moved(circle.centre, offset);
+    circles.push_back(circle);
+  }
+  for (Text text : other.texts) {
+    text.at = Moved(text.at, offset);
+    texts.push_back(std::move(text));
+  }
+  for (Dimension dimension : other.dimensions) {
+    dimension.from = Moved(dimension.from, offset);
+    dimension.to = Moved(dimension.to, offset);
+    dimension.line_at += dimension.direction == Direction::kHorizontal ? offset.y : offset.x;
+    dimensions.push_back(std::move(dimension));
+  }
+}
+
+int FittingScale(const Bounds& extent, double width, double height) {
+  if (!(width > 0) || !(height > 0)) return 1;
+  const double least = std::max(extent.Width() / width, extent.Height() / height);
+  if (!(least > 1)) return 1;
+  for (const int scale : {1, 2, 5, 10, 20, 25, 50, 75, 100, 200, 500, 1000}) {
+    if (least <= scale) return scale;
+  }
+  return least < 1e9 ? static_cast<int>(std::ceil(least)) : 1000000000;
+}
+
+Bounds Drawing::Extent() const {
+  Reach extent;
+  for (const Line& line : lines) {
+    extent.Take(line.from);
+    extent.Take(line.to);
+  }
+  for (const Polyline& polyline : polylines) {
+    for (const Point& p : polyline.points) extent.Take(p);
+  }
+  for (const Arc& arc : arcs) extent.TakeRound(arc.centre, arc.radius);
+  for (const Circle& circle : circles) extent.TakeRound(circle.centre, circle.radius);
+  for (const Text& text : texts) {
+    const double width = 0.8 * text.height * Characters(text.text);
+    const double left = text.anchor == Anchor::kLeft     ? text.at.x
+                        : text.anchor == Anchor::kCentre ? text.at.x - width / 2
+                                                         : text.at.x - width;
+    extent.Take({left, text.at.y});
+    extent.Take({left + width, text.at.y + text.height});
+  }
+  for (const Dimension& dimension : dimensions) {
+    extent.Take(dimension.from);
+    extent.Take(dimension.to);
+    const bool across = dimension.direction == Direction::kHorizontal;
+    extent.Take(across ? Point{dimension.from.x, dimension.line_at - dimension.text_height}
+                       : Point{dimension.line_at - 2 * dimension.text_height, dimension.from.y});
+    extent.Take(across ? Point{dimension.to.x, dimension.line_at + 2 * dimension.text_height}
+                       : Point{dimension.line_at + dimension.text_height, dimension.to.y});
+  }
+  return extent.bounds();
+}
+
+}  // namespace zelvar::drawing

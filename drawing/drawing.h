@@ -1,0 +1,136 @@
+#pragma once
+
+// A drawing as geometry only: lines, polylines, arcs, circles, texts and dimensions, each on a
+// named layer, in millimetres with y upwards. It knows nothing of files or screens: the DXF
+// writer and the page painter both render the same drawing, so a bar can never stand in one
+// place on paper and in another in the CAD file.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelvar::drawing {
+
+// What a thing drawn is, which is also the layer it goes on in a CAD file.
+enum class Layer {
+  kConcrete,    // the rib, the topping slab, the blocks, the supports
+  kBars,        // the bottom bars A, the top bar C, the end bars E
+  kLattice,     // the zigzag web bar B
+  kDimensions,  // dimension lines, their ticks and figures
+  kTexts,       // marks and labels
+  kTitle,       // the title block and the frame of the types' table
+};
+
+// Every layer, in the order above.
+std::span<const Layer> Layers();
+
+// The layer's name in a CAD file: "CONCRETE", "BARS", "LATTICE", "DIMENSIONS", "TEXTS",
+// "TITLE".
+std::string_view LayerName(Layer layer);
+
+struct Point {
+  double x = 0;  // mm
+  double y = 0;  // mm
+  bool operator==(const Point&) const = default;
+};
+
+struct Line {
+  Layer layer;
+  Point from, to;
+};
+
+struct Polyline {
+  Layer layer;
+  std::vector<Point> points;
+  bool closed = false;
+};
+
+// Counter-clockwise from `from_degrees` to `to_degrees`, 0 along +x.
+struct Arc {
+  Layer layer;
+  Point centre;
+  double radius = 0;
+  double from_degrees = 0, to_degrees = 0;
+};
+
+struct Circle {
+  Layer layer;
+  Point centre;
+  double radius = 0;
+};
+
+enum class Anchor { kLeft, kCentre, kRight };
+
+// A line of text whose baseline starts (kLeft), is centred (kCentre) or ends (kRight) at `at`.
+// Texts are written in Latin letters and figures; a text the user typed (a project's name)
+// is kept as typed, in UTF-8.
+struct Text {
+  Layer layer;
+  Point at;
+  double height = 0;  // mm, of a capital letter
+  std::string text;
+  Anchor anchor = Anchor::kLeft;
+};
+
+// A linear dimension between two points, measured along x (kHorizontal) or y (kVertical),
+// with its dimension line at `line_at` (a y for a horizontal one, an x for a vertical one)
+// and its figure as text. The figure is the run's own text ("116 cm"), never worked out
+// from the geometry: the geometry is drawn from the same figure, and a test holds the two
+// together.
+enum class Direction { kHorizontal, kVertical };
+struct Dimension {
+  Layer layer;
+  Point from, to;
+  Direction direction = Direction::kHorizontal;
+  double line_at = 0;
+  std::string text;
+  double text_height = 0;
+
+  // The distance measured: |to.x - from.x| or |to.y - from.y|.
+  double Measured() const;
+};
+
+// How a dimension is drawn, the same by every renderer: its extension lines from each point
+// to just past the dimension line, the dimension line itself running a little past both, and
+// an oblique tick at each end, as structural drawings mark them; then its figure, centred
+// over a horizontal line, or beside a vertical one on its outer side, upright.
+std::vector<Line> DimensionLines(const Dimension& dimension);
+Text DimensionText(const Dimension& dimension);
+
+// The lower left and the upper right corner of what is drawn; both 0 for an empty drawing.
+struct Bounds {
+  Point low, high;
+  double Width() const { return high.x - low.x; }
+  double Height() const { return high.y - low.y; }
+};
+
+struct Drawing {
+  std::vector<Line> lines;
+  std::vector<Polyline> polylines;
+  std::vector<Arc> arcs;
+  std::vector<Circle> circles;
+  std::vector<Text> texts;
+  std::vector<Dimension> dimensions;
+
+  bool empty() const;
+
+  // A rectangle as a closed polyline, corners `low` and `high`.
+  void AddRectangle(Layer layer, Point low, Point high);
+
+  // Everything of `other`, moved by `offset`.
+  void Append(const Drawing& other, Point offset);
+
+  // The extent of every point of every item (a circle's and an arc's full circle; a text's
+  // anchor point and a box of its height by 0.8 x height per character; a dimension's line).
+  Bounds Extent() const;
+};
+
+// The scale at which a view of `extent` (mm) is printed into a room of `width` x `height` mm
+// of paper: the denominator of the largest of the drawing office's scales 1:1, 1:2, 1:5,
+// 1:10, 1:20, 1:25, 1:50, 1:75, 1:100, 1:200, 1:500, 1:1000 at which it fits, and beyond those
+// the whole number that fits. A view with no extent, or no room, is drawn at 1:1.
+//   a 900 x 400 mm section into 180 x 100 mm -> 5 ; a 6500 mm elevation into 180 mm -> 50
+int FittingScale(const Bounds& extent, double width, double height);
+
+}  // namespace zelvar::drawing

@@ -1,0 +1,379 @@
+#include "drawing/joist_detail.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "calc/design_factors.h"
+#include "calc/shown_bars.h"
+#include "calc/version.h"
+
+namespace zelvar::drawing {
+namespace {
+
+using namespace zelvar::factors;
+
+constexpr double kMmPerCmLength = 10;
+constexpr double kMmPerMetre = 1000;
+
+// Text heights: the section's figures are read at the size of a bar, the title's from a span
+// away; the elevation's are the caller's (kElevationText for a drawing set).
+constexpr double kSectionText = 12;
+constexpr double kTitleText = 25;
+constexpr double kHeadingText = 40;
+
+// The reinforcing bars beside the main bars keep at least one diameter of clear space; what
+// does not fit there goes into rows above, 25 mm clear of the row below.
+constexpr double kRowClearance = 25;  // mm
+
+// A design may show more reinforcing bars than a rib holds (its bar choice then fails); the
+// section draws this many at the most, while the arrangement names them all. The zigzag is
+// drawn over a span of at most 1000 m: no joist is longer, and a drawing must stay small.
+constexpr double kMostDrawnBars = 24;
+constexpr double kMostZigzagNodes = 10000;
+
+struct Section {
+  double web = kWebWidth * kMmPerCmLength;
+  double cover = kCover * kMmPerCmLength;
+  double block = 0, slab = 0, depth = 0, spacing = 0;
+  double main_radius = 0, main_y = 0, main_x = 0;  // the right main bar; the left at -main_x
+  double top_radius = 0, top_y = 0;                // bar C
+  // False where no pair of the lists suits: no table prints bottom bars, so none is drawn
+  // (the lattice keeps their places).
+  bool bottom_shown = true;
+  std::vector<Circle> reinforcing;
+};
+
+Section SectionOf(const DesignRecord& record, const ShownBars& bars) {
+  Section s;
+  s.block = record.hb * kMmPerCmLength;
+  s.slab = record.t * kMmPerCmLength;
+  s.depth = s.block + s.slab;
+  s.spacing = record.s * kMmPerCmLength;
+  s.main_radius = record.d1 / 2.0;
+  s.main_y = s.cover + s.main_radius;
+  s.main_x = s.web / 2 - s.cover - s.main_radius;
+  s.top_radius = record.xC / 2.0;
+  s.top_y = s.main_y + record.hl * kMmPerCmLength;
+  s.bottom_shown = bars.shown;
+
+  const bool some = bars.shown && std::isfinite(bars.count) && bars.count > 0;
+  const int count = some ? static_cast<int>(std::min(bars.count, kMostDrawnBars)) : 0;
+  const double r = record.d2 / 2.0;
+  int left = count;
+  // The bottom row, between the main bars.
+  const double between = 2 * (s.main_x - s.main_radius);
+  int beside = 0;
+  while (beside < left && (beside + 1) * 2 * r + (beside + 2) * 2 * r <= between) ++beside;
+  for (int i = 0; i < beside; ++i) {
+    const double gap = (between - beside * 2 * r) / (beside + 1);
+    const double x = -between / 2 + gap * (i + 1) + r * (2 * i + 1);
+    s.reinforcing.push_back({Layer::kBars, {x, s.cover + r}, r});
+  }
+  left -= beside;
+  // Rows above, across the width inside the cover.
+  const double width = s.web - 2 * s.cover;
+  const int per_row = std::max(1, static_cast<int>(std::floor((width + 2 * r) / (4 * r))));
+  double below_top = s.cover + 2 * std::max(s.main_radius, beside > 0 ? r : 0.0);
+  while (left > 0) {
+    const int here = std::min(left, per_row);
+    const double y = below_top + kRowClearance + r;
+    for (int i = 0; i < here; ++i) {
+      const double x = here == 1 ? 0 : -width / 2 + r + i * (width - 2 * r) / (here - 1);
+      s.reinforcing.push_back({Layer::kBars, {x, y}, r});
+    }
+    below_top = y + r;
+    left -= here;
+  }
+  return s;
+}
+
+std::string Cm(std::string figure) { return figure + " cm"; }
+
+// A mark in its circle, as bars are marked on a drawing: "A".
+void AddMark(Drawing& d, Point centre, std::string_view mark, double height) {
+  d.circles.push_back({Layer::kTexts, centre, height});
+  d.texts.push_back({Layer::kTexts,
+                     {centre.x, centre.y - height / 2},
+                     height,
+                     std::string(mark),
+                     Anchor::kCentre});
+}
+
+// A label whose leader runs from the bar to the label's first letter.
+void AddLabel(Drawing& d, Point bar, Point at, double height, std::string text,
+              Anchor anchor = Anchor::kLeft) {
+  const double gap = height / 2;
+  const Point end{anchor == Anchor::kRight ? at.x + gap : at.x - gap, at.y + height / 2};
+  d.lines.push_back({Layer::kTexts, bar, end});
+  d.texts.push_back({Layer::kTexts, at, height, std::move(text), anchor});
+}
+
+// The T6 of the zigzag between two points, drawn as the bar's two edges.
+void AddRod(Drawing& d, Point from, Point to, double diameter) {
+  const double dx = to.x - from.x, dy = to.y - from.y;
+  const double length = std::hypot(dx, dy);
+  if (length == 0) return;
+  const double nx = -dy / length * diameter / 2, ny = dx / length * diameter / 2;
+  d.polylines.push_back({Layer::kLattice,
+                         {{from.x + nx, from.y + ny},
+                          {to.x + nx, to.y + ny},
+                          {to.x - nx, to.y - ny},
+                          {from.x - nx, from.y - ny}},
+                         true});
+}
+
+struct Labels {
+  std::string bottom;  // "2T12 + 1T8"
+  std::string zigzag;  // "T6"
+  std::string top;     // "T10"
+  std::string end;     // "T10"
+};
+
+void DrawSection(Drawing& d, const Section& s, const Labels& labels, const JoistFields& fields,
+                 const NumberFormat& format, const DesignRecord& record) {
+  const double half = s.spacing / 2;
+  const double web = s.web / 2;
+  // The rib, the topping over the width of one joist, and half a block on either side.
+  d.AddRectangle(Layer::kConcrete, {-web, 0}, {web, s.block});
+  d.AddRectangle(Layer::kConcrete, {-half, s.block}, {half, s.depth});
+  if (half > web) {
+    d.AddRectangle(Layer::kConcrete, {-half, 0}, {-web, s.block});
+    d.AddRectangle(Layer::kConcrete, {web, 0}, {half, s.block});
+  }
+
+  // The lattice: bar C at its top, the zigzag down to each main bar.
+  const Point top{0, s.top_y};
+  const Point left{-s.main_x, s.main_y}, right{s.main_x, s.main_y};
+  AddRod(d, left, top, kZigzagDiameter);
+  AddRod(d, right, top, kZigzagDiameter);
+  if (s.bottom_shown) {
+    d.circles.push_back({Layer::kBars, left, s.main_radius});
+    d.circles.push_back({Layer::kBars, right, s.main_radius});
+  }
+  for (const Circle& bar : s.reinforcing) d.circles.push_back(bar);
+  d.circles.push_back({Layer::kBars, top, s.top_radius});
+
+  // Figures: the block and the slab at the left, the lattice at the right, the web below.
+  const double h = kSectionText;
+  d.dimensions.push_back({Layer::kDimensions,
+                          {-half, 0},
+                          {-half, s.block},
+                          Direction::kVertical,
+                          -half - 4 * h,
+                          Cm(FormatSingle(record.hb, format)),
+                          h});
+  d.dimensions.push_back({Layer::kDimensions,
+                          {-half, s.block},
+                          {-half, s.depth},
+                          Direction::kVertical,
+                          -half - 4 * h,
+                          Cm(FormatSingle(record.t, format)),
+                          h});
+  d.dimensions.push_back({Layer::kDimensions,
+                          right,
+                          {0, s.top_y},
+                          Direction::kVertical,
+                          half + 4 * h,
+                          Cm(fields.Text19),
+                          h});
+  d.dimensions.push_back({Layer::kDimensions,
+                          {-web, 0},
+                          {web, 0},
+                          Direction::kHorizontal,
+                          -3 * h,
+                          Cm(FormatDouble(kWebWidth, format)),
+                          h});
+
+  const double x = half + 16 * h;
+  AddMark(d, {x, s.top_y + 3 * h}, "C", h);
+  AddLabel(d, {s.top_radius, s.top_y}, {x + 2 * h, s.top_y + 2.5 * h}, h, labels.top);
+  const Point middle{(right.x + top.x) / 2, (right.y + top.y) / 2};
+  AddMark(d, {x, middle.y + h}, "B", h);
+  AddLabel(d, middle, {x + 2 * h, middle.y + 0.5 * h}, h, labels.zigzag);
+  AddMark(d, {x, s.main_y + h}, "A", h);
+  AddLabel(d, {right.x + s.main_radius, right.y}, {x + 2 * h, s.main_y + 0.5 * h}, h,
+           labels.bottom);
+  d.texts.push_back({Layer::kTexts, {0, -7 * h}, 1.5 * h, "SECTION", Anchor::kCentre});
+}
+
+void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labels& labels,
+                   const JoistFields& fields, const NumberFormat& format,
+                   const DesignRecord& record) {
+  const double span = record.Le * kMmPerMetre;
+  const double end = ex + span;
+  d.AddRectangle(Layer::kConcrete, {ex, 0}, {end, s.depth});
+  d.lines.push_back({Layer::kConcrete, {ex, s.block}, {end, s.block}});
+  for (const double x : {ex, end}) {
+    d.polylines.push_back(
+        {Layer::kConcrete, {{x, 0}, {x - 2 * h, -3 * h}, {x + 2 * h, -3 * h}}, true});
+  }
+
+  // The bottom bars, the top bar C, and the zigzag between them.
+  if (s.bottom_shown) d.lines.push_back({Layer::kBars, {ex, s.main_y}, {end, s.main_y}});
+  double row = s.main_y;
+  for (const Circle& bar : s.reinforcing) {
+    if (bar.centre.y == row) continue;
+    row = bar.centre.y;
+    d.lines.push_back({Layer::kBars, {ex, row}, {end, row}});
+  }
+  d.lines.push_back({Layer::kBars, {ex, s.top_y}, {end, s.top_y}});
+  Polyline zigzag{Layer::kLattice, {}, false};
+  const int nodes =
+      static_cast<int>(std::min(std::floor(span / (kZigzagPitch / 2)), kMostZigzagNodes));
+  for (int i = 0; i <= nodes; ++i) {
+    zigzag.points.push_back({ex + i * kZigzagPitch / 2, i % 2 == 0 ? s.main_y : s.top_y});
+  }
+  d.polylines.push_back(std::move(zigzag));
+
+  // Bar E over each support: on bar C, Text15 along the joist, its leg bent down into the
+  // support inside the cover.
+  const double bar_e = record.lE * kMmPerCmLength;
+  const double leg = kBarELeg * kMmPerCmLength;
+  const double e_y = s.top_y + s.top_radius + record.xE / 2;
+  const double left_leg = ex + s.cover, right_leg = end - s.cover;
+  d.polylines.push_back(
+      {Layer::kBars, {{left_leg + bar_e, e_y}, {left_leg, e_y}, {left_leg, e_y - leg}}, false});
+  d.polylines.push_back(
+      {Layer::kBars, {{right_leg - bar_e, e_y}, {right_leg, e_y}, {right_leg, e_y - leg}}, false});
+
+  // Figures: the span below, bar E and its leg above and beside.
+  d.dimensions.push_back({Layer::kDimensions,
+                          {ex, 0},
+                          {end, 0},
+                          Direction::kHorizontal,
+                          -8 * h,
+                          "Le = " + FormatSingle(record.Le, format) + " m",
+                          h});
+  const double e_line = s.depth + 2 * h;
+  d.dimensions.push_back({Layer::kDimensions,
+                          {left_leg, e_y},
+                          {left_leg + bar_e, e_y},
+                          Direction::kHorizontal,
+                          e_line,
+                          fields.Text15,
+                          h});
+  d.dimensions.push_back({Layer::kDimensions,
+                          {right_leg - bar_e, e_y},
+                          {right_leg, e_y},
+                          Direction::kHorizontal,
+                          e_line,
+                          fields.Text15,
+                          h});
+  d.dimensions.push_back({Layer::kDimensions,
+                          {left_leg, e_y - leg},
+                          {left_leg, e_y},
+                          Direction::kVertical,
+                          ex - 2 * h,
+                          Cm(fields.Text16),
+                          h});
+
+  // Marks and bars.
+  const double mid = ex + span / 2;
+  AddMark(d, {mid - 4 * h, -4 * h}, "A", h);
+  AddLabel(d, {mid, s.main_y}, {mid - 2.5 * h, -4.5 * h}, h, labels.bottom);
+  AddMark(d, {ex + span / 4 - 4 * h, -4 * h}, "B", h);
+  AddLabel(d, {ex + span / 4, s.main_y}, {ex + span / 4 - 2.5 * h, -4.5 * h}, h,
+           labels.zigzag + " @ " + FormatDouble(kZigzagPitch / kMmPerCmLength, format) + " cm");
+  AddMark(d, {mid - 4 * h, s.depth + 6 * h}, "C", h);
+  AddLabel(d, {mid, s.top_y}, {mid - 2.5 * h, s.depth + 5.5 * h}, h, labels.top);
+  for (const double x : {left_leg + bar_e / 4, right_leg - bar_e / 4}) {
+    AddMark(d, {x - 4 * h, s.depth + 6 * h}, "E", h);
+    AddLabel(d, {x, e_y}, {x - 2.5 * h, s.depth + 5.5 * h}, h, labels.end);
+  }
+  d.texts.push_back({Layer::kTexts, {mid, -12 * h}, 1.5 * h, "ELEVATION", Anchor::kCentre});
+}
+
+// The title block under the right end of the elevation: a word and its value on each row.
+void DrawTitle(Drawing& d, Point high_right, const DetailRun& run, const TitleFacts& title,
+               const Labels& labels, const NumberFormat& format) {
+  const double h = kTitleText;
+  const double row = 2.4 * h, words = 12 * h, width = 60 * h;
+  const struct {
+    std::string_view word;
+    std::string value;
+  } rows[] = {
+      {"PROJECT", title.project},
+      {"JOIST", title.mark},
+      {"SPAN", "Le = " + FormatSingle(run.record->Le, format) + " m"},
+      {"BARS", "A " + labels.bottom + ", B " + labels.zigzag + ", C " + labels.top + ", E 2 x " +
+                   labels.end},
+      {"VERDICT", std::string(VerdictWords(run.passed))},
+      {"DATE", title.date},
+      {"PROGRAM", kProgramAndVersion},
+  };
+  const double count = static_cast<double>(std::size(rows));
+  const Point low{high_right.x - width, high_right.y - count * row};
+  d.AddRectangle(Layer::kTitle, low, high_right);
+  d.lines.push_back({Layer::kTitle, {low.x + words, low.y}, {low.x + words, high_right.y}});
+  double y = high_right.y;
+  for (const auto& [word, value] : rows) {
+    y -= row;
+    if (y > low.y) d.lines.push_back({Layer::kTitle, {low.x, y}, {high_right.x, y}});
+    const double baseline = y + (row - h) / 2;
+    d.texts.push_back({Layer::kTitle, {low.x + h / 2, baseline}, h, std::string(word)});
+    d.texts.push_back({Layer::kTitle, {low.x + words + h / 2, baseline}, h, value});
+  }
+}
+
+}  // namespace
+
+std::string TodayText() {
+  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  const std::chrono::year_month_day date{today};
+  const auto two = [](unsigned value) {
+    return std::string(value < 10 ? "0" : "") + std::to_string(value);
+  };
+  return std::to_string(static_cast<int>(date.year())) + "-" +
+         two(static_cast<unsigned>(date.month())) + "-" + two(static_cast<unsigned>(date.day()));
+}
+
+std::string_view VerdictWords(bool passed) { return passed ? "ACCEPTED" : "NOT ACCEPTED"; }
+
+JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format,
+                        double elevation_text) {
+  JoistViews views;
+  if (run.fields == nullptr || run.outcome == nullptr || run.record == nullptr ||
+      !run.outcome->completed()) {
+    return views;
+  }
+  const DesignRecord& record = *run.record;
+  const ShownBars bars = ShowBars(record, run.pair_suits);
+  const Section s = SectionOf(record, bars);
+  Labels labels;
+  labels.bottom = bars.shown ? bars.arrangement : "-";
+  labels.zigzag = run.fields->Text7;
+  labels.top = "T" + FormatWhole(record.xC);
+  labels.end = run.fields->Text21;
+
+  DrawSection(views.section, s, labels, *run.fields, format, record);
+  DrawElevation(views.elevation, s, 0, elevation_text, labels, *run.fields, format, record);
+  DrawTitle(views.title, {0, 0}, run, title, labels, format);
+  return views;
+}
+
+Drawing JoistDetail(const DetailRun& run, const TitleFacts& title, const NumberFormat& format) {
+  const JoistViews views = JoistViewsOf(run, title, format);
+  Drawing d;
+  if (views.section.empty()) return d;
+  // The section at the left, the elevation beside it, the title block under the elevation's
+  // right end, and the mark over the section.
+  const DesignRecord& record = *run.record;
+  const double spacing = record.s * kMmPerCmLength;
+  const double depth = (record.hb + record.t) * kMmPerCmLength;
+  const double ex = spacing / 2 + 40 * kSectionText;
+  d.Append(views.section, {0, 0});
+  d.Append(views.elevation, {ex, 0});
+  d.Append(views.title, {ex + record.Le * kMmPerMetre, -15 * kElevationText});
+  if (!title.mark.empty()) {
+    d.texts.push_back({Layer::kTexts,
+                       {-spacing / 2, depth + 8 * kElevationText},
+                       kHeadingText * 2,
+                       title.mark,
+                       Anchor::kLeft});
+  }
+  return d;
+}
+
+}  // namespace zelvar::drawing

@@ -1,0 +1,75 @@
+#pragma once
+
+// The detail of one joist type, drawn to scale from a completed run: the cross-section of the
+// rib with its block and topping, the lattice and every bar; the elevation over the span with
+// bars A, B, C and E; the marks and the arrangement; and a title block. Everything stands at
+// full size in millimetres; the figures written on it are the run's own texts.
+//
+// Where things stand (the arithmetic's own section): the web is 10 cm wide, the bottom bars
+// lie 2 cm from the bottom and the sides of the rib (the cover of d = h - 2 - d1 / 20), and
+// the lattice is Text19 = hb - t / 2 high from the centre of the main bars to the centre of
+// bar C. Bar E lies on bar C from each support, Text15 long, with its 12 cm leg bent down at
+// the support. The zigzag B climbs from the bottom bars to bar C and back every 20 cm.
+
+#include <string>
+
+#include "calc/joist_design.h"
+#include "calc/joist_fields.h"
+#include "calc/number_text.h"
+#include "calc/run_outcome.h"
+#include "drawing/drawing.h"
+
+namespace zelvar::drawing {
+
+// The lattice's zigzag rises and falls once every 20 cm along the joist.
+inline constexpr double kZigzagPitch = 200;  // mm
+
+// What the title block says besides the run: all may be empty.
+struct TitleFacts {
+  std::string project;  // the project's name, as typed
+  std::string mark;     // the joist type's mark: "J1"
+  std::string date;     // as the engineer writes it, or today's: "1405/10/09", "2026-12-30"
+};
+
+// The run a detail is drawn from.
+struct DetailRun {
+  const JoistFields* fields = nullptr;  // after the run
+  const RunOutcome* outcome = nullptr;
+  const DesignRecord* record = nullptr;
+  bool passed = false;     // the run completed and passed every check: the title says "ACCEPTED",
+                           // otherwise "NOT ACCEPTED"
+  bool pair_suits = true;  // false: no pair of the lists passes, and no bottom bars are drawn
+};
+
+// The three views of a detail, each on its own origin: the section with the rib's bottom
+// centre at (0, 0), the elevation with its left support at (0, 0), and the title block with
+// its upper right corner at (0, 0). A page shows the section and the elevation each at its
+// own scale; the DXF lays all three out as JoistDetail does. All empty for a run that did not
+// complete.
+struct JoistViews {
+  Drawing section;
+  Drawing elevation;
+  Drawing title;
+};
+// `elevation_text` is the height of the elevation's letters in mm of the joist: the DXF's
+// 30 mm reads at 1:10 to 1:20; a page that prints the elevation at 1:50 asks for 2 mm of paper,
+// 100 mm. Every mark and figure of the elevation keeps its place relative to that height.
+inline constexpr double kElevationText = 30;  // mm
+JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format,
+                        double elevation_text = kElevationText);
+
+// The detail of a completed run, its lower left corner near (0, 0); an empty drawing for a
+// run that did not complete (there is no design to draw). Texts are Latin: the marks, the
+// arrangement ("A: 2T12 + 1T8"), the diameters, the figures with their units, and the title
+// block's words; only the project's name and the mark are as typed.
+//   span 4.2, 2T12 + 1T8 -> bottom bars: two circles of radius 6 and one of radius 4 in the
+//   rib; a span dimension of 4200 mm written "Le = 4.2 m"; bar E 84 cm with a 12 cm leg.
+Drawing JoistDetail(const DetailRun& run, const TitleFacts& title, const NumberFormat& format);
+
+// Today's date as a title block writes it where nothing else is given: "2026-12-30" (UTC).
+std::string TodayText();
+
+// The words of the verdict in a title block: "ACCEPTED", "NOT ACCEPTED".
+std::string_view VerdictWords(bool passed);
+
+}  // namespace zelvar::drawing

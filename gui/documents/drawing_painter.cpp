@@ -1,0 +1,205 @@
+#include "gui/documents/drawing_painter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <algorithm>
+#include <cmath>
+
+#include "gui/forms/form.h"
+
+namespace zelvar {
+namespace {
+
+using drawing::Layer;
+
+QColor PaperColour(Layer layer) {
+  switch (layer) {
+    case Layer::kConcrete:
+      return QColor(0x70, 0x70, 0x70);
+    case Layer::kBars:
+      return QColor(0xA0, 0x00, 0x00);
+    case Layer::kLattice:
+      return QColor(0x20, 0x40, 0xB0);
+    case Layer::kDimensions:
+      return QColor(0x00, 0x70, 0x00);
+    case Layer::kTexts:
+    case Layer::kTitle:
+      break;
+  }
+  return Qt::black;
+}
+
+// Bars read heavier than the concrete around them, as on a reinforcement drawing.
+double PenWidth(Layer layer) { return layer == Layer::kBars ? 1.2 : 0.6; }
+
+class Place {
+ public:
+  Place(const drawing::Bounds& extent, const QRectF& target, double px_per_mm)
+      : extent_(extent), target_(target), k_(px_per_mm) {}
+  QPointF operator()(drawing::Point p) const {
+    return {target_.left() + (p.x - extent_.low.x) * k_,
+            target_.bottom() - (p.y - extent_.low.y) * k_};
+  }
+  double Length(double mm) const { return mm * k_; }
+
+ private:
+  drawing::Bounds extent_;
+  QRectF target_;
+  double k_;
+};
+
+void UsePen(QPainter& painter, Layer layer) {
+  QPen pen(PaperColour(layer));
+  pen.setWidthF(PenWidth(layer));
+  pen.setCosmetic(false);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+}
+
+void PaintText(QPainter& painter, const Place& place, const drawing::Text& text, double least_px) {
+  // A font's capitals stand about 0.7 of its pixel size high.
+  const double letters = std::max(place.Length(text.height), least_px);
+  QFont font = forms::MakeFont({9, false});
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(letters / 0.7))));
+  painter.setFont(font);
+  painter.setPen(PaperColour(text.layer));
+  const QString words = QString::fromStdString(text.text);
+  const double width = QFontMetricsF(font).horizontalAdvance(words);
+  QPointF at = place(text.at);
+  if (text.anchor == drawing::Anchor::kCentre) at.rx() -= width / 2;
+  if (text.anchor == drawing::Anchor::kRight) at.rx() -= width;
+  painter.drawText(at, words);
+}
+
+}  // namespace
+
+void PaintDrawing(QPainter& painter, const drawing::Drawing& d, const QRectF& target,
+                  double px_per_mm, double least_text_px) {
+  if (d.empty() || !(px_per_mm > 0)) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setLayoutDirection(Qt::LeftToRight);
+  const Place place(d.Extent(), target, px_per_mm);
+  const auto line = [&](const drawing::Line& l) {
+    UsePen(painter, l.layer);
+    painter.drawLine(place(l.from), place(l.to));
+  };
+  for (const drawing::Line& l : d.lines) line(l);
+  for (const drawing::Polyline& p : d.polylines) {
+    UsePen(painter, p.layer);
+    QPolygonF points;
+    for (const drawing::Point& at : p.points) points << place(at);
+    if (p.closed) {
+      painter.drawPolygon(points);
+    } else {
+      painter.drawPolyline(points);
+    }
+  }
+  for (const drawing::Arc& a : d.arcs) {
+    UsePen(painter, a.layer);
+    const double r = place.Length(a.radius);
+    const QPointF c = place(a.centre);
+    double sweep = a.to_degrees - a.from_degrees;
+    if (sweep < 0) sweep += 360;
+    // y runs down on the page, so counter-clockwise stays counter-clockwise for Qt's angles.
+    painter.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r),
+                    static_cast<int>(std::lround(a.from_degrees * 16)),
+                    static_cast<int>(std::lround(sweep * 16)));
+  }
+  for (const drawing::Circle& c : d.circles) {
+    UsePen(painter, c.layer);
+    const double r = place.Length(c.radius);
+    painter.drawEllipse(place(c.centre), r, r);
+  }
+  for (const drawing::Dimension& dimension : d.dimensions) {
+    for (const drawing::Line& l : drawing::DimensionLines(dimension)) line(l);
+  }
+  for (const drawing::Text& t : d.texts) PaintText(painter, place, t, least_text_px);
+  for (const drawing::Dimension& dimension : d.dimensions) {
+    PaintText(painter, place, drawing::DimensionText(dimension), least_text_px);
+  }
+  painter.restore();
+}
+
+DrawingObjects::DrawingObjects() : entries_(std::make_shared<std::vector<Entry>>()) {}
+
+DrawingObjects::DrawingObjects(std::shared_ptr<std::vector<Entry>> entries, QObject* parent)
+    : QObject(parent), entries_(std::move(entries)) {}
+
+void DrawingObjects::Add(const QUrl& url, drawing::Drawing drawing, int scale) {
+  const drawing::Bounds extent = drawing.Extent();
+  entries_->push_back({url, std::move(drawing), extent, std::max(1, scale)});
+}
+
+const drawing::Drawing* DrawingObjects::DrawingAt(const QUrl& url) const {
+  for (const Entry& entry : *entries_) {
+    if (entry.url == url) return &entry.drawing;
+  }
+  return nullptr;
+}
+
+QString DrawingObjects::ImageTag(const QUrl& url) const {
+  for (const Entry& entry : *entries_) {
+    if (entry.url != url) continue;
+    const double k = kPagePxPerMm / entry.scale;
+    return QString("<img src=\"%1\" width=\"%2\" height=\"%3\">")
+        .arg(url.toString())
+        .arg(std::ceil(entry.extent.Width() * k))
+        .arg(std::ceil(entry.extent.Height() * k));
+  }
+  return {};
+}
+
+void DrawingObjects::InstallOn(QTextDocument& document) const {
+  document.documentLayout()->registerHandler(QTextFormat::ImageObject,
+                                             new DrawingObjects(entries_, &document));
+}
+
+const DrawingObjects::Entry* DrawingObjects::Find(const QTextFormat& format) const {
+  const QUrl url(format.toImageFormat().name());
+  for (const Entry& entry : *entries_) {
+    if (entry.url == url) return &entry;
+  }
+  return nullptr;
+}
+
+QSizeF DrawingObjects::intrinsicSize(QTextDocument* document, int, const QTextFormat& format) {
+  const QTextImageFormat image_format = format.toImageFormat();
+  if (const Entry* entry = Find(format)) {
+    const double k = kPagePxPerMm / entry->scale;
+    return {std::ceil(entry->extent.Width() * k), std::ceil(entry->extent.Height() * k)};
+  }
+  // Another image: its resource, at the size its tag gives where it gives one.
+  const QImage image =
+      document->resource(QTextDocument::ImageResource, QUrl(image_format.name())).value<QImage>();
+  QSizeF size = image.size() / std::max(1.0, image.devicePixelRatio());
+  if (image_format.width() > 0 && size.width() > 0) {
+    const double width = image_format.width();
+    size = {width, image_format.height() > 0 ? image_format.height()
+                                             : size.height() * width / size.width()};
+  }
+  return size;
+}
+
+void DrawingObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int,
+                                const QTextFormat& format) {
+  if (const Entry* entry = Find(format)) {
+    // Letters no smaller than 1.6 mm of paper.
+    PaintDrawing(*painter, entry->drawing, rect, kPagePxPerMm / entry->scale, 1.6 * kPagePxPerMm);
+    return;
+  }
+  const QImage image =
+      document->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()))
+          .value<QImage>();
+  if (!image.isNull()) painter->drawImage(rect, image);
+}
+
+}  // namespace zelvar

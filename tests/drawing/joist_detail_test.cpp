@@ -1,0 +1,228 @@
+#include "drawing/joist_detail.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/joist_design.h"
+#include "calc/joist_fields.h"
+
+namespace zelvar::drawing {
+namespace {
+
+struct Designed {
+  JoistFields fields;
+  RunOutcome outcome;
+  DesignRecord record;
+  Drawing drawing;
+};
+
+// The window's defaults with the given span and bars (diameters in mm), designed and drawn.
+Designed Draw(const char* span, int main_mm, int extra_mm, const NumberFormat& format,
+              bool passed = true) {
+  Designed d;
+  ResetDefaults(d.fields, format);
+  d.fields.Text5 = span;
+  d.fields.List1 = IndexFromDiameter(BarList::kList1, main_mm);
+  d.fields.List2 = IndexFromDiameter(BarList::kList2, extra_mm);
+  d.outcome = DesignRun(d.fields, format, &d.record);
+  d.drawing =
+      JoistDetail({&d.fields, &d.outcome, &d.record, passed}, {"P", "J7", "1405/10/09"}, format);
+  return d;
+}
+
+// The section's circles on the bars layer that stand in the 100 mm rib at x = -50 .. 50.
+std::vector<Circle> RibBars(const Drawing& drawing) {
+  std::vector<Circle> bars;
+  for (const Circle& c : drawing.circles) {
+    if (c.layer == Layer::kBars && std::abs(c.centre.x) < 50) bars.push_back(c);
+  }
+  return bars;
+}
+
+// The figure of a dimension's text in mm: "83 cm" -> 830, "Le = 4.2 m" -> 4200.
+double FigureInMm(std::string text, const std::string& separator) {
+  if (const auto at = text.find(separator); at != std::string::npos) text.replace(at, 1, ".");
+  const std::size_t from = text.find_first_of("0123456789");
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data() + from, text.data() + text.size(), value);
+  EXPECT_EQ(error, std::errc{}) << text;
+  const std::string unit(end);
+  return value * (unit == " m" ? 1000 : unit == " cm" ? 10 : 1);
+}
+
+// Bottom bars by hand: the main bars' and reinforcing bars' count from As (the run's own
+// documented cases), each a circle of its diameter.
+struct BarCase {
+  const char* name;
+  const char* span;
+  int main_mm, extra_mm;
+  int reinforcing;  // bars shown besides the two main bars
+};
+const BarCase kBarCases[] = {
+    {"worked case 2T12 + 1T8", "4.2", 12, 8, 1},
+    {"defaults T10 / T8 show 6 reinforcing bars", "5.8", 10, 8, 6},
+    {"2T22 at 3 m: the main bars alone", "3", 22, 8, 0},
+};
+
+TEST(JoistDetailTest, BarsAreCirclesOfTheirDiameterInsideTheRibWithCoverAndApart) {
+  for (const BarCase& c : kBarCases) {
+    SCOPED_TRACE(c.name);
+    const Designed d = Draw(c.span, c.main_mm, c.extra_mm, NumberFormat{});
+    ASSERT_TRUE(d.outcome.completed());
+    std::vector<Circle> bars = RibBars(d.drawing);
+    // The top bar C is the highest; the others are the bottom bars.
+    std::sort(bars.begin(), bars.end(),
+              [](const Circle& a, const Circle& b) { return a.centre.y < b.centre.y; });
+    ASSERT_EQ(bars.size(), 2u + c.reinforcing + 1);
+    const int mains = static_cast<int>(std::count_if(bars.begin(), bars.end() - 1, [&](auto& b) {
+      return b.radius == c.main_mm / 2.0 && std::abs(b.centre.y - (20 + c.main_mm / 2.0)) < 1e-9;
+    }));
+    EXPECT_GE(mains, 2);
+    const int others = static_cast<int>(std::count_if(
+        bars.begin(), bars.end() - 1, [&](auto& b) { return b.radius == c.extra_mm / 2.0; }));
+    EXPECT_EQ(others, c.main_mm == c.extra_mm ? c.reinforcing + 2 : c.reinforcing);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+      const Circle& b = bars[i];
+      EXPECT_GE(b.centre.x - b.radius, -50 + 20 - 1e-9) << i;
+      EXPECT_LE(b.centre.x + b.radius, 50 - 20 + 1e-9) << i;
+      EXPECT_GE(b.centre.y - b.radius, 20 - 1e-9) << i;
+      for (std::size_t k = i + 1; k < bars.size(); ++k) {
+        EXPECT_GT(std::hypot(b.centre.x - bars[k].centre.x, b.centre.y - bars[k].centre.y),
+                  b.radius + bars[k].radius)
+            << i << " touches " << k;
+      }
+    }
+    // Bar C sits on the lattice, hb - t / 2 = 17.5 cm above the main bars' centres.
+    EXPECT_NEAR(bars.back().centre.y, 20 + c.main_mm / 2.0 + 175, 1e-9);
+  }
+}
+
+TEST(JoistDetailTest, EveryDimensionMeasuresTheFigureWrittenOnIt) {
+  // Under "." and under the Persian "/": the figures are the run's own texts.
+  for (const char* separator : {".", "/"}) {
+    SCOPED_TRACE(separator);
+    const NumberFormat format{separator};
+    const std::string span = std::string("4") + separator + "2";
+    const Designed d = Draw(span.c_str(), 12, 8, format);
+    ASSERT_FALSE(d.drawing.dimensions.empty());
+    std::vector<std::string> texts;
+    for (const Dimension& dimension : d.drawing.dimensions) {
+      texts.push_back(dimension.text);
+      // Le is the Single 4.2 (4.19999980926513671875 m).
+      EXPECT_NEAR(dimension.Measured(), FigureInMm(dimension.text, separator), 1e-3)
+          << dimension.text;
+    }
+    // Bar E: floor(4.2 x 0.2 x 100) = 83 cm at both ends, its leg 12 cm; the lattice 17.5 cm.
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "83 cm"), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "12 cm"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("17") + separator + "5 cm"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Le = " + span + " m"), 1);
+  }
+}
+
+std::vector<std::string> Texts(const Drawing& drawing) {
+  std::vector<std::string> texts;
+  for (const Text& t : drawing.texts) texts.push_back(t.text);
+  return texts;
+}
+
+TEST(JoistDetailTest, TitleBlockSaysWhetherTheDesignIsAccepted) {
+  const NumberFormat format;
+  const std::vector<std::string> accepted = Texts(Draw("4.2", 12, 8, format, true).drawing);
+  const std::vector<std::string> refused = Texts(Draw("4.2", 12, 8, format, false).drawing);
+  for (const char* word : {"P", "J7", "1405/10/09", "2T12 + 1T8", "Le = 4.2 m"}) {
+    EXPECT_NE(std::find(accepted.begin(), accepted.end(), word), accepted.end()) << word;
+  }
+  EXPECT_NE(std::find(accepted.begin(), accepted.end(), "ACCEPTED"), accepted.end());
+  EXPECT_EQ(std::find(refused.begin(), refused.end(), "ACCEPTED"), refused.end());
+  EXPECT_NE(std::find(refused.begin(), refused.end(), "NOT ACCEPTED"), refused.end());
+}
+
+// The stand-in run of a type no pair of the lists suits: no table prints its bars, and no
+// drawing shows them; bar C and the lattice stay.
+TEST(JoistDetailTest, NoBottomBarsWhereNoPairSuits) {
+  Designed d = Draw("4.2", 6, 6, NumberFormat{});
+  const Drawing drawing =
+      JoistDetail({&d.fields, &d.outcome, &d.record, false, /*pair_suits=*/false}, {}, {});
+  const std::vector<Circle> bars = RibBars(drawing);
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars[0].radius, 5);  // T10 over 4.2 m
+  const std::vector<std::string> texts = Texts(drawing);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "-"), texts.end());
+}
+
+TEST(JoistDetailTest, RunThatEndedEarlyDrawsNothing) {
+  Designed d;
+  ResetDefaults(d.fields, NumberFormat{});
+  d.fields.Text4 = "0";  // Fy = 0 cannot be designed with
+  d.fields.List1 = 3;
+  d.fields.List2 = 1;
+  d.outcome = DesignRun(d.fields, NumberFormat{}, &d.record);
+  ASSERT_FALSE(d.outcome.completed());
+  EXPECT_TRUE(JoistDetail({&d.fields, &d.outcome, &d.record, false}, {}, NumberFormat{}).empty());
+}
+
+// A block of 1e30 cm designs (the figures stay finite) and shows about 1e29 reinforcing bars:
+// the drawing stays small and every coordinate finite.
+TEST(JoistDetailTest, AbsurdFiguresDrawABoundedDetail) {
+  Designed d;
+  ResetDefaults(d.fields, NumberFormat{});
+  d.fields.Text10 = "1e30";
+  d.fields.Text12 = "1e29";
+  d.fields.List1 = IndexFromDiameter(BarList::kList1, 12);
+  d.fields.List2 = IndexFromDiameter(BarList::kList2, 8);
+  d.outcome = DesignRun(d.fields, NumberFormat{}, &d.record);
+  ASSERT_TRUE(d.outcome.completed());
+  ASSERT_GT(d.record.N, 1e28);
+  const Drawing drawing = JoistDetail({&d.fields, &d.outcome, &d.record, false}, {}, {});
+  EXPECT_LE(RibBars(drawing).size(), 2u + 24 + 1);
+  const Bounds b = drawing.Extent();
+  EXPECT_TRUE(std::isfinite(b.low.y) && std::isfinite(b.high.y));
+  EXPECT_LT(drawing.polylines.size() + drawing.lines.size(), 200u);
+}
+
+TEST(DrawingTest, AppendMovesEveryItemAndExtentHoldsThem) {
+  Drawing part;
+  part.lines.push_back({Layer::kBars, {0, 0}, {10, 0}});
+  part.circles.push_back({Layer::kBars, {5, 5}, 2});
+  part.dimensions.push_back(
+      {Layer::kDimensions, {0, 0}, {10, 0}, Direction::kHorizontal, -4, "1 cm", 1});
+  Drawing whole;
+  whole.Append(part, {100, 200});
+  EXPECT_EQ(whole.lines[0].to, (Point{110, 200}));
+  EXPECT_EQ(whole.circles[0].centre, (Point{105, 205}));
+  EXPECT_EQ(whole.dimensions[0].line_at, 196);
+  EXPECT_EQ(whole.dimensions[0].Measured(), 10);
+  const Bounds b = whole.Extent();
+  EXPECT_EQ(b.low.x, 100);
+  EXPECT_EQ(b.high.y, 207);  // the circle's top
+  EXPECT_LE(b.low.y, 196);   // the dimension line below
+}
+
+TEST(DrawingTest, FittingScaleIsTheLargestStandardScaleThatFits) {
+  const struct {
+    double width, height;  // of the view, mm
+    double room_width, room_height;
+    int scale;
+  } cases[] = {
+      {900, 400, 180, 100, 5},     // 1:5 gives 180 x 80
+      {901, 400, 180, 100, 10},    // a millimetre more needs 1:10
+      {500, 500, 180, 100, 5},     // the height decides: 1:5 gives 100
+      {6500, 300, 180, 100, 50},   // 1:25 would be 260 mm long
+      {100, 50, 180, 100, 1},      // smaller than the room: full size
+      {3e6, 10, 180, 100, 16667},  // beyond 1:1000: 3e6 / 180 rounded up
+      {900, 400, 0, 100, 1},       // no room
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FittingScale({{0, 0}, {c.width, c.height}}, c.room_width, c.room_height), c.scale)
+        << c.width << " x " << c.height;
+  }
+}
+
+}  // namespace
+}  // namespace zelvar::drawing
