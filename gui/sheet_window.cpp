@@ -282,7 +282,6 @@ constexpr forms::FormSpec kSheetForm = {
                .font = {9.75}},
     .panels = {},
     .sketches = {},
-    .pictures = {},
     .labels = kSheetLabels,
     .boxes = kSheetBoxes,
     .lists = {},
