@@ -24,7 +24,7 @@
 
 #include "gui/application.h"
 #include "gui/decimal_setting.h"
-#include "gui/floor_report.h"
+#include "gui/documents/floor_report.h"
 #include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
 #include "gui/forms/save_file.h"

@@ -12,9 +12,9 @@
 
 #include "calc/captions.h"
 #include "calc/design_view.h"
+#include "gui/documents/report_html.h"
 #include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
-#include "gui/report_html.h"
 
 namespace zelvar {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "calc/design_view.h"
 #include "calc/figure_text.h"
+#include "gui/documents/report_html.h"
 #include "gui/forms/form.h"
-#include "gui/report_html.h"
 
 namespace zelvar {
 namespace {

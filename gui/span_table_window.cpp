@@ -13,10 +13,10 @@
 
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
+#include "gui/documents/report_html.h"
 #include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
 #include "gui/output_parts/output_parts.h"
-#include "gui/report_html.h"
 #include "gui/span_chart_plot.h"
 
 namespace zelvar {

@@ -23,8 +23,8 @@
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
 #include "calc/span_table.h"
+#include "gui/documents/report_pages.h"
 #include "gui/forms/save_file.h"
-#include "gui/report_pages.h"
 
 class QDialog;
 class QWidget;

@@ -13,8 +13,8 @@
 #include "calc/bar_suggestions.h"
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
+#include "gui/documents/report_html.h"
 #include "gui/forms/form.h"
-#include "gui/report_html.h"
 
 namespace zelvar {
 namespace {

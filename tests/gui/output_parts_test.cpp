@@ -25,8 +25,8 @@
 #include "calc/number_text.h"
 #include "calc/span_table.h"
 #include "calc/version.h"
+#include "gui/documents/report_pages.h"
 #include "gui/project_window.h"
-#include "gui/report_pages.h"
 #include "gui/span_chart_plot.h"
 #include "pdf_text.h"
 

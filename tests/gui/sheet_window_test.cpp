@@ -28,10 +28,10 @@
 #include "calc/joist_design.h"
 #include "calc/messages.h"
 #include "calc/version.h"
+#include "gui/documents/report_html.h"
 #include "gui/forms/form.h"
 #include "gui/main_window.h"
 #include "gui/project_window.h"
-#include "gui/report_html.h"
 #include "tests/gui/pdf_text.h"
 
 namespace zelvar {

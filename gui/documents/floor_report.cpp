@@ -1,11 +1,11 @@
-#include "gui/floor_report.h"
+#include "gui/documents/floor_report.h"
 
 #include "calc/captions.h"
 #include "calc/design_view.h"
 #include "calc/tie_design.h"
+#include "gui/documents/report_html.h"
+#include "gui/documents/report_pages.h"
 #include "gui/main_window.h"
-#include "gui/report_html.h"
-#include "gui/report_pages.h"
 #include "gui/sheet_window.h"
 #include "project/floor_schedule.h"
 

@@ -1,4 +1,4 @@
-#include "gui/report_pages.h"
+#include "gui/documents/report_pages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
@@ -12,9 +12,9 @@
 
 #include "calc/number_text.h"
 #include "calc/version.h"
+#include "gui/documents/report_html.h"
 #include "gui/forms/form.h"
 #include "gui/output_parts/output_parts.h"
-#include "gui/report_html.h"
 
 namespace zelvar {
 namespace {

@@ -1,4 +1,4 @@
-#include "gui/report_html.h"
+#include "gui/documents/report_html.h"
 
 #include <QCalendar>
 #include <QColor>
