@@ -17,6 +17,7 @@
 #include "calc/joist_design.h"
 #include "gui/author_window.h"
 #include "gui/forms/form.h"
+#include "gui/forms/utf8.h"
 #include "gui/notes_window.h"
 #include "gui/sheet_window.h"
 #include "gui/span_table_window.h"
@@ -343,9 +344,7 @@ constexpr std::string_view kTabOrder[] = {
     "CommandSuggest",
 };
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using forms::Utf8;
 
 // Shows a secondary window modal; the main window takes no input until it closes, and the
 // window is discarded with its texts.

@@ -5,6 +5,7 @@
 #include "calc/tie_design.h"
 #include "gui/documents/report_html.h"
 #include "gui/documents/report_pages.h"
+#include "gui/forms/utf8.h"
 #include "gui/main_window.h"
 #include "gui/sheet_window.h"
 #include "project/floor_schedule.h"
@@ -14,9 +15,7 @@ namespace {
 
 using html::Escaped;
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using forms::Utf8;
 
 QString Heading(const QString& text) { return "<h2>" + Escaped(text) + "</h2>"; }
 

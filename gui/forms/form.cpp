@@ -30,12 +30,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "gui/forms/utf8.h"
+
 namespace zelvar::forms {
 namespace {
-
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Every control keeps the window's left-to-right direction explicitly, so that no widget
 // turns itself around because its text is Persian.
