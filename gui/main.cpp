@@ -1,6 +1,58 @@
 // zelvar: the joist design program. Starts the main window inside the project window (menu
 // bar and status line); closing it ends the program. `zelvar FILE` opens the project FILE.
 
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/version.h"
 #include "gui/program.h"
 
-int main(int argc, char* argv[]) { return zelvar::RunProgram(argc, argv); }
+namespace {
+
+constexpr std::string_view kHelp =
+    "Usage: zelvar [OPTION]... [FILE]\n"
+    "Opens the main window of Zelvar, which designs the reinforcement of the precast lattice\n"
+    "joists of joist-and-block concrete floors by the joist rules of Publication 543, and\n"
+    "sizes the bars of the intermediate ties across the joists. The windows are in Persian,\n"
+    "right to left. FILE, a project of a floor (.zelvar), is opened at start.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     print this help and exit\n"
+    "      --version  print the version and exit\n"
+    "\n"
+    "The toolkit's own options, such as -platform offscreen or -style Fusion, are passed on\n"
+    "to it. The boxes read and write numbers with the decimal separator of the regional\n"
+    "settings (LC_ALL, LC_NUMERIC, LANG), or the one chosen in the settings menu.\n"
+    "zelvar-cli runs the same designs from a script.\n";
+
+// --help and --version are answered before the toolkit starts, so they need no display: they
+// work over ssh and in the build, which makes the manual page from them. Returns the exit
+// status when one of them was asked for.
+std::optional<int> AnswerWithoutWindow(int argc, char* argv[]) {
+  std::string text;
+  for (int i = 1; i < argc && text.empty(); ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      text = kHelp;
+    } else if (arg == "--version") {
+      text =
+          std::string("zelvar (Zelvar) ") + zelvar::kVersion + "\n" + zelvar::kCopyrightLine + "\n";
+    }
+  }
+  if (text.empty()) return std::nullopt;
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+    std::fputs("zelvar: cannot write to standard output\n", stderr);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
+
+  return zelvar::RunProgram(argc, argv);
+}

@@ -1,16 +1,11 @@
-// The program zelvar from its command line to its end.
+// The program zelvar from the start of its windows to its end.
 
 #include "gui/program.h"
 
 #include <QApplication>
 #include <QStringList>
-#include <cstdio>
-#include <optional>
-#include <string>
-#include <string_view>
 
 #include "calc/number_text.h"
-#include "calc/version.h"
 #include "gui/application.h"
 #include "gui/decimal_setting.h"
 #include "gui/forms/form.h"
@@ -18,51 +13,8 @@
 #include "gui/project_window.h"
 
 namespace zelvar {
-namespace {
-
-constexpr std::string_view kHelp =
-    "Usage: zelvar [OPTION]... [FILE]\n"
-    "Opens the main window of Zelvar, which designs the reinforcement of the precast lattice\n"
-    "joists of joist-and-block concrete floors by the joist rules of Publication 543, and\n"
-    "sizes the bars of the intermediate ties across the joists. The windows are in Persian,\n"
-    "right to left. FILE, a project of a floor (.zelvar), is opened at start.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     print this help and exit\n"
-    "      --version  print the version and exit\n"
-    "\n"
-    "The toolkit's own options, such as -platform offscreen or -style Fusion, are passed on\n"
-    "to it. The boxes read and write numbers with the decimal separator of the regional\n"
-    "settings (LC_ALL, LC_NUMERIC, LANG), or the one chosen in the settings menu.\n"
-    "zelvar-cli runs the same designs from a script.\n";
-
-// --help and --version are answered before the toolkit starts, so they need no display: they
-// work over ssh and in the build, which makes the manual page from them. Returns the exit
-// status when one of them was asked for.
-std::optional<int> AnswerWithoutWindow(int argc, char* argv[]) {
-  std::string text;
-  for (int i = 1; i < argc && text.empty(); ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      text = kHelp;
-    } else if (arg == "--version") {
-      text =
-          std::string("zelvar (Zelvar) ") + kVersion + "\n" + kCopyrightLine + "\n";
-    }
-  }
-  if (text.empty()) return std::nullopt;
-  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-    std::fputs("zelvar: cannot write to standard output\n", stderr);
-    return 1;
-  }
-  return 0;
-}
-
-}  // namespace
 
 int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)>& before_show) {
-  if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
-
   QApplication application(argc, argv);
   SetUpApplication(application);
   // The Windows package brings its Persian fonts along; elsewhere the system provides them.

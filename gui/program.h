@@ -1,7 +1,7 @@
 #pragma once
 
-// The program zelvar from its command line to its end: what gui/main.cpp runs, and what the
-// start-up benchmark times.
+// The program zelvar from the start of its windows to its end: what gui/main.cpp runs once
+// --help and --version are answered, and what the start-up benchmark times.
 
 #include <functional>
 
@@ -9,10 +9,7 @@ class QWidget;
 
 namespace zelvar {
 
-// Runs zelvar on its command line and returns its exit status.
-//
-// "--help" and "--version" are answered on standard output before the toolkit starts, with no
-// display needed (1 when standard output cannot be written). Otherwise: the application with
+// Runs zelvar's windows on its command line and returns the exit status: the application with
 // Qt's Persian texts, the shipped Persian fonts and the windows' font families; the project
 // window (the main window inside the menu bar and status line) in the windows' number format,
 // shown; the project FILE named first on the command line opened in it; and the event loop
