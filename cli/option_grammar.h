@@ -184,5 +184,4 @@ struct TableCommand {
   int Run(std::string& out) const;
 };
 
-
 }  // namespace zelvar::cli
