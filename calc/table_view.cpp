@@ -28,6 +28,7 @@ static_assert(kSectionAdvice.substr(kSectionAdvice.size() - kDeeperSection.size(
 // section fails with it as with every other pair.
 constexpr std::string_view kLightestPassing = "سبکترين جفت قابل قبول";
 constexpr std::string_view kLightestFailing = "سبکترين ترکيب، قابل قبول نيست: رد در ";
+constexpr std::string_view kLightestUnfinished = "سبکترين ترکيب، طراحي ناتمام";
 constexpr std::string_view kBarsAdvice =
     "با هيچ جفت ميلگردي از دو فهرست تعداد ميلگردهاي تقويتي بين 0 و 2 نمي شود.";
 constexpr std::string_view kNoPairSuits = "براي اين داده ها هيچ ترکيبي از دو فهرست مناسب نيست";
@@ -124,10 +125,10 @@ TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
   std::vector<std::string> failed, hints;
   bool section = false;
   for (const Check& check : r.checks) {
-    // A lower limit that raises As is not a failure, and shear has its own column.
+    // A lower limit that raises As is not a failure. Shear has a column of its own, and is
+    // named among the failing checks too, so the row says everything that fails.
     if (check.passed || check.id == CheckId::kLowerSteel) continue;
     row.failing = true;
-    if (check.id == CheckId::kShear) continue;
     if (!told_in_advice(check.id)) failed.push_back(Str(CheckCaption(check.id)));
     std::string message;
     for (const CheckMessage& written : FailedCheckMessages(check)) message += written.text;
@@ -300,13 +301,14 @@ std::string SectionAdvice(const std::vector<CheckId>& failing_with_every_pair) {
   return section.empty() ? std::string() : FailingWithEveryPair(section);
 }
 
-std::string LightestPairLabel(const std::vector<CheckId>& failing_with_every_pair) {
-  if (!NoBarChangeMends(failing_with_every_pair)) return Str(kLightestPassing);
+std::string LightestPairLabel(const std::vector<CheckId>& failing, bool completed) {
+  if (!completed) return Str(kLightestUnfinished);
+  if (failing.empty()) return Str(kLightestPassing);
   std::vector<std::string> names;
-  for (CheckId id : failing_with_every_pair) {
-    if (IsSectionCheck(id)) names.push_back("«" + Str(CheckCaption(id)) + "»");
-  }
-  return Str(kLightestFailing) + Join(names, kListJoin) + "؛ " + Str(kDeeperSection);
+  for (CheckId id : failing) names.push_back("«" + Str(CheckCaption(id)) + "»");
+  std::string label = Str(kLightestFailing) + Join(names, kListJoin);
+  if (NoBarChangeMends(failing)) label += "؛ " + Str(kDeeperSection);
+  return label;
 }
 
 std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& format) {

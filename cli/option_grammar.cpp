@@ -22,8 +22,8 @@ constexpr std::string_view kCommandsUsage =
 
 // The options that take a value, besides the inputs of the main window.
 constexpr std::string_view kOtherValueOptions[] = {
-    "--main",      "--extra",   "--decimal",  "--area", "--span-from", "--span-to",
-    "--span-step", "--project", "--engineer", "--mark", "--xlsx"};
+    "--main",    "--extra",    "--decimal", "--area", "--span-from", "--span-to", "--span-step",
+    "--project", "--engineer", "--mark",    "--xlsx", "--licence",   "--revision"};
 constexpr std::string_view kFlagOptions[] = {"--json", "--csv", "--checks", "--best",
                                              "--help", "-h",    "--version"};
 
