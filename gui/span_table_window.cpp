@@ -222,8 +222,8 @@ class SpanTableWindow : public QDialog {
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
 #if ZELVAR_CHARTS
-    // Qt Charts is opened with the first span table; where it cannot be, the chart's place
-    // says why and the table works without it.
+    // The chart's library is opened with the first span table; where it cannot be, the chart's
+    // place says why and the table works without it.
     QString why;
     parts_ = output_parts::LoadParts(&why);
     chart_ = parts_ != nullptr ? parts_->new_chart_view(this) : nullptr;
@@ -418,7 +418,10 @@ void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMod
   QString why;
   const output_parts::Parts* parts = output_parts::LoadParts(&why);
   if (parts != nullptr) {
-    pages.AddImage(chart_url, parts->chart_image(PlotSpanChart(rows, format), chart_size, 3));
+    pages.AddDrawing(chart_url, [parts, plot = PlotSpanChart(rows, format)](QPainter& painter,
+                                                                            const QRectF& place) {
+      parts->paint_chart(painter, place, plot);
+    });
     pages.Add(QString("<p align=\"center\" style=\"line-height:100%\"><img src=\"%1\" "
                       "width=\"%2\" height=\"%3\"></p>")
                   .arg(chart_url.toString())
