@@ -20,8 +20,9 @@ namespace zelvar::bench {
 class QuitAtFirstPaint : public QObject {
  public:
   explicit QuitAtFirstPaint(QWidget& window)
-      : window_(window),
-        teardown_(QCoreApplication::arguments().contains(QStringLiteral("--teardown"))) {
+      : QuitAtFirstPaint(window,
+                         QCoreApplication::arguments().contains(QStringLiteral("--teardown"))) {}
+  QuitAtFirstPaint(QWidget& window, bool teardown) : window_(window), teardown_(teardown) {
     window.installEventFilter(this);
   }
 

@@ -1,30 +1,30 @@
-// The program's start-up as gui/main.cpp does it: the application with Qt's Persian
-// texts and the windows' font families, the number format of the windows, the program's
-// window (the main window with its Load, inside the menu bar and the status line), shown;
-// closed at its first paint so that bench/startup can time it against the two floors
-// (startup_text_floor, startup_floor).
+// The program's start-up, run by the program's own RunProgram as zelvar runs it: the
+// application with Qt's Persian texts and the windows' font families, the number format of
+// the windows, the program's window (the main window with its Load, inside the menu bar and
+// the status line), shown; closed at its first paint so that bench/startup can time it
+// against the two floors (startup_text_floor, startup_floor).
 
-#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
 
-#include "calc/number_text.h"
 #include "first_paint.h"
-#include "gui/application.h"
-#include "gui/decimal_setting.h"
-#include "gui/forms/form.h"
-#include "gui/forms/shipped_fonts.h"
-#include "gui/project_window.h"
+#include "gui/program.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  zelvar::SetUpApplication(application);
-  zelvar::LoadShippedFonts(zelvar::ShippedFontsFolder());
-  zelvar::forms::UseWindowFamilies();
+  // "--teardown" is the timing's own word, not a project file for the program to open.
+  std::vector<char*> program_args(argv, argv + argc);
+  const auto teardown_words =
+      std::remove_if(program_args.begin() + (argc > 0 ? 1 : 0), program_args.end(),
+                     [](const char* arg) { return std::string_view(arg) == "--teardown"; });
+  const bool teardown = teardown_words != program_args.end();
+  program_args.erase(teardown_words, program_args.end());
+  const int program_argc = static_cast<int>(program_args.size());
+  program_args.push_back(nullptr);
 
-  const zelvar::NumberFormat format = zelvar::WindowNumberFormat();
-
-  zelvar::ProjectWindow window(format);
-  zelvar::forms::UseDesktopSizeAfterFirstPaint(&window);
-  zelvar::bench::QuitAtFirstPaint quit(window);
-  window.show();
-  return application.exec();
+  std::optional<zelvar::bench::QuitAtFirstPaint> quit;
+  return zelvar::RunProgram(program_argc, program_args.data(),
+                            [&](QWidget& window) { quit.emplace(window, teardown); });
 }

@@ -7,11 +7,15 @@
 #include "design_factors.h"
 #include "figure_text.h"
 #include "joist_inputs.h"
+#include "view_words.h"
 
 namespace zelvar {
 namespace {
 
 using namespace factors;
+using view::kNone;
+using view::Str;
+using view::WithoutBlanks;
 
 // Units of the design notes.
 constexpr std::string_view kCm = "cm";
@@ -39,50 +43,8 @@ constexpr VerdictWords kVerdictWords[] = {
 // Bar A: the main and reinforcing bars together.
 constexpr std::string_view kBottomBars = "ميلگردهاي کششي کف تيرچه";
 
-// Words of the tables.
-constexpr std::string_view kNone = "—";
+// The sheet's word for a message box left empty.
 constexpr std::string_view kNoMessage = "بدون پيام";
-constexpr std::string_view kNotNeeded = "لازم نيست";
-constexpr std::string_view kListJoin = " ، ";
-// A bar change cannot mend a check of the section.
-constexpr std::string_view kDeeperSection = "بلوک سقفي بلندتر ويا دال ضخيم تر لازم است";
-constexpr std::string_view kSectionAdvice =
-    "تغيير قطر ميلگرد اين کنترل ها را اصلاح نمي کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است.";
-static_assert(kSectionAdvice.substr(kSectionAdvice.size() - kDeeperSection.size() - 1,
-                                    kDeeperSection.size()) == kDeeperSection);
-// The bar choice of the lightest pair that suits: acceptable, or not, when a check of the
-// section fails with it as with every other pair.
-constexpr std::string_view kLightestPassing = "سبکترين جفت قابل قبول";
-constexpr std::string_view kLightestFailing = "سبکترين ترکيب، قابل قبول نيست: رد در ";
-constexpr std::string_view kLightestUnfinished = "سبکترين ترکيب، طراحي ناتمام";
-constexpr std::string_view kBarsAdvice =
-    "با هيچ جفت ميلگردي از دو فهرست تعداد ميلگردهاي تقويتي بين 0 و 2 نمي شود.";
-constexpr std::string_view kNoPairSuits = "براي اين داده ها هيچ ترکيبي از دو فهرست مناسب نيست";
-constexpr std::string_view kFailingWithEveryPair = "با همه ترکيب ها رد مي شود: ";
-
-std::string Str(std::string_view text) { return std::string(text); }
-
-bool IsSectionCheck(CheckId id) {
-  switch (id) {
-    case CheckId::kSlabThickness:
-    case CheckId::kLeastDepth:
-    case CheckId::kSlabStress:
-    case CheckId::kFlangeCapacity:
-    case CheckId::kUpperSteel:
-      return true;
-    case CheckId::kLowerSteel:
-    case CheckId::kBarChoice:
-    case CheckId::kShear:
-      return false;
-  }
-  return false;
-}
-
-std::string WithoutBlanks(std::string_view text) {
-  std::string out(text);
-  std::erase(out, ' ');
-  return out;
-}
 
 // The figures and formulas of one run.
 class Writer {
@@ -334,176 +296,6 @@ std::vector<MessageRow> Messages(const JoistFields& fields) {
   };
 }
 
-TableCell Words(std::string text, CellState state = CellState::kPlain) {
-  TableCell cell{text, text, state};
-  return cell;
-}
-
-TableCell Number(double value, const NumberFormat& format) {
-  return {FormatFigure(value, format), FormatDouble(value, format), CellState::kPlain,
-          CellKind::kFigure};
-}
-
-std::string Join(const std::vector<std::string>& parts, std::string_view between) {
-  std::string out;
-  for (const std::string& part : parts) {
-    if (!out.empty()) out += between;
-    out += part;
-  }
-  return out;
-}
-
-// The names of `ids`, and what will mend them.
-std::string FailingWithEveryPair(const std::vector<CheckId>& ids) {
-  std::vector<std::string> names;
-  bool section = false;
-  for (CheckId id : ids) {
-    names.push_back(Str(CheckCaption(id)));
-    section = section || IsSectionCheck(id);
-  }
-  std::string text = Str(kFailingWithEveryPair) + Join(names, kListJoin) + ". ";
-  return text + Str(section ? kSectionAdvice : kBarsAdvice);
-}
-
-std::string StatusText(const RunOutcome& outcome) {
-  std::string text(StatusName(outcome.status));
-  if (!outcome.field.empty()) text += " " + Str(outcome.field);
-  if (outcome.status == RunStatus::kArithmeticError) {
-    text += " step " + std::to_string(outcome.step_number());
-  }
-  return text;
-}
-
-TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
-  constexpr std::size_t kSpan = kSpanColumn, kArea = kAreaColumn, kArrangement = kArrangementColumn,
-                        kFailures = kFailuresColumn, kShear = kShearColumn, kBarC = kBarCColumn,
-                        kBarE = kBarEColumn, kStatus = kStatusColumn;
-  TableRow row;
-  row.cells.resize(kSpanTableColumns);
-  const DesignRecord& r = run.record;
-  row.cells[kSpan] = {FormatFigure(run.span, format), run.fields.Text5, CellState::kPlain,
-                      CellKind::kFigure};
-  row.cells[kStatus] = Words(StatusText(run.outcome));
-  const bool no_pair =
-      run.mode == SpanTableMode::kBestBars && run.suggestion != SuggestionStatus::kSuits;
-  if (!run.outcome.completed()) {
-    row.failing = true;
-    row.hint = OutcomeMessage(run.outcome, format);
-    row.cells[kFailures] = Words(row.hint, CellState::kFails);
-    row.cells[kArrangement] = Words(Str(kNone));
-    return row;
-  }
-  const ShownBars shown = ShowBars(r, !no_pair);
-  row.cells[kArea] = {AreaText(FormatFigure(r.As, format), shown), run.fields.Text9,
-                      CellState::kPlain, CellKind::kFigure};
-  // The best bars already tried every pair: the checks that failed with all of them are told
-  // once, in the words that say what will mend the section.
-  const std::string advice = run.mode == SpanTableMode::kBestBars && !no_pair
-                                 ? SectionAdvice(run.failing_with_every_pair)
-                                 : std::string();
-  const auto told_in_advice = [&](CheckId id) {
-    return !advice.empty() &&
-           std::find(run.failing_with_every_pair.begin(), run.failing_with_every_pair.end(), id) !=
-               run.failing_with_every_pair.end();
-  };
-  std::vector<std::string> failed, hints;
-  bool section = false;
-  for (const Check& check : r.checks) {
-    // A lower limit that raises As is not a failure. Shear has a column of its own, and is
-    // named among the failing checks too, so the row says everything that fails.
-    if (check.passed || check.id == CheckId::kLowerSteel) continue;
-    row.failing = true;
-    if (!told_in_advice(check.id)) failed.push_back(Str(CheckCaption(check.id)));
-    std::string message;
-    for (const CheckMessage& written : FailedCheckMessages(check)) message += written.text;
-    hints.push_back(Str(CheckCaption(check.id)) + ": " + OneBlankBetweenWords(message));
-    section = section || IsSectionCheck(check.id);
-  }
-  if (no_pair) {
-    row.failing = true;
-    row.cells[kArrangement] = Words(Str(kNone), CellState::kFails);
-    row.cells[kFailures] =
-        Words(FailingWithEveryPair(run.failing_with_every_pair), CellState::kFails);
-  } else {
-    row.cells[kArrangement] = Words(shown.arrangement);
-    std::string names = Join(failed, kListJoin);
-    if (!advice.empty()) names += (names.empty() ? "" : ". ") + advice;
-    row.cells[kFailures] =
-        names.empty() ? Words(Str(kNone)) : Words(std::move(names), CellState::kFails);
-  }
-  if (section) hints.push_back(Str(kSectionAdvice));
-  row.hint = no_pair ? row.cells[kFailures].text : Join(hints, "\n");
-  if (const Check* shear = r.find(CheckId::kShear)) {
-    const Verdict verdict = VerdictOf(*shear);
-    row.cells[kShear] = Words(Str(VerdictText(verdict)),
-                              verdict == Verdict::kPasses ? CellState::kPasses : CellState::kFails);
-  }
-  row.cells[kBarC] = Words(WithoutBlanks(run.fields.Text14));
-  row.cells[kBarE] = Words(run.fields.Text21);
-  return row;
-}
-
-constexpr TableColumn kSpanColumnTitles[] = {
-    {"دهانه Le (m)", "span_m"},
-    {"As (cm2)", "As_cm2"},
-    {"آرايش ميلگرد", "arrangement"},
-    {"کنترل هاي رد شده", "failing_checks"},
-    {"برش", "shear"},
-    {"ميلگرد C", "bar_C"},
-    {"ميلگرد E", "bar_E"},
-    {"وضعيت", "status"},
-};
-
-constexpr TableColumn kSuggestionColumnTitles[] = {
-    {"ميلگرد اصلي", "main_bar"},         {"ميلگرد تقويتي", "reinforcing_bar"},
-    {"آرايش ميلگرد", "arrangement"},     {"As لازم (cm2)", "required_cm2"},
-    {"تامين شده (cm2)", "provided_cm2"}, {"اضافه بر As (cm2)", "excess_cm2"},
-    {"وزن (kg/m)", "weight_kg_per_m"},
-};
-
-// A text a spreadsheet would take for a formula (or, with a tab or CR first, mangle) is
-// shown as text: an apostrophe goes before it.
-std::string GuardedText(const std::string& text) {
-  if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos) {
-    return text;
-  }
-  return "'" + text;
-}
-
-// A figure of the display's format with "." for its decimal point: the program writes a
-// figure with no grouping and at most one separator, so the separator's one place is known.
-std::string PointFigure(std::string figure, const NumberFormat& shown) {
-  const std::string& separator = shown.decimal_separator;
-  if (separator.empty() || separator == ".") return figure;
-  const std::size_t at = figure.find(separator);
-  if (at != std::string::npos) figure.replace(at, separator.size(), ".");
-  return figure;
-}
-
-std::string CsvField(const std::string& raw, CellKind kind) {
-  const std::string text = kind == CellKind::kText ? GuardedText(raw) : raw;
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-template <typename Cells, typename Field>
-std::string CsvLine(const Cells& cells, Field field) {
-  std::string line;
-  bool first = true;
-  for (const auto& cell : cells) {
-    if (!first) line += ',';
-    first = false;
-    const auto [text, kind] = field(cell);
-    line += CsvField(text, kind);
-  }
-  return line + "\r\n";
-}
-
 }  // namespace
 
 std::string Figure::WithUnit() const {
@@ -577,115 +369,6 @@ DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
   view.bars = writer.Bars(fields, pair_suits);
   view.messages = Messages(fields);
   return view;
-}
-
-std::string Csv(const TableView& table, const NumberFormat& shown) {
-  std::string csv = CsvLine(
-      table.columns, [](const TableColumn& c) { return std::pair(Str(c.title), CellKind::kText); });
-  for (const TableRow& row : table.rows) {
-    csv += CsvLine(row.cells, [&shown](const TableCell& cell) {
-      if (cell.kind == CellKind::kText) return std::pair(cell.full, cell.kind);
-      return std::pair(PointFigure(cell.full, shown), cell.kind);
-    });
-  }
-  return csv;
-}
-
-TableView ViewSpanTable(const std::vector<SpanRow>& rows, const NumberFormat& format) {
-  TableView table;
-  table.columns.assign(std::begin(kSpanColumnTitles), std::end(kSpanColumnTitles));
-  for (const SpanRow& row : rows) table.rows.push_back(SpanTableRow(row, format));
-  return table;
-}
-
-TableView ViewSuggestions(const std::vector<BarSuggestion>& pairs, const NumberFormat& format) {
-  TableView table;
-  table.columns.assign(std::begin(kSuggestionColumnTitles), std::end(kSuggestionColumnTitles));
-  for (const BarSuggestion& pair : pairs) {
-    TableRow row;
-    row.cells = {
-        Words("T" + FormatWhole(pair.d1)),
-        pair.reinforcing_needed() ? Words("T" + FormatWhole(pair.d2)) : Words(Str(kNotNeeded)),
-        Words(pair.shown.arrangement),
-        Number(pair.required, format),
-        Number(pair.shown.provided, format),
-        Number(pair.excess, format),
-        Number(pair.shown.weight, format),
-    };
-    table.rows.push_back(std::move(row));
-  }
-  return table;
-}
-
-SpanChartView ViewSpanChart(const std::vector<SpanRow>& rows, const NumberFormat& format) {
-  SpanChartView chart;
-  chart.span_title = kSpanColumnTitles[kSpanColumn].title;
-  chart.area_title = "سطح مقطع (cm2)";
-  chart.series = {{"As لازم", "required", {}, {}},
-                  {"Asmin", "least", {}, {}},
-                  {"Asmax", "most", {}, {}},
-                  {"As تامين شده", "provided", {}, {}}};
-  for (const SpanRow& row : rows) {
-    const DesignRecord& r = row.record;
-    const auto add = [&](std::size_t series, double value) {
-      chart.series[series].spans.push_back(row.span);
-      chart.series[series].values.push_back(value);
-    };
-    if (r.last_step >= DesignStep::kLowerSteelLimit) {
-      add(0, r.As);
-      add(1, r.Asmin);
-      add(2, r.Asmax);
-    }
-    const bool no_pair =
-        row.mode == SpanTableMode::kBestBars && row.suggestion != SuggestionStatus::kSuits;
-    const ShownBars shown = ShowBars(r, !no_pair);
-    if (shown.shown) add(3, shown.provided);
-    if (SpanTableRow(row, format).failing) chart.failing_spans.push_back(row.span);
-  }
-  return chart;
-}
-
-bool NoBarChangeMends(const std::vector<CheckId>& failing_with_every_pair) {
-  return std::any_of(failing_with_every_pair.begin(), failing_with_every_pair.end(),
-                     IsSectionCheck);
-}
-
-std::string SectionAdvice(const std::vector<CheckId>& failing_with_every_pair) {
-  std::vector<CheckId> section;
-  for (CheckId id : failing_with_every_pair) {
-    if (IsSectionCheck(id)) section.push_back(id);
-  }
-  return section.empty() ? std::string() : FailingWithEveryPair(section);
-}
-
-std::string LightestPairLabel(const std::vector<CheckId>& failing, bool completed) {
-  if (!completed) return Str(kLightestUnfinished);
-  if (failing.empty()) return Str(kLightestPassing);
-  std::vector<std::string> names;
-  for (CheckId id : failing) names.push_back("«" + Str(CheckCaption(id)) + "»");
-  std::string label = Str(kLightestFailing) + Join(names, kListJoin);
-  if (NoBarChangeMends(failing)) label += "؛ " + Str(kDeeperSection);
-  return label;
-}
-
-std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& format) {
-  switch (suggestions.status) {
-    case SuggestionStatus::kSuits:
-      // The bars of a pair suit, yet a check of the section fails whichever is chosen.
-      return SectionAdvice(suggestions.failing_with_every_pair);
-    case SuggestionStatus::kInputError:
-    case SuggestionStatus::kCannotDesign:
-      return OutcomeMessage(suggestions.outcome, format);
-    case SuggestionStatus::kNoPairSuits:
-      break;
-  }
-  std::string text = Str(kNoPairSuits);
-  if (suggestions.failing_with_every_pair.empty()) {
-    // Each pair fails one of the two, but no one of them fails with all.
-    return text + "؛ هر ترکيب در «" + Str(CheckCaption(CheckId::kUpperSteel)) + "» يا «" +
-           Str(CheckCaption(CheckId::kBarChoice)) + "» رد مي شود.";
-  }
-  return text + "؛ " + FailingWithEveryPair(suggestions.failing_with_every_pair);
 }
 
 }  // namespace zelvar

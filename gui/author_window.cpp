@@ -85,7 +85,6 @@ constexpr forms::FormSpec kForm = {
                .font = {}},
     .panels = kPanels,
     .sketches = kSketches,
-    .pictures = {},
     .labels = kLabels,
     .boxes = {},
     .lists = {},

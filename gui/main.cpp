@@ -1,20 +1,13 @@
 // zelvar: the joist design program. Starts the main window inside the project window (menu
 // bar and status line); closing it ends the program. `zelvar FILE` opens the project FILE.
 
-#include <QApplication>
-#include <QStringList>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "calc/number_text.h"
 #include "calc/version.h"
-#include "gui/application.h"
-#include "gui/decimal_setting.h"
-#include "gui/forms/form.h"
-#include "gui/forms/shipped_fonts.h"
-#include "gui/project_window.h"
+#include "gui/program.h"
 
 namespace {
 
@@ -66,20 +59,5 @@ std::optional<int> AnswerWithoutWindow(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
   if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
 
-  QApplication application(argc, argv);
-  zelvar::SetUpApplication(application);
-  // The Windows package brings its Persian fonts along; elsewhere the system provides them.
-  zelvar::LoadShippedFonts(zelvar::ShippedFontsFolder());
-  zelvar::forms::UseWindowFamilies();
-
-  // The number format of every window: the regional one, or the separator the user chose.
-  const zelvar::NumberFormat format = zelvar::WindowNumberFormat();
-
-  zelvar::ProjectWindow window(format);
-  zelvar::forms::UseDesktopSizeAfterFirstPaint(&window);
-  window.show();
-  // A project named on the command line, as the desktop passes a double-clicked file.
-  const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1) window.OpenFile(arguments.at(1));
-  return application.exec();
+  return zelvar::RunProgram(argc, argv);
 }

@@ -105,7 +105,6 @@ constexpr forms::FormSpec kForm = {
                .font = {}},
     .panels = {},
     .sketches = {},
-    .pictures = {},
     .labels = kLabels,
     .boxes = {},
     .lists = {},

@@ -365,7 +365,6 @@ constexpr forms::FormSpec kSheetForm = {
                .font = {9.75}},
     .panels = {},
     .sketches = {},
-    .pictures = {},
     .labels = kSheetLabels,
     .boxes = kSheetBoxes,
     .lists = {},

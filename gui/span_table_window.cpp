@@ -89,7 +89,6 @@ constexpr forms::FormSpec kForm = {
                .font = {9.75}},
     .panels = {},
     .sketches = {},
-    .pictures = {},
     .labels = kLabels,
     .boxes = kBoxes,
     .lists = {},

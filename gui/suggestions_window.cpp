@@ -51,7 +51,6 @@ constexpr forms::FormSpec kForm = {
                .font = {9.75}},
     .panels = {},
     .sketches = {},
-    .pictures = {},
     .labels = kLabels,
     .boxes = {},
     .lists = {},

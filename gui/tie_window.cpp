@@ -152,7 +152,6 @@ constexpr forms::FormSpec kForm = {
                .font = {}},
     .panels = {},
     .sketches = {},
-    .pictures = {},
     .labels = kLabels,
     .boxes = kBoxes,
     .lists = {},

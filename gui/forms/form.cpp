@@ -17,7 +17,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
-#include <QPixmap>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QRect>
@@ -561,20 +560,6 @@ void MakeButton(const ButtonSpec& spec, QWidget* form) {
   if (!spec.hint.empty()) button->setToolTip(Utf8(spec.hint));
 }
 
-void MakePicture(const PictureSpec& spec, QWidget* form) {
-  auto* picture = new QLabel(form);
-  PlaceControl(picture, spec.name, spec.place);
-  picture->setFrameStyle(QFrame::Box | QFrame::Plain);
-  picture->setLineWidth(1);
-  SetColours(picture, QPalette::WindowText, QPalette::Window, spec.border, spec.back);
-  picture->setAutoFillBackground(true);
-  const QPixmap image(Utf8(spec.image));
-  if (!image.isNull()) {
-    picture->setPixmap(image);
-    picture->setScaledContents(true);
-  }
-}
-
 void MakePanel(const PanelSpec& spec, QWidget* form) {
   auto* panel = new Panel(spec, form);
   panel->setGeometry(PixelRect(spec.place));
@@ -789,7 +774,6 @@ void BuildForm(QWidget* form, const FormSpec& spec, QWidget* owner) {
     auto* canvas = new SketchCanvas(spec.sketches, form);
     canvas->setGeometry(form->rect());
   }
-  for (const PictureSpec& picture : spec.pictures) MakePicture(picture, form);
   for (const LabelSpec& label : spec.labels) MakeLabel(label, form);
   for (const BoxSpec& box : spec.boxes) MakeBox(box, form);
   for (const ListSpec& list : spec.lists) MakeList(list, form);

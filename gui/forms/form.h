@@ -131,8 +131,8 @@ struct WindowSpec {
 
 // ---------------------------------------------------------------------------------------------
 // Controls. Each is created as a child widget, named with `name`, at `place`. Controls are
-// stacked in this order, bottom first: panels, the sketch canvas, pictures, labels, boxes,
-// lists, buttons; within one table, later rows lie over earlier ones.
+// stacked in this order, bottom first: panels, the sketch canvas, labels, boxes, lists,
+// buttons; within one table, later rows lie over earlier ones.
 
 // A label (QLabel, plain text, no word wrap unless `wrap`). The text runs as a left-to-right
 // paragraph, as the fixed texts were written: Persian words keep their right-to-left order,
@@ -208,16 +208,6 @@ struct PanelSpec {
   int border_width = 1;  // pixels
 };
 
-// A framed picture (QLabel with a pixmap, scaled to fill the place). `image` is a file path
-// or a Qt resource path (":/author.png"); a picture that cannot be loaded shows `back` only.
-struct PictureSpec {
-  std::string_view name;  // "Image1"
-  Place place;
-  std::string_view image;
-  Rgb back = kBlack;
-  Rgb border = kBlack;
-};
-
 // ---------------------------------------------------------------------------------------------
 // Sketches: fixed drawings made of lines, circles, rectangles and letters, all in twips in the
 // window's client coordinates. They are painted in one paintEvent by a canvas widget that
@@ -274,7 +264,6 @@ struct FormSpec {
   WindowSpec window;
   std::span<const PanelSpec> panels;
   std::span<const Sketch> sketches;
-  std::span<const PictureSpec> pictures;
   std::span<const LabelSpec> labels;
   std::span<const BoxSpec> boxes;
   std::span<const ListSpec> lists;

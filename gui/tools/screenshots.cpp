@@ -1,4 +1,5 @@
-// zelvar-screenshots: renders the four windows to PNG files for the documentation.
+// zelvar-screenshots: renders the windows, their menus and dialogs to PNG files for the
+// documentation.
 //
 //   zelvar-screenshots [folder]      (default: docs)
 //
