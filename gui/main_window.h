@@ -13,7 +13,7 @@
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
 #include "calc/run_outcome.h"
-#include "gui/sheet_window.h"
+#include "gui/documents/sheet_pages.h"
 
 namespace zelvar {
 

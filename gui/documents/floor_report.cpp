@@ -5,8 +5,8 @@
 #include "calc/tie_design.h"
 #include "gui/documents/report_html.h"
 #include "gui/documents/report_pages.h"
+#include "gui/documents/sheet_pages.h"
 #include "gui/main_window.h"
-#include "gui/sheet_window.h"
 #include "project/floor_schedule.h"
 
 namespace zelvar {

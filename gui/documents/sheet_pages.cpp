@@ -1,4 +1,4 @@
-#include "gui/sheet_window.h"
+#include "gui/documents/sheet_pages.h"
 
 #include <QCoreApplication>
 #include <QDialog>
