@@ -25,9 +25,7 @@
 #include "gui/documents/report_pages.h"
 #include "gui/forms/save_file.h"
 
-class QDialog;
 class QTextDocument;
-class QWidget;
 
 namespace zelvar {
 
@@ -51,10 +49,6 @@ struct SheetHeading {
   QString engineer;
   QString mark;  // the joist mark on the drawings: "J1"
 };
-
-// The heading typed last in a sheet window, kept while the program runs, so the next sheet
-// starts with it.
-SheetHeading& RememberedSheetHeading();
 
 // Appends the sheet of `last` to `pages`, on a new page when `pages` holds something
 // already. Before any run, and after a run that ended early, the sheet says so and why, and
@@ -80,17 +74,5 @@ forms::SaveOutcome WriteSheetPdf(const std::optional<DesignSnapshot>& last,
                                  const NumberFormat& format, const QString& path,
                                  const SheetHeading& heading = {},
                                  const QDate& date = QDate::currentDate());
-
-// The sheet window: the three heading boxes "TextProject", "TextEngineer" and "TextMark"
-// (they start with `heading`, a project's name and engineer and the mark of the joist type,
-// and update the sheet as they are typed; without one they start with
-// RememberedSheetHeading() and update it too),
-// the document in a read-only view ("SheetView"), and the buttons "CommandPrint" (the print
-// dialog), "CommandPdf" (asks for a file name, then WriteSheetPdf; a failure is told in the
-// program's message box) and "CommandClose". A new, not yet shown, window centred on
-// `owner`; the caller shows it modal (exec()) and deletes it when it closes.
-QDialog* CreateSheetWindow(QWidget* owner, const std::optional<DesignSnapshot>& last,
-                           const NumberFormat& format,
-                           const std::optional<SheetHeading>& heading = std::nullopt);
 
 }  // namespace zelvar

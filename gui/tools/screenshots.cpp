@@ -38,12 +38,12 @@
 #include "calc/number_text.h"
 #include "gui/application.h"
 #include "gui/author_window.h"
-#include "gui/documents/sheet_pages.h"
 #include "gui/forms/form.h"
 #include "gui/main_window.h"
 #include "gui/notes_window.h"
 #include "gui/project_window.h"
 #include "gui/schedule_window.h"
+#include "gui/sheet_window.h"
 #include "gui/span_table_window.h"
 #include "gui/tie_window.h"
 

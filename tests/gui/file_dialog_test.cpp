@@ -19,10 +19,10 @@
 
 #include "calc/joist_design.h"
 #include "file_contents.h"
-#include "gui/documents/sheet_pages.h"
 #include "gui/forms/form.h"
 #include "gui/project_window.h"
 #include "gui/schedule_window.h"
+#include "gui/sheet_window.h"
 #include "gui/span_table_window.h"
 #include "project/project_file.h"
 

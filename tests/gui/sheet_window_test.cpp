@@ -1,6 +1,8 @@
 // The calculation sheet: its document for runs that completed and runs that did not, its PDF
 // read back as text, its window, and its opening from the main window.
 
+#include "gui/sheet_window.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -27,7 +29,6 @@
 #include "calc/messages.h"
 #include "calc/version.h"
 #include "gui/documents/report_html.h"
-#include "gui/documents/sheet_pages.h"
 #include "gui/forms/form.h"
 #include "gui/main_window.h"
 #include "gui/project_window.h"

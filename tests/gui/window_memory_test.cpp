@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "calc/joist_design.h"
-#include "gui/documents/sheet_pages.h"
 #include "gui/main_window.h"
+#include "gui/sheet_window.h"
 #include "gui/span_table_window.h"
 #include "gui/suggestions_window.h"
 
