@@ -21,8 +21,8 @@
 #include "gui/documents/floor_report.h"
 #include "gui/documents/report_pages.h"
 #include "gui/documents/sheet_pages.h"
+#include "gui/documents/span_table_pages.h"
 #include "gui/main_window.h"
-#include "gui/span_table_window.h"
 #include "project/floor_schedule.h"
 #include "project/project_file.h"
 
