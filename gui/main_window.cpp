@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <cstddef>
@@ -423,7 +422,7 @@ void MainWindow::SetNumberFormat(const NumberFormat& format) {
   }
 }
 
-void MainWindow::SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+void MainWindow::SetReporter(forms::Reporter reporter) { reporter_ = std::move(reporter); }
 
 void MainWindow::SetSheetHeadingSource(HeadingSource source) {
   heading_source_ = std::move(source);
@@ -540,12 +539,7 @@ void MainWindow::DrawSketches(DesignSnapshot& run, const NumberFormat& format) {
 
 void MainWindow::ShowOutcome(const RunOutcome& outcome) {
   if (outcome.completed()) return;
-  const std::string message = OutcomeMessage(outcome, format_);
-  if (reporter_) {
-    reporter_(this, message);
-  } else {
-    ShowMessageBox(this, message);
-  }
+  forms::Tell(reporter_, this, OutcomeMessage(outcome, format_));
   // Put the user where the fix goes: the box that could not be read, with its text selected,
   // or the list that has no bar chosen.
   if (outcome.status == RunStatus::kInputError) {
@@ -558,14 +552,6 @@ void MainWindow::ShowOutcome(const RunOutcome& outcome) {
       list->setFocus(Qt::OtherFocusReason);
     }
   }
-}
-
-void MainWindow::ShowMessageBox(QWidget* parent, const std::string& message) {
-  QMessageBox box(QMessageBox::Warning, parent != nullptr ? parent->windowTitle() : QString(),
-                  QString::fromStdString(message), QMessageBox::Ok, parent);
-  box.setLayoutDirection(Qt::RightToLeft);
-  box.setFont(forms::MakeFont(kBoxFont));
-  box.exec();
 }
 
 // The tie window reads and writes numbers in the same format as this window, and tells its

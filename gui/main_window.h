@@ -14,6 +14,7 @@
 #include "calc/number_text.h"
 #include "calc/run_outcome.h"
 #include "gui/documents/sheet_pages.h"
+#include "gui/forms/message_box.h"
 
 namespace zelvar {
 
@@ -29,10 +30,6 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Shows a message to the user: the window's own message box by default. Tests replace it
-  // so that no modal box waits for a click.
-  using Reporter = std::function<void(QWidget* parent, const std::string& message)>;
-
   // Builds the window and runs its Load (the eight defaults, written with `format`). The
   // format is the windows' one (WindowNumberFormat()); the window keeps it for every design
   // run and passes it to every window it opens.
@@ -45,7 +42,7 @@ class MainWindow : public QWidget {
   const NumberFormat& numberFormat() const { return format_; }
 
   // Replaces the message box; an empty function restores it.
-  void SetReporter(Reporter reporter);
+  void SetReporter(forms::Reporter reporter);
 
   // Where the calculation sheet takes its heading from: the project window gives the open
   // project's name and engineer and the mark of the joist type shown. Without one (an empty
@@ -70,9 +67,6 @@ class MainWindow : public QWidget {
   // is forgotten, so the calculation sheet waits for the next design.
   void ShowFields(const JoistFields& fields);
 
-  // The message box shown for a run that did not complete: RTL, Persian, one OK button.
-  static void ShowMessageBox(QWidget* parent, const std::string& message);
-
   // The two joist sketches of `run` with its own figures, drawn by a main window that is
   // never shown, for a sheet made without one (zelvar-print).
   static void DrawSketches(DesignSnapshot& run, const NumberFormat& format);
@@ -94,7 +88,7 @@ class MainWindow : public QWidget {
   void OpenSuggestionsWindow();
 
   NumberFormat format_;
-  Reporter reporter_;
+  forms::Reporter reporter_;
   HeadingSource heading_source_;
   std::optional<DesignSnapshot> last_run_;  // nullopt before the first run
   // The inputs and lists the results on show were made from, and how that run ended (a

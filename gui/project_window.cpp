@@ -288,7 +288,7 @@ ProjectWindow::~ProjectWindow() {
   undo_ = nullptr;
 }
 
-void ProjectWindow::SetReporter(MainWindow::Reporter reporter) {
+void ProjectWindow::SetReporter(forms::Reporter reporter) {
   reporter_ = reporter;
   main_->SetReporter(std::move(reporter));
 }
@@ -296,11 +296,7 @@ void ProjectWindow::SetAsker(Asker asker) { asker_ = std::move(asker); }
 void ProjectWindow::SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
 void ProjectWindow::Report(const QString& message) {
-  if (reporter_) {
-    reporter_(this, message.toStdString());
-  } else {
-    MainWindow::ShowMessageBox(this, message.toStdString());
-  }
+  forms::Tell(reporter_, this, message.toStdString());
 }
 
 QString ProjectWindow::statusText() const {

@@ -42,7 +42,7 @@ class ProjectWindow : public QMainWindow {
   ~ProjectWindow() override;
 
   // Tests replace the dialogs so that nothing waits for a click; empty functions restore them.
-  void SetReporter(MainWindow::Reporter reporter);
+  void SetReporter(forms::Reporter reporter);
   void SetAsker(Asker asker);
   void SetFileChooser(FileChooser chooser);
 
@@ -112,7 +112,7 @@ class ProjectWindow : public QMainWindow {
   std::size_t selected_ = 0;
   QString path_;
   bool showing_ = false;  // true while the window itself fills the boxes
-  MainWindow::Reporter reporter_;
+  forms::Reporter reporter_;
   Asker asker_;
   FileChooser chooser_;
 };

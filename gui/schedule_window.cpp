@@ -421,7 +421,7 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   SelectRow(0);
 }
 
-void ScheduleWindow::SetReporter(MainWindow::Reporter reporter) { reporter_ = std::move(reporter); }
+void ScheduleWindow::SetReporter(forms::Reporter reporter) { reporter_ = std::move(reporter); }
 
 void ScheduleWindow::SetEditHook(EditHook hook) { edited_ = std::move(hook); }
 
@@ -465,11 +465,7 @@ void ScheduleWindow::ShowProject(const Project& project, int row) {
 }
 
 void ScheduleWindow::Report(const QString& message) {
-  if (reporter_) {
-    reporter_(this, message.toStdString());
-  } else {
-    MainWindow::ShowMessageBox(this, message.toStdString());
-  }
+  forms::Tell(reporter_, this, message.toStdString());
 }
 
 int ScheduleWindow::selectedRow() const {
