@@ -19,7 +19,7 @@
 #include "calc/number_text.h"
 #include "first_paint.h"
 #include "gui/forms/form.h"
-#include "gui/main_window.h"
+#include "gui/main_window_form.h"
 
 namespace zelvar::bench {
 namespace {

@@ -18,14 +18,6 @@
 
 namespace zelvar {
 
-namespace forms {
-struct FormSpec;
-}
-
-// The description of the main window: its tables of panels, sketches, labels, boxes, lists
-// and buttons, as MainWindow builds them. For tools that draw what the window shows.
-const forms::FormSpec& MainWindowForm();
-
 class MainWindow : public QWidget {
   Q_OBJECT
 
@@ -67,14 +59,8 @@ class MainWindow : public QWidget {
   // is forgotten, so the calculation sheet waits for the next design.
   void ShowFields(const JoistFields& fields);
 
-  // The two joist sketches of `run` with its own figures, drawn by a main window that is
-  // never shown, for a sheet made without one (zelvar-print).
-  static void DrawSketches(DesignSnapshot& run, const NumberFormat& format);
-
  private:
   void WriteFields(const JoistFields& fields);
-  // The cross-section and the elevation, with the figures the boxes on them now show.
-  void GrabSketches(DesignSnapshot& run);
   void ShowOutcome(const RunOutcome& outcome);
   void MarkOutOfDate(const RunOutcome& outcome);
   // An input or a list changed: the results dim, or come back when the inputs are again the

@@ -19,10 +19,10 @@
 #include "cli/cli_app.h"
 #include "cli/terminal_output.h"
 #include "gui/documents/floor_report.h"
+#include "gui/documents/joist_sketches.h"
 #include "gui/documents/report_pages.h"
 #include "gui/documents/sheet_pages.h"
 #include "gui/documents/span_table_pages.h"
-#include "gui/main_window.h"
 #include "project/floor_schedule.h"
 #include "project/project_file.h"
 
@@ -57,7 +57,7 @@ int Print(const PrintRequest& request, std::string& err) {
     zelvar::DesignSnapshot run;
     run.fields = request.fields;
     run.outcome = zelvar::DesignRun(run.fields, request.format, &run.record);
-    if (run.outcome.completed()) zelvar::MainWindow::DrawSketches(run, request.format);
+    if (run.outcome.completed()) zelvar::DrawJoistSketches(run);
     const zelvar::SheetHeading heading{Text(request.project), Text(request.engineer),
                                        Text(request.mark)};
     saved = zelvar::WriteSheetPdf(run, request.format, Text(request.output), heading);

@@ -3,10 +3,10 @@
 #include "calc/captions.h"
 #include "calc/design_view.h"
 #include "calc/tie_design.h"
+#include "gui/documents/joist_sketches.h"
 #include "gui/documents/report_html.h"
 #include "gui/documents/report_pages.h"
 #include "gui/documents/sheet_pages.h"
-#include "gui/main_window.h"
 #include "project/floor_schedule.h"
 
 namespace zelvar {
@@ -162,7 +162,7 @@ ReportPages BuildReport(const Project& project, const NumberFormat& format) {
                             QImage(),          QImage(),           !row.design.no_pair_passes};
     // Where no pair passes, the sketches show no bars either.
     if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
-    if (snapshot.outcome.completed()) MainWindow::DrawSketches(snapshot, format);
+    if (snapshot.outcome.completed()) DrawJoistSketches(snapshot);
     const SheetHeading heading{Utf8(project.details.name), Utf8(project.details.engineer),
                                Utf8(row.type.mark)};
     AddSheetPages(pages, snapshot, heading, format);
