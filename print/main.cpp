@@ -1,7 +1,7 @@
 // zelvar-print: the calculation sheet or the span table as a PDF, for scripts, without a
 // window. It reads zelvar-cli's options (cli_app.h), designs as zelvar-cli does and prints
-// the pages the windows print (sheet_window.h, span_table_window.h) on Qt's offscreen
-// platform, so no display is needed.
+// the pages the windows print (gui/documents/: the sheet, the span table, the floor report)
+// on Qt's offscreen platform, so no display is needed.
 //
 //   zelvar-print sheet s.pdf --main=10 --extra=8 --decimal=.
 //   zelvar-print table t.pdf --best --span-from=3 --span-to=7.5
