@@ -1,9 +1,11 @@
 #pragma once
 
-// The main window Form_tir: the eight design inputs, the two bar lists, the joist design
-// button, the output boxes on the two joist sketches, the buttons that open the tie, notes
-// and author windows, and three tools: the calculation sheet of the last run, the span table
-// and the bar suggestions.
+// The joist design window, where an engineer types the floor's loads, materials, span and
+// dimensions, chooses the main and reinforcing bars and presses "طراحي تيرچه ": the steel
+// area, the bar arrangement and the run's messages come back in the boxes, the bars' figures
+// on the two joist sketches. Beside them, the buttons that open the tie, notes and author
+// windows, and three tools: the calculation sheet of the last run, the span table and the
+// bar suggestions (the form Form_tir).
 
 #include <QWidget>
 #include <functional>

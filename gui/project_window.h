@@ -1,7 +1,8 @@
 #pragma once
 
-// The program's window: the main window Form_tir as its client area, unchanged in size and
-// layout, with a Persian menu bar above it and a status line below it. The boxes and lists of
+// The program's window, where an engineer keeps a whole floor as a project: the joist design
+// window (the form Form_tir) as its client area, unchanged in size and layout, with a Persian
+// menu bar above it and a status line below it. The boxes and lists of
 // the main window are the selected joist type of the open project; the menu bar opens, saves
 // and prints projects, and the status line shows the project's name, the joist type and
 // whether there are unsaved changes. The caption is the main window's own.

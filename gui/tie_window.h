@@ -1,8 +1,10 @@
 #pragma once
 
-// The intermediate tie window Form_zarib: the rules for intermediate ties and a small
-// calculator that sizes the tie's top and bottom bar. Built fresh at each opening, so its
-// Load ("2" in Text1) runs again.
+// The intermediate tie design, opened by the main window's button "طراحي کلاف مياني ": the
+// rules for how many ties a floor needs and how much steel each must carry, and a small
+// calculator that sizes the one bar at the tie's top and the one at its bottom for the steel
+// area typed (the form Form_zarib). Built fresh at each opening, so its Load ("2" in Text1)
+// runs again.
 
 #include "calc/number_text.h"
 #include "gui/forms/message_box.h"
