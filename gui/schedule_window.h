@@ -24,6 +24,7 @@
 
 class QAction;
 class QComboBox;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -80,6 +81,10 @@ class ScheduleWindow : public QDialog {
   void OpenSelected();
 
  private:
+  // The three parts under the table and its commands, built once by the constructor.
+  QGroupBox* NewTypeEditor();
+  QGroupBox* NewFloorEditor();
+  QGroupBox* NewTieTable();
   void BuildTable();
   void FillRow(int row);
   void FillEditor();
