@@ -163,6 +163,21 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
   main_->setWindowFlags(Qt::Widget);
   setCentralWidget(main_);
 
+  BuildMenus();
+  BuildStatusLine();
+  FollowMainWindow();
+
+  UpdateStatus();
+  // The client area keeps the main window's size; the window grows by the menu bar and the
+  // status line.
+  setFixedSize(sizeHint());
+  if (const QScreen* screen = this->screen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+// The menu bar: the file, edit, floor and settings menus, right to left.
+void ProjectWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MenuBar"));
   bar->setLayoutDirection(Qt::RightToLeft);
@@ -241,7 +256,11 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
     menu->setLayoutDirection(Qt::RightToLeft);
     menu->setFont(forms::MakeFont(kMenuFont));
   }
+}
 
+// The status line: the project's name, the joist type shown and whether there are unsaved
+// changes.
+void ProjectWindow::BuildStatusLine() {
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("ProjectStatus"));
   status_->setLayoutDirection(Qt::RightToLeft);
@@ -251,7 +270,11 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
   status_->setContentsMargins(6, 2, 6, 2);
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(status_, 1);
+}
 
+// The boxes and lists the user changes in the main window are the selected joist type's, and
+// its calculation sheet is headed by the project.
+void ProjectWindow::FollowMainWindow() {
   // The boxes and lists the user changes are the selected joist type's.
   for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
     if (auto* box = forms::Find<QLineEdit>(main_, input.name)) {
@@ -271,14 +294,6 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
     if (selected_ < project_.joists.size()) heading.mark = Utf8(project_.joists[selected_].mark);
     return heading;
   });
-
-  UpdateStatus();
-  // The client area keeps the main window's size; the window grows by the menu bar and the
-  // status line.
-  setFixedSize(sizeHint());
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
 }
 
 // The history goes first: its steps refer to this window, and clearing it tells of the change.

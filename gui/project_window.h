@@ -84,6 +84,10 @@ class ProjectWindow : public QMainWindow {
 
  private:
   friend class ProjectEditCommand;
+  // The parts the constructor builds around the main window.
+  void BuildMenus();
+  void BuildStatusLine();
+  void FollowMainWindow();
   // Adds the edit just made, from `before` (with joist type `type_before` selected) to the
   // project as it is now, to the undo history as one step named `name`. Edits with the same
   // non-empty `merge` key one after another are one step (a figure typed key by key).
