@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -28,6 +25,7 @@
 #include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
 #include "gui/forms/save_file.h"
+#include "gui/project_details_window.h"
 #include "gui/project_editing.h"
 #include "gui/schedule_window.h"
 #include "project/project_file.h"
@@ -583,77 +581,10 @@ void ProjectWindow::OpenSchedule() {
 }
 
 void ProjectWindow::EditDetails() {
-  QDialog dialog(this);
-  dialog.setObjectName(QStringLiteral("DetailsWindow"));
-  dialog.setWindowTitle(QStringLiteral("مشخصات پروژه"));
-  dialog.setLayoutDirection(Qt::RightToLeft);
-  dialog.setFont(forms::MakeFont(kMenuFont));
-  auto* form = new QFormLayout(&dialog);
-  struct Line {
-    const char* name;
-    QString caption;
-    std::string ProjectDetails::*text;
-    ProjectText rule;
-  };
-  const Line lines[] = {
-      {"DetailName", QStringLiteral("نام پروژه"), &ProjectDetails::name, ProjectText::kName},
-      {"DetailClient", QStringLiteral("کارفرما"), &ProjectDetails::client, ProjectText::kClient},
-      {"DetailSite", QStringLiteral("محل پروژه"), &ProjectDetails::site, ProjectText::kSite},
-      {"DetailEngineer", QStringLiteral("مهندس طراح"), &ProjectDetails::engineer,
-       ProjectText::kEngineer},
-      {"DetailLicence", QStringLiteral("شماره پروانه"), &ProjectDetails::licence,
-       ProjectText::kLicence},
-      {"DetailDate", QStringLiteral("تاريخ"), &ProjectDetails::date, ProjectText::kDate},
-  };
-  // Why a typed or pasted text was refused, under the boxes.
-  auto* refusal = new QLabel(&dialog);
-  refusal->setObjectName(QStringLiteral("DetailsNote"));
-  refusal->setWordWrap(true);
-  const TellRefusal tell = [refusal](const QString& message) { refusal->setText(message); };
-  std::vector<QLineEdit*> boxes;
-  for (const Line& line : lines) {
-    auto* box = new QLineEdit(Utf8(project_.details.*line.text), &dialog);
-    box->setObjectName(QString::fromLatin1(line.name));
-    box->setValidator(new ProjectTextValidator(line.rule, tell, box));
-    box->setMinimumWidth(360);
-    box->setToolTip(Utf8(TextHint(line.rule)));
-    form->addRow(line.caption, box);
-    boxes.push_back(box);
-  }
-  auto* notes = new QPlainTextEdit(Utf8(project_.details.notes), &dialog);
-  notes->setObjectName(QStringLiteral("DetailNotes"));
-  RefuseInPlainText(notes, ProjectText::kNotes, tell);
-  notes->setToolTip(Utf8(TextHint(ProjectText::kNotes)) +
-                    QStringLiteral("؛ Tab: کادر بعدي، Ctrl+Tab: نويسه Tab"));
-  form->addRow(QStringLiteral("يادداشت ها"), notes);
-  form->addRow(refusal);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تاييد"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("انصراف"));
-  form->addRow(buttons);
-  // The boxes refuse as the user types; a text set otherwise is held to the same rules here.
-  connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-    QString refused;
-    for (std::size_t i = 0; i < std::size(lines) && refused.isEmpty(); ++i) {
-      refused = TextRefusal(lines[i].rule, boxes[i]->text());
-    }
-    if (refused.isEmpty()) refused = TextRefusal(ProjectText::kNotes, notes->toPlainText());
-    if (!refused.isEmpty()) {
-      refusal->setText(refused);
-      return;
-    }
-    dialog.accept();
-  });
-  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  if (dialog.exec() != QDialog::Accepted) return;
-  ProjectDetails details = project_.details;
-  for (std::size_t i = 0; i < std::size(lines); ++i) {
-    details.*lines[i].text = boxes[i]->text().toStdString();
-  }
-  details.notes = notes->toPlainText().toStdString();
-  if (details == project_.details) return;
+  const std::optional<ProjectDetails> details = AskProjectDetails(this, project_.details);
+  if (!details.has_value() || *details == project_.details) return;
   const Project before = project_;
-  project_.details = details;
+  project_.details = *details;
   Record(before, selected_, QStringLiteral("ويرايش مشخصات پروژه"));
 }
 
