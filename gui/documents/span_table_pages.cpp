@@ -12,19 +12,13 @@
 namespace zelvar {
 namespace {
 
-using span_table::BaseLine;
-using span_table::kBestBarsNote;
-using span_table::kColumnWidths;
-using span_table::kScriptOnlyColumn;
-using span_table::kTitle;
-
 constexpr char kInputs[] = "داده ها: ";
 
 // The columns people read, in order (all but the scripts' status).
 std::vector<std::size_t> ShownColumns(const TableView& view) {
   std::vector<std::size_t> shown;
   for (std::size_t i = 0; i < view.columns.size(); ++i) {
-    if (view.columns[i].key != kScriptOnlyColumn) shown.push_back(i);
+    if (view.columns[i].key != span_table::kScriptOnlyColumn) shown.push_back(i);
   }
   return shown;
 }
@@ -60,10 +54,11 @@ QString span_table::BaseLine(const JoistFields& base, SpanTableMode mode) {
 void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMode mode,
                        const std::vector<SpanRow>& rows, const NumberFormat& format) {
   const TableView view = ViewSpanTable(rows, format);
-  const QString note =
-      mode == SpanTableMode::kBestBars ? "<p>" + html::Escaped(kBestBarsNote) + "</p>" : QString();
-  pages.Add("<h2 align=\"center\">" + html::Escaped(kTitle) + "</h2><p>" +
-            html::Escaped(BaseLine(base, mode)) + "</p>" + note);
+  const QString note = mode == SpanTableMode::kBestBars
+                           ? "<p>" + html::Escaped(span_table::kBestBarsNote) + "</p>"
+                           : QString();
+  pages.Add("<h2 align=\"center\">" + html::Escaped(span_table::kTitle) + "</h2><p>" +
+            html::Escaped(span_table::BaseLine(base, mode)) + "</p>" + note);
 #if ZELVAR_CHARTS
   // The chart as wide as the landscape page's body, a third of its height.
   const QUrl chart_url("zelvar-chart://spans");
@@ -87,7 +82,7 @@ void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMod
   int rest = 100;
   for (const std::size_t column : ShownColumns(view)) {
     int share = 0;
-    for (const auto& [key, width] : kColumnWidths) {
+    for (const auto& [key, width] : span_table::kColumnWidths) {
       if (view.columns[column].key == key) share = width / 10;
     }
     widths << share;
@@ -102,6 +97,6 @@ void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMod
   }
 }
 
-QString SpanTablePageHeader() { return PageHeader(kTitle, QDate::currentDate()); }
+QString SpanTablePageHeader() { return PageHeader(span_table::kTitle, QDate::currentDate()); }
 
 }  // namespace zelvar
