@@ -4,15 +4,12 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
 
-#include "calc/captions.h"
 #include "calc/joist_design.h"
 #include "gui/author_window.h"
 #include "gui/documents/joist_sketches.h"
