@@ -207,8 +207,8 @@ void BM_TieBarRun(benchmark::State& state) {
   ResetTieDefaults(start);
   for (auto _ : state) {
     TieFields fields = start;
-    RunOutcome outcome = TieBarRun(fields, format);
-    benchmark::DoNotOptimize(outcome);
+    TieBarResult result = TieBarRun(fields, format);
+    benchmark::DoNotOptimize(result);
     benchmark::DoNotOptimize(fields.Text2.data());
   }
 }

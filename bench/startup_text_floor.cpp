@@ -19,6 +19,7 @@
 #include "calc/number_text.h"
 #include "first_paint.h"
 #include "gui/forms/form.h"
+#include "gui/forms/utf8.h"
 #include "gui/main_window_form.h"
 
 namespace zelvar::bench {
@@ -26,9 +27,7 @@ namespace {
 
 using forms::FormSpec;
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using forms::Utf8;
 
 QTextOption LineOption(forms::Align align, Qt::Alignment vertical) {
   const auto horizontal =

@@ -8,11 +8,9 @@
 
 namespace zelvar {
 
-namespace {
-
-// The run itself; `diameter` receives the bar's diameter, mm, when it completes.
-RunOutcome RunTie(TieFields& fields, const NumberFormat& format, float* diameter_mm) {
-  RunOutcome outcome;
+TieBarResult TieBarRun(TieFields& fields, const NumberFormat& format) {
+  TieBarResult result;
+  RunOutcome& outcome = result.outcome;
   outcome.run = RunKind::kTie;
 
   fields.Text3 = messages::kTieStars;
@@ -23,8 +21,10 @@ RunOutcome RunTie(TieFields& fields, const NumberFormat& format, float* diameter
     outcome.field = "Text1";
     outcome.input_error = area.error;
     outcome.tie_step = TieStep::kReadArea;
-    return outcome;
+    result.message = OutcomeMessage(outcome, format);
+    return result;
   }
+  result.area = area.value;
 
   // Two bars, one at the top and one at the bottom, share the area: v is the square of the
   // diameter of each, in cm2, with pi taken as 3.14.
@@ -33,7 +33,8 @@ RunOutcome RunTie(TieFields& fields, const NumberFormat& format, float* diameter
     outcome.status = RunStatus::kArithmeticError;
     outcome.tie_step = TieStep::kDiameter;
     outcome.arithmetic_error = ArithmeticError::kNegativeSquareRoot;
-    return outcome;
+    result.message = OutcomeMessage(outcome, format);
+    return result;
   }
   // The next whole millimetre above the exact diameter. sqrt(v) x 10 stays far inside the
   // Single range for any Single area.
@@ -49,23 +50,16 @@ RunOutcome RunTie(TieFields& fields, const NumberFormat& format, float* diameter
       break;
     }
   }
-  fields.Text2 = std::string(messages::kTieCaption) + "=" + "T" + FormatSingle(diameter, format);
-  if (diameter_mm != nullptr) *diameter_mm = diameter;
-  return outcome;
-}
-
-}  // namespace
-
-RunOutcome TieBarRun(TieFields& fields, const NumberFormat& format) {
-  return RunTie(fields, format, nullptr);
+  result.diameter = diameter;
+  result.bar = "T" + FormatSingle(diameter, format);
+  fields.Text2 = std::string(messages::kTieCaption) + "=" + result.bar;
+  return result;
 }
 
 TieBarRow TieBarFor(float area, const NumberFormat& format) {
   TieBarRow row;
   row.fields.Text1 = FormatSingle(area, format);
-  float diameter = 0;
-  row.outcome = RunTie(row.fields, format, &diameter);
-  if (row.outcome.completed()) row.bar = "T" + FormatSingle(diameter, format);
+  row.result = TieBarRun(row.fields, format);
   return row;
 }
 

@@ -478,7 +478,7 @@ struct TieCommand {
     TieFields fields;
     ResetTieDefaults(fields);
     if (area_option->count() > 0) fields.Text1 = area;
-    const RunOutcome outcome = TieBarRun(fields, format);
+    const RunOutcome outcome = TieBarRun(fields, format).outcome;
     out += common.json ? cli::TieJson(fields, outcome, format)
                        : cli::TieReport(fields, outcome, format);
     return ExitStatus(outcome);

@@ -134,13 +134,13 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
   Json tie_list = Json::array();
   for (std::size_t i = 0; i < project.ties.size(); ++i) {
     const Tie& tie = project.ties[i];
-    const TieBarRow run = TieBarFor(tie.area, format);
+    const TieBarResult run = TieBarFor(tie.area, format).result;
     Json entry;
     entry["mark"] = tie.mark;
     entry["area"] = Shown(tie.area);
-    entry["bar"] = run.outcome.completed() ? Json(run.bar) : Json(nullptr);
+    entry["bar"] = run.completed() ? Json(run.bar) : Json(nullptr);
     entry["status"] = StatusName(run.outcome.status);
-    entry["message"] = OutcomeMessage(run.outcome, format);
+    entry["message"] = run.message;
     entry["note"] = tie.note;
     Json cells = Json::object();
     for (std::size_t c = 0; c < ties.columns.size(); ++c) {

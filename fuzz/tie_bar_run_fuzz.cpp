@@ -7,6 +7,7 @@
 
 #include "calc/joist_fields.h"
 #include "calc/messages.h"
+#include "calc/run_outcome.h"
 #include "calc/tie_design.h"
 #include "fuzz_support.h"
 
@@ -24,47 +25,53 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string input =
       "Text1=" + before.Text1 + "|Text2=" + before.Text2 + "|separator=" + format.decimal_separator;
 
-  const RunOutcome outcome = TieBarRun(fields, format);
+  const TieBarResult result = TieBarRun(fields, format);
+  const RunOutcome& outcome = result.outcome;
 
   // The row of asterisks is written first, whatever follows; the area is never touched.
   ZELVAR_FUZZ_CHECK(fields.Text3 == messages::kTieStars, input);
   ZELVAR_FUZZ_CHECK(fields.Text1 == before.Text1, input);
   ZELVAR_FUZZ_CHECK(outcome.run == RunKind::kTie, input);
+  // The message is the outcome's, and only a run that ended early has one.
+  ZELVAR_FUZZ_CHECK(result.message == OutcomeMessage(outcome, format), input);
+  ZELVAR_FUZZ_CHECK(result.message.empty() == outcome.completed(), input);
+  if (!outcome.completed()) {
+    ZELVAR_FUZZ_CHECK(fields.Text2 == before.Text2, input);
+    ZELVAR_FUZZ_CHECK(result.bar.empty() && result.diameter == 0, input);
+  }
 
   const ParsedSingle area = ParseSingle(before.Text1, format);
   switch (outcome.status) {
     case RunStatus::kInputError:
       ZELVAR_FUZZ_CHECK(!area.ok() && outcome.field == "Text1", input);
-      ZELVAR_FUZZ_CHECK(fields.Text2 == before.Text2, input);
       break;
     case RunStatus::kArithmeticError:
       // Only a negative area: two bars cannot share it.
-      ZELVAR_FUZZ_CHECK(area.ok() && area.value < 0, input);
-      ZELVAR_FUZZ_CHECK(fields.Text2 == before.Text2, input);
+      ZELVAR_FUZZ_CHECK(area.ok() && area.value < 0 && result.area == area.value, input);
       break;
     case RunStatus::kMissingDiameter:
       ZELVAR_FUZZ_CHECK(false, input);
       break;
     case RunStatus::kCompleted: {
-      ZELVAR_FUZZ_CHECK(area.ok() && !(area.value < 0), input);
-      const std::string start = std::string(messages::kTieCaption) + "=T";
-      ZELVAR_FUZZ_CHECK(fields.Text2.substr(0, start.size()) == start, input);
-      const std::string number = fields.Text2.substr(start.size());
-      ZELVAR_FUZZ_CHECK(!ShowsNonNumber(number), input);
-      const ParsedSingle shown = ParseSingle(number, format);
-      ZELVAR_FUZZ_CHECK(shown.ok(), input);
+      ZELVAR_FUZZ_CHECK(area.ok() && !(area.value < 0) && result.area == area.value, input);
+      // The line is the caption, "=" and the bar, which is "T" and the diameter as a box shows
+      // it.
+      ZELVAR_FUZZ_CHECK(result.bar == "T" + FormatSingle(result.diameter, format), input);
+      ZELVAR_FUZZ_CHECK(fields.Text2 == std::string(messages::kTieCaption) + "=" + result.bar,
+                        input);
+      ZELVAR_FUZZ_CHECK(std::isfinite(result.diameter) && !ShowsNonNumber(result.bar), input);
 
       // The bar is the next whole millimetre above the diameter of each of the two bars that
       // share the area, moved up by one from an odd size that is not rolled. Past seven
       // digits the figure is a rounded Single.
       const double exact = std::sqrt((2.0 * area.value) / 3.14) * 10;
-      const double diameter = shown.value;
+      const double diameter = result.diameter;
       ZELVAR_FUZZ_CHECK(diameter >= 1, input);
       ZELVAR_FUZZ_CHECK(diameter >= exact * (1 - 1e-6), input);
       ZELVAR_FUZZ_CHECK(diameter <= exact * (1 + 1e-6) + 2.0001, input);
       if (diameter < 1e6) {
         ZELVAR_FUZZ_CHECK(std::floor(diameter) == diameter, input);
-        ZELVAR_FUZZ_CHECK(number.find_first_not_of("0123456789") == std::string::npos, input);
+        ZELVAR_FUZZ_CHECK(result.bar == "T" + std::to_string(static_cast<long>(diameter)), input);
         for (const double odd : {13.0, 15.0, 17.0, 19.0, 21.0, 23.0, 27.0, 29.0}) {
           ZELVAR_FUZZ_CHECK(diameter != odd, input);
         }

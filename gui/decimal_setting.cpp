@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "gui/application.h"
+#include "gui/forms/utf8.h"
 
 namespace zelvar {
 namespace {
@@ -28,9 +29,7 @@ constexpr Choice kChoices[] = {
     {DecimalChoice::kMomayyez, "\u066B", "ActionDecimalMomayyez", "مميز عربي  \u066B  (5\u066B8)"},
 };
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using forms::Utf8;
 
 }  // namespace
 

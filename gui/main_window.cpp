@@ -14,6 +14,7 @@
 #include "gui/author_window.h"
 #include "gui/documents/joist_sketches.h"
 #include "gui/forms/form.h"
+#include "gui/forms/utf8.h"
 #include "gui/main_window_form.h"
 #include "gui/notes_window.h"
 #include "gui/sheet_window.h"
@@ -33,9 +34,7 @@ constexpr std::string_view kTabOrder[] = {
     "CommandSuggest",
 };
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using forms::Utf8;
 
 // Shows a secondary window modal; the main window takes no input until it closes, and the
 // window is discarded with its texts.

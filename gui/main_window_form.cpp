@@ -8,6 +8,7 @@
 
 #include "calc/captions.h"
 #include "gui/forms/form.h"
+#include "gui/forms/utf8.h"
 
 namespace zelvar {
 namespace {
@@ -331,7 +332,7 @@ void WriteJoistBoxes(QWidget* form, const JoistFields& fields) {
   for (const BoxEntry<JoistFields>& entry : JoistBoxes()) {
     auto* box = forms::Find<QLineEdit>(form, entry.name);
     if (box == nullptr) continue;
-    const QString text = QString::fromStdString(fields.*entry.text);
+    const QString text = forms::Utf8(fields.*entry.text);
     // A box whose text did not change keeps its cursor and selection.
     if (box->text() != text) {
       box->setText(text);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gui/forms/form.h"
+#include "gui/forms/utf8.h"
 #include "gui/project_editing.h"
 #include "project/project_rules.h"
 
@@ -53,18 +54,18 @@ std::optional<ProjectDetails> AskProjectDetails(QWidget* parent, const ProjectDe
   const TellRefusal tell = [refusal](const QString& message) { refusal->setText(message); };
   std::vector<QLineEdit*> boxes;
   for (const Line& line : lines) {
-    auto* box = new QLineEdit(QString::fromStdString(details.*line.text), &dialog);
+    auto* box = new QLineEdit(forms::Utf8(details.*line.text), &dialog);
     box->setObjectName(QString::fromLatin1(line.name));
     box->setValidator(new ProjectTextValidator(line.rule, tell, box));
     box->setMinimumWidth(360);
-    box->setToolTip(QString::fromStdString(TextHint(line.rule)));
+    box->setToolTip(forms::Utf8(TextHint(line.rule)));
     form->addRow(line.caption, box);
     boxes.push_back(box);
   }
-  auto* notes = new QPlainTextEdit(QString::fromStdString(details.notes), &dialog);
+  auto* notes = new QPlainTextEdit(forms::Utf8(details.notes), &dialog);
   notes->setObjectName(QStringLiteral("DetailNotes"));
   RefuseInPlainText(notes, ProjectText::kNotes, tell);
-  notes->setToolTip(QString::fromStdString(TextHint(ProjectText::kNotes)) +
+  notes->setToolTip(forms::Utf8(TextHint(ProjectText::kNotes)) +
                     QStringLiteral("؛ Tab: کادر بعدي، Ctrl+Tab: نويسه Tab"));
   form->addRow(QStringLiteral("يادداشت ها"), notes);
   form->addRow(refusal);

@@ -7,12 +7,12 @@
 #include <QTextCursor>
 #include <memory>
 
+#include "gui/forms/utf8.h"
+
 namespace zelvar {
 namespace {
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using forms::Utf8;
 
 // Whether the edit itself must be undone: the empty mark and the taken one are told when the
 // editing ends, since the user may be on the way to a good one.

@@ -25,6 +25,7 @@
 #include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
 #include "gui/forms/save_file.h"
+#include "gui/forms/utf8.h"
 #include "gui/project_details_window.h"
 #include "gui/project_editing.h"
 #include "gui/schedule_window.h"
@@ -34,9 +35,7 @@
 namespace zelvar {
 namespace {
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using forms::Utf8;
 
 constexpr int kMaxRecent = 8;
 constexpr int kUndoSteps = 300;

@@ -24,6 +24,7 @@
 #include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
 #include "gui/forms/save_file.h"
+#include "gui/forms/utf8.h"
 #include "gui/output_parts/output_parts.h"
 #include "gui/project_editing.h"
 #include "project/joist_csv.h"
@@ -34,9 +35,7 @@
 namespace zelvar {
 namespace {
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using forms::Utf8;
 
 const forms::FontSpec kFont = {9.75};
 const QColor kFailRow(0xFF, 0xE4, 0xE4);

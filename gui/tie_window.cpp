@@ -181,11 +181,11 @@ class TieWindow : public QDialog {
   // The tie bar design: the boxes go into the run as they stand and every box comes back.
   void RunTie() {
     TieFields fields = Fields();
-    const RunOutcome outcome = TieBarRun(fields, format_);
+    const TieBarResult run = TieBarRun(fields, format_);
     WriteFields(fields);
-    if (outcome.completed()) return;
+    if (run.completed()) return;
     // Only the area can be wrong: unreadable or negative. Hand it back ready to be retyped.
-    forms::Tell(reporter_, this, OutcomeMessage(outcome, format_));
+    forms::Tell(reporter_, this, run.message);
     area_->setFocus();
     area_->selectAll();
   }

@@ -219,10 +219,11 @@ TableView ViewTies(const Project& project, const NumberFormat& format) {
   for (const Tie& tie : project.ties) {
     const TieBarRow run = TieBarFor(tie.area, format);
     TableRow row;
-    row.cells = {Words(tie.mark), BoxFigureCell(run.fields.Text1), Words(run.bar), Words(tie.note)};
-    if (!run.outcome.completed()) {
+    row.cells = {Words(tie.mark), BoxFigureCell(run.fields.Text1), Words(run.result.bar),
+                 Words(tie.note)};
+    if (!run.result.completed()) {
       row.failing = true;
-      row.hint = OutcomeMessage(run.outcome, format);
+      row.hint = run.result.message;
       row.cells[2] = Words(row.hint, CellState::kFails);
     }
     view.rows.push_back(std::move(row));
@@ -234,7 +235,7 @@ bool FloorPassed(const Project& project, const std::vector<ScheduleRow>& rows,
                  const NumberFormat& format) {
   return std::all_of(rows.begin(), rows.end(), [](const ScheduleRow& row) { return row.passed; }) &&
          std::all_of(project.ties.begin(), project.ties.end(), [&](const Tie& tie) {
-           return TieBarFor(tie.area, format).outcome.completed();
+           return TieBarFor(tie.area, format).result.completed();
          });
 }
 

@@ -7,6 +7,7 @@
 #include "gui/documents/report_html.h"
 #include "gui/documents/report_pages.h"
 #include "gui/documents/sheet_pages.h"
+#include "gui/forms/utf8.h"
 #include "project/floor_schedule.h"
 
 namespace zelvar {
@@ -14,9 +15,7 @@ namespace {
 
 using html::Escaped;
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using forms::Utf8;
 
 QString Heading(const QString& text) { return "<h2>" + Escaped(text) + "</h2>"; }
 

@@ -29,10 +29,6 @@ QString DateLine(const QDate& date) {
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString FormulaLines(const QString& line, double width, const char* colour) {
   static const QStringList kOperators = {"=", "×", "÷", "+", "−", "-", ";",
                                          "≥", "≤", "<", ">", "→", "≈"};

@@ -14,6 +14,7 @@
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
 #include "gui/forms/save_file.h"
+#include "gui/forms/utf8.h"
 
 class QLabel;
 class QPrinter;
@@ -36,7 +37,7 @@ QString DateLine(const QDate& date);
 QString Escaped(const QString& text);
 
 // UTF-8 text of calc's rows as a QString.
-QString Utf8(std::string_view text);
+using forms::Utf8;
 
 // A formula line of a hand calculation ("hmin = (Fy ÷ 6700 + 0.4) × ...") as left-to-right
 // paragraphs that never break: a line wider than `width` (the page's pixels, in the sheet's

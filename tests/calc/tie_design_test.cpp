@@ -23,14 +23,19 @@ std::string ResultLine(std::string_view diameter) {
 TEST(TieBarRunTest, DefaultAreaWholeResultLine) {
   TieFields fields;
   ResetTieDefaults(fields);
-  const RunOutcome outcome = TieBarRun(fields, kPoint);
-  EXPECT_TRUE(outcome.completed());
-  EXPECT_EQ(outcome.run, RunKind::kTie);
+  const TieBarResult result = TieBarRun(fields, kPoint);
+  EXPECT_TRUE(result.completed());
+  EXPECT_EQ(result.outcome.run, RunKind::kTie);
   // Byte for byte: the caption ends in one blank, then "=", "T" and the diameter.
   EXPECT_EQ(fields.Text2, std::string(expected::kTieCaption) + "=T12");
   EXPECT_EQ(fields.Text3, expected::kTieStars);
   EXPECT_EQ(fields.Text3, std::string(60, '*'));
   EXPECT_EQ(fields.Text1, "2");
+  // The same as figures: sqrt(2 x 2 / 3.14) x 10 = 11.29 mm, + 1 and down: 12.
+  EXPECT_EQ(result.area, 2.0f);
+  EXPECT_EQ(result.diameter, 12.0f);
+  EXPECT_EQ(result.bar, "T12");
+  EXPECT_EQ(result.message, "");
 }
 
 // The diameter is the whole millimetre above sqrt(2 A / 3.14) x 10, odd sizes from 13 to 29
@@ -72,10 +77,14 @@ TEST(TieBarRunTest, DiameterTable) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     TieFields fields{std::string(row.area), "old result", ""};
-    const RunOutcome outcome = TieBarRun(fields, *row.format);
-    EXPECT_TRUE(outcome.completed());
+    const TieBarResult result = TieBarRun(fields, *row.format);
+    EXPECT_TRUE(result.completed());
     EXPECT_EQ(fields.Text2, ResultLine(row.diameter));
     EXPECT_EQ(fields.Text3, expected::kTieStars);
+    // The result holds what the line says, as a figure and as the bar alone.
+    EXPECT_EQ(result.bar, "T" + std::string(row.diameter));
+    EXPECT_EQ(FormatSingle(result.diameter, kPoint), row.diameter);
+    EXPECT_EQ(result.message, "");
   }
 }
 
@@ -95,7 +104,8 @@ TEST(TieBarRunTest, UnreadableAreaKeepsTheResultLine) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     TieFields fields{std::string(row.area), "old result", ""};
-    const RunOutcome outcome = TieBarRun(fields, *row.format);
+    const TieBarResult result = TieBarRun(fields, *row.format);
+    const RunOutcome& outcome = result.outcome;
     EXPECT_EQ(outcome.status, RunStatus::kInputError);
     EXPECT_EQ(outcome.run, RunKind::kTie);
     EXPECT_EQ(outcome.field, "Text1");
@@ -103,19 +113,35 @@ TEST(TieBarRunTest, UnreadableAreaKeepsTheResultLine) {
     // The asterisks come before the reading.
     EXPECT_EQ(fields,
               (TieFields{std::string(row.area), "old result", std::string(expected::kTieStars)}));
+    // No figures; the message names the area the user must type again.
+    EXPECT_EQ(result.area, 0.0f);
+    EXPECT_EQ(result.diameter, 0.0f);
+    EXPECT_EQ(result.bar, "");
+    EXPECT_NE(result.message.find(expected::kTieAreaWords), std::string::npos) << result.message;
   }
 }
 
 TEST(TieBarRunTest, NegativeAreaHasNoSquareRoot) {
-  for (std::string_view area : {"-1", "-0.001", "-3e38"}) {
-    SCOPED_TRACE(area);
-    TieFields fields{std::string(area), "old result", ""};
-    const RunOutcome outcome = TieBarRun(fields, kPoint);
+  const struct {
+    std::string_view area;
+    float read;
+  } rows[] = {{"-1", -1.0f}, {"-0.001", -0.001f}, {"-3e38", -3e38f}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.area);
+    TieFields fields{std::string(row.area), "old result", ""};
+    const TieBarResult result = TieBarRun(fields, kPoint);
+    const RunOutcome& outcome = result.outcome;
     EXPECT_EQ(outcome.status, RunStatus::kArithmeticError);
     EXPECT_EQ(outcome.tie_step, TieStep::kDiameter);
     EXPECT_EQ(outcome.arithmetic_error, ArithmeticError::kNegativeSquareRoot);
     EXPECT_EQ(fields.Text2, "old result");
     EXPECT_EQ(fields.Text3, expected::kTieStars);
+    // The area was read; no bar shares it, and the message asks for a positive area.
+    EXPECT_EQ(result.area, row.read);
+    EXPECT_EQ(result.diameter, 0.0f);
+    EXPECT_EQ(result.bar, "");
+    EXPECT_FALSE(result.message.empty());
+    EXPECT_EQ(result.message, OutcomeMessage(outcome, kPoint));
   }
 }
 
@@ -136,8 +162,8 @@ TEST(TieBarRunTest, TableRowHoldsTheBarAlone) {
   for (const auto& row : rows) {
     const TieBarRow tie = TieBarFor(row.area, kPoint);
     EXPECT_EQ(tie.fields.Text1, row.shown);
-    EXPECT_EQ(tie.bar, row.bar) << row.shown;
-    EXPECT_EQ(tie.outcome.status, row.status) << row.shown;
+    EXPECT_EQ(tie.result.bar, row.bar) << row.shown;
+    EXPECT_EQ(tie.result.outcome.status, row.status) << row.shown;
   }
   EXPECT_EQ(TieBarFor(2.3f, NumberFormat{"/"}).fields.Text1, "2/3");
 }
@@ -145,8 +171,9 @@ TEST(TieBarRunTest, TableRowHoldsTheBarAlone) {
 // The largest areas a Single holds give a diameter of about 1.47E+20 mm: absurd, but a number.
 TEST(TieBarRunTest, HugeAreaGivesAFiniteDiameter) {
   TieFields fields{"3.4e38", "", ""};
-  const RunOutcome outcome = TieBarRun(fields, kPoint);
-  EXPECT_TRUE(outcome.completed());
+  const TieBarResult result = TieBarRun(fields, kPoint);
+  EXPECT_TRUE(result.completed());
+  EXPECT_EQ(result.bar, "T1.471599E+20");
   // sqrt(2 x 3.4E+38 / 3.14) x 10 = 1.4715994687940015E+20, held as a Single.
   EXPECT_EQ(fields.Text2, ResultLine("1.471599E+20"));
   EXPECT_EQ(fields.Text2.find("inf"), std::string::npos);

@@ -30,6 +30,7 @@
 #include "calc/version.h"
 #include "gui/documents/report_html.h"
 #include "gui/forms/form.h"
+#include "gui/forms/utf8.h"
 #include "gui/main_window.h"
 #include "gui/project_window.h"
 #include "tests/gui/pdf_text.h"
@@ -104,9 +105,7 @@ std::optional<QStringList> RowNamed(const Table& table, const QString& name) {
   return std::nullopt;
 }
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using forms::Utf8;
 
 // Columns of a check: its figures, then the rule and formulas written under them.
 enum CheckColumn { kName, kDemand, kLimit, kRatio, kVerdict, kWork };

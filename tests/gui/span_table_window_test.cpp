@@ -33,6 +33,7 @@
 #include "calc/joist_design.h"
 #include "calc/messages.h"
 #include "gui/forms/form.h"
+#include "gui/forms/utf8.h"
 #include "gui/main_window.h"
 #include "tests/gui/pdf_text.h"
 
@@ -55,7 +56,7 @@ JoistFields Defaults(const NumberFormat& format) {
   return fields;
 }
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+using forms::Utf8;
 
 QString Cell(const QTableWidget* table, int row, int column) {
   const QTableWidgetItem* item = table->item(row, column);
