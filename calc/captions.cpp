@@ -1,12 +1,21 @@
 #include "captions.h"
 
+#include <array>
+
+#include "joist_inputs.h"
+
 namespace zelvar {
 namespace {
 
-constexpr InputCaption kJoistInputs[] = {
-    captions::kText1,  captions::kText2,  captions::kText3,  captions::kText4, captions::kText5,
-    captions::kText10, captions::kText11, captions::kText12, captions::kList1, captions::kList2,
-};
+// The boxes of the table of inputs, then the two bar lists.
+constexpr auto kInputCaptions = [] {
+  std::array<InputCaption, kJoistInputCount + 2> all{};
+  std::size_t at = 0;
+  for (const JoistInput& input : kJoistInputs) all[at++] = *input.caption;
+  all[at++] = captions::kList1;
+  all[at++] = captions::kList2;
+  return all;
+}();
 
 // A list's label asks for the bar: "لطفا قطر ... را انتخاب کنيد" ("please choose the ...").
 constexpr std::string_view kRequestBefore = "لطفا ";
@@ -85,10 +94,10 @@ std::string OneBlankBetweenWords(std::string_view text) {
   return words;
 }
 
-std::span<const InputCaption> JoistInputCaptions() { return kJoistInputs; }
+std::span<const InputCaption> JoistInputCaptions() { return kInputCaptions; }
 
 const InputCaption* FindInputCaption(std::string_view field) {
-  for (const InputCaption& caption : kJoistInputs) {
+  for (const InputCaption& caption : kInputCaptions) {
     if (caption.field == field) return &caption;
   }
   return nullptr;

@@ -64,8 +64,8 @@ inline constexpr InputCaption kTieArea = {"Text1", "", "سطح مقطع آرما
 
 }  // namespace captions
 
-// The eight input boxes in reading order (Text1, Text2, Text3, Text4, Text5, Text10, Text11,
-// Text12), then List1 and List2.
+// The eight input boxes in reading order, as the table of inputs (joist_inputs.h) lists them
+// (Text1, Text2, Text3, Text4, Text5, Text10, Text11, Text12), then List1 and List2.
 std::span<const InputCaption> JoistInputCaptions();
 
 // The caption of the main window's box or list `field` ("Text5", "List2"), or nullptr when

@@ -6,6 +6,7 @@
 #include "captions.h"
 #include "design_factors.h"
 #include "figure_text.h"
+#include "joist_inputs.h"
 
 namespace zelvar {
 namespace {
@@ -543,10 +544,8 @@ DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
   view.inputs = ViewInputs(fields);
   if (record.last_step >= DesignStep::kReadInputs) {
     // The inputs as the run read them: a Single shows as the box would show it.
-    const float singles[] = {record.DL, record.LL, record.fc, record.Fy,
-                             record.Le, record.hb, record.s,  record.t};
-    for (std::size_t i = 0; i < std::size(singles) && i < view.inputs.size(); ++i) {
-      view.inputs[i].value = FormatSingle(singles[i], format);
+    for (std::size_t i = 0; i < kJoistInputCount && i < view.inputs.size(); ++i) {
+      view.inputs[i].value = FormatSingle(record.*kJoistInputs[i].figure, format);
     }
   }
   if (!view.completed) {

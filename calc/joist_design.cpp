@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design_factors.h"
+#include "joist_inputs.h"
 #include "messages.h"
 
 namespace zelvar {
@@ -286,18 +287,16 @@ RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format, DesignReco
   // Step 1: every input is read before anything is written. A figure that reads but means
   // nothing for its input (a span of 0, a negative load) stops the run as an unreadable one
   // does, at the first such box in reading order.
-  float* const inputs[] = {&r.DL, &r.LL, &r.fc, &r.Fy, &r.Le, &r.hb, &r.s, &r.t};
-  const auto boxes = JoistInputBoxes();
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const ParsedSingle parsed = ReadJoistInput(boxes[i].name, fields.*boxes[i].text, format);
+  for (const JoistInput& input : kJoistInputs) {
+    const ParsedSingle parsed = ReadJoistInput(input.box(), fields.*input.text, format);
     if (!parsed.ok()) {
       outcome.status = RunStatus::kInputError;
-      outcome.field = boxes[i].name;
+      outcome.field = input.box();
       outcome.input_error = parsed.error;
       outcome.step = DesignStep::kReadInputs;
       return outcome;
     }
-    *inputs[i] = parsed.value;
+    r.*input.figure = parsed.value;
   }
   // A run needs both bars chosen: there is no diameter to design with otherwise.
   if (!IsListIndex(kMainList, fields.List1)) {

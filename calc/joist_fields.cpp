@@ -1,5 +1,8 @@
 #include "joist_fields.h"
 
+#include <array>
+
+#include "joist_inputs.h"
 #include "messages.h"
 
 namespace zelvar {
@@ -7,37 +10,23 @@ namespace {
 
 using J = JoistFields;
 
-constexpr BoxEntry<J> kJoistBoxes[] = {
-    {"Text1", &J::Text1},
-    {"Text2", &J::Text2},
-    {"Text3", &J::Text3},
-    {"Text4", &J::Text4},
-    {"Text5", &J::Text5},
-    {"Text10", &J::Text10},
-    {"Text11", &J::Text11},
-    {"Text12", &J::Text12},
-    // Outputs, in the order a run first writes them.
-    {"Text17", &J::Text17},
-    {"Text9", &J::Text9},
-    {"Text20", &J::Text20},
-    {"Text24", &J::Text24},
-    {"Text25", &J::Text25},
-    {"Text26", &J::Text26},
-    {"Text27", &J::Text27},
-    {"Text8", &J::Text8},
-    {"Text22", &J::Text22},
-    {"Text23", &J::Text23},
-    {"Text28", &J::Text28},
-    {"Text29", &J::Text29},
-    {"Text30", &J::Text30},
-    {"Text21", &J::Text21},
-    {"Text14", &J::Text14},
-    {"Text15", &J::Text15},
-    {"Text16", &J::Text16},
-    {"Text7", &J::Text7},
-    {"Text19", &J::Text19},
+// The output boxes, in the order a run first writes them.
+constexpr BoxEntry<J> kOutputBoxes[] = {
+    {"Text17", &J::Text17}, {"Text9", &J::Text9},   {"Text20", &J::Text20}, {"Text24", &J::Text24},
+    {"Text25", &J::Text25}, {"Text26", &J::Text26}, {"Text27", &J::Text27}, {"Text8", &J::Text8},
+    {"Text22", &J::Text22}, {"Text23", &J::Text23}, {"Text28", &J::Text28}, {"Text29", &J::Text29},
+    {"Text30", &J::Text30}, {"Text21", &J::Text21}, {"Text14", &J::Text14}, {"Text15", &J::Text15},
+    {"Text16", &J::Text16}, {"Text7", &J::Text7},   {"Text19", &J::Text19},
 };
-constexpr std::size_t kInputCount = 8;
+
+// The inputs, from the table of inputs, then the outputs.
+constexpr auto kJoistBoxes = [] {
+  std::array<BoxEntry<J>, kJoistInputCount + std::size(kOutputBoxes)> boxes{};
+  std::size_t at = 0;
+  for (const JoistInput& input : kJoistInputs) boxes[at++] = {input.box(), input.text};
+  for (const BoxEntry<J>& box : kOutputBoxes) boxes[at++] = box;
+  return boxes;
+}();
 
 constexpr BoxEntry<TieFields> kTieBoxes[] = {
     {"Text1", &TieFields::Text1},
@@ -53,18 +42,21 @@ constexpr std::string_view kList2Items[] = {"   T 6", "   T 8", "   T10", "   T1
 }  // namespace
 
 std::span<const BoxEntry<JoistFields>> JoistInputBoxes() {
-  return std::span(kJoistBoxes).first(kInputCount);
+  return std::span(kJoistBoxes).first(kJoistInputCount);
 }
-std::span<const BoxEntry<JoistFields>> JoistOutputBoxes() {
-  return std::span(kJoistBoxes).subspan(kInputCount);
-}
+std::span<const BoxEntry<JoistFields>> JoistOutputBoxes() { return kOutputBoxes; }
 std::span<const BoxEntry<JoistFields>> JoistBoxes() { return kJoistBoxes; }
 std::span<const BoxEntry<TieFields>> TieBoxes() { return kTieBoxes; }
 
 ParseError JoistInputRefusal(std::string_view box, float value) {
-  if (box == "Text5") return value > 0 ? ParseError::kNone : ParseError::kNotAboveZero;
-  if (box == "Text1" || box == "Text2") {
-    return value >= 0 ? ParseError::kNone : ParseError::kBelowZero;
+  const JoistInput* input = FindJoistInput(box);
+  switch (input != nullptr ? input->least : InputLeast::kAny) {
+    case InputLeast::kAboveZero:
+      return value > 0 ? ParseError::kNone : ParseError::kNotAboveZero;
+    case InputLeast::kZero:
+      return value >= 0 ? ParseError::kNone : ParseError::kBelowZero;
+    case InputLeast::kAny:
+      break;
   }
   return ParseError::kNone;
 }
@@ -100,14 +92,8 @@ Whole IndexFromDiameter(BarList list, int mm) {
 }
 
 void ResetDefaults(JoistFields& fields, const NumberFormat& format) {
-  fields.Text1 = "620";
-  fields.Text2 = "200";
-  fields.Text3 = "200";
-  fields.Text4 = "3000";
-  fields.Text5 = FormatDouble(5.8, format);
-  fields.Text10 = "20";
-  fields.Text11 = "50";
-  fields.Text12 = "5";
+  for (const JoistInput& input : kJoistInputs)
+    fields.*input.text = FormatDouble(input.start, format);
 }
 
 void ResetTieDefaults(TieFields& fields) { fields.Text1 = FormatWhole(2); }

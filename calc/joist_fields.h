@@ -61,18 +61,19 @@ struct BoxEntry {
   std::string Fields::*text;
 };
 
-// The eight input boxes in reading order, then the output boxes in the order they are
-// first written by a run.
+// The eight input boxes in reading order (the boxes of the table of inputs), then the output
+// boxes in the order they are first written by a run.
 std::span<const BoxEntry<JoistFields>> JoistInputBoxes();
 std::span<const BoxEntry<JoistFields>> JoistOutputBoxes();
 // Inputs then outputs.
 std::span<const BoxEntry<JoistFields>> JoistBoxes();
 
-// The figures the inputs may take, written once for the run, the project's reader, CSV import
-// and every editor. A joist must span something, so the span (Text5) must be above 0; the
-// dead (Text1) and live (Text2) loads must be 0 or more, since a negative load would lift the
-// floor. The other inputs take any figure: one the design cannot be made with (Fy = 0, a
-// negative slab) ends the run at its step, with a reason of its own.
+// The figures the inputs may take (the least of each row of the table of inputs,
+// joist_inputs.h), for the run, the project's reader, CSV import and every editor. A joist
+// must span something, so the span (Text5) must be above 0; the dead (Text1) and live (Text2)
+// loads must be 0 or more, since a negative load would lift the floor. The other inputs take
+// any figure: one the design cannot be made with (Fy = 0, a negative slab) ends the run at its
+// step, with a reason of its own.
 // Why `value` cannot be the figure of input box `box`, or kNone when it can; a box that is no
 // input ("Text9") takes any figure. NaN is refused where a limit applies.
 //   ("Text5", 0) -> kNotAboveZero ; ("Text5", -3) -> kNotAboveZero ; ("Text5", 1e-45f) -> kNone
@@ -102,7 +103,8 @@ bool IsListIndex(BarList list, Whole index);
 Whole IndexFromDiameter(BarList list, int mm);
 
 // The default texts of the eight inputs, written in the order Text1, Text2, Text3, Text4,
-// Text5, Text10, Text11, Text12. The span is FormatDouble(5.8) in the regional format.
+// Text5, Text10, Text11, Text12: each the table of inputs' starting figure through
+// FormatDouble in the regional format, "620" and, for the span, "5.8" or "5/8".
 // Lists and output boxes are left as they are.
 void ResetDefaults(JoistFields& fields, const NumberFormat& format);
 

@@ -12,6 +12,7 @@
 #include "calc/bar_suggestions.h"
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
+#include "calc/joist_inputs.h"
 #include "calc/span_table.h"
 #include "calc/tie_design.h"
 #include "calc/version.h"
@@ -31,8 +32,9 @@ namespace zelvar {
 namespace {
 
 // In the form of GNU programs, which help2man turns into the manual page's synopsis: one line
-// per command, each continuation beginning with "or:".
-constexpr std::string_view kUsage =
+// per command, each continuation beginning with "or:". The input options follow, from the
+// table of inputs.
+constexpr std::string_view kCommandsUsage =
     "Usage: zelvar-cli design [INPUT]... --main=MM --extra=MM [--json] [--checks]\n"
     "  or:  zelvar-cli table [INPUT]... --main=MM --extra=MM [RANGE]... [--csv | --json]"
     " [--checks]\n"
@@ -40,34 +42,21 @@ constexpr std::string_view kUsage =
     "  or:  zelvar-cli suggest [INPUT]... [--json]\n"
     "  or:  zelvar-cli tie [--area=T] [--decimal=SEP] [--json]\n"
     "  or:  zelvar-cli project FILE [--decimal=SEP] [--csv | --json] [--fail-on-reject]\n"
-    "  or:  zelvar-cli --help | --version\n"
-    "INPUT: --dl=T --ll=T --fc=T --fy=T --span=T --block=T --spacing=T --slab=T --decimal=SEP\n"
-    "(a table sets the span itself); RANGE: --span-from=A --span-to=B --span-step=C.\n";
+    "  or:  zelvar-cli --help | --version\n";
 
-// The eight inputs of the main window, each an option that sets the text of its box.
-struct InputOption {
-  std::string_view flag;
-  std::string JoistFields::*box;
-  std::string_view what;
-};
-
-constexpr InputOption kInputOptions[] = {
-    {"--dl", &JoistFields::Text1, "dead load on the floor DL, kg/m2"},
-    {"--ll", &JoistFields::Text2, "live load on the floor LL, kg/m2"},
-    {"--fc", &JoistFields::Text3, "28-day cylinder strength of the concrete F'c, kg/cm2"},
-    {"--fy", &JoistFields::Text4, "yield stress of the joist bars Fy, kg/cm2"},
-    {"--span", &JoistFields::Text5, "span of the joist Le, m"},
-    {"--block", &JoistFields::Text10, "height of the floor blocks hb, cm"},
-    {"--spacing", &JoistFields::Text11, "joist spacing, axis to axis s, cm"},
-    {"--slab", &JoistFields::Text12, "thickness of the concrete slab t, cm"},
-};
-
-// The box each input option writes, by its window name, for the help text.
-std::string_view BoxName(std::string JoistFields::*box) {
-  for (const BoxEntry<JoistFields>& entry : JoistInputBoxes()) {
-    if (entry.text == box) return entry.name;
-  }
-  return {};
+// "INPUT: --dl=T ... --decimal=SEP": each input of the main window is an option that sets
+// the text of its box.
+const std::string& Usage() {
+  static const std::string usage = [] {
+    std::string text(kCommandsUsage);
+    text += "INPUT:";
+    for (const JoistInput& input : kJoistInputs) text += " " + std::string(input.option) + "=T";
+    text +=
+        " --decimal=SEP\n"
+        "(a table sets the span itself); RANGE: --span-from=A --span-to=B --span-step=C.\n";
+    return text;
+  }();
+  return usage;
 }
 
 std::string Diameters(BarList list) {
@@ -90,14 +79,14 @@ std::string HelpText() {
   TieFields tie_defaults;
   ResetTieDefaults(tie_defaults);
 
-  std::string text(kUsage);
+  std::string text(Usage());
   text += "\nThe joist design and the intermediate tie bar sizing of Zelvar, for scripts.\n";
   text +=
       "\ndesign: each T is a text read as if typed into its box of the main window; an option\n"
       "left out keeps the window's default text, and an empty value (--span=) is an empty box.\n";
-  for (const InputOption& option : kInputOptions) {
-    text += "  " + Padded(std::string(option.flag) + "=T", 14) + std::string(option.what) + " (" +
-            std::string(BoxName(option.box)) + ", default \"" + defaults.*option.box + "\")\n";
+  for (const JoistInput& input : kJoistInputs) {
+    text += "  " + Padded(std::string(input.option) + "=T", 14) + std::string(input.description) +
+            " (" + std::string(input.box()) + ", default \"" + defaults.*input.text + "\")\n";
   }
   text += "  " + Padded("--main=MM", 14) +
           "diameter of the two main bars d1, mm: " + Diameters(BarList::kList1) + " (List1)\n";
@@ -157,7 +146,7 @@ std::string HelpText() {
 }
 
 int UsageError(std::string_view reason, std::string& err, std::string_view program = "zelvar-cli",
-               std::string_view usage = kUsage) {
+               std::string_view usage = Usage()) {
   // One line, whatever the arguments quoted in it hold.
   std::string line(reason);
   for (char& c : line) {
@@ -198,8 +187,8 @@ struct CommonOptions {
 
 // The inputs and bar choices of a design, as given on the command line.
 struct DesignOptions {
-  std::array<std::string, std::size(kInputOptions)> texts;
-  std::array<CLI::Option*, std::size(kInputOptions)> given{};
+  std::array<std::string, kJoistInputCount> texts;
+  std::array<CLI::Option*, kJoistInputCount> given{};
   std::string main_bar;
   std::string extra_bar;
   CLI::Option* main_option = nullptr;
@@ -209,10 +198,10 @@ struct DesignOptions {
   enum class Leave { kNothing, kSpan, kBars };
 
   void AddTo(CLI::App& command, Leave leave = Leave::kNothing) {
-    for (std::size_t i = 0; i < std::size(kInputOptions); ++i) {
-      if (leave == Leave::kSpan && kInputOptions[i].box == &JoistFields::Text5) continue;
-      given[i] = command.add_option(std::string(kInputOptions[i].flag), texts[i],
-                                    std::string(kInputOptions[i].what));
+    for (std::size_t i = 0; i < kJoistInputCount; ++i) {
+      if (leave == Leave::kSpan && kJoistInputs[i].text == &JoistFields::Text5) continue;
+      given[i] = command.add_option(std::string(kJoistInputs[i].option), texts[i],
+                                    std::string(kJoistInputs[i].description));
     }
     if (leave == Leave::kBars) return;
     main_option = command.add_option("--main", main_bar, "main bar diameter, mm");
@@ -224,8 +213,8 @@ struct DesignOptions {
   JoistFields Fields(const NumberFormat& format) const {
     JoistFields fields;
     ResetDefaults(fields, format);
-    for (std::size_t i = 0; i < std::size(kInputOptions); ++i) {
-      if (given[i] != nullptr && given[i]->count() > 0) fields.*kInputOptions[i].box = texts[i];
+    for (std::size_t i = 0; i < kJoistInputCount; ++i) {
+      if (given[i] != nullptr && given[i]->count() > 0) fields.*kJoistInputs[i].text = texts[i];
     }
     fields.List1 = ListIndex(BarList::kList1, main_option, main_bar);
     fields.List2 = ListIndex(BarList::kList2, extra_option, extra_bar);
@@ -274,8 +263,8 @@ constexpr std::string_view kFlagOptions[] = {"--json", "--csv", "--checks", "--b
                                              "--help", "-h",    "--version"};
 
 bool IsInputOption(std::string_view name) {
-  return std::any_of(std::begin(kInputOptions), std::end(kInputOptions),
-                     [&](const InputOption& option) { return option.flag == name; });
+  return std::any_of(std::begin(kJoistInputs), std::end(kJoistInputs),
+                     [&](const JoistInput& input) { return input.option == name; });
 }
 
 bool IsValueOption(std::string_view name) {

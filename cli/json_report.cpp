@@ -4,6 +4,7 @@
 
 #include "calc/check_terms.h"
 #include "calc/design_view.h"
+#include "calc/joist_inputs.h"
 #include "calc/number_text.h"
 
 namespace zelvar::cli {
@@ -67,9 +68,10 @@ Json ChecksJson(const DesignRecord& record, const DesignView& view) {
 // Named as the design notes name them. A Single is widened exactly: 5.8 typed is held as
 // 5.80000019073486.
 Json QuantitiesJson(const DesignRecord& r) {
+  Json object;
+  for (const JoistInput& input : kJoistInputs)
+    object[std::string(input.quantity)] = static_cast<double>(r.*input.figure);
   const std::pair<const char*, double> quantities[] = {
-      {"DL", r.DL}, {"LL", r.LL},       {"fc", r.fc},     {"Fy", r.Fy},
-      {"Le", r.Le}, {"hb", r.hb},       {"s", r.s},       {"t", r.t},
       {"d1", r.d1}, {"d2", r.d2},       {"wu", r.wu},     {"hmin", r.hmin},
       {"h", r.h},   {"ls", r.ls},       {"Ms", r.Ms},     {"Sx", r.Sx},
       {"fs", r.fs}, {"fa", r.fa},       {"q", r.q},       {"Mu", r.Mu},
@@ -79,7 +81,6 @@ Json QuantitiesJson(const DesignRecord& r) {
       {"N", r.N},   {"Vu", r.Vu},       {"Vd", r.Vd},     {"Vc", r.Vc},
       {"xE", r.xE}, {"hl", r.hl},
   };
-  Json object;
   for (const auto& [name, value] : quantities) object[name] = value;
   object["last_step"] = StepNumber(r.last_step);
   return object;

@@ -8,9 +8,6 @@
 namespace zelvar {
 namespace {
 
-constexpr std::string_view kInputKeys[kFloorInputCount] = {"dl",   "ll",    "fc",      "fy",
-                                                           "span", "block", "spacing", "slab"};
-
 // Numbers of marks the program counts on from: nine digits, so that the next one always fits
 // a mark and an int.
 constexpr int kLargestMarkNumber = 999999999;
@@ -50,7 +47,7 @@ std::string NextMark(const Items& items, std::string_view prefix) {
 }  // namespace
 
 std::string_view FloorInputKey(std::size_t input) {
-  return input < kFloorInputCount ? kInputKeys[input] : std::string_view{};
+  return input < kFloorInputCount ? kJoistInputs[input].key : std::string_view{};
 }
 
 FloorInputs DefaultFloorInputs() {

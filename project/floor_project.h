@@ -16,18 +16,21 @@
 
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
+#include "calc/joist_inputs.h"
 #include "calc/run_outcome.h"
 
 namespace zelvar {
 
-// The eight inputs in the order the run reads them: Text1, Text2, Text3, Text4, Text5,
-// Text10, Text11, Text12 (the order of JoistInputBoxes()).
-inline constexpr std::size_t kFloorInputCount = 8;
-inline constexpr std::size_t kSpanInput = 4;  // Text5, the span: each joist type has its own
+// The eight inputs in the order the run reads them, as the table of inputs lists them:
+// Text1, Text2, Text3, Text4, Text5, Text10, Text11, Text12.
+inline constexpr std::size_t kFloorInputCount = kJoistInputCount;
+// Text5, the span: each joist type has its own.
+inline constexpr std::size_t kSpanInput = JoistInputIndex(&JoistFields::Text5);
 using FloorInputs = std::array<float, kFloorInputCount>;
 
-// The key of each input in the project file and on the command line: "dl", "ll", "fc", "fy",
-// "span", "block", "spacing", "slab".
+// The key of each input in the project file and the reports made from it (the table of
+// inputs' key): "dl", "ll", "fc", "fy", "span", "block", "spacing", "slab"; empty past the
+// last input.
 std::string_view FloorInputKey(std::size_t input);
 
 // The inputs of ResetDefaults: 620, 200, 200, 3000, 5.8, 20, 50, 5.

@@ -6,6 +6,7 @@
 #include "calc/captions.h"
 #include "calc/check_terms.h"
 #include "calc/figure_text.h"
+#include "calc/joist_inputs.h"
 #include "calc/run_outcome.h"
 #include "calc/tie_design.h"
 
@@ -90,10 +91,9 @@ std::string OwnInputs(const JoistType& type, const NumberFormat& format) {
 }  // namespace
 
 InputName FloorInputName(std::size_t input) {
-  const auto captions = JoistInputCaptions();
-  if (input >= kFloorInputCount || input >= captions.size()) return {};
-  const InputCaption& caption = captions[input];
-  return {Str(caption.symbol), CaptionWords(caption), Str(caption.unit)};
+  if (input >= kFloorInputCount) return {};
+  const JoistInput& row = kJoistInputs[input];
+  return {Str(row.symbol()), CaptionWords(*row.caption), Str(row.unit())};
 }
 
 ScheduleRow ScheduleRowFor(const Project& project, const JoistType& type,

@@ -6,8 +6,10 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "project/json_places.h"
 #include "project/project_rules.h"
@@ -120,7 +122,7 @@ std::string Pointer(const std::string& parent, std::size_t index) {
 std::string Where(const std::string& pointer) { return Quoted(pointer.empty() ? "/" : pointer); }
 
 const Json& Object(const Json& value, const std::string& where,
-                   std::initializer_list<std::string_view> keys) {
+                   std::span<const std::string_view> keys) {
   if (!value.is_object()) RefuseAt(where, Where(where) + " بايد يک شيء JSON {...} باشد.");
   for (const auto& [key, member] : value.items()) {
     bool known = false;
@@ -131,6 +133,20 @@ const Json& Object(const Json& value, const std::string& where,
     }
   }
   return value;
+}
+const Json& Object(const Json& value, const std::string& where,
+                   std::initializer_list<std::string_view> keys) {
+  return Object(value, where, std::span(keys.begin(), keys.size()));
+}
+
+// The keys of the inputs, but the one at `left_out`: the floor holds every input, a joist
+// type's own inputs all but the span, which is the type's "span".
+std::vector<std::string_view> InputKeys(std::size_t left_out = kFloorInputCount) {
+  std::vector<std::string_view> keys;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (i != left_out) keys.push_back(FloorInputKey(i));
+  }
+  return keys;
 }
 
 const Json& Member(const Json& object, std::string_view key, const std::string& where) {
@@ -234,7 +250,7 @@ ProjectDetails ReadDetails(const Json& value, const std::string& where) {
 }
 
 FloorInputs ReadFloor(const Json& value, const std::string& where) {
-  Object(value, where, {"dl", "ll", "fc", "fy", "span", "block", "spacing", "slab"});
+  Object(value, where, InputKeys());
   FloorInputs floor{};
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     floor[i] = Figure(Member(value, FloorInputKey(i), where), Pointer(where, FloorInputKey(i)),
@@ -286,7 +302,7 @@ JoistType ReadJoist(const Json& value, const std::string& where, std::set<std::s
       WholeNumber(Member(value, "count", where), Pointer(where, "count"), 1, kMaxJoistCount));
   if (const auto found = value.find("overrides"); found != value.end()) {
     const std::string at = Pointer(where, "overrides");
-    Object(*found, at, {"dl", "ll", "fc", "fy", "block", "spacing", "slab"});
+    Object(*found, at, InputKeys(kSpanInput));
     for (std::size_t i = 0; i < kFloorInputCount; ++i) {
       if (i == kSpanInput) continue;
       const auto input = found->find(std::string(FloorInputKey(i)));

@@ -6,6 +6,7 @@
 
 #include "calc/captions.h"
 #include "calc/joist_fields.h"
+#include "calc/joist_inputs.h"
 #include "calc/utf8.h"
 #include "project/utf8_text.h"
 
@@ -60,9 +61,9 @@ std::string Example(ProjectFigure which, std::size_t input, const NumberFormat& 
 std::string FigureName(ProjectFigure which, std::size_t input) {
   switch (which) {
     case ProjectFigure::kInput: {
-      const auto captions = JoistInputCaptions();
-      if (input >= kFloorInputCount || input >= captions.size()) return {};
-      return CaptionPhrase(captions[input]) + " (" + std::string(captions[input].unit) + ")";
+      if (input >= kFloorInputCount) return {};
+      const JoistInput& row = kJoistInputs[input];
+      return CaptionPhrase(*row.caption) + " (" + std::string(row.unit()) + ")";
     }
     case ProjectFigure::kCount:
       return "تعداد تيرچه";
@@ -72,16 +73,12 @@ std::string FigureName(ProjectFigure which, std::size_t input) {
   return {};
 }
 
-constexpr std::size_t kDeadLoad = 0;  // Text1, DL
-constexpr std::size_t kLiveLoad = 1;  // Text2, LL
-
 // The figures a run takes for an input: a joist spans something, and a negative load would
 // lift the floor. The run's own rule of its inputs (JoistInputRefusal), so that a project
 // never holds a figure the run refuses; the floor's inputs are in the run's reading order.
 FigureFault InputFault(std::size_t input, float value) {
-  const auto boxes = JoistInputBoxes();
-  if (input >= boxes.size()) return FigureFault::kNone;
-  switch (JoistInputRefusal(boxes[input].name, value)) {
+  if (input >= kFloorInputCount) return FigureFault::kNone;
+  switch (JoistInputRefusal(kJoistInputs[input].box(), value)) {
     case ParseError::kNotAboveZero:
       return FigureFault::kNotAboveZero;
     case ParseError::kBelowZero:

@@ -487,6 +487,55 @@ TEST(CliUsage, HelpGoesToStandardOutput) {
   }
 }
 
+// Scripts call the inputs by these options, and help2man copies these lines into the manual
+// page: they stay as published, byte for byte.
+TEST(CliUsage, HelpListsTheInputOptionsAsPublished) {
+  const ProcessResult result = Cli({"--help"});
+  ASSERT_EQ(result.status, 0);
+  const std::string_view lines[] = {
+      "\nINPUT: --dl=T --ll=T --fc=T --fy=T --span=T --block=T --spacing=T --slab=T "
+      "--decimal=SEP\n(a table sets the span itself); RANGE: --span-from=A --span-to=B "
+      "--span-step=C.\n",
+      "\n  --dl=T        dead load on the floor DL, kg/m2 (Text1, default \"620\")\n"
+      "  --ll=T        live load on the floor LL, kg/m2 (Text2, default \"200\")\n"
+      "  --fc=T        28-day cylinder strength of the concrete F'c, kg/cm2 (Text3, default "
+      "\"200\")\n"
+      "  --fy=T        yield stress of the joist bars Fy, kg/cm2 (Text4, default \"3000\")\n"
+      "  --span=T      span of the joist Le, m (Text5, default \"5.8\")\n"
+      "  --block=T     height of the floor blocks hb, cm (Text10, default \"20\")\n"
+      "  --spacing=T   joist spacing, axis to axis s, cm (Text11, default \"50\")\n"
+      "  --slab=T      thickness of the concrete slab t, cm (Text12, default \"5\")\n"
+      "  --main=MM     ",
+  };
+  for (const std::string_view line : lines) {
+    EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
+  }
+  // A usage error shows the same synopsis.
+  const ProcessResult error = Cli({"design", "--slab"});
+  EXPECT_EQ(error.status, 2);
+  EXPECT_NE(error.err.find(lines[0]), std::string::npos) << error.err;
+}
+
+// Each input's option types into its own box and no other. The slab's text does not read, so
+// the run writes nothing and the eight texts come back as typed.
+TEST(CliDesign, EachInputOptionTypesIntoItsOwnBox) {
+  const struct {
+    const char* option;
+    const char* box;
+    const char* text;
+  } typed[] = {
+      {"--dl", "Text1", "621"},      {"--ll", "Text2", "201"},    {"--fc", "Text3", "202"},
+      {"--fy", "Text4", "3001"},     {"--span", "Text5", "5.7"},  {"--block", "Text10", "21"},
+      {"--spacing", "Text11", "51"}, {"--slab", "Text12", "6cm"},
+  };
+  std::vector<std::string> args = Design({"--main=10", "--extra=8"});
+  for (const auto& input : typed) args.push_back(std::string(input.option) + "=" + input.text);
+  const json object = CliJson(args, 1);
+  EXPECT_EQ(object["status"], "input-error");
+  EXPECT_EQ(object["field"], "Text12");
+  for (const auto& input : typed) EXPECT_EQ(object["fields"][input.box], input.text) << input.box;
+}
+
 // The version line is the one help2man and scripts read: name, package, the project's version.
 TEST(CliUsage, VersionGoesToStandardOutput) {
   const ProcessResult result = Cli({"--version"});
