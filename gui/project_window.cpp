@@ -26,6 +26,7 @@
 #include "gui/forms/form.h"
 #include "gui/forms/save_file.h"
 #include "gui/forms/utf8.h"
+#include "gui/forms/work_progress.h"
 #include "gui/project_details_window.h"
 #include "gui/project_editing.h"
 #include "gui/schedule_window.h"
@@ -524,8 +525,13 @@ bool ProjectWindow::SaveReportPdf() {
 }
 
 bool ProjectWindow::SaveReportPdfTo(const QString& path) {
-  const forms::SaveOutcome saved = SaveFloorReportPdf(project_, format_, path);
-  if (!saved) Report(saved.message);
+  // A report of many joist types takes seconds: it shows its progress and can be stopped,
+  // which leaves an earlier file as it was.
+  forms::WorkProgress progress(this, QStringLiteral("ذخيره گزارش سقف"));
+  const forms::SaveOutcome saved =
+      SaveFloorReportPdf(project_, format_, path, QDate::currentDate(),
+                         [&](double done) { return progress.Step(done); });
+  if (!saved && !progress.cancelled()) Report(saved.message);
   return saved.saved();
 }
 

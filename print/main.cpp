@@ -6,9 +6,18 @@
 //   zelvar-print sheet s.pdf --main=10 --extra=8 --decimal=.
 //   zelvar-print table t.pdf --best --span-from=3 --span-to=7.5
 //   zelvar-print project docs/sample-floor.zelvar floor.pdf
+//
+// A floor report takes seconds: while it is written, and only when standard error is a
+// terminal, a line there says how far it is ("zelvar-print: 42%"), rewritten in place and
+// cleared at the end. A script that reads standard error never sees it.
 
 #include <QApplication>
 #include <cstdio>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,6 +41,38 @@ using zelvar::PrintRequest;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+bool ErrorIsTerminal() {
+#ifdef _WIN32
+  return _isatty(_fileno(stderr)) != 0;
+#else
+  return isatty(STDERR_FILENO) == 1;
+#endif
+}
+
+// The progress line on a terminal's standard error, written again only when the whole per
+// cent changes; nothing at all when standard error is not a terminal.
+class ProgressLine {
+ public:
+  ProgressLine() : shown_(ErrorIsTerminal()) {}
+  ~ProgressLine() {
+    // The line is blanked out, so that a message after it starts on a clean line.
+    if (shown_ && percent_ >= 0) std::fputs("\r                    \r", stderr);
+  }
+  bool Step(double done) {
+    const int percent = static_cast<int>(done * 100);
+    if (shown_ && percent != percent_) {
+      percent_ = percent;
+      std::fputs(("\rzelvar-print: " + std::to_string(percent) + "%").c_str(), stderr);
+      std::fflush(stderr);
+    }
+    return true;
+  }
+
+ private:
+  const bool shown_;
+  int percent_ = -1;
+};
+
 // Designs and writes the document; `status` is the run's exit status, and `err` says why the
 // PDF could not be written, when it could not.
 int Print(const PrintRequest& request, std::string& err) {
@@ -43,7 +84,12 @@ int Print(const PrintRequest& request, std::string& err) {
       err += zelvar::cli::ForTerminal("zelvar-print: " + read.error + "\n");
       return zelvar::kExitUsage;
     }
-    saved = zelvar::SaveFloorReportPdf(*read.project, request.format, Text(request.output));
+    {
+      ProgressLine progress;
+      saved = zelvar::SaveFloorReportPdf(*read.project, request.format, Text(request.output),
+                                         QDate::currentDate(),
+                                         [&](double done) { return progress.Step(done); });
+    }
     const std::vector<zelvar::ScheduleRow> rows =
         zelvar::FloorSchedule(*read.project, request.format);
     for (const zelvar::ScheduleRow& row : rows) {

@@ -149,25 +149,67 @@ void AddTies(ReportPages& pages, const Project& project, const NumberFormat& for
   }
 }
 
-ReportPages BuildReport(const Project& project, const NumberFormat& format) {
-  const std::vector<ScheduleRow> rows = FloorSchedule(project, format);
-  ReportPages pages;
-  AddCover(pages, project, rows, format);
-  AddSchedule(pages, project, rows, format);
-  AddTies(pages, project, format);
-  // One calculation sheet per joist type, with its own sketches.
-  for (const ScheduleRow& row : rows) {
+// The report as parts, each laid out and drawn in its turn: the cover with the schedule and
+// the ties, then one calculation sheet per joist type, with its own sketches. Counting the
+// pages needs a sketch's size but none of its pixels, so the counting pass draws the sketches
+// of one type only and stands blank pictures of their size in for the others.
+class FloorReportParts {
+ public:
+  FloorReportParts(const Project& project, const NumberFormat& format)
+      : project_(project), format_(format), rows_(FloorSchedule(project, format)) {}
+
+  ReportParts Parts() {
+    return {
+        rows_.size() + 1,
+        [this](std::size_t part, ReportPages& pages, bool drawing) { Write(part, pages, drawing); },
+        ReportPages().Layout()};
+  }
+
+ private:
+  void Write(std::size_t part, ReportPages& pages, bool drawing) {
+    if (part == 0) {
+      AddCover(pages, project_, rows_, format_);
+      AddSchedule(pages, project_, rows_, format_);
+      AddTies(pages, project_, format_);
+      return;
+    }
+    const ScheduleRow& row = rows_[part - 1];
     DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record,
                             QImage(),          QImage(),           !row.design.no_pair_passes};
     // Where no pair passes, the sketches show no bars either.
     if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
-    if (snapshot.outcome.completed()) DrawJoistSketches(snapshot);
-    const SheetHeading heading{Utf8(project.details.name), Utf8(project.details.engineer),
+    if (snapshot.outcome.completed()) {
+      if (drawing || blank_section_.isNull()) {
+        DrawJoistSketches(snapshot);
+        if (blank_section_.isNull()) {
+          blank_section_ = Blank(snapshot.section_sketch);
+          blank_elevation_ = Blank(snapshot.elevation_sketch);
+        }
+      } else {
+        snapshot.section_sketch = blank_section_;
+        snapshot.elevation_sketch = blank_elevation_;
+      }
+    }
+    const SheetHeading heading{Utf8(project_.details.name), Utf8(project_.details.engineer),
                                Utf8(row.type.mark)};
-    AddSheetPages(pages, snapshot, heading, format);
+    // Every sheet opens a page, as it does after the blocks before it.
+    pages.BreakPage();
+    AddSheetPages(pages, snapshot, heading, format_);
   }
-  return pages;
-}
+
+  static QImage Blank(const QImage& sketch) {
+    QImage blank(sketch.size(), QImage::Format_RGB32);
+    blank.setDevicePixelRatio(sketch.devicePixelRatio());
+    blank.fill(Qt::white);
+    return blank;
+  }
+
+  const Project& project_;
+  const NumberFormat& format_;
+  const std::vector<ScheduleRow> rows_;
+  QImage blank_section_;
+  QImage blank_elevation_;
+};
 
 QString Header(const Project& project, const QDate& date) {
   return PageHeader(ProjectTitle(project), date);
@@ -176,18 +218,22 @@ QString Header(const Project& project, const QDate& date) {
 }  // namespace
 
 forms::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
-                                      const QString& path, const QDate& date) {
-  return SavePdf(BuildReport(project, format), Header(project, date), path);
+                                      const QString& path, const QDate& date,
+                                      const ReportProgress& progress) {
+  FloorReportParts parts(project, format);
+  return SavePdf(parts.Parts(), Header(project, date), path, progress);
 }
 
 void PrintFloorReport(QWidget* parent, const QString& title, const Project& project,
                       const NumberFormat& format, const QDate& date) {
-  PrintWithDialog(parent, title, BuildReport(project, format), Header(project, date));
+  FloorReportParts parts(project, format);
+  PrintWithDialog(parent, title, parts.Parts(), Header(project, date));
 }
 
 void PreviewFloorReport(QWidget* parent, const QString& title, const Project& project,
                         const NumberFormat& format, const QDate& date) {
-  PreviewWithDialog(parent, title, BuildReport(project, format), Header(project, date));
+  FloorReportParts parts(project, format);
+  PreviewWithDialog(parent, title, parts.Parts(), Header(project, date));
 }
 
 }  // namespace zelvar

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "calc/number_text.h"
+#include "gui/documents/report_pages.h"
 #include "gui/forms/save_file.h"
 #include "project/floor_project.h"
 
@@ -17,10 +18,13 @@ class QWidget;
 namespace zelvar {
 
 // Writes the report as an A4 PDF to `path` through SaveFile: a failed write leaves an earlier
-// file as it was, and the outcome's message says why.
+// file as it was, and the outcome's message says why. The report is laid out and drawn one
+// joist type at a time (ReportParts), so its memory does not grow with the types;
+// `progress` is told how far it is and may stop it, which leaves an earlier file byte for
+// byte as it was too.
 forms::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
-                                      const QString& path,
-                                      const QDate& date = QDate::currentDate());
+                                      const QString& path, const QDate& date = QDate::currentDate(),
+                                      const ReportProgress& progress = {});
 
 // Asks the print dialog titled `title` over `parent` and prints the report when the user
 // accepts.

@@ -9,11 +9,14 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
+#include <deque>
 
 #include "calc/number_text.h"
 #include "calc/version.h"
 #include "gui/documents/report_html.h"
 #include "gui/forms/form.h"
+#include "gui/forms/work_progress.h"
 #include "gui/output_parts/output_parts.h"
 
 namespace zelvar {
@@ -27,6 +30,12 @@ constexpr double kFooterBand = 22;  // px: the page number
 constexpr double kMarginMm = 15;
 
 QString WholeText(int n) { return QString::fromStdString(FormatWhole(static_cast<Whole>(n))); }
+
+// A document held whole as a document of one part.
+ReportParts OnePart(const ReportPages& pages) {
+  const ReportPages* self = &pages;
+  return {1, [self](std::size_t, ReportPages& part, bool) { part = *self; }, pages.Layout()};
+}
 
 }  // namespace
 
@@ -80,129 +89,244 @@ std::unique_ptr<QTextDocument> ReportPages::BlockDocument(const QString& html, d
   return document;
 }
 
-QList<QList<ReportPages::Placed>> ReportPages::Paginate(
-    double width, double height, std::vector<std::unique_ptr<QTextDocument>>& documents,
-    std::vector<std::unique_ptr<QTextDocument>>& headers) const {
-  documents.clear();
-  headers.clear();
-  for (const Block& block : blocks_) documents.push_back(BlockDocument(block.html, width));
-  for (const QString& header : table_headers_) headers.push_back(BlockDocument(header, width));
-  const auto block_height = [&](std::size_t i) { return documents[i]->size().height(); };
+// Places blocks on pages as they come, part after part, and draws each page as soon as
+// nothing more can go on it, then lets its blocks go: a document of thousands of pages is
+// held a page and a part at a time. Without a painter it only counts the pages, keeping no
+// more than the heights of the blocks that wait for the block they head.
+class ReportPages::Pager {
+ public:
+  // `painter` null: counting only. `count` is the number of pages, for "صفحه x از y".
+  Pager(const QRectF& area, QPainter* painter, QPagedPaintDevice* device, const QString& header,
+        int count)
+      : width_(area.width() * kPixelsPerPoint),
+        page_height_(area.height() * kPixelsPerPoint),
+        body_height_(page_height_ - kHeaderBand - kFooterBand),
+        painter_(painter),
+        device_(device),
+        header_(header),
+        count_(count) {}
 
-  QList<QList<Placed>> pages(1);
-  double y = 0;
-  const auto new_page = [&] {
-    pages.append(QList<Placed>());
-    y = 0;
-  };
-  for (std::size_t i = 0; i < blocks_.size(); ++i) {
-    const Block& block = blocks_[i];
-    if (block.page_break_before && !pages.last().isEmpty()) new_page();
-    // A heading needs room for itself and the block it heads (and that block's own heading).
-    double needed = block_height(i);
-    for (std::size_t next = i; next + 1 < blocks_.size() && blocks_[next].keep == Keep::kWithNext;
-         ++next) {
-      needed += block_height(next + 1);
+  // Lays out every block of `part` and places those whose place is settled. `step` is told
+  // after each block and returns false to stop; Feed then returns false.
+  bool Feed(const ReportPages& part, const std::function<bool()>& step) {
+    std::vector<std::shared_ptr<QTextDocument>> headers(part.table_headers_.size());
+    for (const Block& block : part.blocks_) {
+      Waiting waiting;
+      std::unique_ptr<QTextDocument> document = part.BlockDocument(block.html, width_);
+      waiting.height = document->size().height();
+      if (painter_ != nullptr) waiting.document = std::move(document);
+      waiting.keep = block.keep;
+      waiting.page_break_before = block.page_break_before;
+      waiting.is_header = block.table >= 0 && block.keep == Keep::kWithNext;
+      if (block.table >= 0 && !waiting.is_header) {
+        std::shared_ptr<QTextDocument>& header = headers[static_cast<std::size_t>(block.table)];
+        if (!header) header = part.BlockDocument(part.table_headers_[block.table], width_);
+        waiting.table_header_height = header->size().height();
+        if (painter_ != nullptr) waiting.table_header = header;
+      }
+      waiting_.push_back(std::move(waiting));
+      PlaceSettled(false);
+      if (step && !step()) return false;
     }
-    if (y + needed > height && !pages.last().isEmpty()) new_page();
-    // A row that opens a page below the first is headed again by its table's header row.
-    const bool is_header = block.table >= 0 && block.keep == Keep::kWithNext;
-    if (pages.last().isEmpty() && block.table >= 0 && !is_header) {
-      const double header_height = headers[static_cast<std::size_t>(block.table)]->size().height();
-      pages.last().append({~block.table, y, header_height});
-      y += header_height;
-    }
-    pages.last().append({static_cast<int>(i), y, block_height(i)});
-    y += block_height(i);
+    return true;
   }
-  return pages;
-}
+
+  // Places what still waits and draws the last page. Returns the number of pages.
+  int Finish() {
+    PlaceSettled(true);
+    DrawPage();
+    return pages_;
+  }
+
+ private:
+  struct Waiting {
+    std::unique_ptr<QTextDocument> document;  // null when counting
+    double height = 0;
+    Keep keep = Keep::kAlone;
+    bool page_break_before = false;
+    bool is_header = false;                       // a table's header row where it starts
+    std::shared_ptr<QTextDocument> table_header;  // a row's table header; null when counting
+    double table_header_height = -1;              // -1: not a table's row
+  };
+  struct OnPage {
+    std::shared_ptr<QTextDocument> document;
+    double top;  // px from the top of the body
+  };
+
+  // A heading needs room for itself and the block it heads (and that block's own heading):
+  // it is placed once the block that ends its run has come, or at the end.
+  void PlaceSettled(bool at_end) {
+    while (!waiting_.empty()) {
+      double needed = 0;
+      bool settled = false;
+      for (const Waiting& next : waiting_) {
+        needed += next.height;
+        if (next.keep != Keep::kWithNext) {
+          settled = true;
+          break;
+        }
+      }
+      if (!settled && !at_end) return;
+      Place(std::move(waiting_.front()), needed);
+      waiting_.pop_front();
+    }
+  }
+
+  void Place(Waiting block, double needed) {
+    if (block.page_break_before && !page_.empty()) NewPage();
+    if (y_ + needed > body_height_ && !page_.empty()) NewPage();
+    // A row that opens a page below the first is headed again by its table's header row.
+    if (page_.empty() && block.table_header_height >= 0) {
+      page_.push_back({block.table_header, y_});
+      y_ += block.table_header_height;
+    }
+    page_.push_back({std::move(block.document), y_});
+    y_ += block.height;
+  }
+
+  void NewPage() {
+    DrawPage();
+    page_.clear();
+    y_ = 0;
+  }
+
+  void DrawPage() {
+    ++pages_;
+    if (painter_ == nullptr) return;
+    QPainter& painter = *painter_;
+    if (pages_ > 1) device_->newPage();
+    // The header and the page number in the painter's pixels: 11 px is 8.25 points.
+    QFont small = forms::MakeFont({8, false});
+    small.setPixelSize(11);
+    QTextOption right_to_left(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    right_to_left.setTextDirection(Qt::RightToLeft);
+    QTextOption centred(Qt::AlignHCenter | Qt::AlignVCenter);
+    centred.setTextDirection(Qt::RightToLeft);
+    painter.save();
+    painter.setFont(small);
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    painter.drawText(QRectF(0, 0, width_, kHeaderBand - 6), header_, right_to_left);
+    painter.drawLine(QPointF(0, kHeaderBand - 4), QPointF(width_, kHeaderBand - 4));
+    painter.drawText(QRectF(0, page_height_ - kFooterBand, width_, kFooterBand),
+                     "صفحه " + WholeText(pages_) + " از " + WholeText(count_), centred);
+    painter.restore();
+    for (const OnPage& placed : page_) {
+      painter.save();
+      painter.translate(0, kHeaderBand + placed.top);
+      QAbstractTextDocumentLayout::PaintContext context;
+      context.clip = QRectF(QPointF(0, 0), placed.document->size());
+      placed.document->documentLayout()->draw(&painter, context);
+      painter.restore();
+    }
+  }
+
+  const double width_;
+  const double page_height_;
+  const double body_height_;
+  QPainter* const painter_;
+  QPagedPaintDevice* const device_;
+  const QString header_;
+  const int count_;
+  std::deque<Waiting> waiting_;
+  std::vector<OnPage> page_;  // the blocks of the page being filled; empty when counting
+  double y_ = 0;
+  int pages_ = 0;
+};
 
 int ReportPages::PageCount() const {
-  const QRectF area = Layout().paintRect(QPageLayout::Point);
-  std::vector<std::unique_ptr<QTextDocument>> documents, headers;
-  return static_cast<int>(Paginate(area.width() * kPixelsPerPoint,
-                                   area.height() * kPixelsPerPoint - kHeaderBand - kFooterBand,
-                                   documents, headers)
-                              .size());
+  Pager pager(Layout().paintRect(QPageLayout::Point), nullptr, nullptr, QString(), 0);
+  pager.Feed(*this, {});
+  return pager.Finish();
 }
 
 int ReportPages::Paint(QPagedPaintDevice& device, const QString& header) const {
+  return PaintParts(device, header, OnePart(*this), {});
+}
+
+int PaintParts(QPagedPaintDevice& device, const QString& header, const ReportParts& parts,
+               const ReportProgress& progress) {
+  // Two passes over the parts, each told as half of the work: the first lays every block
+  // out and keeps only the page count, the second lays them out again and draws.
   const QRectF area = device.pageLayout().paintRect(QPageLayout::Point);
-  const double width = area.width() * kPixelsPerPoint;
-  const double page_height = area.height() * kPixelsPerPoint;
-  const double body_height = page_height - kHeaderBand - kFooterBand;
-  std::vector<std::unique_ptr<QTextDocument>> documents, headers;
-  const QList<QList<Placed>> pages = Paginate(width, body_height, documents, headers);
+  const double whole = 2.0 * static_cast<double>(std::max<std::size_t>(parts.count, 1));
+  std::size_t done = 0;
+  const auto pass = [&](ReportPages::Pager& pager, bool drawing) {
+    for (std::size_t i = 0; i < parts.count; ++i) {
+      ReportPages part;
+      parts.write(i, part, drawing);
+      const std::function<bool()> step = [&] {
+        return !progress || progress(static_cast<double>(done) / whole);
+      };
+      if (!pager.Feed(part, step)) return false;
+      ++done;
+      if (progress && !progress(static_cast<double>(done) / whole)) return false;
+    }
+    return true;
+  };
+  ReportPages::Pager counter(area, nullptr, nullptr, QString(), 0);
+  if (!pass(counter, false)) return 0;
+  const int count = counter.Finish();
 
   QPainter painter;
   if (!painter.begin(&device)) return 0;
   const double scale = device.logicalDpiX() / 96.0;
   painter.scale(scale, scale);
-  // The header and the page number in the painter's pixels: 11 px is 8.25 points.
-  QFont small = forms::MakeFont({8, false});
-  small.setPixelSize(11);
-  QTextOption right_to_left(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-  right_to_left.setTextDirection(Qt::RightToLeft);
-  QTextOption centred(Qt::AlignHCenter | Qt::AlignVCenter);
-  centred.setTextDirection(Qt::RightToLeft);
-  const int count = static_cast<int>(pages.size());
-  for (int page = 0; page < count; ++page) {
-    if (page > 0) device.newPage();
-    painter.save();
-    painter.setFont(small);
-    painter.setPen(QColor(0x40, 0x40, 0x40));
-    painter.drawText(QRectF(0, 0, width, kHeaderBand - 6), header, right_to_left);
-    painter.drawLine(QPointF(0, kHeaderBand - 4), QPointF(width, kHeaderBand - 4));
-    painter.drawText(QRectF(0, page_height - kFooterBand, width, kFooterBand),
-                     "صفحه " + WholeText(page + 1) + " از " + WholeText(count), centred);
-    painter.restore();
-    for (const Placed& placed : pages[page]) {
-      const QTextDocument& document = placed.block >= 0
-                                          ? *documents[static_cast<std::size_t>(placed.block)]
-                                          : *headers[static_cast<std::size_t>(~placed.block)];
-      painter.save();
-      painter.translate(0, kHeaderBand + placed.top);
-      QAbstractTextDocumentLayout::PaintContext context;
-      context.clip = QRectF(QPointF(0, 0), document.size());
-      document.documentLayout()->draw(&painter, context);
-      painter.restore();
-    }
+  ReportPages::Pager drawer(area, &painter, &device, header, count);
+  if (!pass(drawer, true)) {
+    painter.end();
+    return 0;
   }
+  const int drawn = drawer.Finish();
   painter.end();
-  return count;
+  return drawn;
 }
 
 forms::SaveOutcome SavePdf(const ReportPages& pages, const QString& header, const QString& path) {
+  return SavePdf(OnePart(pages), header, path, {});
+}
+
+forms::SaveOutcome SavePdf(const ReportParts& parts, const QString& header, const QString& path,
+                           const ReportProgress& progress) {
   return forms::SaveFile(path, [&](QIODevice& file) {
     QPdfWriter pdf(&file);
-    pdf.setPageLayout(pages.Layout());
+    pdf.setPageLayout(parts.layout);
     pdf.setCreator(kProgramAndVersion);
     pdf.setResolution(300);
-    return pages.Paint(pdf, header) > 0;
+    return PaintParts(pdf, header, parts, progress) > 0;
   });
 }
 
 namespace {
 
-// Opens the print dialog (`preview` false) or the print preview over `pages`. A print into
+// Opens the print dialog (`preview` false) or the print preview over `parts`. A print into
 // a PDF file is saved as every PDF is, so a file there is never left half written and a
 // device or a named pipe there is refused.
-void PrintOrPreview(QWidget* parent, const QString& title, const ReportPages& pages,
+void PrintOrPreview(QWidget* parent, const QString& title, const ReportParts& parts,
                     const QString& header, bool preview) {
   QString why;
-  const output_parts::Parts* parts = output_parts::LoadParts(&why);
-  if (parts == nullptr) {
+  const output_parts::Parts* loaded = output_parts::LoadParts(&why);
+  if (loaded == nullptr) {
     QMessageBox::warning(parent, title, why);
     return;
   }
   QString pdf_file;
-  const auto paint = [&](QPagedPaintDevice& printer) { pages.Paint(printer, header); };
-  const bool printed = preview ? parts->preview(parent, title, pages.Layout(), paint, &pdf_file)
-                               : parts->print(parent, title, pages.Layout(), paint, &pdf_file);
+  // A long document shows its progress, and can be stopped, as it is printed. The preview
+  // paints its pages from inside its own layout, which must not run the event loop again.
+  const auto paint = [&](QPagedPaintDevice& printer) {
+    if (preview) {
+      PaintParts(printer, header, parts, {});
+      return;
+    }
+    forms::WorkProgress progress(parent, title);
+    PaintParts(printer, header, parts, [&](double done) { return progress.Step(done); });
+  };
+  const bool printed = preview ? loaded->preview(parent, title, parts.layout, paint, &pdf_file)
+                               : loaded->print(parent, title, parts.layout, paint, &pdf_file);
   if (printed && !pdf_file.isEmpty()) {
-    const forms::SaveOutcome saved = SavePdf(pages, header, pdf_file);
-    if (!saved) QMessageBox::warning(parent, title, saved.message);
+    forms::WorkProgress progress(parent, title);
+    const forms::SaveOutcome saved =
+        SavePdf(parts, header, pdf_file, [&](double done) { return progress.Step(done); });
+    if (!saved && !progress.cancelled()) QMessageBox::warning(parent, title, saved.message);
   }
 }
 
@@ -210,12 +334,22 @@ void PrintOrPreview(QWidget* parent, const QString& title, const ReportPages& pa
 
 void PrintWithDialog(QWidget* parent, const QString& title, const ReportPages& pages,
                      const QString& header) {
-  PrintOrPreview(parent, title, pages, header, false);
+  PrintOrPreview(parent, title, OnePart(pages), header, false);
 }
 
 void PreviewWithDialog(QWidget* parent, const QString& title, const ReportPages& pages,
                        const QString& header) {
-  PrintOrPreview(parent, title, pages, header, true);
+  PrintOrPreview(parent, title, OnePart(pages), header, true);
+}
+
+void PrintWithDialog(QWidget* parent, const QString& title, const ReportParts& parts,
+                     const QString& header) {
+  PrintOrPreview(parent, title, parts, header, false);
+}
+
+void PreviewWithDialog(QWidget* parent, const QString& title, const ReportParts& parts,
+                       const QString& header) {
+  PrintOrPreview(parent, title, parts, header, true);
 }
 
 QString PageHeader(const QString& title, const QDate& date) {

@@ -22,6 +22,8 @@
 #include <QPageLayout>
 #include <QString>
 #include <QUrl>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -80,6 +82,9 @@ class ReportPages {
   // The number of pages Paint would make, without painting.
   int PageCount() const;
 
+  // Lays blocks out on pages as they come and draws each page once it is full (PaintParts).
+  class Pager;
+
  private:
   struct Block {
     QString html;
@@ -87,16 +92,8 @@ class ReportPages {
     int table = -1;
     bool page_break_before = false;
   };
-  struct Placed {
-    int block;   // index in blocks_, or the header of table ~block when negative
-    double top;  // px from the top of the body
-    double height;
-  };
 
   std::unique_ptr<QTextDocument> BlockDocument(const QString& html, double width) const;
-  QList<QList<Placed>> Paginate(double width, double height,
-                                std::vector<std::unique_ptr<QTextDocument>>& documents,
-                                std::vector<std::unique_ptr<QTextDocument>>& headers) const;
 
   QPageLayout::Orientation orientation_;
   std::vector<Block> blocks_;
@@ -104,6 +101,34 @@ class ReportPages {
   QList<std::pair<QUrl, QImage>> images_;
   bool break_pending_ = false;
 };
+
+// A document too long to hold whole (a floor report of hundreds of joist types), written part
+// by part: `write(i, pages, drawing)` adds the blocks and images of part i (the cover, the
+// schedule, one joist type's sheet) to the empty `pages`; with `drawing` false the pages are
+// only counted, and an image may be a blank one of the same size. Each part is laid out in its
+// turn, and each page is drawn and let go as soon as it is full, so memory holds a part and a page
+// whatever the number of parts. A heading at the end of a part keeps with the first block of the
+// next.
+struct ReportParts {
+  std::size_t count = 0;
+  std::function<void(std::size_t part, ReportPages& pages, bool drawing)> write;
+  QPageLayout layout = ReportPages().Layout();
+};
+
+// Told the share of the work done, from 0 to 1, after every block; returns false to stop.
+using ReportProgress = std::function<bool(double done)>;
+
+// Paints `parts` as ReportPages::Paint paints one ReportPages: the parts go by twice, first
+// to count the pages for "صفحه x از y" (keeping only heights), then to draw. Returns the number
+// of pages, or 0 when the device could not be painted on or `progress` said stop (the device
+// then holds the pages drawn so far: a file must be thrown away, as SavePdf does).
+int PaintParts(QPagedPaintDevice& device, const QString& header, const ReportParts& parts,
+               const ReportProgress& progress);
+
+// `parts` as a PDF at `path`, as SavePdf writes `pages`. Stopped by `progress`, the save
+// fails and the file there before stays byte for byte as it was.
+forms::SaveOutcome SavePdf(const ReportParts& parts, const QString& header, const QString& path,
+                           const ReportProgress& progress);
 
 // `pages` as a PDF at `path`, written through SaveFile: the file there before stays as it
 // was unless the whole PDF was written. The creator is the program and its version.
@@ -118,6 +143,12 @@ void PrintWithDialog(QWidget* parent, const QString& title, const ReportPages& p
 // The print preview titled `title` over `parent`, showing `pages` as PrintWithDialog prints
 // them; printing from it is printing with the dialog.
 void PreviewWithDialog(QWidget* parent, const QString& title, const ReportPages& pages,
+                       const QString& header);
+
+// The same for a document in parts.
+void PrintWithDialog(QWidget* parent, const QString& title, const ReportParts& parts,
+                     const QString& header);
+void PreviewWithDialog(QWidget* parent, const QString& title, const ReportParts& parts,
                        const QString& header);
 
 // The header line of a page: "Zelvar 1.0.0 ، <title> ، تاريخ: 1405/10/09 (2026-12-30)".

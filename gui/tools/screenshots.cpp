@@ -11,7 +11,8 @@
 // sheet of its joist type J2 (sheet-window-project.png), the schedule, and the schedule with an
 // edit under way (schedule-window-edited.png), the edit menu after a span typed
 // (edit-menu.png), a Persian save dialog (file-dialog-persian.png), the print preview of the
-// floor report (print-preview.png), the main window after a run that ended early
+// floor report (print-preview.png), the progress of the report of a floor of 150 types
+// (floor-report-progress.png), the main window after a run that ended early
 // (main-window-failed-run.png), and last after an input typed once a run completed
 // (main-window-edited.png). Numbers are written with "." whatever the machine's regional
 // settings.
@@ -21,18 +22,23 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
@@ -46,6 +52,7 @@
 #include "gui/sheet_window.h"
 #include "gui/span_table_window.h"
 #include "gui/tie_window.h"
+#include "project/project_file.h"
 
 namespace {
 
@@ -77,6 +84,55 @@ bool SaveOpenedBy(QPushButton* button, const QDir& folder, const QString& file) 
     }
   });
   if (button != nullptr) button->click();
+  return saved;
+}
+
+// The progress of the floor report of a floor of 150 types (the sample's three over again),
+// saved from the project window: the window with the dialog over it, grabbed once the bar
+// has passed a third, and then cancelled.
+bool SaveReportProgress(const zelvar::NumberFormat& format, const QDir& folder,
+                        const QString& file) {
+  const zelvar::ProjectReadResult sample = zelvar::LoadProjectFile(ZELVAR_SAMPLE_PROJECT);
+  if (!sample.project) return false;
+  zelvar::Project floor = *sample.project;
+  floor.joists.clear();
+  for (std::size_t i = 0; i < 150; ++i) {
+    zelvar::JoistType type = sample.project->joists[i % sample.project->joists.size()];
+    type.mark = "J" + std::to_string(i + 1);
+    floor.joists.push_back(type);
+  }
+  QTemporaryDir scratch;
+  const QString path = scratch.filePath("floor.zelvar");
+  const zelvar::ProjectWriteResult written = zelvar::WriteProject(floor);
+  QFile out(path);
+  if (!written.text || !out.open(QIODevice::WriteOnly)) return false;
+  out.write(QByteArray::fromStdString(*written.text));
+  out.close();
+  zelvar::ProjectWindow window(format);
+  window.SetReporter([](QWidget*, const std::string&) {});
+  if (!window.OpenFile(path)) return false;
+  window.show();
+  QApplication::processEvents();
+  bool saved = false;
+  QTimer grabber;
+  QObject::connect(&grabber, &QTimer::timeout, [&] {
+    auto* dialog = window.findChild<QProgressDialog*>(QStringLiteral("WorkProgress"));
+    if (dialog == nullptr || !dialog->isVisible() || dialog->value() < 350) return;
+    grabber.stop();
+    QImage shot = window.grab().toImage();
+    QPainter painter(&shot);
+    const QPixmap over = dialog->grab();
+    painter.drawPixmap((shot.width() - over.width()) / 2, (shot.height() - over.height()) / 3,
+                       over);
+    painter.end();
+    const QString target = folder.filePath(file);
+    saved = shot.save(target, "PNG");
+    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write",
+                 qPrintable(target));
+    dialog->cancel();
+  });
+  grabber.start(20);
+  window.SaveReportPdfTo(scratch.filePath("floor.pdf"));
   return saved;
 }
 
@@ -164,6 +220,7 @@ int main(int argc, char* argv[]) {
     preview->trigger();
     saved &= previewed;
   }
+  saved &= SaveReportProgress(format, folder, QStringLiteral("floor-report-progress.png"));
   zelvar::ScheduleWindow schedule(project.project(), format, &project);
   saved &= Save(&schedule, folder, QStringLiteral("schedule-window.png"));
   // A span typed into the editor for J2, its edit not yet ended: J2's row, designed from the

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
@@ -144,6 +145,33 @@ class ZelvarPrintTest : public QObject {
       }
       QVERIFY2(page_of_row >= 0 && page_of_row == page_of_comparison, check.figures);
     }
+  }
+
+  // The progress of a floor report is a line on standard error only when that is a
+  // terminal: under a pseudo-terminal (script) it counts up to 100% and is blanked at the
+  // end; into a pipe, as theFloorReportHoldsTheWholeFloor reads it, nothing is written.
+  void theProgressLineIsForATerminalOnly() {
+#ifdef _WIN32
+    QSKIP("no pseudo-terminal to run the program under");
+#else
+    if (QStandardPaths::findExecutable("script").isEmpty()) QSKIP("script is not installed");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("floor.pdf");
+    QProcess terminal;
+    // The program's standard error is the pseudo-terminal; script copies it to its output.
+    terminal.start("script", {"-qec",
+                              QString("\"%1\" project \"%2\" \"%3\" --decimal=. >/dev/null")
+                                  .arg(ZELVAR_PRINT_PATH, ZELVAR_SAMPLE_PROJECT, path),
+                              "/dev/null"});
+    QVERIFY(terminal.waitForFinished(60000));
+    QCOMPARE(terminal.exitCode(), 0);
+    const QByteArray shown = terminal.readAllStandardOutput();
+    QVERIFY2(shown.startsWith("\rzelvar-print: 0%"), shown.left(80).constData());
+    QVERIFY2(shown.contains("\rzelvar-print: 50%"), shown.constData());
+    QVERIFY2(shown.endsWith("zelvar-print: 100%\r                    \r"),
+             shown.right(80).constData());
+    QVERIFY(testing::PdfPages(path) >= 5);
+#endif
   }
 
   // The floor report of the sample floor: the cover with the project's details, the

@@ -1,0 +1,161 @@
+// The floor report written one joist type at a time: the page count known before the first
+// page agrees with the pages drawn, and a report of a whole floor saved from the project
+// window shows its progress, keeps the window's events running, and when cancelled leaves
+// the earlier file byte for byte as it was.
+
+#include "gui/documents/floor_report.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "file_contents.h"
+#include "gui/forms/work_progress.h"
+#include "gui/project_window.h"
+#include "pdf_text.h"
+#include "project/project_file.h"
+
+namespace zelvar {
+namespace {
+
+const NumberFormat kPoint{"."};
+
+// The sample floor's three types over again, `types` in all, each with its own mark: a
+// floor whose report runs to some four pages a type.
+Project FloorOf(std::size_t types) {
+  const ProjectReadResult sample = LoadProjectFile(ZELVAR_SAMPLE_PROJECT);
+  Project project = *sample.project;
+  const std::vector<JoistType> three = project.joists;
+  project.joists.clear();
+  for (std::size_t i = 0; i < types; ++i) {
+    JoistType type = three[i % three.size()];
+    type.mark = "J" + std::to_string(i + 1);
+    project.joists.push_back(type);
+  }
+  return project;
+}
+
+QString WriteProjectFile(const QTemporaryDir& dir, const Project& project) {
+  const QString path = dir.filePath("floor.zelvar");
+  QFile file(path);
+  const ProjectWriteResult written = WriteProject(project);
+  if (!written.text || !file.open(QIODevice::WriteOnly)) return {};
+  file.write(QByteArray::fromStdString(*written.text));
+  return path;
+}
+
+class FloorReportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Each sheet opens a page of its own, and the headings at the end of one part keep with the
+  // first block of the next: the count of the first pass is the count the pages were drawn
+  // to, on every page's foot and in the file.
+  void EveryFootCountsThePagesDrawn() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("floor.pdf");
+    QVERIFY(SaveFloorReportPdf(FloorOf(7), kPoint, pdf));
+    const int pages = testing::PdfPages(pdf);
+    QVERIFY(pages > 7);
+    const std::optional<QString> text = testing::PdfText(pdf);
+    if (!text.has_value()) QSKIP("pdftotext is not installed");
+    // pdftotext puts the number and «از» as its direction runs fall: blanks may go.
+    const QRegularExpression foot(QStringLiteral("صفحه ?(\\d+) ?از ?(\\d+)"));
+    QList<int> numbers;
+    for (const QRegularExpressionMatch& match : foot.globalMatch(*text)) {
+      numbers << match.captured(1).toInt();
+      QCOMPARE(match.captured(2).toInt(), pages);
+    }
+    QCOMPARE(numbers.size(), pages);
+    for (int page = 1; page <= pages; ++page) QVERIFY(numbers.contains(page));
+    // One sheet per type, each type's heading once.
+    QVERIFY(text->contains(QStringLiteral("J7")));
+  }
+
+  // The progress a report is told runs from 0 to 1, and a stop leaves no file where none was.
+  void ProgressRunsToTheEndAndAStopWritesNothing() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("floor.pdf");
+    std::vector<double> told;
+    QVERIFY(SaveFloorReportPdf(FloorOf(3), kPoint, pdf, QDate::currentDate(), [&](double done) {
+      told.push_back(done);
+      return true;
+    }));
+    QVERIFY(told.size() > 10);
+    QCOMPARE(told.back(), 1.0);
+    for (std::size_t i = 1; i < told.size(); ++i) QVERIFY(told[i] >= told[i - 1]);
+
+    const QString stopped = dir.filePath("stopped.pdf");
+    int steps = 0;
+    QVERIFY(!SaveFloorReportPdf(FloorOf(3), kPoint, stopped, QDate::currentDate(),
+                                [&](double done) { return ++steps < 40 || done < 0; }));
+    QVERIFY(!QFile::exists(stopped));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"floor.pdf"});
+  }
+
+  // A floor of many types from the project window: the progress dialog comes up after half a
+  // second, the window's events run while the pages are written, and «انصراف» ends the save
+  // with the earlier file byte for byte as it was, no temporary file beside it and no
+  // message about a failure.
+  void CancelledReportLeavesTheEarlierFile() {
+    QTemporaryDir dir;
+    const QString project_path = WriteProjectFile(dir, FloorOf(150));
+    QVERIFY(!project_path.isEmpty());
+    std::vector<QString> messages;
+    ProjectWindow window(kPoint);
+    window.SetReporter([&](QWidget*, const std::string& message) {
+      messages.push_back(QString::fromStdString(message));
+    });
+    QVERIFY(window.OpenFile(project_path));
+    window.show();
+
+    const QString pdf = dir.filePath("floor.pdf");
+    const QByteArray earlier = "%PDF-1.4 an earlier report, kept as it was\n";
+    {
+      QFile file(pdf);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(earlier);
+    }
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+    ticking.start(10);
+    QElapsedTimer clock;
+    qint64 shown_at = -1;
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+      auto* dialog = window.findChild<QProgressDialog*>(QStringLiteral("WorkProgress"));
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      if (shown_at < 0) shown_at = clock.elapsed();
+      // Cancelled once the pages are being drawn, when the temporary file holds some.
+      if (dialog->value() > 600) dialog->cancel();
+    });
+    canceller.start(20);
+    clock.start();
+    const bool saved = window.SaveReportPdfTo(pdf);
+    canceller.stop();
+    ticking.stop();
+
+    QVERIFY(!saved);
+    QVERIFY2(shown_at >= forms::WorkProgress::kShowAfterMs - 20,
+             qPrintable(QString::number(shown_at)));
+    QVERIFY2(ticks > 20, qPrintable(QString::number(ticks)));
+    QVERIFY(messages.empty());
+    QCOMPARE(Contents(pdf), earlier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"floor.pdf", "floor.zelvar"}));
+    QVERIFY(window.findChild<QProgressDialog*>(QStringLiteral("WorkProgress")) == nullptr);
+  }
+};
+
+}  // namespace
+}  // namespace zelvar
+
+QTEST_MAIN(zelvar::FloorReportTest)
+#include "floor_report_test.moc"
