@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QSettings>
+#include <QStyleOption>
 #include <QTranslator>
 
 #include "calc/version.h"
@@ -68,6 +69,26 @@ class ProgramStyle : public QProxyStyle {
       return QIcon(new LateStandardIcon(baseStyle(), which));
     }
     return QProxyStyle::standardIcon(which, option, widget);
+  }
+
+  // A menu item's shortcut («کنترل+T») is drawn in a column of its own beside the item's
+  // text; the style gives the widest item no room between the two, so in a right-to-left menu
+  // the shortcut's last letter touches the text. Every item with a shortcut gets that room.
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    QSize wanted = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_MenuItem) {
+      const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+      if (item != nullptr && item->text.contains(QLatin1Char('\t'))) {
+        wanted.rwidth() += ShortcutGap(item->fontMetrics);
+      }
+    }
+    return wanted;
+  }
+
+  // The room between a menu item's text and its shortcut: three blanks of the menu's font.
+  static int ShortcutGap(const QFontMetrics& metrics) {
+    return 3 * metrics.horizontalAdvance(QLatin1Char(' '));
   }
 };
 

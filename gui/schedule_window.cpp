@@ -4,17 +4,23 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -160,6 +166,34 @@ class TieCellDelegate : public QStyledItemDelegate {
   NumberFormat format_;
 };
 
+// Puts `page` in a scroll area filling `window`, and gives the window the page's size where
+// the available area of its screen (the owner's, or the primary one) holds it with the
+// window's frame around it; otherwise the area less the frame, the page scrolling within.
+void OpenWithinScreen(QDialog* window, QWidget* page, const QWidget* owner) {
+  auto* scroll = new QScrollArea(window);
+  scroll->setObjectName(QStringLiteral("ScheduleScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(page);
+  auto* fill = new QVBoxLayout(window);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(scroll);
+
+  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  // The frame the window system draws: known once the window has a native window; before
+  // that, a title bar and thin edges.
+  window->winId();
+  QMargins frame =
+      window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) frame = QMargins(8, 32, 8, 8);
+  const QSize room = screen->availableGeometry().size().shrunkBy(frame);
+  // The scroll bars' room, so the whole page shows where the screen holds it.
+  const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+  const QSize wanted = page->sizeHint() + QSize(bar, bar);
+  window->resize(wanted.boundedTo(room));
+}
+
 }  // namespace
 
 ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& format, QWidget* owner)
@@ -168,7 +202,10 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   setWindowTitle(QStringLiteral("جدول تيرچه هاي سقف"));
   setLayoutDirection(Qt::RightToLeft);
   setFont(forms::MakeFont(kFont));
-  auto* layout = new QVBoxLayout(this);
+  // The window's controls lie on a page that scrolls where the screen is too small for it.
+  auto* page = new QWidget(this);
+  page->setObjectName(QStringLiteral("SchedulePage"));
+  auto* layout = new QVBoxLayout(page);
 
   table_ = new QTableWidget(this);
   table_->setObjectName(QStringLiteral("ScheduleTable"));
@@ -197,7 +234,9 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setMinimumSectionSize(40);
   table_->horizontalHeader()->setStretchLastSection(true);
-  table_->setMinimumSize(1250, 220);
+  table_->setMinimumHeight(220);
+  // The table asks for the width of all its columns; where the screen has less, it scrolls.
+  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   layout->addWidget(table_, 1);
   connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { FillEditor(); });
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { OpenSelected(); });
@@ -275,6 +314,7 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   Redesign();
   FillTies();
   SelectRow(0);
+  OpenWithinScreen(this, page, owner);
 }
 
 // The selected joist type: its mark, span, count, bars, note and own inputs, each applied to
@@ -288,6 +328,10 @@ QGroupBox* ScheduleWindow::NewTypeEditor() {
   count_ = new QSpinBox(editor);
   count_->setObjectName(QStringLiteral("EditCount"));
   count_->setRange(1, kMaxJoistCount);
+  // A count in the Latin digits of every other figure, not the Persian ones of the locale.
+  QLocale latin_digits = QLocale::c();
+  latin_digits.setNumberOptions(QLocale::OmitGroupSeparator);
+  count_->setLocale(latin_digits);
   main_bar_ = new QComboBox(editor);
   main_bar_->setObjectName(QStringLiteral("EditMainBar"));
   extra_bar_ = new QComboBox(editor);
@@ -373,8 +417,9 @@ QGroupBox* ScheduleWindow::NewFloorEditor() {
     box->setText(Utf8(FormatSingle(project_.floor[i], format_)));
     floor_.push_back(box);
     box->setToolTip(Utf8(FigureHint(ProjectFigure::kInput, format_, i)));
-    const int row = static_cast<int>(i % 2);
-    const int col = static_cast<int>(i / 2) * 2;
+    // Three inputs to a column, so that the floor's inputs keep within a laptop's screen.
+    const int row = static_cast<int>(i % 3);
+    const int col = static_cast<int>(i / 3) * 2;
     floor_grid->addWidget(new QLabel(InputLabel(i), floor), row, col);
     floor_grid->addWidget(box, row, col + 1);
     connect(box, &QLineEdit::editingFinished, this, [this] { ApplyFloor(); });
@@ -384,7 +429,7 @@ QGroupBox* ScheduleWindow::NewFloorEditor() {
   floor_note_->setObjectName(QStringLiteral("FloorNote"));
   floor_note_->setWordWrap(true);
   floor_note_->hide();
-  floor_grid->addWidget(floor_note_, 2, 0, 1, 8);
+  floor_grid->addWidget(floor_note_, 3, 0, 1, 8);
   return floor;
 }
 

@@ -23,9 +23,11 @@
 namespace zelvar {
 namespace {
 
-using span_table::BaseLine;
+using span_table::BaseInputs;
 using span_table::kBestBarsNote;
 using span_table::kColumnWidths;
+using span_table::kInputs;
+using span_table::kInputsSeparator;
 using span_table::kScriptOnlyColumn;
 using span_table::kTitle;
 
@@ -91,9 +93,33 @@ constexpr forms::FormSpec kForm = {
     .buttons = kButtons,
 };
 
-constexpr forms::Place kTablePlace = {240, 1500, 11520, 4080};
+constexpr forms::Place kTablePlace = {240, 1755, 11520, 3825};
 constexpr forms::Place kChartPlace = {240, 5700, 11520, 4020};
-constexpr forms::Place kSwitchPlace = {240, 1080, 4200, 375};
+constexpr forms::Place kSwitchPlace = {240, 1365, 4200, 375};
+
+// The inputs line parted into as many lines as `width` pixels need, each break after an
+// input's comma, so that no input is parted and none runs out of the window at the left.
+QString BaseLines(const JoistFields& base, SpanTableMode mode, const QFontMetrics& metrics,
+                  int width) {
+  QString text = kInputs;
+  QString line = text;
+  for (const QString& input : BaseInputs(base, mode)) {
+    if (line == kInputs) {
+      line += input;
+      text += input;
+      continue;
+    }
+    const QString longer = line + kInputsSeparator + input;
+    if (metrics.horizontalAdvance(longer) <= width) {
+      line = longer;
+      text += kInputsSeparator + input;
+    } else {
+      line = input;
+      text += QStringLiteral(" ،\n") + input;
+    }
+  }
+  return text;
+}
 
 QColor StateColour(CellState state) {
   switch (state) {
@@ -119,8 +145,9 @@ class SpanTableWindow : public QDialog {
     step_ = forms::Find<QLineEdit>(this, "TextStep");
     // Lines the window writes: the inputs the table is made with, and what is wrong with the
     // three span boxes.
-    base_line_ = html::NewRtlLine(this, "LabelBase", 240, 720, 11520, 375, forms::kWhite, false);
-    status_ = html::NewRtlLine(this, "LabelStatus", 4560, 1080, 7200, 375, kYellow);
+    // Two lines' room for the inputs, where one is too short for them.
+    base_line_ = html::NewRtlLine(this, "LabelBase", 240, 615, 11520, 750, forms::kWhite, false);
+    status_ = html::NewRtlLine(this, "LabelStatus", 4560, 1365, 7200, 375, kYellow);
     from_->setText(html::Utf8(FormatDouble(3.0, format_)));
     to_->setText(html::Utf8(FormatDouble(7.5, format_)));
     step_->setText(html::Utf8(FormatDouble(0.25, format_)));
@@ -216,7 +243,8 @@ class SpanTableWindow : public QDialog {
   void Compute() {
     rows_.clear();
     status_->clear();
-    base_line_->setText(BaseLine(base_, Mode()));
+    base_line_->setText(
+        BaseLines(base_, Mode(), base_line_->fontMetrics(), base_line_->contentsRect().width()));
     const ParsedSingle from = ParseSingle(from_->text().toStdString(), format_);
     const ParsedSingle to = ParseSingle(to_->text().toStdString(), format_);
     const ParsedSingle step = ParseSingle(step_->text().toStdString(), format_);

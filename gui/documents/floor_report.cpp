@@ -104,8 +104,14 @@ void AddSchedule(ReportPages& pages, const Project& project, const std::vector<S
   pages.Add(Heading(QStringLiteral("جدول تيرچه هاي سقف")), ReportPages::Keep::kWithNext);
   const TableView view = ViewFloorSchedule(rows, format);
   QStringList headings;
+  // A heading's unit takes a line of its own, "As" over "(cm2)": a column narrow enough for
+  // its figures has no room for the unit beside its name, and a unit parted at the end of
+  // a line leaves its «)» alone on the next.
   for (const TableColumn& column : view.columns) {
-    headings << ScheduleCell(Escaped(Utf8(column.title)));
+    QString heading = Escaped(Utf8(column.title));
+    const qsizetype unit = heading.lastIndexOf(QStringLiteral(" ("));
+    if (unit > 0 && heading.endsWith(QLatin1Char(')'))) heading.replace(unit, 1, "<br>");
+    headings << ScheduleCell(heading);
   }
   const int table = pages.StartTable(
       ScheduleTableStart() + html::RtlRow(headings, "th", QString(), kScheduleWidths) + "</table>");

@@ -128,7 +128,13 @@ QString RtlRow(const QStringList& cells, const char* tag, const QString& backgro
       background.isEmpty() ? QString("<tr>") : QString("<tr bgcolor=\"%1\">").arg(background);
   for (qsizetype i = cells.size() - 1; i >= 0; --i) {
     const QString width = i < widths.size() ? QString(" width=\"%1%\"").arg(widths[i]) : QString();
-    row += QString("<%1 align=\"right\" valign=\"middle\"%2>%3</%1>").arg(tag, width, cells[i]);
+    // Qt's rich text gives a row's colour to its letters as well, and a letter's background is
+    // as tall as its font, taller than the shortened lines of a cell: it would be painted over
+    // the cell's lower border. The cells carry the colour; their letters none.
+    const QString cell = background.isEmpty() ? cells[i]
+                                              : "<span style=\"background-color:transparent\">" +
+                                                    cells[i] + "</span>";
+    row += QString("<%1 align=\"right\" valign=\"middle\"%2>%3</%1>").arg(tag, width, cell);
   }
   return row + "</tr>";
 }

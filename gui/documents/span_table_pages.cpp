@@ -12,8 +12,6 @@
 namespace zelvar {
 namespace {
 
-constexpr char kInputs[] = "داده ها: ";
-
 // The columns people read, in order (all but the scripts' status).
 std::vector<std::size_t> ShownColumns(const TableView& view) {
   std::vector<std::size_t> shown;
@@ -40,7 +38,7 @@ QString PrintedRow(const TableView& view, const TableRow* row, const QList<int>&
 
 }  // namespace
 
-QString span_table::BaseLine(const JoistFields& base, SpanTableMode mode) {
+QStringList span_table::BaseInputs(const JoistFields& base, SpanTableMode mode) {
   QStringList parts;
   for (const InputRow& input : ViewInputs(base, "Text5")) {
     const bool bar = input.field == "List1" || input.field == "List2";
@@ -48,7 +46,11 @@ QString span_table::BaseLine(const JoistFields& base, SpanTableMode mode) {
     parts << QChar(0x2066) + html::Utf8(input.symbol) + " = " + html::Utf8(input.value) + " " +
                  html::Utf8(input.unit) + QChar(0x2069);
   }
-  return kInputs + parts.join(" ، ");
+  return parts;
+}
+
+QString span_table::BaseLine(const JoistFields& base, SpanTableMode mode) {
+  return kInputs + BaseInputs(base, mode).join(kInputsSeparator);
 }
 
 void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMode mode,

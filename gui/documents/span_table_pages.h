@@ -5,6 +5,7 @@
 // these pages; the window lays its own table out by the same columns.
 
 #include <QString>
+#include <QStringList>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,12 +28,19 @@ inline constexpr char kBestBarsNote[] =
 inline constexpr std::string_view kScriptOnlyColumn = "status";
 // Fixed widths in pixels by column key; the failing checks take what is left and wrap.
 inline constexpr std::pair<std::string_view, int> kColumnWidths[] = {
-    {"span_m", 80}, {"As_cm2", 60}, {"arrangement", 95},
+    {"span_m", 80}, {"As_cm2", 72}, {"arrangement", 95},
     {"shear", 45},  {"bar_C", 55},  {"bar_E", 55},
 };
 
-// The inputs the table holds fixed, in one line: "داده ها: DL = 620 kg/m2 ، ...". The bars
-// are left out in the best-bars mode, where each span has its own.
+// The words before the inputs the table holds fixed, and what stands between two of them.
+inline constexpr char kInputs[] = "داده ها: ";
+inline constexpr char kInputsSeparator[] = " ، ";
+
+// The inputs the table holds fixed, each as "DL = 620 kg/m2" kept left to right. The bars are
+// left out in the best-bars mode, where each span has its own.
+QStringList BaseInputs(const JoistFields& base, SpanTableMode mode);
+
+// The same in one line: "داده ها: DL = 620 kg/m2 ، ...".
 QString BaseLine(const JoistFields& base, SpanTableMode mode);
 
 }  // namespace span_table

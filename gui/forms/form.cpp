@@ -420,7 +420,11 @@ void BuildForm(QWidget* form, const FormSpec& spec, QWidget* owner) {
 
 QWidget* FindControl(const QWidget* form, std::string_view name) {
   if (form == nullptr) return nullptr;
-  return form->findChild<QWidget*>(Utf8(name), Qt::FindDirectChildrenOnly);
+  const QString wanted = Utf8(name);
+  if (auto* control = form->findChild<QWidget*>(wanted, Qt::FindDirectChildrenOnly)) {
+    return control;
+  }
+  return form->findChild<QWidget*>(wanted);
 }
 
 int SelectedIndex(const QListWidget* list) {

@@ -294,6 +294,8 @@ void BuildForm(QWidget* form, const FormSpec& spec, QWidget* owner = nullptr);
 void CentreForm(QWidget* form, QWidget* owner);
 
 // The control named `name`, or null when `form` has none of that kind. Names are UTF-8.
+// A control of the form itself comes first; then one on a page inside it (a window whose
+// controls scroll lies them on a page in a scroll area).
 QWidget* FindControl(const QWidget* form, std::string_view name);
 template <typename Widget>
 Widget* Find(const QWidget* form, std::string_view name) {
@@ -316,7 +318,8 @@ bool IsOutOfDate(const QLineEdit* box);
 
 // True when the text of the output box `box` is drawn cut (wider than the box).
 bool IsCut(const QLineEdit* box);
-// The text as `box` draws it while it has no focus: its text, or the cut form of it.
+// The text as `box` draws it while it has no focus: its text, squeezed or cut where it does
+// not fit.
 QString ShownText(const QLineEdit* box);
 
 // The index of the selected item of a list made by BuildForm, -1 while nothing is selected.

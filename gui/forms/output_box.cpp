@@ -76,14 +76,35 @@ class OutputBox : public QLineEdit {
   }
 
  public:
-  // The text as the box draws it when it does not fit, and the font it is drawn in: a
+  // The text as the box draws it when it does not fit, and the font it is drawn in. A result
+  // is read whole wherever it can be: the blanks between its words are first squeezed to one
+  // ("2T10  + " is drawn "2T10 +", its «+» kept), then the font is made smaller, by 0.75 point
+  // down to 8.25 points, and narrower, down to 80% of its width, until the text fits. Below
+  // that a figure can no longer be read, so a text that fits in none of these is cut: a
   // number's exponent ("E-06") is kept whole and its digits are cut before it, "1.36…E-06",
-  // in a smaller font (by 0.75 point, down to 6 points) where even "1…E-06" would not fit;
-  // any other text is cut at its end, "4.5416…".
+  // in a smaller font where even "1…E-06" would not fit; any other text is cut at its end in
+  // the smallest of those fonts, "4.54160…", the whole text in the box's hint.
   QString Shown(QFont* drawn_font = nullptr) const {
     if (drawn_font != nullptr) *drawn_font = font();
     if (!Cut()) return text();
     const int width = TextRect().width();
+    QString ink = text();
+    while (!ink.isEmpty() && ink.back().isSpace()) ink.chop(1);
+    const QString squeezed = text().simplified();
+    QFont fitted = font();
+    for (double size = font().pointSizeF(); size >= 8.25; size -= 0.75) {
+      fitted.setPointSizeF(size);
+      for (const int stretch : {100, 90, 80}) {
+        fitted.setStretch(stretch);
+        const QFontMetrics metrics(fitted);
+        for (const QString& shown : {ink, squeezed}) {
+          if (metrics.horizontalAdvance(shown) <= width) {
+            if (drawn_font != nullptr) *drawn_font = fitted;
+            return shown;
+          }
+        }
+      }
+    }
     static const QRegularExpression kExponent(QStringLiteral("E[+-]\\d+$"));
     const QRegularExpressionMatch exponent = kExponent.match(text());
     if (exponent.hasMatch()) {
@@ -107,7 +128,8 @@ class OutputBox : public QLineEdit {
         }
       }
     }
-    return fontMetrics().elidedText(text(), Qt::ElideRight, width);
+    if (drawn_font != nullptr) *drawn_font = fitted;
+    return QFontMetrics(fitted).elidedText(squeezed, Qt::ElideRight, width);
   }
 
  protected:

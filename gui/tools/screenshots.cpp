@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -33,6 +34,7 @@
 #include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -139,7 +141,20 @@ bool SaveReportProgress(const zelvar::NumberFormat& format, const QDir& folder,
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A laptop's screen, 1366×768, the smallest the windows are made for.
+  QTemporaryDir screens;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    QFile config(screens.filePath(QStringLiteral("screen.json")));
+    if (screens.isValid() && config.open(QIODevice::WriteOnly) &&
+        config.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366,)"
+                     R"( "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") >
+            0) {
+      config.close();
+      qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    } else {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+  }
   QApplication application(argc, argv);
   // As the program starts: Qt's Persian texts for the standard dialogs.
   zelvar::SetUpApplication(application);
@@ -201,6 +216,11 @@ int main(int argc, char* argv[]) {
     saved &= Save(menu, folder, QStringLiteral("project-menu.png"));
     menu->hide();
   }
+  if (auto* menu = project.findChild<QMenu*>(QStringLiteral("MenuFloor"))) {
+    menu->popup(project.mapToGlobal(project.menuBar()->geometry().bottomRight()));
+    saved &= Save(menu, folder, QStringLiteral("floor-menu.png"));
+    menu->hide();
+  }
   // The print preview of the floor report, from the file menu.
   if (auto* preview = project.findChild<QAction*>(QStringLiteral("ActionPreview"))) {
     bool previewed = false;
@@ -223,6 +243,24 @@ int main(int argc, char* argv[]) {
   saved &= SaveReportProgress(format, folder, QStringLiteral("floor-report-progress.png"));
   zelvar::ScheduleWindow schedule(project.project(), format, &project);
   saved &= Save(&schedule, folder, QStringLiteral("schedule-window.png"));
+  // The whole screen with the schedule window on it: the window keeps within it.
+  {
+    QScreen* screen = schedule.screen();
+    const QString path = folder.filePath(QStringLiteral("schedule-window-1366x768.png"));
+    // The screen as a desktop's grey, the window's frame as a line around it.
+    QImage desktop(screen->geometry().size(), QImage::Format_RGB32);
+    desktop.fill(QColor(0x50, 0x50, 0x50));
+    {
+      QPainter painter(&desktop);
+      painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+      painter.drawRect(schedule.frameGeometry().adjusted(0, 0, -1, -1));
+      painter.drawImage(schedule.geometry().topLeft(), schedule.grab().toImage());
+    }
+    const bool grabbed = desktop.save(path, "PNG");
+    std::fprintf(grabbed ? stdout : stderr, "%s %s\n", grabbed ? "wrote" : "could not write",
+                 qPrintable(path));
+    saved &= grabbed;
+  }
   // A span typed into the editor for J2, its edit not yet ended: J2's row, designed from the
   // span before, is dimmed.
   schedule.SelectRow(1);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "gui/forms/form.h"
@@ -100,6 +101,45 @@ class ApplicationTest : public QObject {
       QVERIFY(!late.isNull());
       QCOMPARE(late, own);
     }
+  }
+
+  // In a right-to-left menu the shortcut («کنترل+T») is drawn left of its item's text; the
+  // widest item keeps a clear gap between the two, wider than the blanks between its words.
+  void menuShortcutsStandClearOfTheirText() {
+    QMenu menu;
+    menu.setLayoutDirection(Qt::RightToLeft);
+    menu.setFont(forms::MakeFont({9.75}));
+    QAction* widest = menu.addAction(QStringLiteral("جدول تيرچه هاي سقف..."));
+    widest->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    menu.addAction(QStringLiteral("مشخصات پروژه..."));
+    menu.adjustSize();
+    const QImage image = menu.grab().toImage();
+    // The item's row inside the menu's frame.
+    const QRect row = menu.actionGeometry(widest).adjusted(3, 3, -3, -3);
+    int paper = 0;
+    for (int x = row.left(); x <= row.right(); ++x) {
+      paper = std::max(paper, qGray(image.pixel(x, row.center().y())));
+    }
+    const auto inked = [&](int x) {
+      for (int y = row.top(); y <= row.bottom(); ++y) {
+        if (qGray(image.pixel(x, y)) < paper - 80) return true;
+      }
+      return false;
+    };
+    // The widest run of clear columns between the row's first and last inked columns.
+    int widest_gap = 0;
+    int gap = -1;
+    for (int x = row.left(); x <= row.right(); ++x) {
+      if (inked(x)) {
+        widest_gap = std::max(widest_gap, gap);
+        gap = 0;
+      } else if (gap >= 0) {
+        ++gap;
+      }
+    }
+    const int blank = QFontMetrics(menu.font()).horizontalAdvance(QLatin1Char(' '));
+    QVERIFY2(widest_gap >= 3 * blank,
+             qPrintable(QString("%1 px, a blank %2 px").arg(widest_gap).arg(blank)));
   }
 
   // Until the program's window is first painted, the application's font is the windows' own,

@@ -178,6 +178,43 @@ class ToolkitTest : public QObject {
     QVERIFY(crowded->font().pointSizeF() < 9.75);
   }
 
+  // A result wider than its box is drawn whole wherever it can be read: its blanks squeezed
+  // (the «+» of a bar pair is never cut), then in a smaller, narrower font; only a figure too
+  // long for any readable size is cut, and then it keeps more digits than the box's own font
+  // would ("4.54…" showed three).
+  void cutResultsKeepWhatTheyCan() {
+    QWidget form;
+    BuildForm(&form, kForm);
+    QLineEdit* box = Find<QLineEdit>(&form, "Text9");
+    const QFontMetrics metrics(box->font());
+    // The box draws its text 2 px in from each side.
+    const auto give_text_room = [box](int room) { box->resize(room + 4, box->height()); };
+
+    box->setText("2T10  + ");
+    give_text_room(metrics.horizontalAdvance("2T10 +"));
+    QVERIFY(IsCut(box));
+    QCOMPARE(ShownText(box), QString("2T10 +"));
+
+    const QString area = "4.54160233277327";
+    box->setText(area);
+    give_text_room(metrics.horizontalAdvance(area) - 6);
+    QVERIFY(IsCut(box));
+    QCOMPARE(ShownText(box), area);
+
+    // The main window's area box, 49 px.
+    box->resize(49, box->height());
+    const QString shown = ShownText(box);
+    const QString before = metrics.elidedText(area, Qt::ElideRight, 45);
+    const auto digits = [&area](const QString& cut) {
+      qsizetype kept = 0;
+      while (kept < cut.size() && kept < area.size() && cut[kept] == area[kept]) ++kept;
+      return kept;
+    };
+    QVERIFY2(shown.size() < area.size() + 3 && digits(shown) < area.size(), qPrintable(shown));
+    QVERIFY2(digits(shown) > digits(before), qPrintable(shown + " / " + before));
+    QVERIFY2(digits(shown) >= 6, qPrintable(shown));
+  }
+
   // A button shows its state as its style used to: a face of its colour with a darker 1 px
   // edge, 2 px of the caption's colour with the focus, a darker face while pressed.
   void buttonsShowTheirStateInFaceAndEdge() {

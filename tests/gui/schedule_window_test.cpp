@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -48,6 +50,37 @@ class ScheduleWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // On a laptop's 1366×768 screen the window opens inside the screen's available area, its
+  // frame included, and every control can be scrolled to within it; the count reads in the
+  // Latin digits of every other figure.
+  void opensWithinALaptopScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+#ifdef _WIN32
+    if (screen->geometry().size() != QSize(1366, 768)) QSKIP("the screen is not 1366x768");
+#endif
+    QCOMPARE(screen->geometry().size(), QSize(1366, 768));
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect frame = window.frameGeometry();
+    QVERIFY2(screen->availableGeometry().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                         .arg(frame.x())
+                                                                         .arg(frame.y())
+                                                                         .arg(frame.width())
+                                                                         .arg(frame.height())));
+    auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("ScheduleScroll"));
+    QVERIFY(scroll != nullptr);
+    for (const char* name : {"CommandAdd", "CommandClose", "TieTable", "EditMark"}) {
+      auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+      QVERIFY2(control != nullptr, name);
+      scroll->ensureWidgetVisible(control, 0, 0);
+      const QRect shown(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+      QVERIFY2(scroll->viewport()->rect().intersects(shown), name);
+    }
+    auto* count = window.findChild<QSpinBox*>(QStringLiteral("EditCount"));
+    QCOMPARE(count->text(), QString::number(count->value()));
+  }
+
   // Every input of the editor says in its hint what it takes, with its unit, in the
   // display's separator: the rules' own ranges.
   void EveryInputHasAHintWithItsUnitAndRange_data() {

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -294,6 +295,40 @@ class SpanTableWindowTest : public QObject {
     const QTableWidget* rows = TableOf(stopped.get());
     QCOMPARE(rows->rowCount(), 19);
     QCOMPARE(Cell(rows, 0, kFailures), Utf8(OutcomeMessage(DesignRun(emptied, format), format)));
+  }
+
+  // Inputs too long for one line are parted between two inputs, on lines that each fit the
+  // window and fit the room under the span boxes together; every heading shows whole.
+  void longInputsWrapAndHeadingsShowWhole() {
+    const NumberFormat format = Format(".");
+    JoistFields base = Defaults(format);
+    base.Text1 = "620.1234";
+    base.Text2 = "200.1234";
+    base.Text3 = "200.1234";
+    base.Text4 = "3000.123";
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, base, format));
+    auto* line = forms::Find<QLabel>(window.get(), "LabelBase");
+    const QStringList lines = line->text().split('\n');
+    QVERIFY2(lines.size() == 2, qPrintable(line->text()));
+    for (const QString& part : lines) {
+      QVERIFY2(line->fontMetrics().horizontalAdvance(part) <= line->contentsRect().width(),
+               qPrintable(part));
+    }
+    QVERIFY(lines[0].endsWith(QStringLiteral(" ،")));
+    QVERIFY(line->fontMetrics().lineSpacing() * 2 <= line->height());
+    for (const char* input : {"DL = 620.1234 kg/m2", "d2 = 8 mm", "d1 = 10 mm"}) {
+      QVERIFY2(line->text().contains(input), input);
+    }
+
+    const QHeaderView* header = TableOf(window.get())->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = 0; column < header->count(); ++column) {
+      if (header->isSectionHidden(column)) continue;
+      const QString title = TableOf(window.get())->horizontalHeaderItem(column)->text();
+      QVERIFY2(QFontMetrics(header->font()).horizontalAdvance(title) + margins <=
+                   header->sectionSize(column),
+               qPrintable(title));
+    }
   }
 
   void typedMarkupStaysText() {
