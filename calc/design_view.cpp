@@ -54,6 +54,7 @@ static_assert(kSectionAdvice.substr(kSectionAdvice.size() - kDeeperSection.size(
 // section fails with it as with every other pair.
 constexpr std::string_view kLightestPassing = "سبکترين جفت قابل قبول";
 constexpr std::string_view kLightestFailing = "سبکترين ترکيب، قابل قبول نيست: رد در ";
+constexpr std::string_view kLightestUnfinished = "سبکترين ترکيب، طراحي ناتمام";
 constexpr std::string_view kBarsAdvice =
     "با هيچ جفت ميلگردي از دو فهرست تعداد ميلگردهاي تقويتي بين 0 و 2 نمي شود.";
 constexpr std::string_view kNoPairSuits = "براي اين داده ها هيچ ترکيبي از دو فهرست مناسب نيست";
@@ -143,7 +144,11 @@ class Writer {
         Units(row, check, kKgPerCm2, kKgPerCm2);
         break;
       case CheckId::kFlangeCapacity:
-        row.rule = "لنگر تيرچه از لنگري که بال دال تحمل مي کند کمتر باشد.";
+        // Flexure: the moment of the simply supported joist, what the flange carries, and
+        // the steel the moment needs, before that steel is held to its limits.
+        row.rule =
+            "خمش: لنگر تيرچه از لنگري که بال دال تحمل مي کند کمتر باشد؛ آرماتور کششي لازم "
+            "براي اين لنگر As(Mu) است.";
         row.lines = {
             {"q", "wu × s ÷ " + K(kCmPerMetre), F(r_.wu) + " × " + S(r_.s) + " ÷ " + K(kCmPerMetre),
              Fig(r_.q, kKgPerM)},
@@ -157,16 +162,6 @@ class Writer {
              "(" + F(r_.d) + " − " + S(r_.t) + " ÷ 2) × " + K(kConcreteBlockFactor) + " × " +
                  S(r_.fc) + " × " + S(r_.t) + " × " + S(r_.s),
              Fig(r_.Mc, kKgCm)},
-        };
-        row.comparison =
-            "Mu = " + F(r_.Mu) + " kg.cm " + (ok ? "< " : "≥ ") + "Mc = " + F(r_.Mc) + " kg.cm";
-        Units(row, check, kKgCm, kKgCm);
-        break;
-      case CheckId::kLowerSteel:
-        row.rule =
-            "آرماتور لازم براي لنگر از حداقل آرماتور کمتر نباشد؛ اگر کمتر باشد حداقل به کار "
-            "مي رود.";
-        row.lines = {
             {"K", "f'c × " + K(kConcreteBlockFactor) + " × s",
              S(r_.fc) + " × " + K(kConcreteBlockFactor) + " × " + S(r_.s), Fig(r_.K, kKgPerCm)},
             {"As(Mu)",
@@ -176,6 +171,16 @@ class Writer {
                  F(r_.K) + "))) × " + F(r_.d) + " × " + F(r_.K) + " ÷ (" + K(kSteelStressFactor) +
                  " × " + S(r_.Fy) + ")",
              Fig(r_.As_required, kCm2)},
+        };
+        row.comparison =
+            "Mu = " + F(r_.Mu) + " kg.cm " + (ok ? "< " : "≥ ") + "Mc = " + F(r_.Mc) + " kg.cm";
+        Units(row, check, kKgCm, kKgCm);
+        break;
+      case CheckId::kLowerSteel:
+        row.rule =
+            "آرماتور لازم براي لنگر As(Mu) از حداقل آرماتور کمتر نباشد؛ اگر کمتر باشد حداقل به "
+            "کار مي رود.";
+        row.lines = {
             {"ρmin",
              "max(" + K(kLeastRatioStress) + " ÷ Fy , " + K(kLeastRatioFactor) + " √f'c ÷ Fy)",
              "max(" + K(kLeastRatioStress) + " ÷ " + S(r_.Fy) + " , " + K(kLeastRatioFactor) +
@@ -206,30 +211,43 @@ class Writer {
             "As = " + F(r_.As) + " cm2 " + (ok ? "< " : "≥ ") + "Asmax = " + F(r_.Asmax) + " cm2";
         Units(row, check, kCm2, kCm2);
         break;
-      case CheckId::kBarChoice:
-        row.rule = "تعداد ميلگردهاي تقويتي N بين 0 و " + K(kMostReinforcingBars) +
-                   " باشد: دو ميلگرد اصلي به تنهايي بيش از حد زياد نباشند و کمبود آن ها از يک "
-                   "ميلگرد تقويتي بيشتر نشود.";
+      case CheckId::kBarChoice: {
+        // In the terms of the count printed: Nf reinforcing bars are needed, n = floor(Nf + 1)
+        // are shown, and the rule N = Nf + 1 between 0 and 2 bounds Nf itself.
+        const double most_needed = kMostReinforcingBars - 1;
+        row.rule = "ميلگردهاي تقويتي لازم Nf بين منهاي " + K(most_needed) + " و " + K(most_needed) +
+                   " باشد: پس از دو ميلگرد اصلي کمبود سطح مقطع بيش از يک ميلگرد تقويتي نباشد و دو "
+                   "ميلگرد اصلي به تنهايي بيش از يک ميلگرد تقويتي زياد نباشند. تعداد ميلگرد تقويتي "
+                   "نشان داده شده n = floor(Nf + 1) است، حداکثر " +
+                   K(kMostReinforcingBars) + ".";
         row.lines = {
             {"A1",
              K(kPi) + " × (d1 ÷ " + K(kRadiusCmPerDiameterMm) + ")² × " + WholeText(kMainBarCount),
              K(kPi) + " × (" + W(r_.d1) + " ÷ " + K(kRadiusCmPerDiameterMm) + ")² × " +
                  WholeText(kMainBarCount),
              Fig(r_.A1, kCm2)},
-            {"N", "(As − A1) × " + K(kBarAreaDivisor) + " ÷ (" + K(kPi) + " × d2²) + 1",
+            {"Nf", "(As − A1) × " + K(kBarAreaDivisor) + " ÷ (" + K(kPi) + " × d2²)",
              "(" + F(r_.As) + " − " + F(r_.A1) + ") × " + K(kBarAreaDivisor) + " ÷ (" + K(kPi) +
-                 " × " + W(r_.d2) + "²) + 1",
-             Fig(r_.N, "")},
+                 " × " + W(r_.d2) + "²)",
+             Fig(r_.Nf, "")},
+            {"n", "floor(Nf + 1)", "floor(" + F(r_.Nf) + " + 1)", Fig(std::floor(r_.N), "")},
         };
+        const std::string shown = " , n = " + F(std::floor(r_.N));
         if (ok) {
-          row.comparison = "0 ≤ N = " + F(r_.N) + " ≤ " + K(kMostReinforcingBars);
+          row.comparison =
+              "−" + K(most_needed) + " ≤ Nf = " + F(r_.Nf) + " ≤ " + K(most_needed) + shown;
         } else if (r_.N < 0) {
-          row.comparison = "N = " + F(r_.N) + " < 0";
+          row.comparison = "Nf = " + F(r_.Nf) + " < −" + K(most_needed) + shown;
         } else {
-          row.comparison = "N = " + F(r_.N) + " > " + K(kMostReinforcingBars);
+          row.comparison = "Nf = " + F(r_.Nf) + " > " + K(most_needed) + shown;
         }
-        Units(row, check, "", "");
+        // The figures of the row in the same terms: what is needed against the limit above.
+        row.demand = Fig(r_.Nf, "");
+        row.limit = Fig(most_needed, "");
+        row.ratio = r_.Nf / most_needed;
+        row.ratio_text = FormatRatio(row.ratio, format_);
         break;
+      }
       case CheckId::kShear:
         row.rule = "برش در فاصله d از تکيه گاه از مقاومت برشي بتن جان تيرچه بيشتر نباشد.";
         row.lines = {
@@ -391,10 +409,10 @@ TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
   std::vector<std::string> failed, hints;
   bool section = false;
   for (const Check& check : r.checks) {
-    // A lower limit that raises As is not a failure, and shear has its own column.
+    // A lower limit that raises As is not a failure. Shear has a column of its own, and is
+    // named among the failing checks too, so the row says everything that fails.
     if (check.passed || check.id == CheckId::kLowerSteel) continue;
     row.failing = true;
-    if (check.id == CheckId::kShear) continue;
     if (!told_in_advice(check.id)) failed.push_back(Str(CheckCaption(check.id)));
     std::string message;
     for (const CheckMessage& written : FailedCheckMessages(check)) message += written.text;
@@ -640,13 +658,14 @@ std::string SectionAdvice(const std::vector<CheckId>& failing_with_every_pair) {
   return section.empty() ? std::string() : FailingWithEveryPair(section);
 }
 
-std::string LightestPairLabel(const std::vector<CheckId>& failing_with_every_pair) {
-  if (!NoBarChangeMends(failing_with_every_pair)) return Str(kLightestPassing);
+std::string LightestPairLabel(const std::vector<CheckId>& failing, bool completed) {
+  if (!completed) return Str(kLightestUnfinished);
+  if (failing.empty()) return Str(kLightestPassing);
   std::vector<std::string> names;
-  for (CheckId id : failing_with_every_pair) {
-    if (IsSectionCheck(id)) names.push_back("«" + Str(CheckCaption(id)) + "»");
-  }
-  return Str(kLightestFailing) + Join(names, kListJoin) + "؛ " + Str(kDeeperSection);
+  for (CheckId id : failing) names.push_back("«" + Str(CheckCaption(id)) + "»");
+  std::string label = Str(kLightestFailing) + Join(names, kListJoin);
+  if (NoBarChangeMends(failing)) label += "؛ " + Str(kDeeperSection);
+  return label;
 }
 
 std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& format) {

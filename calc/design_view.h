@@ -297,11 +297,14 @@ bool NoBarChangeMends(const std::vector<CheckId>& failing_with_every_pair);
 //   کنترل ها را اصلاح نمي کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است."
 std::string SectionAdvice(const std::vector<CheckId>& failing_with_every_pair);
 
-// The bar choice of a type that takes the lightest pair that suits: "سبکترين جفت قابل قبول"
-// (the lightest acceptable pair); where a check of the section fails with every pair, never
-// "acceptable": the label names the checks and says what is needed.
+// The bar choice of a type that takes the lightest pair that suits. "سبکترين جفت قابل قبول"
+// (the lightest acceptable pair) only when `failing`, the checks the run of that pair still
+// fails (the lower steel limit is never among them), is empty; otherwise the label names each
+// of them, and where one is a check of the section it says a deeper section is needed.
+//   {shear} -> "سبکترين ترکيب، قابل قبول نيست: رد در «برش»"
 //   {least depth} -> "سبکترين ترکيب، قابل قبول نيست: رد در «حداقل ارتفاع سقف»؛ بلوک سقفي
 //   بلندتر ويا دال ضخيم تر لازم است"
-std::string LightestPairLabel(const std::vector<CheckId>& failing_with_every_pair);
+// A run that ended early passed nothing: "سبکترين ترکيب، طراحي ناتمام" (design unfinished).
+std::string LightestPairLabel(const std::vector<CheckId>& failing, bool completed = true);
 
 }  // namespace zelvar

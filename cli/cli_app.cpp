@@ -257,8 +257,8 @@ std::vector<std::string> ArgumentsForParser(std::span<const std::string> args) {
 
 // The options that take a value, besides the inputs of the main window.
 constexpr std::string_view kOtherValueOptions[] = {
-    "--main",      "--extra",   "--decimal",  "--area", "--span-from", "--span-to",
-    "--span-step", "--project", "--engineer", "--mark", "--xlsx"};
+    "--main",    "--extra",    "--decimal", "--area", "--span-from", "--span-to", "--span-step",
+    "--project", "--engineer", "--mark",    "--xlsx", "--licence",   "--revision"};
 constexpr std::string_view kFlagOptions[] = {"--json", "--csv", "--checks", "--best",
                                              "--help", "-h",    "--version"};
 
@@ -585,7 +585,8 @@ constexpr std::string_view kPrintUsage =
     "  or:  zelvar-print table OUT.pdf --best [INPUT]... [RANGE]...\n"
     "  or:  zelvar-print project FILE OUT.pdf [--decimal=SEP] [--fail-on-reject]\n"
     "  or:  zelvar-print --help | --version\n"
-    "INPUT and RANGE as for zelvar-cli; HEADING: --project=TEXT --engineer=TEXT --mark=TEXT.\n";
+    "INPUT and RANGE as for zelvar-cli; HEADING: --project=TEXT --engineer=TEXT --mark=TEXT\n"
+    "--licence=TEXT --revision=TEXT.\n";
 
 std::string PrintHelpText() {
   std::string text(kPrintUsage);
@@ -596,7 +597,9 @@ std::string PrintHelpText() {
       "\nsheet: the sheet of the design zelvar-cli design would report, with the two sketches;\n"
       "  --project=TEXT --engineer=TEXT --mark=TEXT   the sheet's heading (joist mark: J1);\n"
       "  each holds what a project's name, engineer or mark may hold (1000 characters, a mark\n"
-      "  16; no control or direction characters), or it is a usage error\n"
+      "  16; no control or direction characters), or it is a usage error;\n"
+      "  --licence=TEXT --revision=TEXT   the engineer's licence number and the revision in\n"
+      "  the sign-off block (empty: lines to fill by hand)\n"
       "table: the span table zelvar-cli table would report (--best: the lightest suiting\n"
       "  pair at each span), its chart and its rows.\n"
       "project: the floor report of the project file FILE (.zelvar): a cover with the\n"
@@ -627,7 +630,9 @@ void CheckHeading(PrintRequest& request) {
     std::string* text;
   } heading[] = {{ProjectText::kName, &request.project},
                  {ProjectText::kEngineer, &request.engineer},
-                 {ProjectText::kJoistMark, &request.mark}};
+                 {ProjectText::kJoistMark, &request.mark},
+                 {ProjectText::kLicence, &request.licence},
+                 {ProjectText::kRevision, &request.revision}};
   for (const auto& [which, text] : heading) {
     if (IsMark(which)) *text = TrimmedMark(*text);
     if (text->empty()) continue;
@@ -653,6 +658,9 @@ int ParsePrint(std::span<const std::string> args, PrintRequest& request, std::st
   sheet->add_option("--project", request.project, "project name for the heading");
   sheet->add_option("--engineer", request.engineer, "engineer for the heading");
   sheet->add_option("--mark", request.mark, "joist mark for the heading");
+  sheet->add_option("--licence", request.licence,
+                    "the engineer's licence number, for the sign-off");
+  sheet->add_option("--revision", request.revision, "the revision, for the sign-off");
   TableCommand table;
   std::string table_output;
   table.AddTo(app, &table_output);

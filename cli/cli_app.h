@@ -62,6 +62,7 @@ struct PrintRequest {
   double span_from = 3, span_to = 7.5, span_step = 0.25;
   SpanTableMode mode = SpanTableMode::kChosenBars;
   std::string project, engineer, mark;  // the sheet's heading, empty when not given
+  std::string licence, revision;        // the sign-off block's, empty when not given
   std::string project_file;             // kProject: the project file (.zelvar), as given
   bool fail_on_reject = false;          // kProject: kExitRejected when the floor fails
 };

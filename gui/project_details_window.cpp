@@ -46,6 +46,8 @@ std::optional<ProjectDetails> AskProjectDetails(QWidget* parent, const ProjectDe
       {"DetailLicence", QStringLiteral("شماره پروانه"), &ProjectDetails::licence,
        ProjectText::kLicence},
       {"DetailDate", QStringLiteral("تاريخ"), &ProjectDetails::date, ProjectText::kDate},
+      {"DetailRevision", QStringLiteral("شماره بازنگري"), &ProjectDetails::revision,
+       ProjectText::kRevision},
   };
   // Why a typed or pasted text was refused, under the boxes.
   auto* refusal = new QLabel(&dialog);

@@ -11,15 +11,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "gui/application.h"
+#include "gui/dead_load_editor.h"
 #include "gui/decimal_setting.h"
 #include "gui/documents/floor_report.h"
 #include "gui/forms/file_dialog.h"
@@ -93,6 +96,24 @@ ProjectWindow::UnsavedChoice AskUnsaved(QWidget* parent, const QString& question
   if (box.clickedButton() == discard) return ProjectWindow::UnsavedChoice::kDiscard;
   return ProjectWindow::UnsavedChoice::kCancel;
 }
+
+// Menus whose shortcuts stand clear of their texts: Qt's styles leave the width of the
+// shortcut column as the Latin metrics give it, and a Persian "کنترل+T" then touches the
+// item's words. Each item with a shortcut is made wider by a gap, which falls between the two.
+class MenuGapStyle : public QProxyStyle {
+ public:
+  static constexpr int kGap = 24;  // px between an item's text and its shortcut
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_MenuItem) {
+      const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+      if (item != nullptr && item->text.contains('\t')) result.rwidth() += kGap;
+    }
+    return result;
+  }
+};
 
 QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& keys, const char* name) {
   QAction* action = menu->addAction(text);
@@ -238,6 +259,9 @@ void ProjectWindow::BuildMenus() {
           &QAction::triggered, this, [this] { OpenSchedule(); });
   connect(AddAction(floor, QStringLiteral("مشخصات پروژه..."), QKeySequence(), "ActionDetails"),
           &QAction::triggered, this, [this] { EditDetails(); });
+  connect(
+      AddAction(floor, QStringLiteral("لايه هاي بار مرده..."), QKeySequence(), "ActionDeadLoad"),
+      &QAction::triggered, this, [this] { EditDeadLoad(); });
   types_menu_ = floor->addMenu(QStringLiteral("تيرچه در پنجره اصلي"));
   types_menu_->setObjectName(QStringLiteral("MenuTypes"));
   connect(types_menu_, &QMenu::aboutToShow, this, [this] { FillTypesMenu(); });
@@ -250,9 +274,12 @@ void ProjectWindow::BuildMenus() {
   });
   settings->addMenu(decimal);
   // Every menu reads right to left, as the bar does.
+  auto* menu_style = new MenuGapStyle;
+  menu_style->setParent(this);
   for (QMenu* menu : {file, recent_menu_, edit, floor, types_menu_, settings, decimal}) {
     menu->setLayoutDirection(Qt::RightToLeft);
     menu->setFont(forms::MakeFont(kMenuFont));
+    menu->setStyle(menu_style);
   }
 }
 
@@ -288,7 +315,11 @@ void ProjectWindow::FollowMainWindow() {
 
   // The calculation sheet is headed by the project and the joist type shown.
   main_->SetSheetHeadingSource([this] {
-    SheetHeading heading{Utf8(project_.details.name), Utf8(project_.details.engineer), {}};
+    SheetHeading heading{Utf8(project_.details.name),
+                         Utf8(project_.details.engineer),
+                         {},
+                         Utf8(project_.details.licence),
+                         Utf8(project_.details.revision)};
     if (selected_ < project_.joists.size()) heading.mark = Utf8(project_.joists[selected_].mark);
     return heading;
   });
@@ -406,10 +437,36 @@ void ProjectWindow::BoxesEdited(const QString& box_name) {
       type.overrides[i] = figure;
     }
   }
+  // A DL typed by hand is no longer the sum of the type's layers: they are let go.
+  if (!type.dl_layers.empty() && type.overrides[kDeadLoadInput] != DeadLoadSum(type.dl_layers)) {
+    type.dl_layers.clear();
+  }
   if (type == before) return;
   // A figure typed key by key into one box is one step.
   Record(before_edit, selected_, QStringLiteral("ويرايش تيرچه %1").arg(Utf8(type.mark)),
          QStringLiteral("%1 %2").arg(selected_).arg(box_name));
+}
+
+void ProjectWindow::EditDeadLoad() {
+  if (selected_ >= project_.joists.size()) return;
+  const std::optional<DeadLoadLayers> layers = EditDeadLoadLayers(
+      this, EffectiveDeadLoadLayers(project_, project_.joists[selected_]), format_);
+  if (!layers) return;
+  const Project before = project_;
+  JoistType& type = project_.joists[selected_];
+  if (layers->empty()) {
+    type.dl_layers.clear();
+  } else if (*layers == project_.dl_layers) {
+    // The floor's own build-up: the type takes the floor's DL again.
+    type.dl_layers.clear();
+    type.overrides[kDeadLoadInput].reset();
+  } else {
+    type.dl_layers = *layers;
+    type.overrides[kDeadLoadInput] = DeadLoadSum(*layers);
+  }
+  Record(before, selected_, QStringLiteral("لايه هاي بار مرده %1").arg(Utf8(type.mark)));
+  // The sum in the DL box, as typed there.
+  SelectType(selected_);
 }
 
 void ProjectWindow::ListsChosen() {

@@ -72,6 +72,8 @@ class ProjectWindow : public QMainWindow {
   void PreviewReport();
   void OpenSchedule();
   void EditDetails();
+  // The build-up of the shown type's dead load, in its editor; its sum fills the DL box.
+  void EditDeadLoad();
 
   // Shows joist type `index` of the project in the main window's boxes and lists.
   void SelectType(std::size_t index);

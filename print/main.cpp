@@ -105,7 +105,8 @@ int Print(const PrintRequest& request, std::string& err) {
     run.outcome = zelvar::DesignRun(run.fields, request.format, &run.record);
     if (run.outcome.completed()) zelvar::DrawJoistSketches(run);
     const zelvar::SheetHeading heading{Text(request.project), Text(request.engineer),
-                                       Text(request.mark)};
+                                       Text(request.mark), Text(request.licence),
+                                       Text(request.revision)};
     saved = zelvar::WriteSheetPdf(run, request.format, Text(request.output), heading);
     if (!run.outcome.completed()) status = zelvar::kExitEndedEarly;
   } else {

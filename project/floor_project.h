@@ -18,6 +18,7 @@
 #include "calc/joist_fields.h"
 #include "calc/joist_inputs.h"
 #include "calc/run_outcome.h"
+#include "project/dead_load.h"
 
 namespace zelvar {
 
@@ -55,6 +56,9 @@ struct JoistType {
   std::array<std::optional<float>, kFloorInputCount> overrides{};
   BarChoice bars;
   std::string note;
+  // The type's own build-up of its dead load, in place of the floor's; when given, its DL
+  // override is their sum. Empty: none of its own.
+  DeadLoadLayers dl_layers;
 
   bool operator==(const JoistType&) const = default;
 };
@@ -77,6 +81,7 @@ struct ProjectDetails {
   std::string licence;  // the engineer's licence number
   std::string date;     // as the engineer writes it, "1405/10/09"
   std::string notes;
+  std::string revision;  // of the submitted documents, as the engineer numbers it: "0", "2"
 
   bool operator==(const ProjectDetails&) const = default;
 };
@@ -84,6 +89,8 @@ struct ProjectDetails {
 struct Project {
   ProjectDetails details;
   FloorInputs floor = DefaultFloorInputs();
+  // The build-up of the floor's dead load; when given, floor DL is their sum. Empty: DL as typed.
+  DeadLoadLayers dl_layers;
   std::vector<JoistType> joists;
   std::vector<Tie> ties;
 

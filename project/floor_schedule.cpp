@@ -140,11 +140,14 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
     // No bar change mends the type: the lightest pair that suits is not acceptable either.
     const std::string advice = SectionAdvice(design.failing_with_every_pair);
     const CellState mends_not = advice.empty() ? CellState::kPlain : CellState::kFails;
-    cells.cells[kBarChoice] =
-        !choice.lightest_passing ? Words(Str(kChosenBars))
-        : design.no_pair_passes
-            ? Words(LightestPairLabel({}))
-            : Words(LightestPairLabel(design.failing_with_every_pair), mends_not);
+    // "Acceptable" only of a pair whose run passes every check; otherwise the label names
+    // what the lightest pair still fails (where no pair suits, the stand-in run's failures).
+    if (!choice.lightest_passing) {
+      cells.cells[kBarChoice] = Words(Str(kChosenBars));
+    } else {
+      cells.cells[kBarChoice] = Words(LightestPairLabel(row.failing, completed),
+                                      row.passed ? CellState::kPlain : CellState::kFails);
+    }
     if (row.bars.shown) {
       // The bars the arrangement is made of: where the main bars alone carry the moment, no
       // reinforcing bar is laid, whichever the list holds.
@@ -239,6 +242,25 @@ bool FloorPassed(const Project& project, const std::vector<ScheduleRow>& rows,
          });
 }
 
+std::vector<FailingType> FailingTypes(const std::vector<ScheduleRow>& rows,
+                                      const NumberFormat& format) {
+  std::vector<FailingType> lines;
+  for (const ScheduleRow& row : rows) {
+    if (row.passed) continue;
+    std::string line;
+    if (!row.design.outcome.completed()) {
+      line += "ناتمام، " + OutcomeMessage(row.design.outcome, format);
+    } else {
+      for (std::size_t i = 0; i < row.failing.size(); ++i) {
+        if (i > 0) line += kListJoin;
+        line += CheckCaption(row.failing[i]);
+      }
+    }
+    lines.push_back({row.type.mark, std::move(line)});
+  }
+  return lines;
+}
+
 std::string FloorScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
   return Csv(ViewFloorSchedule(rows, format), format);
 }
@@ -249,5 +271,30 @@ std::string FloorCsv(const Project& project, const std::vector<ScheduleRow>& row
   if (project.ties.empty()) return csv;
   return csv + "\r\n" + Csv(ViewTies(project, format), format);
 }
+
+TableView ViewDeadLoad(const DeadLoadLayers& layers, const NumberFormat& format) {
+  TableView view;
+  view.columns = {{"لايه", "layer"},
+                  {"ضخامت (cm)", "thickness_cm"},
+                  {"وزن مخصوص (kg/m3)", "unit_weight_kg_per_m3"},
+                  {"بار (kg/m2)", "load_kg_per_m2"}};
+  for (const DeadLoadLayer& layer : layers) {
+    TableRow row;
+    row.cells = {Words(layer.name),
+                 layer.by_thickness ? BoxFigureCell(FormatSingle(layer.thickness, format))
+                                    : Words(Str(kNoFigure)),
+                 layer.by_thickness ? BoxFigureCell(FormatSingle(layer.unit_weight, format))
+                                    : Words(Str(kNoFigure)),
+                 Quantity(LayerLoad(layer), format)};
+    view.rows.push_back(std::move(row));
+  }
+  TableRow sum;
+  sum.cells = {Words("جمع بار مرده DL"), Words(""), Words(""),
+               BoxFigureCell(FormatSingle(DeadLoadSum(layers), format))};
+  view.rows.push_back(std::move(sum));
+  return view;
+}
+
+std::string_view DeadLoadHeading() { return "بار مرده: لايه هاي سقف"; }
 
 }  // namespace zelvar

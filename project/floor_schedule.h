@@ -10,6 +10,7 @@
 
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
+#include "project/dead_load.h"
 #include "project/floor_project.h"
 
 namespace zelvar {
@@ -40,9 +41,10 @@ long long TotalJoistCount(const Project& project);
 //   verdict, failing checks, note
 // Own inputs are the type's figures apart from the floor's, by symbol: "DL = 720 ، t = 6".
 // The bar choice is "انتخاب شده" (the bars the type holds) or calc's LightestPairLabel:
-// "سبکترين جفت قابل قبول", or, where a pair suits but a check of the section fails with
-// every pair, a label that names the check and asks for a deeper block or a thicker slab
-// (that label, the arrangement and the failing checks then fail, in red). The failing checks
+// "سبکترين جفت قابل قبول" only where the lightest pair passes every check; otherwise a label,
+// in red, that names the checks it still fails ("برش"), asking for a deeper block or a
+// thicker slab where one is a check of the section (the arrangement and the failing checks
+// then fail, in red, as well). The failing checks
 // end in calc's SectionAdvice where no bar change mends the type, and the checks it names
 // are not named again before it. The
 // diameters are those of the bars shown, as figures (10), the reinforcing one "لازم نيست"
@@ -74,6 +76,32 @@ TableView ViewTies(const Project& project, const NumberFormat& format);
 // and every tie got its bar. True for a project with no types and no ties.
 bool FloorPassed(const Project& project, const std::vector<ScheduleRow>& rows,
                  const NumberFormat& format);
+
+// Each joist type that does not pass, in the project's order, as the report's cover names
+// it: the mark and its failing checks by name, or, for a run that ended early, "ناتمام" and
+// the run's message. Empty when every type passes.
+//   sample floor -> {{"J1", "برش"}}
+struct FailingType {
+  std::string mark;
+  std::string failing;  // "انتخاب ميلگرد ، برش"
+};
+std::vector<FailingType> FailingTypes(const std::vector<ScheduleRow>& rows,
+                                      const NumberFormat& format);
+
+// The build-up as a table for the sheets and the report: one row per layer (its name, the
+// thickness, the unit weight, and its load), then the sum, DL, in its last row.
+//   {"ماسه", 5 cm, 2100} -> "ماسه", "5", "2100", "105" ; last row "DL", "", "", "105"
+enum DeadLoadColumn : std::size_t {
+  kLayerNameColumn,
+  kLayerThicknessColumn,   // cm; "—" for a load given as it is
+  kLayerUnitWeightColumn,  // kg/m3; "—" for a load given as it is
+  kLayerLoadColumn,        // kg/m2
+  kDeadLoadColumns,
+};
+TableView ViewDeadLoad(const DeadLoadLayers& layers, const NumberFormat& format);
+
+// The heading of the build-up: "بار مرده: لايه هاي سقف".
+std::string_view DeadLoadHeading();
 
 // The symbol and the words of each of the eight inputs, as the main window's captions name
 // them: ("DL", "بار مرده وارده بر سقف", "kg/m2").

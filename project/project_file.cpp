@@ -228,18 +228,20 @@ std::string Mark(const Json& value, const std::string& where, ProjectText which,
   return mark;
 }
 
-constexpr std::string_view kDetailKeys[] = {"name",    "client", "site", "engineer",
-                                            "licence", "date",   "notes"};
+// "revision" came later: a file without it still opens, with no revision.
+constexpr std::string_view kDetailKeys[] = {"name",    "client", "site",  "engineer",
+                                            "licence", "date",   "notes", "revision"};
 constexpr std::string ProjectDetails::*kDetailFields[] = {
     &ProjectDetails::name,     &ProjectDetails::client,  &ProjectDetails::site,
     &ProjectDetails::engineer, &ProjectDetails::licence, &ProjectDetails::date,
-    &ProjectDetails::notes};
+    &ProjectDetails::notes,    &ProjectDetails::revision};
 constexpr ProjectText kDetailTexts[] = {
-    ProjectText::kName,    ProjectText::kClient, ProjectText::kSite, ProjectText::kEngineer,
-    ProjectText::kLicence, ProjectText::kDate,   ProjectText::kNotes};
+    ProjectText::kName,    ProjectText::kClient, ProjectText::kSite,  ProjectText::kEngineer,
+    ProjectText::kLicence, ProjectText::kDate,   ProjectText::kNotes, ProjectText::kRevision};
 
 ProjectDetails ReadDetails(const Json& value, const std::string& where) {
-  Object(value, where, {"name", "client", "site", "engineer", "licence", "date", "notes"});
+  Object(value, where,
+         {"name", "client", "site", "engineer", "licence", "date", "notes", "revision"});
   ProjectDetails details;
   for (std::size_t i = 0; i < std::size(kDetailKeys); ++i) {
     const auto found = value.find(std::string(kDetailKeys[i]));
@@ -249,8 +251,46 @@ ProjectDetails ReadDetails(const Json& value, const std::string& where) {
   return details;
 }
 
+// The layers of a dead load: each {"name", "thickness", "unit_weight"} or {"name", "load"},
+// held to the rules of dead_load.h, their sum equal to `dl`, the DL beside them.
+DeadLoadLayers ReadLayers(const Json& value, const std::string& where, float dl) {
+  if (!value.is_array()) RefuseAt(where, Where(where) + " بايد فهرست [...] باشد.");
+  if (value.size() > kMaxDeadLoadLayers) {
+    RefuseAt(where, Where(where) + " بيش از " + Number(static_cast<long long>(kMaxDeadLoadLayers)) +
+                        " لايه دارد.");
+  }
+  DeadLoadLayers layers;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const std::string at = Pointer(where, i);
+    const Json& item = value[i];
+    Object(item, at, {"name", "thickness", "unit_weight", "load"});
+    DeadLoadLayer layer;
+    layer.name = Text(Member(item, "name", at), Pointer(at, "name"), ProjectText::kLayerName);
+    layer.by_thickness = !item.contains("load");
+    if (layer.by_thickness) {
+      layer.thickness = Figure(Member(item, "thickness", at), Pointer(at, "thickness"),
+                               ProjectFigure::kInput, kDeadLoadInput);
+      layer.unit_weight = Figure(Member(item, "unit_weight", at), Pointer(at, "unit_weight"),
+                                 ProjectFigure::kInput, kDeadLoadInput);
+    } else {
+      if (item.contains("thickness") || item.contains("unit_weight")) {
+        RefuseAt(at, Where(at) + " يا ضخامت و وزن مخصوص دارد يا بار، نه هر دو.");
+      }
+      layer.load = Figure(Member(item, "load", at), Pointer(at, "load"), ProjectFigure::kInput,
+                          kDeadLoadInput);
+    }
+    layers.push_back(std::move(layer));
+  }
+  const std::string problem = DeadLoadProblem(layers, dl);
+  if (!problem.empty()) RefuseAt(where, Where(where) + ": " + problem);
+  return layers;
+}
+
 FloorInputs ReadFloor(const Json& value, const std::string& where) {
-  Object(value, where, InputKeys());
+  // The inputs, and the build-up of the dead load beside them.
+  std::vector<std::string_view> keys = InputKeys();
+  keys.push_back("dl_layers");
+  Object(value, where, keys);
   FloorInputs floor{};
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     floor[i] = Figure(Member(value, FloorInputKey(i), where), Pointer(where, FloorInputKey(i)),
@@ -292,7 +332,7 @@ BarChoice ReadBars(const Json& value, const std::string& where) {
 }
 
 JoistType ReadJoist(const Json& value, const std::string& where, std::set<std::string>& marks) {
-  Object(value, where, {"mark", "span", "count", "overrides", "bars", "note"});
+  Object(value, where, {"mark", "span", "count", "overrides", "bars", "note", "dl_layers"});
   JoistType type;
   type.mark =
       Mark(Member(value, "mark", where), Pointer(where, "mark"), ProjectText::kJoistMark, marks);
@@ -310,6 +350,15 @@ JoistType ReadJoist(const Json& value, const std::string& where, std::set<std::s
         type.overrides[i] = Figure(*input, Pointer(at, FloorInputKey(i)), ProjectFigure::kInput, i);
       }
     }
+  }
+  if (const auto found = value.find("dl_layers"); found != value.end()) {
+    if (!type.overrides[kDeadLoadInput]) {
+      RefuseAt(Pointer(where, "dl_layers"),
+               Where(Pointer(where, "dl_layers")) +
+                   ": لايه هاي بار مرده ويژه بدون بار مرده ويژه (overrides/dl) آمده است.");
+    }
+    type.dl_layers =
+        ReadLayers(*found, Pointer(where, "dl_layers"), *type.overrides[kDeadLoadInput]);
   }
   type.bars = ReadBars(Member(value, "bars", where), Pointer(where, "bars"));
   if (const auto found = value.find("note"); found != value.end()) {
@@ -403,7 +452,11 @@ Project Read(std::string_view text) {
   // is wrong in it.
   const Json& joists = List(root, "joists", kMaxJoistTypes, "نوع تيرچه");
   if (root.contains("ties")) List(root, "ties", kMaxTies, "کلاف مياني");
-  project.floor = ReadFloor(Member(root, "floor", ""), "/floor");
+  const Json& floor = Member(root, "floor", "");
+  project.floor = ReadFloor(floor, "/floor");
+  if (const auto found = floor.find("dl_layers"); found != floor.end()) {
+    project.dl_layers = ReadLayers(*found, "/floor/dl_layers", project.floor[kDeadLoadInput]);
+  }
   std::set<std::string> marks;
   for (std::size_t i = 0; i < joists.size(); ++i) {
     project.joists.push_back(ReadJoist(joists[i], Pointer("/joists", i), marks));
@@ -474,6 +527,20 @@ ProjectReadResult ReadProject(std::string_view text) {
 
 namespace {
 
+Json LayersJson(const DeadLoadLayers& layers) {
+  Json list = Json::array();
+  for (const DeadLoadLayer& layer : layers) {
+    if (layer.by_thickness) {
+      list.push_back({{"name", layer.name},
+                      {"thickness", FigureJson(layer.thickness)},
+                      {"unit_weight", FigureJson(layer.unit_weight)}});
+    } else {
+      list.push_back({{"name", layer.name}, {"load", FigureJson(layer.load)}});
+    }
+  }
+  return list;
+}
+
 std::string FileText(const Project& project) {
   Json root;
   root["format"] = kProjectFormatName;
@@ -487,6 +554,7 @@ std::string FileText(const Project& project) {
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     floor[std::string(FloorInputKey(i))] = FigureJson(project.floor[i]);
   }
+  if (!project.dl_layers.empty()) floor["dl_layers"] = LayersJson(project.dl_layers);
   root["floor"] = floor;
   Json joists = Json::array();
   for (const JoistType& type : project.joists) {
@@ -508,6 +576,7 @@ std::string FileText(const Project& project) {
                        {"extra", DiameterJson(type.bars.extra)}};
     }
     joist["note"] = type.note;
+    if (!type.dl_layers.empty()) joist["dl_layers"] = LayersJson(type.dl_layers);
     joists.push_back(joist);
   }
   root["joists"] = joists;

@@ -198,6 +198,10 @@ std::string_view TextCaption(ProjectText which) {
       return "تاريخ";
     case ProjectText::kNotes:
       return "يادداشت هاي پروژه";
+    case ProjectText::kRevision:
+      return "شماره بازنگري";
+    case ProjectText::kLayerName:
+      return "نام لايه بار مرده";
   }
   return {};
 }
@@ -352,13 +356,18 @@ std::string ProjectProblem(const Project& project) {
                             {ProjectText::kEngineer, &ProjectDetails::engineer},
                             {ProjectText::kLicence, &ProjectDetails::licence},
                             {ProjectText::kDate, &ProjectDetails::date},
-                            {ProjectText::kNotes, &ProjectDetails::notes}};
+                            {ProjectText::kNotes, &ProjectDetails::notes},
+                            {ProjectText::kRevision, &ProjectDetails::revision}};
   for (const Detail& detail : details) {
     const std::string problem = text_problem(detail.which, project.details.*detail.text);
     if (!problem.empty()) return "مشخصات پروژه: " + problem;
   }
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     const std::string problem = figure_problem(ProjectFigure::kInput, project.floor[i], i);
+    if (!problem.empty()) return "ورودي هاي مشترک سقف: " + problem;
+  }
+  {
+    const std::string problem = DeadLoadProblem(project.dl_layers, project.floor[kDeadLoadInput]);
     if (!problem.empty()) return "ورودي هاي مشترک سقف: " + problem;
   }
   if (project.joists.size() > kMaxJoistTypes) {
@@ -394,6 +403,13 @@ std::string ProjectProblem(const Project& project) {
                   (bars.extra == -1 || IndexFromDiameter(BarList::kList2, bars.extra) >= 0);
     if (problem.empty() && !bars_ok) problem = "قطر ميلگردها در فهرست ميلگردها نيست.";
     if (problem.empty()) problem = text_problem(ProjectText::kJoistNote, type.note);
+    // A type's own layers stand for its own DL, which is their sum.
+    if (problem.empty() && !type.dl_layers.empty() && !type.overrides[kDeadLoadInput]) {
+      problem = "لايه هاي بار مرده ويژه بدون بار مرده ويژه (DL) آمده است.";
+    }
+    if (problem.empty() && !type.dl_layers.empty()) {
+      problem = DeadLoadProblem(type.dl_layers, *type.overrides[kDeadLoadInput]);
+    }
     if (!problem.empty()) return at + problem;
   }
   marks.clear();

@@ -42,7 +42,9 @@ enum class ProjectText {
   kEngineer,
   kLicence,
   kDate,
-  kNotes,  // the project's notes: up to kMaxNotesLength characters, lines and tabs allowed
+  kNotes,      // the project's notes: up to kMaxNotesLength characters, lines and tabs allowed
+  kRevision,   // the revision of the documents: one line, like the details
+  kLayerName,  // the name of a layer of the dead load: one line, like the details
 };
 
 enum class TextFault {

@@ -53,7 +53,7 @@ QString PairsTable(const std::vector<std::pair<QString, QString>>& pairs) {
 
 // The cover: the project's details, the rules followed and the floor's shared inputs.
 void AddCover(ReportPages& pages, const Project& project, const std::vector<ScheduleRow>& rows,
-              const NumberFormat& format) {
+              const NumberFormat& format, const QDate& date) {
   const ProjectDetails& d = project.details;
   pages.Add("<h1 align=\"center\">" + Escaped(QStringLiteral("گزارش محاسبات تيرچه هاي سقف")) +
             "</h1><h2 align=\"center\">" + Escaped(ProjectTitle(project)) + "</h2>" +
@@ -65,6 +65,7 @@ void AddCover(ReportPages& pages, const Project& project, const std::vector<Sche
       {QStringLiteral("مهندس طراح"), Escaped(Utf8(d.engineer))},
       {QStringLiteral("شماره پروانه"), html::Ltr(Utf8(d.licence))},
       {QStringLiteral("تاريخ"), html::Ltr(Utf8(d.date))},
+      {QStringLiteral("شماره بازنگري"), html::Ltr(Utf8(d.revision))},
   };
   pages.Add(Heading(QStringLiteral("مشخصات پروژه")), ReportPages::Keep::kWithNext);
   pages.Add(PairsTable(details));
@@ -86,6 +87,10 @@ void AddCover(ReportPages& pages, const Project& project, const std::vector<Sche
             Escaped(QStringLiteral("هر نوع تيرچه دهانه خود را دارد و ورودي هاي ويژه آن در جدول "
                                    "تيرچه ها آمده است.")) +
             "</p>" + PairsTable(floor));
+  if (!project.dl_layers.empty()) {
+    pages.Add("<h3>" + Escaped(Utf8(DeadLoadHeading())) + "</h3>", ReportPages::Keep::kWithNext);
+    pages.Add(DeadLoadBlock(project.dl_layers, format));
+  }
   std::size_t passed = 0;
   for (const ScheduleRow& row : rows) passed += row.passed;
   pages.Add("<p>" +
@@ -95,6 +100,20 @@ void AddCover(ReportPages& pages, const Project& project, const std::vector<Sche
                         .arg(TotalJoistCount(project))
                         .arg(passed)) +
             "</p>");
+  // Every type that fails, by name, with what fails.
+  const std::vector<FailingType> failing = FailingTypes(rows, format);
+  if (!failing.empty()) {
+    QString list;
+    for (const FailingType& type : failing) {
+      // The mark keeps its own direction ("J1") before the Persian names.
+      const QString line =
+          QChar(0x2068) + Utf8(type.mark) + QChar(0x2069) + ": " + Utf8(type.failing);
+      list += "<br>" + html::Coloured(Escaped(line), html::kFailColour);
+    }
+    pages.Add("<p><b>" + Escaped(QStringLiteral("انواع رد شده و کنترل هاي ناموفق آن ها:")) +
+              "</b>" + list + "</p>");
+  }
+  pages.Add(html::SignOffBlock(Utf8(d.engineer), Utf8(d.licence), Utf8(d.revision), date));
 }
 
 // The schedule: one block per row, its header again on every page; then the totals.
@@ -161,8 +180,8 @@ void AddTies(ReportPages& pages, const Project& project, const NumberFormat& for
 // of one type only and stands blank pictures of their size in for the others.
 class FloorReportParts {
  public:
-  FloorReportParts(const Project& project, const NumberFormat& format)
-      : project_(project), format_(format), rows_(FloorSchedule(project, format)) {}
+  FloorReportParts(const Project& project, const NumberFormat& format, const QDate& date)
+      : project_(project), format_(format), date_(date), rows_(FloorSchedule(project, format)) {}
 
   ReportParts Parts() {
     return {
@@ -174,7 +193,7 @@ class FloorReportParts {
  private:
   void Write(std::size_t part, ReportPages& pages, bool drawing) {
     if (part == 0) {
-      AddCover(pages, project_, rows_, format_);
+      AddCover(pages, project_, rows_, format_, date_);
       AddSchedule(pages, project_, rows_, format_);
       AddTies(pages, project_, format_);
       return;
@@ -197,10 +216,12 @@ class FloorReportParts {
       }
     }
     const SheetHeading heading{Utf8(project_.details.name), Utf8(project_.details.engineer),
-                               Utf8(row.type.mark)};
+                               Utf8(row.type.mark), Utf8(project_.details.licence),
+                               Utf8(project_.details.revision)};
     // Every sheet opens a page, as it does after the blocks before it.
     pages.BreakPage();
-    AddSheetPages(pages, snapshot, heading, format_);
+    AddSheetPages(pages, snapshot, heading, format_, date_,
+                  EffectiveDeadLoadLayers(project_, row.type));
   }
 
   static QImage Blank(const QImage& sketch) {
@@ -212,6 +233,7 @@ class FloorReportParts {
 
   const Project& project_;
   const NumberFormat& format_;
+  const QDate date_;  // of the sign-off blocks
   const std::vector<ScheduleRow> rows_;
   QImage blank_section_;
   QImage blank_elevation_;
@@ -226,19 +248,19 @@ QString Header(const Project& project, const QDate& date) {
 forms::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
                                       const QString& path, const QDate& date,
                                       const ReportProgress& progress) {
-  FloorReportParts parts(project, format);
+  FloorReportParts parts(project, format, date);
   return SavePdf(parts.Parts(), Header(project, date), path, progress);
 }
 
 void PrintFloorReport(QWidget* parent, const QString& title, const Project& project,
                       const NumberFormat& format, const QDate& date) {
-  FloorReportParts parts(project, format);
+  FloorReportParts parts(project, format, date);
   PrintWithDialog(parent, title, parts.Parts(), Header(project, date));
 }
 
 void PreviewFloorReport(QWidget* parent, const QString& title, const Project& project,
                         const NumberFormat& format, const QDate& date) {
-  FloorReportParts parts(project, format);
+  FloorReportParts parts(project, format, date);
   PreviewWithDialog(parent, title, parts.Parts(), Header(project, date));
 }
 

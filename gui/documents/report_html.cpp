@@ -10,6 +10,7 @@
 #include <QTextOption>
 
 #include "calc/number_text.h"
+#include "calc/sheet_view.h"
 #include "calc/version.h"
 #include "gui/forms/form.h"
 #include "gui/forms/message_box.h"
@@ -20,11 +21,36 @@ namespace zelvar::html {
 constexpr QChar kLeftToRightEmbedding(0x202A);
 constexpr QChar kPopDirectionalFormatting(0x202C);
 
-QString DateLine(const QDate& date) {
+QString DateLine(const QDate& date) { return "تاريخ: " + BothCalendars(date); }
+
+QString BothCalendars(const QDate& date) {
   const QCalendar solar(QCalendar::System::Jalali);
-  QString line = "تاريخ: ";
+  QString line;
   if (solar.isValid()) line += date.toString(u"yyyy/MM/dd", solar) + " ";
   return line + Ltr("(" + date.toString(Qt::ISODate) + ")");
+}
+
+QString SignOffBlock(const QString& engineer, const QString& licence, const QString& revision,
+                     const QDate& date) {
+  const SignOffCaptions words = SignOffWords();
+  const auto caption = [](std::string_view text) { return "<b>" + Escaped(Utf8(text)) + "</b>"; };
+  // What was typed keeps its own direction ("1-01-23456" inside a Persian line).
+  const auto typed = [](const QString& text) {
+    return text.trimmed().isEmpty() ? QStringLiteral("&nbsp;")
+                                    : Escaped(QChar(0x2068) + text.trimmed() + QChar(0x2069));
+  };
+  const QList<int> widths = {20, 30, 20, 30};
+  // A box tall enough to sign or stamp in.
+  const QString box = QStringLiteral("&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;");
+  QString block = "<h3>" + Escaped(Utf8(words.heading)) + "</h3>" + TableStart();
+  block +=
+      RtlRow({caption(words.engineer), typed(engineer), caption(words.licence), typed(licence)},
+             "td", {}, widths);
+  block +=
+      RtlRow({caption(words.revision), typed(revision), caption(words.date), BothCalendars(date)},
+             "td", {}, widths);
+  block += RtlRow({caption(words.signature), box, caption(words.stamp), box}, "td", {}, widths);
+  return block + "</table>";
 }
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }

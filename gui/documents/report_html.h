@@ -32,6 +32,14 @@ inline constexpr char kFigureColour[] = "#303060";  // a formula with the run's 
 // "تاريخ: " and `date` in the Solar Hijri calendar, with the Gregorian date beside it:
 // 2026-12-30 -> "تاريخ: 1405/10/09 (2026-12-30)".
 QString DateLine(const QDate& date);
+// The date alone, in both calendars: 2026-12-30 -> "1405/10/09 (2026-12-30)".
+QString BothCalendars(const QDate& date);
+
+// The sign-off block that closes a sheet and the report's cover: the engineer and the
+// licence number, the revision and the date in both calendars, then a box for the signature
+// and one for the stamp. A text not given is left as a line to fill by hand.
+QString SignOffBlock(const QString& engineer, const QString& licence, const QString& revision,
+                     const QDate& date);
 
 // `text` with <, >, & and quotes escaped for HTML.
 QString Escaped(const QString& text);

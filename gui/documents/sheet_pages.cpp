@@ -5,7 +5,10 @@
 
 #include "calc/captions.h"
 #include "calc/design_view.h"
+#include "calc/sheet_view.h"
 #include "gui/documents/report_html.h"
+#include "gui/forms/form.h"
+#include "project/floor_schedule.h"
 
 namespace zelvar {
 namespace {
@@ -38,6 +41,8 @@ const QList<int> kCheckWidths = {30, 20, 20, 9, 21};
 // The width, in the page's pixels, a formula line may take inside a check block: the page
 // less the cell's padding and borders.
 constexpr double kFormulaWidth = 640;
+// The same in the wider column of the basis.
+constexpr double kBasisFormulaWidth = 500;
 
 const char* VerdictColour(Verdict verdict) {
   switch (verdict) {
@@ -77,6 +82,29 @@ QString InputsTable(const DesignView& view) {
   }
   return table + "</table>";
 }
+
+}  // namespace
+
+QString DeadLoadBlock(const DeadLoadLayers& layers, const NumberFormat& format) {
+  const TableView view = ViewDeadLoad(layers, format);
+  QString table = html::TableStart();
+  QStringList titles;
+  for (const TableColumn& column : view.columns) titles << Escaped(Utf8(column.title));
+  const QList<int> widths = {36, 16, 28, 20};
+  table += RtlRow(titles, "th", {}, widths);
+  for (std::size_t i = 0; i < view.rows.size(); ++i) {
+    QStringList cells;
+    for (const TableCell& cell : view.rows[i].cells) {
+      // The sum, in the last row, in bold.
+      const QString html = html::CellHtml(cell);
+      cells << (i + 1 == view.rows.size() ? "<b>" + html + "</b>" : html);
+    }
+    table += RtlRow(cells, "td", {}, widths);
+  }
+  return table + "</table>";
+}
+
+namespace {
 
 QString SketchesBlock(const DesignSnapshot& run, const QString& section_url,
                       const QString& elevation_url) {
@@ -150,6 +178,45 @@ QString BarsBlock(const DesignView& view) {
   return area + table;
 }
 
+// Page 1's first block: the overall verdict, each failing check with the change its message
+// asks for, and the bars.
+QString SummaryBlock(const DesignView& view) {
+  const DesignSummary summary = SummarizeDesign(view);
+  const SummaryCaptions words = SummaryWords();
+  const char* colour = summary.accepted ? html::kPassColour : html::kFailColour;
+  QString failures;
+  for (const SummaryFailure& failure : summary.failures) {
+    if (!failures.isEmpty()) failures += "<br>";
+    failures += html::Coloured(Escaped(Utf8(failure.name)), html::kFailColour);
+    if (!failure.change.empty()) failures += ": " + Escaped(Utf8(failure.change));
+  }
+  if (failures.isEmpty()) failures = Escaped(QStringLiteral("—"));
+  QString table = html::TableStart();
+  const QList<int> widths = {30, 70};
+  table += RtlRow({"<b>" + Escaped(Utf8(words.verdict)) + "</b>",
+                   html::Coloured(Escaped(Utf8(summary.verdict)), colour)},
+                  "td", summary.accepted ? QString() : QString(html::kFailRowColour), widths);
+  table += RtlRow({"<b>" + Escaped(Utf8(words.failures)) + "</b>", failures}, "td", {}, widths);
+  table += RtlRow(
+      {"<b>" + Escaped(Utf8(words.arrangement)) + "</b>", html::Figure(Utf8(summary.arrangement))},
+      "td", {}, widths);
+  return Heading(words.heading) + table + "</table>";
+}
+
+// The basis of the design: the rules, the support, the load combination and the factors.
+// One block per line, so that the basis fills page 1 after the summary and runs on.
+QStringList BasisBlocks(const NumberFormat& format) {
+  QStringList blocks;
+  for (const BasisLine& line : DesignBasis(format)) {
+    QString text = Escaped(Utf8(line.words));
+    if (!line.formula.empty()) text += html::FormulaLines(Utf8(line.formula), kBasisFormulaWidth);
+    blocks << html::TableStart() +
+                  RtlRow({"<b>" + Escaped(Utf8(line.topic)) + "</b>", text}, "td", {}, {18, 82}) +
+                  "</table>";
+  }
+  return blocks;
+}
+
 QString MessagesTable(const DesignView& view) {
   QString table = html::TableStart();
   table += RtlRow({"کادر پيام", "متن"}, "th", {}, {35, 65});
@@ -162,7 +229,8 @@ QString MessagesTable(const DesignView& view) {
 }  // namespace
 
 void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last,
-                   const SheetHeading& heading, const NumberFormat& format) {
+                   const SheetHeading& heading, const NumberFormat& format, const QDate& date,
+                   const DeadLoadLayers& dl_layers) {
   if (!pages.empty()) pages.BreakPage();
   pages.Add(TitleBlock(heading));
   if (!last.has_value()) {
@@ -176,8 +244,15 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
               "<p>" + Escaped(Utf8(view.outcome_message)) + "</p>");
     return;
   }
+  pages.Add(SummaryBlock(view));
+  pages.Add(Heading(DesignBasisHeading()), ReportPages::Keep::kWithNext);
+  for (const QString& block : BasisBlocks(format)) pages.Add(block);
   pages.Add(Heading(captions::kInputsHeading), ReportPages::Keep::kWithNext);
   pages.Add(InputsTable(view));
+  if (!dl_layers.empty()) {
+    pages.Add(Heading(DeadLoadHeading()), ReportPages::Keep::kWithNext);
+    pages.Add(DeadLoadBlock(dl_layers, format));
+  }
   if (!last->section_sketch.isNull() || !last->elevation_sketch.isNull()) {
     // Each sheet's own sketches: a floor report holds one sheet per joist type, and the
     // sheets after the first name theirs apart.
@@ -200,6 +275,7 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
   pages.Add(BarsBlock(view));
   pages.Add(Heading(captions::kMessagesHeading), ReportPages::Keep::kWithNext);
   pages.Add(MessagesTable(view));
+  pages.Add(html::SignOffBlock(heading.engineer, heading.licence, heading.revision, date));
 }
 
 QString SheetPageHeader(const QDate& date) {
@@ -210,7 +286,7 @@ std::unique_ptr<QTextDocument> BuildSheetDocument(const std::optional<DesignSnap
                                                   const NumberFormat& format,
                                                   const SheetHeading& heading, const QDate& date) {
   ReportPages pages;
-  AddSheetPages(pages, last, heading, format);
+  AddSheetPages(pages, last, heading, format, date);
   return pages.ScreenDocument(SheetPageHeader(date));
 }
 
@@ -218,7 +294,7 @@ forms::SaveOutcome WriteSheetPdf(const std::optional<DesignSnapshot>& last,
                                  const NumberFormat& format, const QString& path,
                                  const SheetHeading& heading, const QDate& date) {
   ReportPages pages;
-  AddSheetPages(pages, last, heading, format);
+  AddSheetPages(pages, last, heading, format, date);
   return SavePdf(pages, SheetPageHeader(date), path);
 }
 

@@ -24,6 +24,7 @@
 #include "calc/run_outcome.h"
 #include "gui/documents/report_pages.h"
 #include "gui/forms/save_file.h"
+#include "project/dead_load.h"
 
 class QTextDocument;
 
@@ -48,14 +49,24 @@ struct SheetHeading {
   QString project;
   QString engineer;
   QString mark;  // the joist mark on the drawings: "J1"
+  // For the sign-off block: left as lines to fill by hand when empty.
+  QString licence;   // the engineer's licence number
+  QString revision;  // the revision of the documents
 };
 
 // Appends the sheet of `last` to `pages`, on a new page when `pages` holds something
 // already. Before any run, and after a run that ended early, the sheet says so and why, and
 // shows no figures at all: the numbers of an earlier run would be stale. A floor report
 // calls this once for each joist type.
+// A sign-off block dated `date` closes every sheet. `dl_layers`, when given, is the build-up
+// of the dead load the run read, printed as a table with its sum after the inputs.
 void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last,
-                   const SheetHeading& heading, const NumberFormat& format);
+                   const SheetHeading& heading, const NumberFormat& format,
+                   const QDate& date = QDate::currentDate(), const DeadLoadLayers& dl_layers = {});
+
+// The build-up of a dead load as a table: each layer with its thickness, unit weight and
+// load, then the sum, DL, in bold.
+QString DeadLoadBlock(const DeadLoadLayers& layers, const NumberFormat& format);
 
 // The header line of every page of a sheet: program, version, title and date (in the Solar
 // Hijri calendar, the Gregorian date beside it).

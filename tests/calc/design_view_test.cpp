@@ -178,7 +178,8 @@ class DesignViewTest : public ::testing::Test {
 // By hand for the defaults with T10 / T8: hmin = (3000 / 6700 + 0.4) x (5.8 / 20 x 100)
 // = 24.585 cm; wu = 1.5 x 200 + 1.25 x 620 = 1075; q = 537.5; Mu = 100 x 5.8^2 x 537.5 / 8
 // = 226019 kg.cm; d = 25 - 2 - 0.5 = 22.5; Mc = 20 x 0.51 x 200 x 5 x 50 = 510000 kg.cm;
-// N = (4.5416 - 1.57) x 400 / (3.14 x 64) + 1 = 6.915; provided 1.57 + 6 x 0.5024 = 4.5844.
+// Nf = (4.5416 - 1.57) x 400 / (3.14 x 64) = 5.915 bars needed, floor(6.915) = 6 shown;
+// provided 1.57 + 6 x 0.5024 = 4.5844.
 TEST_F(DesignViewTest, DefaultsReadAsAHandCalculation) {
   const DesignView view = View();
   ASSERT_TRUE(view.completed);
@@ -198,16 +199,24 @@ TEST_F(DesignViewTest, DefaultsReadAsAHandCalculation) {
   EXPECT_EQ(depth.ratio_text, "0.98");
 
   const CheckRow& flange = Find(view, CheckId::kFlangeCapacity);
-  ASSERT_EQ(flange.lines.size(), 4u);
+  // Flexure is one block: the moment, what the flange carries and the steel the moment needs.
+  ASSERT_EQ(flange.lines.size(), 6u);
   EXPECT_EQ(flange.lines[1].Substituted(), "Mu = 100 × 5.8² × 537.5 ÷ 8 = 226019 kg.cm");
   EXPECT_EQ(flange.lines[3].Substituted(),
             "Mc = (22.5 − 5 ÷ 2) × 0.51 × 200 × 5 × 50 = 510000 kg.cm");
   EXPECT_EQ(flange.demand.WithUnit(), "226019 kg.cm");
   EXPECT_EQ(flange.demand.full, "226018.764865399");
+  EXPECT_EQ(flange.lines[5].quantity, "As(Mu)");
+  EXPECT_EQ(flange.lines[5].result.WithUnit(), "4.542 cm2");
 
   const CheckRow& bars = Find(view, CheckId::kBarChoice);
   EXPECT_EQ(bars.verdict, Verdict::kFails);
-  EXPECT_EQ(bars.comparison, "N = 6.915 > 2");
+  // The rule in the terms of the count printed: Nf needed, n shown, the limit on Nf.
+  EXPECT_EQ(bars.comparison, "Nf = 5.915 > 1 , n = 6");
+  EXPECT_EQ(bars.lines[1].Substituted(), "Nf = (4.542 − 1.57) × 400 ÷ (3.14 × 8²) = 5.915");
+  EXPECT_EQ(bars.lines[2].Substituted(), "n = floor(5.915 + 1) = 6");
+  EXPECT_EQ(bars.demand.text, "5.915");
+  EXPECT_EQ(bars.limit.text, "1");
   ASSERT_EQ(bars.messages.size(), 1u);
   EXPECT_EQ(bars.messages[0].id, "M7");
 
@@ -229,6 +238,34 @@ TEST_F(DesignViewTest, FiguresTakeTheUsersSeparator) {
   EXPECT_EQ(view.inputs[4].value, "5/8");
 }
 
+// The bar choice reads in the terms of the count printed beside it: Nf needed, n shown, and
+// the limit on Nf. By hand, T10 / T8 (A1 = 1.57 cm2, one T8 0.5024 cm2):
+//   3 m:   As = 1.1732, Nf = (1.1732 - 1.57) / 0.5024 = -0.7898, n = floor(0.2102) = 0
+//   4 m:   Mu = 107500, As = 1.1 x 0.042541 x 45 = 2.1058, Nf = 1.066 fails, yet n = 2
+//   5.8 m: As = 4.5416, Nf = 5.915, n = 6
+TEST_F(DesignViewTest, TheBarChoiceSpeaksOfTheCountPrinted) {
+  const struct {
+    const char* span;
+    Verdict verdict;
+    const char* comparison;
+    const char* arrangement;
+  } rows[] = {
+      {"3", Verdict::kPasses, "−1 ≤ Nf = -0.7898 ≤ 1 , n = 0", "2T10"},
+      {"4", Verdict::kFails, "Nf = 1.066 > 1 , n = 2", "2T10 + 2T8"},
+      {"5.8", Verdict::kFails, "Nf = 5.915 > 1 , n = 6", "2T10 + 6T8"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.span);
+    changes_ = {{&JoistFields::Text5, row.span}};
+    const DesignView view = View();
+    const CheckRow& bars = Find(view, CheckId::kBarChoice);
+    EXPECT_EQ(bars.verdict, row.verdict);
+    EXPECT_EQ(bars.comparison, row.comparison);
+    EXPECT_EQ(view.bars.arrangement, row.arrangement);
+    EXPECT_NE(bars.rule.find("n = floor(Nf + 1)"), std::string::npos) << bars.rule;
+  }
+}
+
 // The factor in the text is the factor of the arithmetic: each constant of design_factors.h
 // appears in its formula as FormatDouble writes it, and the run's figure is that formula.
 TEST_F(DesignViewTest, FormulaFactorsAreTheArithmeticsConstants) {
@@ -247,9 +284,9 @@ TEST_F(DesignViewTest, FormulaFactorsAreTheArithmeticsConstants) {
       {CheckId::kSlabStress, 5, factors::kSlabStressFactor},
       {CheckId::kFlangeCapacity, 2, factors::kCover},
       {CheckId::kFlangeCapacity, 3, factors::kConcreteBlockFactor},
-      {CheckId::kLowerSteel, 1, factors::kSteelMargin},
-      {CheckId::kLowerSteel, 1, factors::kSteelStressFactor},
-      {CheckId::kLowerSteel, 2, factors::kLeastRatioFactor},
+      {CheckId::kFlangeCapacity, 5, factors::kSteelMargin},
+      {CheckId::kFlangeCapacity, 5, factors::kSteelStressFactor},
+      {CheckId::kLowerSteel, 0, factors::kLeastRatioFactor},
       {CheckId::kUpperSteel, 0, factors::kBalancedStress},
       {CheckId::kBarChoice, 0, factors::kPi},
       {CheckId::kBarChoice, 1, factors::kBarAreaDivisor},
@@ -496,6 +533,8 @@ TEST(SuggestionsViewTest, NoPairSuitsIsToldFromInputsThatCannotBeDesigned) {
 
 // The words for a joist no bar change mends name only the section's checks among those
 // failing with every pair; the bar choice alone asks for other bars, not a deeper section.
+// The lightest pair's label is "acceptable" only when its run fails nothing: it names every
+// check still failing (shear too), and asks for a deeper section only for one of the section.
 TEST(NoBarChangeMends, WordsNameTheSectionsChecks) {
   constexpr std::string_view kMend =
       ". تغيير قطر ميلگرد اين کنترل ها را اصلاح نمي کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم "
@@ -508,7 +547,8 @@ TEST(NoBarChangeMends, WordsNameTheSectionsChecks) {
     std::string label;
   } rows[] = {
       {{}, false, "", "سبکترين جفت قابل قبول"},
-      {{CheckId::kBarChoice}, false, "", "سبکترين جفت قابل قبول"},
+      {{CheckId::kBarChoice}, false, "", "سبکترين ترکيب، قابل قبول نيست: رد در «انتخاب ميلگرد»"},
+      {{CheckId::kShear}, false, "", "سبکترين ترکيب، قابل قبول نيست: رد در «برش»"},
       {{CheckId::kLeastDepth},
        true,
        "با همه ترکيب ها رد مي شود: حداقل ارتفاع سقف" + std::string(kMend),
@@ -516,7 +556,7 @@ TEST(NoBarChangeMends, WordsNameTheSectionsChecks) {
       {{CheckId::kSlabThickness, CheckId::kFlangeCapacity, CheckId::kBarChoice},
        true,
        "با همه ترکيب ها رد مي شود: ضخامت دال ، ظرفيت بال دال" + std::string(kMend),
-       "سبکترين ترکيب، قابل قبول نيست: رد در «ضخامت دال» ، «ظرفيت بال دال»" +
+       "سبکترين ترکيب، قابل قبول نيست: رد در «ضخامت دال» ، «ظرفيت بال دال» ، «انتخاب ميلگرد»" +
            std::string(kLabelEnd)},
   };
   for (const auto& row : rows) {
@@ -549,9 +589,10 @@ TEST(NoBarChangeMends, TheBestBarsSpanTableSaysItInTheSameWords) {
   ASSERT_EQ(rows.size(), 1u);
   const TableView table = ViewSpanTable(rows, point);
   EXPECT_EQ(table.rows[0].cells[kArrangementColumn].text, "2T18");
+  // Shear fails too (its own column says so, and so do the failing checks), then the advice.
   EXPECT_EQ(table.rows[0].cells[kFailuresColumn].text,
-            "با همه ترکيب ها رد مي شود: حداقل ارتفاع سقف. تغيير قطر ميلگرد اين کنترل ها را اصلاح "
-            "نمي کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است.");
+            "برش. با همه ترکيب ها رد مي شود: حداقل ارتفاع سقف. تغيير قطر ميلگرد اين کنترل ها را "
+            "اصلاح نمي کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است.");
   EXPECT_EQ(table.rows[0].cells[kFailuresColumn].state, CellState::kFails);
 }
 

@@ -124,7 +124,7 @@ TEST(CliChecks, JsonOfTheWorkedCase) {
   EXPECT_EQ(depth["figures"], "(3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100)");
   EXPECT_NEAR(depth["value"].get<double>(), 24.585075, 1e-6);
   EXPECT_EQ(depth["unit"], "cm");
-  EXPECT_EQ(checks[6]["comparison"], "N = 6.915 > 2");
+  EXPECT_EQ(checks[6]["comparison"], "Nf = 5.915 > 1 , n = 6");
   const json& quantities = object["quantities"];
   EXPECT_EQ(quantities["wu"], 1075);
   EXPECT_EQ(quantities["h"], 25);
@@ -180,7 +180,7 @@ TEST(CliChecks, ReadableReport) {
        {"least-depth", "24.59 cm", "226019 kg.cm", "510000 kg.cm", "M8 M9", "fails", "passes",
         "حداقل ارتفاع سقف", "hmin = (3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100) = 24.59 cm",
         "Mc = (22.5 − 5 ÷ 2) × 0.51 × 200 × 5 × 50 = 510000 kg.cm",
-        "N = 6.915 > 2 -> رد (fails)"}) {
+        "Nf = 5.915 > 1 , n = 6 -> رد (fails)"}) {
     EXPECT_NE(result.out.find(key), std::string::npos) << key << "\n" << result.out;
   }
 }
@@ -214,7 +214,7 @@ TEST(CliTable, CsvOfTheDefaultSpans) {
   const std::vector<std::string>& last = (*rows)[19];
   EXPECT_TRUE(last[1].starts_with("7.87")) << last[1];
   EXPECT_EQ(last[2], "2T10 + 13T8");
-  EXPECT_EQ(last[3], "حداقل ارتفاع سقف ، حداکثر آرماتور کششي ، انتخاب ميلگرد");
+  EXPECT_EQ(last[3], "حداقل ارتفاع سقف ، حداکثر آرماتور کششي ، انتخاب ميلگرد ، برش");
   EXPECT_EQ(last[4], "رد");
   EXPECT_EQ(last[5], "T12");
   EXPECT_EQ(last[6], "T10");

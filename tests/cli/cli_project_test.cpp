@@ -124,7 +124,9 @@ TEST(CliProject, CsvUnderASlashWritesPointsAndSeparateBarColumns) {
     const char* end;    // from the provided steel on, up to the verdict
     const char* note;
   } rows[] = {
-      {"J1,5.8,18,,سبکترين جفت قابل قبول,14,14,2T14 + 1T14,", ",4.6158,3.623403,", ",دهانه اصلي"},
+      // The lightest pair still fails shear, so it is not called acceptable.
+      {"J1,5.8,18,,سبکترين ترکيب، قابل قبول نيست: رد در «برش»,14,14,2T14 + 1T14,",
+       ",4.6158,3.623403,", ",دهانه اصلي"},
       {"J2,4.2,10,,انتخاب شده,12,8,2T12 + 1T8,", ",2.7632,2.169112,", ","},
       {"J3,3.5,6,LL = 500 ، hb = 25,انتخاب شده,10,8,2T10 + 1T8,", ",2.0724,1.626834,", ",پارکينگ"},
   };
@@ -219,7 +221,10 @@ TEST(CliProject, TextAndCsvHoldTheTiesAndGuardFormulas) {
   ASSERT_NE(j2, std::string::npos) << csv.out;
   const std::string j2_line = csv.out.substr(j2 + 2, csv.out.find("\r\n", j2 + 2) - j2 - 2);
   EXPECT_NE(j2_line.find(",—,—,"), std::string::npos) << j2_line;
-  EXPECT_TRUE(j2_line.starts_with("J2,7.5,2,,سبکترين جفت قابل قبول,—,—,")) << j2_line;
+  EXPECT_TRUE(
+      j2_line.starts_with("J2,7.5,2,,سبکترين ترکيب، قابل قبول نيست: رد در «حداقل ارتفاع سقف»"))
+      << j2_line;
+  EXPECT_NE(j2_line.find("لازم است,—,—,"), std::string::npos) << j2_line;
 }
 
 // A note of several lines keeps the text report's columns: each line end and tab is one

@@ -229,6 +229,7 @@ class MainWindowTest : public QObject {
   void meaninglessSpanOrLoadIsReportedAndSelected_data();
   void meaninglessSpanOrLoadIsReportedAndSelected();
   void cutResultsAreMarkedAndHinted();
+  void anArrangementTooWideIsFittedNotCut();
 };
 
 void MainWindowTest::startsWithDefaults_data() {
@@ -794,6 +795,26 @@ void MainWindowTest::meaninglessSpanOrLoadIsReportedAndSelected() {
   QVERIFY2(message.contains(CaptionWords(label)), qPrintable(message));
   QCOMPARE(harness.Box(box.toStdString())->selectedText(), text);
   for (std::string_view name : kOutputs) QVERIFY2(harness.Text(name).empty(), name.data());
+}
+
+// The arrangement of the worked case, «2T10  + », in a box a fifth too narrow for it (as in
+// a wider font than this machine's): its plus sign is never swallowed by an ellipsis. A text
+// far too long for the box is still shortened.
+void MainWindowTest::anArrangementTooWideIsFittedNotCut() {
+  Harness harness;
+  harness.ChooseBar("List1", 10);
+  harness.ChooseBar("List2", 8);
+  harness.PressDesign();
+  QLineEdit* arrangement = harness.Box("Text25");
+  QCOMPARE(arrangement->text(), QStringLiteral("2T10  + "));
+  const int needed = arrangement->fontMetrics().horizontalAdvance(QStringLiteral("2T10  +"));
+  arrangement->resize(needed * 4 / 5 + 4, arrangement->height());
+  const QString shown = forms::ShownText(arrangement);
+  QVERIFY2(shown.contains(QStringLiteral("2T10")) && shown.contains('+') &&
+               !shown.contains(QChar(0x2026)) && !shown.contains(QStringLiteral("...")),
+           qPrintable(shown));
+  arrangement->resize(needed / 4, arrangement->height());
+  QVERIFY(forms::ShownText(arrangement).size() < arrangement->text().size());
 }
 
 // A result wider than its box keeps the box's width; the box shows it cut with an ellipsis

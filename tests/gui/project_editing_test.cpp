@@ -132,7 +132,7 @@ class ProjectEditingTest : public QObject {
     window.EditDetails();
     QVERIFY(after_tab != QStringLiteral("none"));
     QVERIFY(after_tab != QStringLiteral("QPlainTextEdit DetailNotes"));
-    QCOMPARE(after_backtab, QStringLiteral("QLineEdit DetailDate"));
+    QCOMPARE(after_backtab, QStringLiteral("QLineEdit DetailRevision"));
     QVERIFY(focused_after_ctrl_tab);
     QCOMPARE(typed, QStringLiteral("الف\t"));
     QVERIFY2(notes_hint.contains(QStringLiteral("20000")), qPrintable(notes_hint));

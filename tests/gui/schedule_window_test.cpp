@@ -148,7 +148,8 @@ class ScheduleWindowTest : public QObject {
       }
     }
     QCOMPARE(Cell(window, 0, 0), QStringLiteral("J1"));
-    QCOMPARE(Cell(window, 0, 4), QStringLiteral("سبکترين جفت قابل قبول"));
+    // J1's lightest pair fails shear: never called acceptable.
+    QCOMPARE(Cell(window, 0, 4), QStringLiteral("سبکترين ترکيب، قابل قبول نيست: رد در «برش»"));
     QCOMPARE(Cell(window, 0, 5), QStringLiteral("14"));
     QCOMPARE(Cell(window, 0, 6), QStringLiteral("14"));
     QCOMPARE(Cell(window, 0, 7), QStringLiteral("2T14 + 1T14"));

@@ -179,7 +179,8 @@ class SpanTableWindowTest : public QObject {
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(Cell(table, 0, kArea), QString("4.542"));
     QCOMPARE(Cell(table, 0, kArrangement), QString("2T10 + 6T8"));
-    QCOMPARE(Cell(table, 0, kFailures), QString("انتخاب ميلگرد"));
+    // A row failing shear names it among its failing checks too.
+    QCOMPARE(Cell(table, 0, kFailures), QString("انتخاب ميلگرد ، برش"));
     QCOMPARE(Cell(table, 0, kShear), QString("رد"));
     QCOMPARE(Cell(table, 0, kBarC), QString("T12"));
     QCOMPARE(Cell(table, 0, kBarE), QString("T10"));
@@ -188,6 +189,35 @@ class SpanTableWindowTest : public QObject {
     // The messages behind the named checks are in the cell's hint.
     QVERIFY(
         table->item(1, kFailures)->toolTip().contains(Utf8(std::string(messages::M5)).trimmed()));
+  }
+
+  // The line of the inputs the table holds fixed is never cut: figures typed to many digits
+  // make it wider than the window, and it then takes a smaller font or a second line, so
+  // the last input (d2) still reads.
+  void theInputsLineIsNeverCut() {
+    const NumberFormat format = Format(".");
+    JoistFields fields = Defaults(format);
+    fields.Text1 = "620.123456";
+    fields.Text2 = "200.123456";
+    fields.Text3 = "200.123456";
+    fields.Text4 = "3000.12345";
+    fields.Text10 = "20.1234567";
+    fields.Text11 = "50.1234567";
+    fields.Text12 = "5.12345678";
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, fields, format));
+    auto* line = window->findChild<QLabel*>("LabelBase");
+    QVERIFY(line->text().contains("d2"));
+    const QFontMetrics metrics(line->font());
+    const QRect needed = metrics.boundingRect(
+        line->contentsRect(), Qt::AlignRight | (line->wordWrap() ? Qt::TextWordWrap : 0),
+        line->text());
+    // No input runs out at the left: the lines are as wide as the label at most.
+    QVERIFY2(needed.width() <= line->contentsRect().width(),
+             qPrintable(QString("%1x%2 in %3x%4")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(line->contentsRect().width())
+                            .arg(line->contentsRect().height())));
   }
 
   void theSpanBoxesMakeANewTable() {

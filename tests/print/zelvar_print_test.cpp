@@ -65,6 +65,20 @@ int SignificantDigits(QString figure) {
   return static_cast<int>(figure.size());
 }
 
+// The figures row of a check as pdftotext reads it: the check's name, then its figures in the
+// cells after it. pdftotext orders the cells of a right-to-left row by their places, which may
+// put the ratio before the limit, so the figures are matched in any order.
+QRegularExpression FiguresRow(const QString& row) {
+  const qsizetype first_digit = row.indexOf(QRegularExpression("\\d"));
+  const QString name = row.left(first_digit).trimmed();
+  const QStringList cells = row.mid(first_digit).split(QRegularExpression(" (?=\\d)"));
+  QString pattern = QRegularExpression::escape(name) + " (?=";
+  for (const QString& cell : cells) {
+    pattern += "(?=(?:\\S+ ){0,8}" + QRegularExpression::escape(cell.trimmed()) + "(?: |$))";
+  }
+  return QRegularExpression(pattern + ")");
+}
+
 // Each check of the defaults with T10 main and T8 reinforcing bars, by hand: its figures row
 // as the page reads it (name, demand, limit, ratio) and its comparison line.
 struct CheckOnPage {
@@ -81,8 +95,8 @@ constexpr CheckOnPage kChecks[] = {
     {"ظرفيت بال دال 226019 kg.cm 510000 kg.cm 0.44", "Mu = 226019 kg.cm < Mc = 510000 kg.cm"},
     {"حداقل آرماتور کششي 1.05 cm2 4.542 cm2 0.23", "As(Mu) = 4.542 cm2 ≥ Asmin = 1.05 cm2"},
     {"حداکثر آرماتور کششي 4.542 cm2 5.1 cm2 0.89", "As = 4.542 cm2 < Asmax = 5.1 cm2"},
-    // N = (4.5416 - 1.57) x 400 / (3.14 x 64) + 1 = 6.915
-    {"انتخاب ميلگرد 6.915 2 3.46", "N = 6.915 > 2"},
+    // Nf = (4.5416 - 1.57) x 400 / (3.14 x 64) = 5.915 against at most 1; 6 shown
+    {"انتخاب ميلگرد 5.915 1 5.91", "Nf = 5.915 > 1 , n = 6"},
     // Vd = 1558.75 - 0.225 x 537.5 = 1437.8; Vc = 225 x 0.4158 x 14.142 = 1323.1
     {"برش 1438 kg 1323 kg 1.09", "Vd = 1438 kg > Vc = 1323 kg"},
 };
@@ -135,12 +149,13 @@ class ZelvarPrintTest : public QObject {
     // Each check on one page: its figures row and its comparison on the same page, each
     // once in the whole document (no copy hidden on another page).
     for (const CheckOnPage& check : kChecks) {
-      QCOMPARE(whole.count(check.figures), 1);
+      const QRegularExpression row = FiguresRow(check.figures);
+      QCOMPARE(whole.count(row), 1);
       QCOMPARE(whole.count(check.comparison), 1);
       int page_of_row = -1;
       int page_of_comparison = -1;
       for (int page = 0; page < pages; ++page) {
-        if (texts[page].contains(check.figures)) page_of_row = page;
+        if (texts[page].contains(row)) page_of_row = page;
         if (texts[page].contains(check.comparison)) page_of_comparison = page;
       }
       QVERIFY2(page_of_row >= 0 && page_of_row == page_of_comparison, check.figures);
@@ -211,7 +226,11 @@ class ZelvarPrintTest : public QObject {
     QVERIFY(whole.contains("4.616"));
     QVERIFY(whole.contains("3.623"));
     // J3's note, in the schedule's last column and nowhere else.
-    QVERIFY2(texts[1].contains("پارکينگ"), qPrintable(texts[1]));
+    // The schedule follows the cover and its sign-off block.
+    int schedule = 0;
+    while (schedule < pages && !texts[schedule].contains("جدول تيرچه هاي سقف")) ++schedule;
+    QVERIFY(schedule < pages);
+    QVERIFY2(texts[schedule].contains("پارکينگ"), qPrintable(texts[schedule]));
     // The tie K1 of 2.3 cm2: sqrt(4.6 / 3.14) x 10 = 12.1, + 1 -> 13, moved up to 14.
     QVERIFY(whole.contains("K1"));
     QVERIFY(whole.contains("T14"));
@@ -247,8 +266,12 @@ class ZelvarPrintTest : public QObject {
     file.close();
     const QString path = folder.filePath("floor.pdf");
     QCOMPARE(Print({"project", project, path, "--decimal=."}).status, 0);
-    const std::optional<QString> schedule = PageText(path, 2);
+    std::optional<QString> schedule = PageText(path, 1);
     if (!schedule.has_value()) QSKIP("pdftotext is not installed");
+    // The schedule's page, after the cover and its sign-off block.
+    for (int page = 2; !schedule->contains("جدول تيرچه هاي سقف") && page <= 4; ++page) {
+      schedule = PageText(path, page);
+    }
     for (const char* figure : {"12.34567", "1.123457", "100000", "99999", "4.2"}) {
       QVERIFY2(schedule->contains(figure), qPrintable(QString(figure) + ": " + *schedule));
     }
@@ -306,6 +329,41 @@ class ZelvarPrintTest : public QObject {
     QVERIFY(!QFile::exists(path));
   }
 
+  // Page 1 says first what a reviewer looks for: the worked case is not acceptable, failing
+  // the bar choice and the shear, with the bars; the basis says the joist is simply supported.
+  void pageOneGivesTheVerdictAndTheBasis() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("s.pdf");
+    const Result result = Print({"sheet", path, "--main=10", "--extra=8", "--decimal=.",
+                                 "--project=P", "--engineer=E", "--mark=J1"});
+    QCOMPARE(result.status, 0);
+    const std::optional<QString> first = PageText(path, 1);
+    if (!first.has_value()) QSKIP("pdftotext is not installed");
+    for (const char* words : {"طرح قابل قبول نيست", "انتخاب ميلگرد", "برش", "2T10 + 6T8",
+                              "لطفا قطر ميلگرد اصلي و يا تقويتي را بزرگتر انتخاب کنيد", "ساده",
+                              "wu = 1.25 DL + 1.5 LL"}) {
+      QVERIFY2(first->contains(words), qPrintable(QString(words) + "\n" + *first));
+    }
+  }
+
+  // A sign-off block closes the sheet: the engineer with the licence number, the revision and
+  // the date in both calendars, and the boxes for the signature and the stamp.
+  void theSheetEndsInASignOffBlock() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("s.pdf");
+    const Result result = Print({"sheet", path, "--main=10", "--extra=8", "--decimal=.",
+                                 "--engineer=رضا احمدي", "--licence=1-01-23456", "--revision=3"});
+    QCOMPARE(result.status, 0);
+    const int pages = testing::PdfPages(path);
+    const std::optional<QString> last = PageText(path, pages);
+    if (!last.has_value()) QSKIP("pdftotext is not installed");
+    for (const char* words : {"امضا و مهر مهندس طراح", "رضا احمدي", "شماره پروانه اشتغال",
+                              "1-01-23456", "شماره بازنگري", "3", "امضا", "مهر"}) {
+      QVERIFY2(last->contains(words), qPrintable(QString(words) + "\n" + *last));
+    }
+    QVERIFY(last->contains(QDate::currentDate().toString(Qt::ISODate)));
+  }
+
   void theSheetCarriesItsHeading() {
     QTemporaryDir folder;
     const QString path = folder.filePath("s.pdf");
@@ -317,7 +375,10 @@ class ZelvarPrintTest : public QObject {
     QVERIFY2(text->contains("برج آرمان"), qPrintable(*text));
     QVERIFY(text->contains("رضا احمدي"));
     QVERIFY(text->contains("J1"));
-    QVERIFY(text->contains("5/8"));  // the span in the separator asked for
+    // The span in the separator asked for, in the inputs after the summary and the basis.
+    QString inputs = *text;
+    for (int page = 2; page <= testing::PdfPages(path); ++page) inputs += *PageText(path, page);
+    QVERIFY(inputs.contains("5/8"));
   }
 
   void exitStatusesAreThoseOfTheCommandLine_data() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/design_view.h"
+#include "calc/run_outcome.h"
 
 namespace zelvar {
 namespace {
@@ -70,7 +71,11 @@ TEST(FloorScheduleTest, EveryRowShowsTheBarsPrintedOrNone) {
   EXPECT_FALSE(rows[1].bars.shown);
   EXPECT_EQ(j2[kBars].text.find("T6"), std::string::npos) << j2[kBars].text;
   EXPECT_EQ(j2[kBars].state, CellState::kFails);
-  EXPECT_EQ(j2[kChoice].text, "سبکترين جفت قابل قبول");
+  // No pair passes: never "acceptable"; the stand-in run's failures are named.
+  EXPECT_TRUE(
+      j2[kChoice].text.starts_with("سبکترين ترکيب، قابل قبول نيست: رد در «حداقل ارتفاع سقف»"))
+      << j2[kChoice].text;
+  EXPECT_EQ(j2[kChoice].state, CellState::kFails);
   EXPECT_EQ(j2[kMain].text, "—");
   EXPECT_EQ(j2[kExtra].text, "—");
   EXPECT_EQ(j2[kProvided].text, "—");
@@ -83,7 +88,8 @@ TEST(FloorScheduleTest, EveryRowShowsTheBarsPrintedOrNone) {
   EXPECT_EQ(rows[1].design.fields.List2, 0);
 
   const std::vector<TableCell>& j3 = view.rows[2].cells;
-  EXPECT_EQ(j3[kChoice].text, "سبکترين جفت قابل قبول");
+  // The lightest pair suits the bars but the web fails in shear: the label says so.
+  EXPECT_EQ(j3[kChoice].text, "سبکترين ترکيب، قابل قبول نيست: رد در «برش»");
   EXPECT_EQ(j3[kMain].full, "14");
   EXPECT_EQ(j3[kExtra].full, "14");
   EXPECT_EQ(j3[kExtra].kind, CellKind::kFigure);
@@ -112,7 +118,7 @@ TEST(FloorScheduleTest, ARunEndedEarlyShowsTheBarsChosen) {
   } expected[] = {
       {"انتخاب شده", "10", "8"},
       {"انتخاب شده", "", "8"},
-      {"سبکترين جفت قابل قبول", "", ""},
+      {"سبکترين ترکيب، طراحي ناتمام", "", ""},
   };
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     SCOPED_TRACE(project.joists[i].mark);
@@ -148,8 +154,8 @@ TEST(FloorScheduleTest, CsvFiguresTakeAPointWhateverTheScreenShows) {
   ASSERT_NE(as.find('/'), std::string::npos) << as;
   std::string as_point = as;
   as_point[as.find('/')] = '.';
-  EXPECT_NE(csv.find("\r\nJ3,5.8,1,,سبکترين جفت قابل قبول,14,14,2T14 + 1T14," + as_point +
-                     ",4.6158,3.623403,"),
+  EXPECT_NE(csv.find("\r\nJ3,5.8,1,,سبکترين ترکيب، قابل قبول نيست: رد در «برش»,14,14,2T14 + 1T14," +
+                     as_point + ",4.6158,3.623403,"),
             std::string::npos)
       << csv;
   EXPECT_NE(csv.find(",\"محور 2/3، \"\"زير ديوار\"\"\"\r\n\r\n"), std::string::npos) << csv;
@@ -186,6 +192,43 @@ TEST(FloorScheduleTest, TiesTakeTheTieWindowsRun) {
   EXPECT_EQ(ViewTies(project, NumberFormat{"/"}).rows[1].cells[1].text, "2/3");
 }
 
+// "Acceptable" only of a lightest pair that passes every check. At 3.5 m on the defaults
+// (T6 / T6 is too little steel; the lightest pair that suits has d about 22.6 cm): Vd =
+// 3.5 x 537.5 / 2 - 0.226 x 537.5 = 819 kg below Vc = 22.6 x 0.4158 x 14.14 x 10 = 1329 kg,
+// and everything passes. At 5.8 m the lightest pair 2T14 + 1T14 (d = 22.3 cm) fails shear:
+// Vd = 1558.75 - 0.223 x 537.5 = 1439 kg above Vc = 22.3 x 0.4158 x 14.14 x 10 = 1311 kg.
+TEST(FloorScheduleTest, TheLightestPairIsAcceptableOnlyWhenItPassesEveryCheck) {
+  Project project = NewProject();
+  project.joists = {Type("J1", 3.5f, {true, -1, -1}), Type("J2", 5.8f, {true, -1, -1})};
+  const std::vector<ScheduleRow> rows = FloorSchedule(project, kPoint);
+  const TableView view = ViewFloorSchedule(rows, kPoint);
+  ASSERT_TRUE(rows[0].passed);
+  EXPECT_EQ(view.rows[0].cells[kChoice].text, "سبکترين جفت قابل قبول");
+  EXPECT_EQ(view.rows[0].cells[kChoice].state, CellState::kPlain);
+  EXPECT_EQ(rows[1].failing, std::vector{CheckId::kShear});
+  EXPECT_EQ(view.rows[1].cells[kChoice].text, "سبکترين ترکيب، قابل قبول نيست: رد در «برش»");
+  EXPECT_EQ(view.rows[1].cells[kChoice].state, CellState::kFails);
+  EXPECT_EQ(view.rows[1].cells[kVerdict].text, "رد");
+}
+
+// The cover names each type that fails with its checks, and only those: J1 fails shear
+// (worked above), J2 ends early (Fy = 0), J3 at 3.5 m passes.
+TEST(FloorScheduleTest, FailingTypesAreNamedWithTheirChecks) {
+  std::size_t fy = 0;
+  while (FloorInputKey(fy) != "fy") ++fy;
+  Project project = NewProject();
+  project.joists = {Type("J1", 5.8f, {true, -1, -1}), Type("J2", 4, {false, 10, 8}),
+                    Type("J3", 3.5f, {true, -1, -1})};
+  project.joists[1].overrides[fy] = 0.0f;
+  const std::vector<ScheduleRow> rows = FloorSchedule(project, kPoint);
+  const std::vector<FailingType> failing = FailingTypes(rows, kPoint);
+  ASSERT_EQ(failing.size(), 2u);
+  EXPECT_EQ(failing[0].mark, "J1");
+  EXPECT_EQ(failing[0].failing, "برش");
+  EXPECT_EQ(failing[1].mark, "J2");
+  EXPECT_EQ(failing[1].failing, "ناتمام، " + OutcomeMessage(rows[1].design.outcome, kPoint));
+}
+
 // At 6 m on the floor's defaults hmin = (3000 / 6700 + 0.4) x (6 / 20 x 100) = 25.43 cm
 // above h = 20 + 5 = 25 cm with every pair, though 2T18 passes its bars (As about 4.98
 // below A1 = 3.14 x 0.9^2 x 2 = 5.0868 cm2): no bar change mends it. At 5.8 m hmin =
@@ -216,13 +259,13 @@ TEST(FloorScheduleTest, ATypeNoBarChangeMendsIsNeverAcceptable) {
   }
   // The bar choice of the lightest pair that suits is not called acceptable.
   EXPECT_EQ(view.rows[0].cells[kChoice].text,
-            "سبکترين ترکيب، قابل قبول نيست: رد در «حداقل ارتفاع سقف»؛ بلوک سقفي بلندتر ويا دال "
-            "ضخيم تر لازم است");
+            "سبکترين ترکيب، قابل قبول نيست: رد در «حداقل ارتفاع سقف» ، «برش»؛ بلوک سقفي بلندتر ويا "
+            "دال ضخيم تر لازم است");
   EXPECT_EQ(view.rows[0].cells[kChoice].state, CellState::kFails);
   EXPECT_EQ(view.rows[1].cells[kChoice].text, "انتخاب شده");
   EXPECT_TRUE(rows[2].design.failing_with_every_pair.empty());
-  EXPECT_EQ(view.rows[2].cells[kChoice].text, "سبکترين جفت قابل قبول");
-  EXPECT_EQ(view.rows[2].cells[kChoice].state, CellState::kPlain);
+  EXPECT_EQ(view.rows[2].cells[kChoice].text, "سبکترين ترکيب، قابل قبول نيست: رد در «برش»");
+  EXPECT_EQ(view.rows[2].cells[kChoice].state, CellState::kFails);
   EXPECT_EQ(view.rows[2].cells[kBars].text, "2T14 + 1T14");
   EXPECT_EQ(view.rows[2].cells[kBars].state, CellState::kPlain);
   EXPECT_EQ(view.rows[2].cells[kFailing].text.find("بلوک سقفي"), std::string::npos);

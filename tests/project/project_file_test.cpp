@@ -30,9 +30,14 @@ std::string Saved(const Project& project) {
 // lightest passing pair, one whose bars are not chosen yet; and two ties.
 Project ThreeTypes() {
   Project project;
-  project.details = {"ساختمان مسکوني نمونه", "آقاي کارفرما", "تهران، خيابان نمونه",
-                     "مهندس نمونه",          "1-23-4567",    "1405/10/09",
-                     "سطر اول\nسطر دوم"};
+  project.details = {"ساختمان مسکوني نمونه",
+                     "آقاي کارفرما",
+                     "تهران، خيابان نمونه",
+                     "مهندس نمونه",
+                     "1-23-4567",
+                     "1405/10/09",
+                     "سطر اول\nسطر دوم",
+                     "2"};
   JoistType j1;
   j1.mark = "J1";
   j1.span = 5.8f;
@@ -88,7 +93,8 @@ TEST(ProjectFileTest, WritesTheDocumentedFormat) {
     "engineer": "",
     "licence": "",
     "date": "",
-    "notes": ""
+    "notes": "",
+    "revision": ""
   },
   "floor": {
     "dl": 620,
@@ -258,6 +264,8 @@ TEST(ProjectFileTest, RefusesDamagedFilesSayingWhatAndWhere) {
       {"tie area 0", Edited("\"area\": 2.5", "\"area\": 0"), "/ties/0/area"},
       {"tie mark of 17", Edited("\"K1\"", "\"K2345678901234567\""), "/ties/0/mark"},
       {"ESC in the engineer", Edited("مهندس نمونه", "\\u001b"), "/project/engineer"},
+      {"line break in the revision", Edited("\"revision\": \"2\"", "\"revision\": \"2\\n3\""),
+       "/project/revision"},
       {"RLO in a tie note", Edited("وسط دهانه", "\\u202e"), "/ties/1/note"},
   };
   for (const Case& c : cases) {
@@ -352,6 +360,14 @@ TEST(ProjectFileTest, ReadsWhatOtherEditorsWriteOfTheFormat) {
   EXPECT_EQ(ReadProject(crlf).project->joists[0].mark, "J\\1\"/\u00e9\U0001F3E0");
   EXPECT_EQ(ReadProject(numbers).project->joists[0].span, 4.2f);
   EXPECT_EQ(ReadProject(numbers).project->floor[0], 620.0f);
+  // A file from before the revision was kept opens with none.
+  const std::string older = Saved(ThreeTypes());
+  std::string without = older;
+  without.replace(without.find(",\n    \"revision\": \"2\""), 21, "");
+  const ProjectReadResult read = ReadProject(without);
+  ASSERT_TRUE(read.project) << read.error << "\n" << without;
+  EXPECT_EQ(read.project->details.revision, "");
+  EXPECT_EQ(read.project->details.notes, "سطر اول\nسطر دوم");
 }
 
 // Marks are read trimmed, so "J1 " is J1, and a second J1.

@@ -123,12 +123,13 @@ void TypeFigure(Editor& editor, ProjectFigure which, std::size_t input, float& i
 Project EditedProject(Editor& editor, int& refused) {
   const NumberFormat format = editor.OneIn(2) ? NumberFormat{"/"} : NumberFormat{"."};
   Project project = NewProject();
-  constexpr ProjectText kDetails[] = {ProjectText::kName,    ProjectText::kClient,
-                                      ProjectText::kSite,    ProjectText::kEngineer,
-                                      ProjectText::kLicence, ProjectText::kDate};
+  constexpr ProjectText kDetails[] = {
+      ProjectText::kName,    ProjectText::kClient, ProjectText::kSite,    ProjectText::kEngineer,
+      ProjectText::kLicence, ProjectText::kDate,   ProjectText::kRevision};
   std::string* details[] = {&project.details.name,    &project.details.client,
                             &project.details.site,    &project.details.engineer,
-                            &project.details.licence, &project.details.date};
+                            &project.details.licence, &project.details.date,
+                            &project.details.revision};
   for (std::size_t i = 0; i < std::size(kDetails); ++i) {
     if (editor.OneIn(2)) TypeText(editor, kDetails[i], *details[i], refused);
   }

@@ -1,0 +1,82 @@
+#pragma once
+
+// The parts of a calculation sheet around its checks, for every front end that prints one:
+// the summary a reviewer reads first (the verdict, what fails and what its message asks
+// for, the bars), and the basis of the design (the rules, the support, the load combination
+// and what each factor of the arithmetic does). The words and figures are made here once;
+// the pages only lay them out.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design_view.h"
+#include "number_text.h"
+
+namespace zelvar {
+
+// One check that failed, with the change its messages ask for.
+struct SummaryFailure {
+  CheckId id = CheckId::kSlabThickness;
+  std::string_view name;  // CheckCaption: "برش"
+  std::string change;     // the messages the check wrote, blanks trimmed, as one sentence;
+                          // "" for a check that writes none
+};
+
+// What page 1 of a sheet says first.
+struct DesignSummary {
+  bool accepted = false;
+  std::string_view verdict;  // "طرح قابل قبول است" (accepted) or "طرح قابل قبول نيست"
+  std::vector<SummaryFailure> failures;  // in the order the run made the checks
+  std::string arrangement;               // the bars shown: "2T10 + 6T8"; "—" when none
+};
+
+// The summary of a completed run's rows. Accepted when no check failed (the lower steel
+// limit only raises As and is never a failure). A view of a run that did not complete is
+// not accepted and names no check.
+//   defaults, T10 / T8 -> not accepted; failures bar choice (M7's words) and shear (M8 and
+//   M9 as one sentence); arrangement "2T10 + 6T8"
+DesignSummary SummarizeDesign(const DesignView& view);
+
+// The captions of the summary's lines: "نتيجه کلي", "کنترل هاي رد شده", "ميلگرد کششي".
+struct SummaryCaptions {
+  std::string_view heading;      // "خلاصه طراحي"
+  std::string_view verdict;      // "نتيجه کلي"
+  std::string_view failures;     // "کنترل هاي رد شده و اصلاح لازم"
+  std::string_view arrangement;  // "ميلگرد کششي کف تيرچه"
+};
+SummaryCaptions SummaryWords();
+
+// One line of the design's basis: a topic, what it says in words, and the formula where
+// it has one (left to right, with the factors of design_factors.h as FormatDouble writes
+// them in `format`).
+struct BasisLine {
+  std::string_view topic;  // "تکيه گاه"
+  std::string words;       // "تيرچه با دو تکيه گاه ساده ..."
+  std::string formula;     // "Mu = q Le² ÷ 8"; "" when the line has none
+};
+
+// The basis of every joist design: the rules followed, the support (a simply supported
+// joist, Mu = q Le² ÷ 8), the load combination (wu = 1.25 DL + 1.5 LL) on a line of its
+// own, then each factor of the arithmetic with what it does there. The factors are the
+// constants the run computes with, so a changed factor changes its line.
+std::vector<BasisLine> DesignBasis(const NumberFormat& format);
+
+// The heading of the basis block: "مبناي طراحي".
+std::string_view DesignBasisHeading();
+
+// The captions of the sign-off block that closes a sheet and the report's cover: who
+// designed and with what licence, the revision and the date, and the boxes for the
+// engineer's signature and stamp.
+struct SignOffCaptions {
+  std::string_view heading;    // "امضا و مهر مهندس طراح"
+  std::string_view engineer;   // "مهندس طراح"
+  std::string_view licence;    // "شماره پروانه اشتغال"
+  std::string_view revision;   // "شماره بازنگري"
+  std::string_view date;       // "تاريخ"
+  std::string_view signature;  // "امضا"
+  std::string_view stamp;      // "مهر"
+};
+SignOffCaptions SignOffWords();
+
+}  // namespace zelvar

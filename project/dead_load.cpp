@@ -1,0 +1,60 @@
+#include "project/dead_load.h"
+
+#include <cmath>
+
+#include "project/floor_project.h"
+#include "project/project_rules.h"
+
+namespace zelvar {
+
+// The arithmetic is on the figures as typed (0.7 cm, not the Single 0.69999999 it is held
+// as), so 0.7 cm of 1300 kg/m3 is 9.1 kg/m2 as the engineer's own sum gives it.
+double LayerLoad(const DeadLoadLayer& layer) {
+  if (!layer.by_thickness) return AsShownSingle(layer.load);
+  return AsShownSingle(layer.thickness) / 100 * AsShownSingle(layer.unit_weight);
+}
+
+float DeadLoadSum(const DeadLoadLayers& layers) {
+  double sum = 0;
+  for (const DeadLoadLayer& layer : layers) sum += LayerLoad(layer);
+  return BoxFigure(static_cast<float>(sum));
+}
+
+std::string DeadLoadProblem(const DeadLoadLayers& layers, float dl) {
+  const NumberFormat point;
+  if (layers.size() > kMaxDeadLoadLayers) {
+    return "بار مرده بيش از " + std::to_string(kMaxDeadLoadLayers) + " لايه دارد.";
+  }
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const DeadLoadLayer& layer = layers[i];
+    const std::string at = "لايه " + std::to_string(i + 1) + " بار مرده: ";
+    const TextCheck name = CheckText(ProjectText::kLayerName, layer.name);
+    if (!name.ok()) return at + TextMessage(ProjectText::kLayerName, name, layer.name);
+    if (layer.by_thickness) {
+      if (!(std::isfinite(layer.thickness) && layer.thickness > 0)) {
+        return at + "ضخامت (cm) بايد عددي بزرگتر از صفر باشد.";
+      }
+      if (!(std::isfinite(layer.unit_weight) && layer.unit_weight > 0)) {
+        return at + "وزن مخصوص (kg/m3) بايد عددي بزرگتر از صفر باشد.";
+      }
+    } else if (!(std::isfinite(layer.load) && layer.load >= 0)) {
+      return at + "بار (kg/m2) بايد صفر يا بيشتر باشد.";
+    }
+  }
+  if (layers.empty()) return {};
+  const float sum = DeadLoadSum(layers);
+  if (!std::isfinite(sum)) return "جمع لايه هاي بار مرده بيش از حد بزرگ است.";
+  if (sum != dl) {
+    return "بار مرده DL = " + FormatSingle(dl, point) + " kg/m2 با جمع لايه هاي آن (" +
+           FormatSingle(sum, point) + " kg/m2) برابر نيست.";
+  }
+  return {};
+}
+
+const DeadLoadLayers& EffectiveDeadLoadLayers(const Project& project, const JoistType& type) {
+  static const DeadLoadLayers kNone;
+  if (!type.dl_layers.empty()) return type.dl_layers;
+  return type.overrides[kDeadLoadInput] ? kNone : project.dl_layers;
+}
+
+}  // namespace zelvar

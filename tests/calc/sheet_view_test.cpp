@@ -1,0 +1,97 @@
+// The summary and the basis of a calculation sheet: what a reviewer reads first.
+
+#include "calc/sheet_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/design_factors.h"
+
+namespace zelvar {
+namespace {
+
+const NumberFormat kPoint{"."};
+
+DesignView ViewOfRun(const std::string& span, Whole main, Whole extra) {
+  JoistFields fields;
+  ResetDefaults(fields, kPoint);
+  fields.Text5 = span;
+  fields.List1 = main;
+  fields.List2 = extra;
+  DesignRecord record;
+  const RunOutcome outcome = DesignRun(fields, kPoint, &record);
+  return ViewDesign(fields, outcome, record, kPoint);
+}
+
+// The worked case, T10 / T8 at 5.8 m, fails the bar choice (Nf = 5.915 above 1: M7) and the
+// shear (Vd 1438 kg above Vc 1323 kg: M8 and M9); at 3.5 m with T10 / T6 everything passes
+// (Vd = 940.6 - 0.225 x 537.5 = 820 kg below Vc = 1323 kg; As = 1.1 x 0.0324 x 45 = 1.604,
+// Nf = (1.604 - 1.57) x 400 / 113.04 = 0.12 within 1). An input that cannot be read designs
+// nothing.
+TEST(SummarizeDesign, SaysTheVerdictWhatFailsAndWhatToChange) {
+  const DesignSummary worked = SummarizeDesign(ViewOfRun("5.8", 2, 1));
+  EXPECT_FALSE(worked.accepted);
+  EXPECT_EQ(worked.verdict, "طرح قابل قبول نيست");
+  ASSERT_EQ(worked.failures.size(), 2u);
+  EXPECT_EQ(worked.failures[0].id, CheckId::kBarChoice);
+  EXPECT_EQ(worked.failures[0].name, "انتخاب ميلگرد");
+  EXPECT_EQ(worked.failures[0].change, "لطفا قطر ميلگرد اصلي و يا تقويتي را بزرگتر انتخاب کنيد");
+  EXPECT_EQ(worked.failures[1].id, CheckId::kShear);
+  EXPECT_EQ(worked.failures[1].name, "برش");
+  // M8 and M9 as one sentence, blanks trimmed.
+  EXPECT_EQ(worked.failures[1].change,
+            "مقاومت برشي تامين شده توسط بتن کافي نبوده توصيه ميشود در طول حداقل 1/5 متري "
+            "دوسرتيرچه از ميلگرد زيگزاگي دوبل ويا فاصله ميلگرد زيگزاگي به 10 سانتيمتر تبديل "
+            "شود");
+  EXPECT_EQ(worked.arrangement, "2T10 + 6T8");
+
+  const DesignSummary short_span = SummarizeDesign(ViewOfRun("3.5", 2, 0));
+  EXPECT_TRUE(short_span.accepted);
+  EXPECT_EQ(short_span.verdict, "طرح قابل قبول است");
+  EXPECT_TRUE(short_span.failures.empty());
+
+  JoistFields unread;
+  ResetDefaults(unread, kPoint);
+  unread.Text1 = "abc";
+  DesignRecord record;
+  const RunOutcome outcome = DesignRun(unread, kPoint, &record);
+  const DesignSummary none = SummarizeDesign(ViewDesign(unread, outcome, record, kPoint));
+  EXPECT_FALSE(none.accepted);
+  EXPECT_TRUE(none.failures.empty());
+  EXPECT_EQ(none.arrangement, "—");
+}
+
+// The basis states the support and the load combination on lines of their own, and every
+// factor the arithmetic uses appears in its line as the run's constant, in the separator
+// asked for.
+TEST(DesignBasis, StatesTheSupportTheLoadsAndEachFactor) {
+  const std::vector<BasisLine> basis = DesignBasis(kPoint);
+  const auto line = [&](std::string_view topic) -> const BasisLine& {
+    for (const BasisLine& found : basis) {
+      if (found.topic == topic) return found;
+    }
+    ADD_FAILURE() << topic;
+    return basis.front();
+  };
+  EXPECT_EQ(line("آيين نامه").words, "طراحي تيرچه براساس ضوابط نشريه 543");
+  EXPECT_NE(line("تکيه گاه").words.find("ساده"), std::string::npos);
+  EXPECT_EQ(line("تکيه گاه").formula, "Mu = 100 × q Le² ÷ 8");
+  EXPECT_EQ(line("ترکيب بار").formula, "wu = 1.25 DL + 1.5 LL");
+
+  std::string formulas;
+  for (const BasisLine& found : basis) formulas += found.formula + "\n";
+  for (const char* factor : {"6700", "1.14", "0.51", "0.85", "1.1 ×", "6000", "0.79", "14 ÷",
+                             "0.4158", "3.14", "400", "(s − 10)", "h − 2 − d1 ÷ 20"}) {
+    EXPECT_NE(formulas.find(factor), std::string::npos) << factor << "\n" << formulas;
+  }
+  // Under "/" a factor takes the separator of every other figure.
+  std::string slash;
+  for (const BasisLine& found : DesignBasis(NumberFormat{"/"})) slash += found.formula;
+  EXPECT_NE(slash.find("0/4158"), std::string::npos) << slash;
+  EXPECT_EQ(slash.find("0.4158"), std::string::npos) << slash;
+}
+
+}  // namespace
+}  // namespace zelvar
