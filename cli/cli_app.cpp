@@ -132,8 +132,15 @@ std::string HelpText() {
       "  when every type completed but a type fails a check or a tie has no bar\n";
   text +=
       "\ncommon:\n"
+#ifdef _WIN32
+      // The Windows build reads the user's regional settings, never the POSIX variables.
+      "  --decimal=SEP decimal separator of the texts, such as . or / (default: the decimal\n"
+      "                symbol of the Windows regional settings: Control Panel > Region >\n"
+      "                Additional settings > Decimal symbol)\n"
+#else
       "  --decimal=SEP decimal separator of the texts, such as . or / (default: the locale\n"
       "                named by LC_ALL, LC_NUMERIC or LANG)\n"
+#endif
       "  --json        one JSON object instead of the report\n"
       "\nEvery --opt=VALUE may also be written --opt VALUE, unless VALUE is itself one of the\n"
       "options (--span --json is an error: --span= is an empty box). Control characters in\n"

@@ -31,7 +31,12 @@ constexpr std::string_view kHelp =
     "\n"
     "The toolkit's own options, such as -platform offscreen or -style Fusion, are passed on\n"
     "to it. The boxes read and write numbers with the decimal separator of the regional\n"
+#ifdef _WIN32
+    "settings (Control Panel > Region > Additional settings > Decimal symbol), or the one\n"
+    "chosen in the settings menu.\n"
+#else
     "settings (LC_ALL, LC_NUMERIC, LANG), or the one chosen in the settings menu.\n"
+#endif
     "zelvar-cli runs the same designs from a script.\n";
 
 // --help and --version are answered before the toolkit starts, so they need no display: they

@@ -44,10 +44,6 @@ ChartAxis FigureAxis(double low, double high, const QString& title, const Number
   return axis;
 }
 
-ChartLine Line(const char* name, QColor colour, Qt::PenStyle style = Qt::SolidLine) {
-  return {QString::fromUtf8(name), colour, style, {}};
-}
-
 }  // namespace
 
 SpanChartPlot PlotSpanChart(const std::vector<SpanRow>& rows, const NumberFormat& format) {

@@ -7,8 +7,8 @@
 // FormatFigure in the user's decimal separator.
 //
 // Everything the chart shows is laid down here, as plain figures and texts; the output
-// parts (output_parts.h) only hand it to Qt Charts, so that the program maps Qt Charts when a
-// chart is first drawn and not at its start.
+// parts (output_parts.h) only hand it to QCustomPlot, so that the program maps QCustomPlot
+// when a chart is first drawn and not at its start.
 
 #include <QColor>
 #include <QFont>

@@ -177,8 +177,8 @@ class SpanTableWindow : public QDialog {
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
 #if ZELVAR_CHARTS
-    // Qt Charts is opened with the first span table; where it cannot be, the chart's place
-    // says why and the table works without it.
+    // The chart's library is opened with the first span table; where it cannot be, the chart's
+    // place says why and the table works without it.
     QString why;
     parts_ = output_parts::LoadParts(&why);
     chart_ = parts_ != nullptr ? parts_->new_chart_view(this) : nullptr;

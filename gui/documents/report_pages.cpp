@@ -7,7 +7,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextObjectInterface>
 #include <QTextOption>
 #include <algorithm>
 #include <deque>
@@ -30,6 +33,34 @@ constexpr double kFooterBand = 22;  // px: the page number
 constexpr double kMarginMm = 15;
 
 QString WholeText(int n) { return QString::fromStdString(FormatWhole(static_cast<Whole>(n))); }
+
+// A drawing in the text: an object of its own kind standing where its <img> tag stood, as
+// wide and high as the tag says, painted by the drawing's function.
+constexpr int kDrawingObject = QTextFormat::UserObject + 1;
+constexpr int kDrawingNumber = QTextFormat::UserProperty + 1;
+
+class DrawingHandler : public QObject, public QTextObjectInterface {
+  Q_OBJECT
+  Q_INTERFACES(QTextObjectInterface)
+
+ public:
+  DrawingHandler(std::vector<ReportPages::Draw> draws, QObject* parent)
+      : QObject(parent), draws_(std::move(draws)) {}
+
+  QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
+    const QTextImageFormat image = format.toImageFormat();
+    return {image.width(), image.height()};
+  }
+
+  void drawObject(QPainter* painter, const QRectF& place, QTextDocument*, int,
+                  const QTextFormat& format) override {
+    const int number = format.intProperty(kDrawingNumber);
+    if (number >= 0 && number < static_cast<int>(draws_.size())) draws_[number](*painter, place);
+  }
+
+ private:
+  std::vector<ReportPages::Draw> draws_;
+};
 
 // A document held whole as a document of one part.
 ReportParts OnePart(const ReportPages& pages) {
@@ -57,6 +88,47 @@ void ReportPages::BreakPage() { break_pending_ = true; }
 
 void ReportPages::AddImage(const QUrl& url, const QImage& image) { images_.append({url, image}); }
 
+void ReportPages::AddDrawing(const QUrl& url, Draw draw) {
+  drawings_.emplace_back(url, std::move(draw));
+}
+
+void ReportPages::SetContent(QTextDocument& document, const QString& html) const {
+  for (const auto& [url, image] : images_) {
+    document.addResource(QTextDocument::ImageResource, url, image);
+  }
+  document.setHtml(html);
+  if (drawings_.empty()) return;
+  std::vector<Draw> draws;
+  for (const auto& drawing : drawings_) draws.push_back(drawing.second);
+  document.documentLayout()->registerHandler(kDrawingObject,
+                                             new DrawingHandler(std::move(draws), &document));
+  // Each image tag of a drawing becomes the drawing's object, of the tag's size; the tags
+  // are found first, then changed, so that no fragment changes under the search.
+  std::vector<std::pair<int, QTextImageFormat>> objects;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (!format.isImageFormat()) continue;
+      for (std::size_t i = 0; i < drawings_.size(); ++i) {
+        if (drawings_[i].first.toString() != format.toImageFormat().name()) continue;
+        QTextImageFormat object = format.toImageFormat();
+        object.setObjectType(kDrawingObject);
+        object.setProperty(kDrawingNumber, static_cast<int>(i));
+        // An image fragment holds one object character per tag.
+        for (int at = 0; at < it.fragment().length(); ++at) {
+          objects.emplace_back(it.fragment().position() + at, object);
+        }
+      }
+    }
+  }
+  for (const auto& [position, object] : objects) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(position);
+    cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(object);
+  }
+}
+
 QPageLayout ReportPages::Layout() const {
   return QPageLayout(QPageSize(QPageSize::A4), orientation_,
                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
@@ -71,20 +143,14 @@ QString ReportPages::Html(const QString& header) const {
 
 std::unique_ptr<QTextDocument> ReportPages::ScreenDocument(const QString& header) const {
   auto document = html::NewDocument();
-  for (const auto& [url, image] : images_) {
-    document->addResource(QTextDocument::ImageResource, url, image);
-  }
-  document->setHtml(Html(header));
+  SetContent(*document, Html(header));
   return document;
 }
 
 std::unique_ptr<QTextDocument> ReportPages::BlockDocument(const QString& html, double width) const {
   auto document = html::NewDocument();
   document->setDocumentMargin(0);
-  for (const auto& [url, image] : images_) {
-    document->addResource(QTextDocument::ImageResource, url, image);
-  }
-  document->setHtml(html::Document(html));
+  SetContent(*document, html::Document(html));
   document->setTextWidth(width);
   return document;
 }
@@ -357,3 +423,5 @@ QString PageHeader(const QString& title, const QDate& date) {
 }
 
 }  // namespace zelvar
+
+#include "report_pages.moc"

@@ -31,6 +31,8 @@
 #include "gui/forms/save_file.h"
 
 class QPagedPaintDevice;
+class QPainter;
+class QRectF;
 class QWidget;
 class QTextDocument;
 
@@ -61,6 +63,11 @@ class ReportPages {
   void AddImage(const QUrl& url, const QImage& image);
   // The number of images added, for a URL that no earlier image uses.
   int ImageCount() const { return static_cast<int>(images_.size()); }
+
+  // A drawing that blocks show with <img src="url" width="w" height="h">: `draw` paints it
+  // into the place the image tag takes, so that on a PDF page it stays lines and text.
+  using Draw = std::function<void(QPainter& painter, const QRectF& place)>;
+  void AddDrawing(const QUrl& url, Draw draw);
 
   // The A4 page with 15 mm margins, in the orientation given.
   QPageLayout Layout() const;
@@ -94,11 +101,14 @@ class ReportPages {
   };
 
   std::unique_ptr<QTextDocument> BlockDocument(const QString& html, double width) const;
+  // `document` with its images and drawings, then `html`.
+  void SetContent(QTextDocument& document, const QString& html) const;
 
   QPageLayout::Orientation orientation_;
   std::vector<Block> blocks_;
   QList<QString> table_headers_;
   QList<std::pair<QUrl, QImage>> images_;
+  std::vector<std::pair<QUrl, Draw>> drawings_;
   bool break_pending_ = false;
 };
 

@@ -68,7 +68,10 @@ void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMod
   QString why;
   const output_parts::Parts* parts = output_parts::LoadParts(&why);
   if (parts != nullptr) {
-    pages.AddImage(chart_url, parts->chart_image(PlotSpanChart(rows, format), chart_size, 3));
+    pages.AddDrawing(chart_url, [parts, plot = PlotSpanChart(rows, format)](QPainter& painter,
+                                                                            const QRectF& place) {
+      parts->paint_chart(painter, place, plot);
+    });
     pages.Add(QString("<p align=\"center\" style=\"line-height:100%\"><img src=\"%1\" "
                       "width=\"%2\" height=\"%3\"></p>")
                   .arg(chart_url.toString())

@@ -20,13 +20,16 @@ namespace zelvar::forms {
 
 QFont MakeFont(const FontSpec& spec) {
   // The chain of families, looked up once: a family that is not installed would otherwise be
-  // searched for again for every size, weight and script the windows ask for.
+  // searched for again for every size, weight and script the windows ask for. The Persian
+  // families come first; Noto Sans (shipped with the Windows build, the sans family of
+  // Debian's desktop) draws the Latin letters the Persian ones lack, so that they are sans
+  // everywhere rather than the system's default face, a serif one on Windows.
   static const QStringList families = [] {
     const QStringList families_here = QFontDatabase::families();
     QStringList installed;
     for (const QString& family :
          {QStringLiteral("Arial Unicode MS"), QStringLiteral("Noto Sans Arabic"),
-          QStringLiteral("Vazirmatn")}) {
+          QStringLiteral("Vazirmatn"), QStringLiteral("Noto Sans")}) {
       if (families_here.contains(family, Qt::CaseInsensitive)) installed.append(family);
     }
     installed.append(QFont().defaultFamily());

@@ -1,10 +1,10 @@
 #pragma once
 
-// The parts of the windows that need Qt Print Support, Qt Charts or libxlsxwriter: the print
+// The parts of the windows that need Qt Print Support, QCustomPlot or libxlsxwriter: the print
 // dialog, the print preview, the span table's chart and the floor's workbook. On Linux they live in
 // a module of their own that the program opens the first time one of them is used, so that starting
-// the program maps neither library (nor Qt OpenGL, which Qt Charts pulls in). A build that links
-// them in (the Windows build) finds them at once.
+// the program maps none of these libraries. A build that links them in (the Windows build) finds
+// them at once.
 
 #include <QImage>
 #include <QPageLayout>
@@ -18,6 +18,8 @@
 #include "gui/span_chart_plot.h"
 
 class QPagedPaintDevice;
+class QPainter;
+class QRectF;
 class QWidget;
 
 namespace zelvar::output_parts {
@@ -43,13 +45,14 @@ struct Parts {
   bool (*preview)(QWidget* parent, const QString& title, const QPageLayout& pages,
                   const std::function<void(QPagedPaintDevice&)>& paint, QString* pdf_file);
 
-  // A chart view (a QChartView) on `parent`; null in a build without Qt Charts.
+  // A chart view (a QCustomPlot) on `parent`; null in a build without the chart.
   QWidget* (*new_chart_view)(QWidget* parent);
   // The chart of `view` replaced by one of `plot`.
   void (*show_chart)(QWidget* view, const SpanChartPlot& plot);
-  // The chart of `plot` drawn on a white image of `size` logical pixels at `scale` device
-  // pixels each, for a printed page; a null image in a build without Qt Charts.
-  QImage (*chart_image)(const SpanChartPlot& plot, QSize size, double scale);
+  // The chart of `plot` drawn by `painter` into `rect` (logical pixels) on white, as lines,
+  // fills and texts (vector on a PDF page, its legend searchable); nothing in a build without
+  // the chart.
+  void (*paint_chart)(QPainter& painter, const QRectF& rect, const SpanChartPlot& plot);
 
   // The floor's workbook (.xlsx) of the schedule `joists` and the ties `ties` written at
   // `path` (a new file of the caller's own: libxlsxwriter writes to a name); "" when written,
@@ -59,7 +62,7 @@ struct Parts {
 };
 
 // The layout of Parts above; changed whenever Parts changes.
-inline constexpr int kPartsLayout = 4;
+inline constexpr int kPartsLayout = 5;
 
 // The parts, opened on the first call and kept; null when they cannot be opened, with
 // `error` (when given) saying why, in Persian, with the module's path.

@@ -1,5 +1,5 @@
 // The print dialog, the print preview and the span chart: the only code of the windows that calls
-// Qt Print Support and Qt Charts.
+// Qt Print Support and QCustomPlot.
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -9,24 +9,20 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QWidget>
+#include <algorithm>
 
 #include "calc/version.h"
 #include "gui/output_parts/output_parts.h"
+#include "gui/output_parts/picture_text.h"
 
 #if ZELVAR_XLSX
 #include "workbook/floor_workbook.h"
 #endif
 
 #if ZELVAR_CHARTS
-#include <QAreaSeries>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QPen>
+#include <qcustomplot.h>
+
+#include <QPicture>
 #endif
 
 namespace zelvar::output_parts {
@@ -76,103 +72,112 @@ bool Preview(QWidget* parent, const QString& title, const QPageLayout& pages,
 
 #if ZELVAR_CHARTS
 
-QCategoryAxis* Axis(const ChartAxis& from) {
-  auto* axis = new QCategoryAxis;
-  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  for (const auto& [label, value] : from.ticks) axis->append(label, value);
-  axis->setRange(from.low, from.high);
-  axis->setTitleText(from.title);
-  axis->setTitleFont(from.title_font);
-  axis->setLabelsFont(from.label_font);
-  axis->setGridLineVisible(true);
-  return axis;
+// An axis of `plot` with the ticks, range, title and fonts of `from`.
+void SetAxis(QCPAxis& axis, const ChartAxis& from, QString (*shown)(const QString&)) {
+  auto ticker = QSharedPointer<QCPAxisTickerText>::create();
+  for (const auto& [label, value] : from.ticks) ticker->addTick(value, label);
+  ticker->setSubTickCount(0);
+  axis.setTicker(ticker);
+  axis.setRange(from.low, from.high);
+  axis.setLabel(shown(from.title));
+  axis.setLabelFont(from.title_font);
+  axis.setTickLabelFont(from.label_font);
+  axis.grid()->setVisible(true);
 }
 
-QChart* MakeChart(const SpanChartPlot& plot) {
-  auto* chart = new QChart;
-  chart->setBackgroundRoundness(0);
-  chart->setMargins(QMargins(4, 4, 4, 4));
-  chart->legend()->setAlignment(Qt::AlignBottom);
-  chart->legend()->setFont(plot.legend_font);
+// `text` as the chart draws it on screen.
+QString AsGiven(const QString& text) { return text; }
 
+// The chart of `plot` drawn by `chart`, replacing whatever it drew before; every text goes
+// through `shown`.
+void Fill(QCustomPlot& chart, const SpanChartPlot& plot, QString (*shown)(const QString&)) {
+  chart.clearGraphs();
+  chart.setBackground(Qt::white);
+
+  // The failing spans first, under the lines: each a band filled from the span axis up to
+  // the top of the area axis; the legend names the first band only.
   const double top = plot.area.high;
   bool named = false;
   for (const auto& [left, right] : plot.failing) {
-    auto* upper = new QLineSeries;
-    upper->append(left, top);
-    upper->append(right, top);
-    auto* band = new QAreaSeries(upper);
-    upper->setParent(band);
-    band->setName(plot.failing_name);
-    band->setColor(plot.failing_colour);
-    band->setBorderColor(plot.failing_colour);
-    chart->addSeries(band);
-    if (named) {
-      for (QLegendMarker* marker : chart->legend()->markers(band)) marker->setVisible(false);
-    }
+    QCPGraph* band = chart.addGraph();
+    band->setData(QVector<double>{left, right}, QVector<double>{top, top}, true);
+    band->setPen(QPen(plot.failing_colour));
+    band->setBrush(plot.failing_colour);
+    band->setName(shown(plot.failing_name));
+    if (named) band->removeFromLegend();
     named = true;
   }
   for (const ChartLine& line : plot.lines) {
-    auto* series = new QLineSeries;
-    series->setName(line.name);
+    QCPGraph* graph = chart.addGraph();
+    QVector<double> spans, areas;
+    for (const QPointF& point : line.points) {
+      spans << point.x();
+      areas << point.y();
+    }
+    graph->setData(spans, areas, true);
     QPen pen(line.colour);
     pen.setWidthF(2);
     pen.setStyle(line.style);
-    series->setPen(pen);
-    series->append(line.points);
-    chart->addSeries(series);
+    graph->setPen(pen);
+    graph->setName(shown(line.name));
   }
 
-  QCategoryAxis* x = Axis(plot.span);
-  QCategoryAxis* y = Axis(plot.area);
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
-  for (QAbstractSeries* series : chart->series()) {
-    series->attachAxis(x);
-    series->attachAxis(y);
+  SetAxis(*chart.xAxis, plot.span, shown);
+  SetAxis(*chart.yAxis, plot.area, shown);
+
+  // The legend in a row of its own under the axes, its entries side by side.
+  chart.legend->setVisible(true);
+  chart.legend->setFont(plot.legend_font);
+  chart.legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+  chart.legend->setBorderPen(Qt::NoPen);
+  if (chart.plotLayout()->rowCount() == 1) {
+    chart.plotLayout()->addElement(1, 0, chart.legend);
+    chart.plotLayout()->setRowStretchFactor(1, 0.001);
   }
-  return chart;
 }
 
 QWidget* NewChartView(QWidget* parent) {
-  auto* view = new QChartView(parent);
-  view->setRenderHint(QPainter::Antialiasing);
-  return view;
+  auto* chart = new QCustomPlot(parent);
+  chart->setAntialiasedElements(QCP::aeAll);
+  return chart;
 }
 
 void ShowChart(QWidget* view, const SpanChartPlot& plot) {
-  auto* chart_view = qobject_cast<QChartView*>(view);
-  if (chart_view == nullptr) return;
-  QChart* old = chart_view->chart();
-  chart_view->setChart(MakeChart(plot));
-  delete old;
+  auto* chart = qobject_cast<QCustomPlot*>(view);
+  if (chart == nullptr) return;
+  Fill(*chart, plot, AsGiven);
+  chart->replot();
 }
 
-QImage ChartImage(const SpanChartPlot& plot, QSize size, double scale) {
-  // Drawn by a view that is never shown: the chart lays out its legend and axes only once
-  // its scene has handled the layout requests posted by the resize.
-  QChartView view(MakeChart(plot));
-  view.setRenderHint(QPainter::Antialiasing);
-  view.setFrameShape(QFrame::NoFrame);
-  view.resize(size);
-  view.chart()->resize(size);
-  QCoreApplication::sendPostedEvents();
-  view.chart()->layout()->activate();
-  QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(scale);
-  image.fill(Qt::white);
-  QPainter painter(&image);
+void PaintChart(QPainter& painter, const QRectF& rect, const SpanChartPlot& plot) {
+  // Drawn by a chart that is never shown, as a picture of lines, fills and texts, so that on
+  // a PDF page the chart stays vector and its texts stay text.
+  QCustomPlot chart;
+  chart.setAntialiasedElements(QCP::aeAll);
+  Fill(chart, plot, TextForPicture);
+  const QSize size = rect.size().toSize();
+  chart.resize(size);
+  QPicture picture;
+  QCPPainter recorder(&picture);
+  recorder.setMode(QCPPainter::pmVectorized);
+  chart.toPainter(&recorder, size.width(), size.height());
+  recorder.end();
+  // A picture plays itself back scaled from its own resolution to the device's; the
+  // painter here is scaled to the device already.
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  view.scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), view.chart()->geometry());
-  painter.end();
-  return image;
+  painter.translate(rect.topLeft());
+  painter.scale(double(picture.logicalDpiX()) / painter.device()->logicalDpiX(),
+                double(picture.logicalDpiY()) / painter.device()->logicalDpiY());
+  painter.drawPicture(0, 0, picture);
+  painter.restore();
 }
 
 #else
 
 QWidget* NewChartView(QWidget*) { return nullptr; }
 void ShowChart(QWidget*, const SpanChartPlot&) {}
-QImage ChartImage(const SpanChartPlot&, QSize, double) { return {}; }
+void PaintChart(QPainter&, const QRectF&, const SpanChartPlot&) {}
 
 #endif
 
@@ -188,7 +193,7 @@ constexpr std::string (*kWriteWorkbook)(const std::string&, const TableView&, co
 #endif
 
 constexpr Parts kParts = {kVersion,     kPartsLayout, Print,      Preview,
-                          NewChartView, ShowChart,    ChartImage, kWriteWorkbook};
+                          NewChartView, ShowChart,    PaintChart, kWriteWorkbook};
 
 }  // namespace
 }  // namespace zelvar::output_parts

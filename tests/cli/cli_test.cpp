@@ -487,6 +487,20 @@ TEST(CliUsage, HelpGoesToStandardOutput) {
   }
 }
 
+// The help names where the default decimal separator comes from on this system: the POSIX
+// locale variables, or on Windows its regional settings (the variables mean nothing there).
+TEST(CliUsage, HelpNamesThisSystemsDecimalSetting) {
+  const ProcessResult result = Cli({"--help"});
+  EXPECT_EQ(result.status, 0);
+#ifdef _WIN32
+  EXPECT_NE(result.out.find("Control Panel > Region"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("LC_ALL"), std::string::npos) << result.out;
+#else
+  EXPECT_NE(result.out.find("LC_ALL, LC_NUMERIC or LANG"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("Control Panel"), std::string::npos) << result.out;
+#endif
+}
+
 // Scripts call the inputs by these options, and help2man copies these lines into the manual
 // page: they stay as published, byte for byte.
 TEST(CliUsage, HelpListsTheInputOptionsAsPublished) {

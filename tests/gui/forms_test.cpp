@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QtTest>
@@ -106,13 +108,26 @@ class ToolkitTest : public QObject {
   void fontsAskForArialUnicodeThenPersianFonts() {
     // The installed ones of the chain, in its order, then the desktop's default.
     QStringList expected;
-    for (const char* family : {"Arial Unicode MS", "Noto Sans Arabic", "Vazirmatn"}) {
+    for (const char* family : {"Arial Unicode MS", "Noto Sans Arabic", "Vazirmatn", "Noto Sans"}) {
       if (QFontDatabase::families().contains(family, Qt::CaseInsensitive)) expected << family;
     }
     expected << QFont().defaultFamily();
     const QFont font = MakeFont({11.25});
     QCOMPARE(font.families(), expected);
     QVERIFY(font.families().contains("Noto Sans Arabic"));  // installed on every build machine
+    // Latin letters, which the Persian fonts lack, come from the sans family on every system
+    // (the Windows build ships it), never from a serif system default.
+    if (!QFontDatabase::families().contains("Arial Unicode MS", Qt::CaseInsensitive)) {
+      QTextLayout layout(QStringLiteral("DesignData"), font);  // letters only: a blank is Persian
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      const QList<QGlyphRun> runs = layout.glyphRuns();
+      QVERIFY(!runs.isEmpty());
+      for (const QGlyphRun& run : runs) {
+        QCOMPARE(run.rawFont().familyName(), QStringLiteral("Noto Sans"));
+      }
+    }
     QCOMPARE(font.pointSizeF(), 11.25);
     QVERIFY(font.bold());
     QVERIFY(!MakeFont({9.75, false}).bold());

@@ -17,6 +17,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPicture>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -26,6 +28,8 @@
 #include "calc/span_table.h"
 #include "calc/version.h"
 #include "gui/documents/report_pages.h"
+#include "gui/forms/form.h"
+#include "gui/output_parts/picture_text.h"
 #include "gui/project_window.h"
 #include "gui/span_chart_plot.h"
 #include "pdf_text.h"
@@ -52,7 +56,7 @@ QStringList Mapped(const QStringList& names) {
 }
 
 const QStringList kLateLibraries = {QStringLiteral("libQt6PrintSupport"),
-                                    QStringLiteral("libQt6Charts"), QStringLiteral("libQt6OpenGL"),
+                                    QStringLiteral("libQCustomPlotQt6"),
                                     QStringLiteral("libxlsxwriter"), QStringLiteral("libcrypto")};
 
 // How many pixels of `image` are within 24 of `colour` in each channel.
@@ -96,15 +100,57 @@ class LatePartsTest : public QObject {
     QCOMPARE(parts->layout, output_parts::kPartsLayout);
     QCOMPARE(output_parts::LoadParts(), parts);  // opened once, kept
 #if ZELVAR_OUTPUT_PARTS_MODULE && ZELVAR_CHARTS
-    QVERIFY(Mapped(kLateLibraries).contains(QStringLiteral("libQt6Charts")));
+    QVERIFY(Mapped(kLateLibraries).contains(QStringLiteral("libQCustomPlotQt6")));
 #endif
+  }
+
+  // A chart text recorded in a picture, as the printed chart is, plays back as the same text
+  // drawn directly: its blanks and brackets where they were. The texts of the chart's axes
+  // and legend, and one led by a figure.
+  void aPictureDrawsTheChartsTextsAsTheyAre_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("faulty_unmarked");  // whether the bare text comes back changed
+    QTest::newRow("area axis") << QString::fromUtf8("سطح مقطع (cm2)") << true;
+    QTest::newRow("span axis") << QString::fromUtf8("دهانه Le (m)") << true;
+    QTest::newRow("led by Latin") << QString::fromUtf8("As لازم") << false;
+    QTest::newRow("Latin only") << QStringLiteral("Asmin") << false;
+    QTest::newRow("Persian only") << QString::fromUtf8("دهانه رد شده") << false;
+    QTest::newRow("figure first") << QString::fromUtf8("12 دهانه (m)") << true;
+  }
+  void aPictureDrawsTheChartsTextsAsTheyAre() {
+    QFETCH(QString, text);
+    QFETCH(bool, faulty_unmarked);
+    const QFont font = forms::MakeFont({12});
+    const QRectF place(0, 0, 300, 40);
+    const auto draw = [&](QPaintDevice& device, const QString& shown) {
+      QPainter painter(&device);
+      painter.setFont(font);
+      painter.drawText(place, Qt::TextDontClip | Qt::AlignCenter, shown);
+    };
+    const auto image = [] {
+      QImage blank(300, 40, QImage::Format_RGB32);
+      blank.fill(Qt::white);
+      return blank;
+    };
+    const auto played = [&](const QString& recorded) {
+      QPicture picture;
+      draw(picture, recorded);
+      QImage on = image();
+      QPainter painter(&on);
+      painter.drawPicture(0, 0, picture);
+      return on;
+    };
+    QImage direct = image();
+    draw(direct, text);
+    QCOMPARE(played(output_parts::TextForPicture(text)), direct);
+    QCOMPARE(played(text) != direct, faulty_unmarked);
   }
 
   // The chart of the default design from 3 to 7.5 m: the As line in its blue, and the long
   // spans that fail shaded in their pink.
   void theChartImageShowsTheTable() {
 #if !ZELVAR_CHARTS
-    QSKIP("built without Qt Charts");
+    QSKIP("built without the chart");
 #endif
     JoistFields base;
     ResetDefaults(base, kPoint);
@@ -113,8 +159,12 @@ class LatePartsTest : public QObject {
     const std::vector<SpanRow> rows = SpanTable(base, kPoint, 3.0, 7.5, 0.25);
     const SpanChartPlot plot = PlotSpanChart(rows, kPoint);
     QVERIFY(!plot.failing.isEmpty());
-    const QImage image = output_parts::LoadParts()->chart_image(plot, QSize(480, 200), 2);
-    QCOMPARE(image.size(), QSize(960, 400));
+    QImage image(QSize(960, 400), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    output_parts::LoadParts()->paint_chart(painter, QRectF(0, 0, 480, 200), plot);
+    painter.end();
     QVERIFY(PixelsNear(image, plot.lines.front().colour) > 200);
     QVERIFY(PixelsNear(image, QColor(0xFF, 0xD5, 0xD5)) > 1000);  // the band over white
   }

@@ -4,16 +4,9 @@
 #include "gui/span_table_window.h"
 
 #include <QApplication>
-// The chart is left out of a build without Qt Charts (the Windows cross build).
-#if __has_include(<QChartView>)
-#define ZELVAR_TEST_CHARTS 1
-#include <QAreaSeries>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
-#include <QLineSeries>
-#else
-#define ZELVAR_TEST_CHARTS 0
+// The chart is left out of a build without QCustomPlot.
+#if ZELVAR_CHARTS
+#include <qcustomplot.h>
 #endif
 #include <QCheckBox>
 #include <QDialog>
@@ -36,6 +29,7 @@
 #include "gui/forms/form.h"
 #include "gui/forms/utf8.h"
 #include "gui/main_window.h"
+#include "gui/span_chart_plot.h"
 #include "tests/gui/pdf_text.h"
 
 namespace zelvar {
@@ -454,34 +448,82 @@ class SpanTableWindowTest : public QObject {
   // The chart: required As, its two limits and the area the bars give, one point per span
   // that was designed, the failing spans shaded, its ticks in the user's separator.
   void theChartFollowsTheTable() {
-#if !ZELVAR_TEST_CHARTS
-    QSKIP("built without Qt Charts");
+#if !ZELVAR_CHARTS
+    QSKIP("built without the chart");
 #else
     const NumberFormat format = Format("/");
     std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
-    // 3.5 m passes with T10 / T8; the longer spans fail the bar choice (N above 2).
+    // 3.5 m passes with T10 / T8; the longest spans fail the bar choice (N above 2).
     Compute(window.get(), "3/5", "4", "0/1");
-    auto* view = forms::Find<QChartView>(window.get(), "ChartSpans");
-    QVERIFY(view != nullptr);
+    auto* chart = forms::Find<QCustomPlot>(window.get(), "ChartSpans");
+    QVERIFY(chart != nullptr);
+    // The spans the table marks failing, side by side at its end.
+    const QTableWidget* table = TableOf(window.get());
+    std::vector<double> failing;
+    for (int row = 0; row < table->rowCount(); ++row) {
+      if (Cell(table, row, kFailures) != QString("—")) failing.push_back(3.5 + 0.1 * row);
+    }
+    QVERIFY(!failing.empty());
+    QVERIFY(qAbs(failing.back() - 4.0) < 1e-9);
     QStringList lines;
     int shaded = 0;
-    for (QAbstractSeries* series : view->chart()->series()) {
-      if (auto* line = qobject_cast<QLineSeries*>(series)) {
-        lines << series->name();
-        QCOMPARE(line->count(), 6);
-      } else if (qobject_cast<QAreaSeries*>(series) != nullptr) {
+    for (int i = 0; i < chart->graphCount(); ++i) {
+      QCPGraph* graph = chart->graph(i);
+      if (graph->brush().style() != Qt::NoBrush) {
         ++shaded;
+        // Half a step beyond the first and last failing rows of the table, as high as the
+        // area axis.
+        QCOMPARE(graph->data()->size(), 2);
+        QVERIFY(qAbs(graph->data()->begin()->key - (failing.front() - 0.05)) < 1e-9);
+        QVERIFY(qAbs((graph->data()->end() - 1)->key - (failing.back() + 0.05)) < 1e-9);
+        QCOMPARE(graph->data()->begin()->value, chart->yAxis->range().upper);
+      } else {
+        lines << graph->name();
+        QCOMPARE(graph->data()->size(), 6);
       }
     }
     QCOMPARE(lines, (QStringList{"As لازم", "Asmin", "Asmax", "As تامين شده"}));
-    QCOMPARE(shaded, 1);  // the failing spans side by side make one band
-    auto* x = qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+    QCOMPARE(shaded, 1);                      // the failing spans side by side make one band
+    QCOMPARE(chart->legend->itemCount(), 5);  // the band named once, and the four lines
+    auto* x = dynamic_cast<QCPAxisTickerText*>(chart->xAxis->ticker().data());
     QVERIFY(x != nullptr);
-    QVERIFY2(x->categoriesLabels().contains("3/6"), qPrintable(x->categoriesLabels().join(' ')));
+    QVERIFY2(x->ticks().values().contains("3/6"), qPrintable(x->ticks().values().join(' ')));
+    QCOMPARE(chart->xAxis->label(), QStringLiteral("دهانه Le (m)"));
+    QCOMPARE(chart->yAxis->label(), QStringLiteral("سطح مقطع (cm2)"));
     // A table that cannot be made leaves an empty chart.
     Compute(window.get(), "3", "2", "1");
-    for (QAbstractSeries* series : view->chart()->series()) {
-      if (auto* line = qobject_cast<QLineSeries*>(series)) QCOMPARE(line->count(), 0);
+    for (int i = 0; i < chart->graphCount(); ++i) QCOMPARE(chart->graph(i)->data()->size(), 0);
+#endif
+  }
+
+  // The printed chart is lines and text: its legend and every figure of its axes can be
+  // searched in the PDF, none cut to «…», with the heaviest bars (T14 / T14), whose areas
+  // have the widest figures.
+  void thePrintedChartShowsEveryFigure() {
+#if !ZELVAR_CHARTS
+    QSKIP("built without the chart");
+#else
+    const NumberFormat format = Format(".");
+    JoistFields fields = Defaults(format);
+    fields.List1 = IndexFromDiameter(BarList::kList1, 14);
+    fields.List2 = IndexFromDiameter(BarList::kList2, 14);
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, fields, format));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("spans.pdf");
+    QVERIFY(WriteSpanTablePdf(window.get(), path));
+    const std::optional<QString> text = testing::PdfText(path);
+    if (!text.has_value()) QSKIP("pdftotext is not installed");
+    // The legend's words (pdftotext reads the blank between a Latin and a Persian word as
+    // no blank at all).
+    for (const char* legend : {"لازم", "Asmin", "Asmax", "تامين شده", "دهانه رد شده"}) {
+      QVERIFY2(text->contains(QString::fromUtf8(legend)), legend);
+    }
+    QVERIFY(text->contains(QString::fromUtf8("سطح مقطع")));  // the area axis's title
+    QVERIFY(!text->contains(QChar(u'…')));
+    const SpanChartPlot plot = PlotSpanChart(SpanTableRowsOf(window.get()), format);
+    QVERIFY(plot.area.ticks.size() >= 3);
+    for (const auto& tick : plot.area.ticks) {
+      QVERIFY2(text->contains(tick.first), qPrintable(tick.first));
     }
 #endif
   }
