@@ -1,7 +1,7 @@
 // The fair floor for the floor report: a program that writes the report's words, figures and
 // sketches onto as many A4 pages straight through QPdfWriter, with nothing between the rows
 // of calc and the painter. It designs the project as the report does, makes each type's two
-// sketches as the report makes them (MainWindow::DrawSketches), and draws with
+// sketches as the report makes them (DrawJoistSketches), and draws with
 // QPainter::drawText, line by line, the texts the report prints: the cover's details and the
 // floor's inputs, every cell of the schedule and of the ties, and for every joist type its
 // heading, inputs, every check (its name, rule, formulas with and without the figures,
@@ -35,10 +35,10 @@
 #include "calc/design_view.h"
 #include "calc/number_text.h"
 #include "calc/version.h"
+#include "gui/documents/joist_sketches.h"
+#include "gui/documents/sheet_pages.h"
 #include "gui/forms/form.h"
 #include "gui/forms/utf8.h"
-#include "gui/main_window.h"
-#include "gui/sheet_window.h"
 #include "project/floor_schedule.h"
 #include "project/project_file.h"
 
@@ -175,13 +175,12 @@ int PageCount(const std::vector<Section>& sections, double line_height, double b
   return Walk(sections, line_height, body, sketch_height, halved, [](const Section&, int, bool) {});
 }
 
-int Write(const std::vector<Section>& sections, const NumberFormat& format, const QString& path,
-          int wanted_pages) {
+int Write(const std::vector<Section>& sections, const QString& path, int wanted_pages) {
   double sketch_height = 0;
   for (const Section& section : sections) {
     if (!section.sketched) continue;
     DesignSnapshot sample = *section.sketched;
-    MainWindow::DrawSketches(sample, format);
+    DrawJoistSketches(sample);
     sketch_height =
         0.9 * std::max(sample.section_sketch.height(), sample.elevation_sketch.height());
     break;
@@ -252,7 +251,7 @@ int Write(const std::vector<Section>& sections, const NumberFormat& format, cons
          if (index < 0) {
            if (!section.sketched) return;
            DesignSnapshot run = *section.sketched;
-           MainWindow::DrawSketches(run, format);
+           DrawJoistSketches(run);
            const QSizeF elevation = run.elevation_sketch.size() * 0.9;
            const QSizeF cross = run.section_sketch.size() * 0.9;
            painter.drawImage(QRectF(QPointF(0, y), cross), run.section_sketch);
@@ -297,7 +296,7 @@ int main(int argc, char** argv) {
   }
   const zelvar::NumberFormat format(".");
   const int written =
-      zelvar::bench::Write(zelvar::bench::Sections(*read.project, format), format, argv[2], pages);
+      zelvar::bench::Write(zelvar::bench::Sections(*read.project, format), argv[2], pages);
   if (written == 0) return 1;
   std::printf("%d\n", written);
   return 0;

@@ -20,7 +20,7 @@
 #include "first_paint.h"
 #include "gui/forms/form.h"
 #include "gui/forms/utf8.h"
-#include "gui/main_window.h"
+#include "gui/main_window_form.h"
 
 namespace zelvar::bench {
 namespace {

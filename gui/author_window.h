@@ -1,7 +1,9 @@
 #pragma once
 
-// The author window Form_des: the program's emblem (the joist cross-section) and five lines
-// naming the program, its licence and where to report problems. Built fresh at each opening.
+// "بيوگرافي طراح برنامه", about the program's designer, opened by the main window's button
+// "طراح برنامه": the program's emblem (the joist cross-section) and five lines naming the
+// program, its licence and where to report problems (the form Form_des). Built fresh at each
+// opening.
 
 class QDialog;
 class QWidget;

@@ -1,9 +1,11 @@
 #pragma once
 
-// The main window Form_tir: the eight design inputs, the two bar lists, the joist design
-// button, the output boxes on the two joist sketches, the buttons that open the tie, notes
-// and author windows, and three tools: the calculation sheet of the last run, the span table
-// and the bar suggestions.
+// The joist design window, where an engineer types the floor's loads, materials, span and
+// dimensions, chooses the main and reinforcing bars and presses "طراحي تيرچه ": the steel
+// area, the bar arrangement and the run's messages come back in the boxes, the bars' figures
+// on the two joist sketches. Beside them, the buttons that open the tie, notes and author
+// windows, and three tools: the calculation sheet of the last run, the span table and the
+// bar suggestions (the form Form_tir).
 
 #include <QWidget>
 #include <functional>
@@ -13,26 +15,15 @@
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
 #include "calc/run_outcome.h"
-#include "gui/sheet_window.h"
+#include "gui/documents/sheet_pages.h"
+#include "gui/forms/message_box.h"
 
 namespace zelvar {
-
-namespace forms {
-struct FormSpec;
-}
-
-// The description of the main window: its tables of panels, sketches, labels, boxes, lists
-// and buttons, as MainWindow builds them. For tools that draw what the window shows.
-const forms::FormSpec& MainWindowForm();
 
 class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Shows a message to the user: the window's own message box by default. Tests replace it
-  // so that no modal box waits for a click.
-  using Reporter = std::function<void(QWidget* parent, const std::string& message)>;
-
   // Builds the window and runs its Load (the eight defaults, written with `format`). The
   // format is the windows' one (WindowNumberFormat()); the window keeps it for every design
   // run and passes it to every window it opens.
@@ -45,7 +36,7 @@ class MainWindow : public QWidget {
   const NumberFormat& numberFormat() const { return format_; }
 
   // Replaces the message box; an empty function restores it.
-  void SetReporter(Reporter reporter);
+  void SetReporter(forms::Reporter reporter);
 
   // Where the calculation sheet takes its heading from: the project window gives the open
   // project's name and engineer and the mark of the joist type shown. Without one (an empty
@@ -70,17 +61,8 @@ class MainWindow : public QWidget {
   // is forgotten, so the calculation sheet waits for the next design.
   void ShowFields(const JoistFields& fields);
 
-  // The message box shown for a run that did not complete: RTL, Persian, one OK button.
-  static void ShowMessageBox(QWidget* parent, const std::string& message);
-
-  // The two joist sketches of `run` with its own figures, drawn by a main window that is
-  // never shown, for a sheet made without one (zelvar-print).
-  static void DrawSketches(DesignSnapshot& run, const NumberFormat& format);
-
  private:
   void WriteFields(const JoistFields& fields);
-  // The cross-section and the elevation, with the figures the boxes on them now show.
-  void GrabSketches(DesignSnapshot& run);
   void ShowOutcome(const RunOutcome& outcome);
   void MarkOutOfDate(const RunOutcome& outcome);
   // An input or a list changed: the results dim, or come back when the inputs are again the
@@ -94,7 +76,7 @@ class MainWindow : public QWidget {
   void OpenSuggestionsWindow();
 
   NumberFormat format_;
-  Reporter reporter_;
+  forms::Reporter reporter_;
   HeadingSource heading_source_;
   std::optional<DesignSnapshot> last_run_;  // nullopt before the first run
   // The inputs and lists the results on show were made from, and how that run ended (a

@@ -1,6 +1,9 @@
 #pragma once
 
-// The design notes window Form_composit: fixed texts only. Built fresh at each opening.
+// The essential information for designing with the program, the notes an engineer reads
+// before trusting a joist design: opened by the main window's button
+// "اطلاعات ضروي در خصوص برنامه", captioned " اطلاعات ضروري براي طراحي". Fixed texts only
+// (the form Form_composit). Built fresh at each opening.
 
 class QDialog;
 class QWidget;

@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -37,6 +34,7 @@
 #include "gui/forms/save_file.h"
 #include "gui/forms/utf8.h"
 #include "gui/forms/work_progress.h"
+#include "gui/project_details_window.h"
 #include "gui/project_editing.h"
 #include "gui/schedule_window.h"
 #include "project/project_file.h"
@@ -193,6 +191,21 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
   main_->setWindowFlags(Qt::Widget);
   setCentralWidget(main_);
 
+  BuildMenus();
+  BuildStatusLine();
+  FollowMainWindow();
+
+  UpdateStatus();
+  // The client area keeps the main window's size; the window grows by the menu bar and the
+  // status line.
+  setFixedSize(sizeHint());
+  if (const QScreen* screen = this->screen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+// The menu bar: the file, edit, floor and settings menus, right to left.
+void ProjectWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MenuBar"));
   bar->setLayoutDirection(Qt::RightToLeft);
@@ -281,7 +294,11 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
     menu->setFont(forms::MakeFont(kMenuFont));
     menu->setStyle(menu_style);
   }
+}
 
+// The status line: the project's name, the joist type shown and whether there are unsaved
+// changes.
+void ProjectWindow::BuildStatusLine() {
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("ProjectStatus"));
   status_->setLayoutDirection(Qt::RightToLeft);
@@ -291,7 +308,11 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
   status_->setContentsMargins(6, 2, 6, 2);
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(status_, 1);
+}
 
+// The boxes and lists the user changes in the main window are the selected joist type's, and
+// its calculation sheet is headed by the project.
+void ProjectWindow::FollowMainWindow() {
   // The boxes and lists the user changes are the selected joist type's.
   for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
     if (auto* box = forms::Find<QLineEdit>(main_, input.name)) {
@@ -315,14 +336,6 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
     if (selected_ < project_.joists.size()) heading.mark = Utf8(project_.joists[selected_].mark);
     return heading;
   });
-
-  UpdateStatus();
-  // The client area keeps the main window's size; the window grows by the menu bar and the
-  // status line.
-  setFixedSize(sizeHint());
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
 }
 
 // The history goes first: its steps refer to this window, and clearing it tells of the change.
@@ -332,7 +345,7 @@ ProjectWindow::~ProjectWindow() {
   undo_ = nullptr;
 }
 
-void ProjectWindow::SetReporter(MainWindow::Reporter reporter) {
+void ProjectWindow::SetReporter(forms::Reporter reporter) {
   reporter_ = reporter;
   main_->SetReporter(std::move(reporter));
 }
@@ -340,11 +353,7 @@ void ProjectWindow::SetAsker(Asker asker) { asker_ = std::move(asker); }
 void ProjectWindow::SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
 void ProjectWindow::Report(const QString& message) {
-  if (reporter_) {
-    reporter_(this, message.toStdString());
-  } else {
-    MainWindow::ShowMessageBox(this, message.toStdString());
-  }
+  forms::Tell(reporter_, this, message.toStdString());
 }
 
 QString ProjectWindow::statusText() const {
@@ -667,79 +676,10 @@ void ProjectWindow::OpenSchedule() {
 }
 
 void ProjectWindow::EditDetails() {
-  QDialog dialog(this);
-  dialog.setObjectName(QStringLiteral("DetailsWindow"));
-  dialog.setWindowTitle(QStringLiteral("مشخصات پروژه"));
-  dialog.setLayoutDirection(Qt::RightToLeft);
-  dialog.setFont(forms::MakeFont(kMenuFont));
-  auto* form = new QFormLayout(&dialog);
-  struct Line {
-    const char* name;
-    QString caption;
-    std::string ProjectDetails::*text;
-    ProjectText rule;
-  };
-  const Line lines[] = {
-      {"DetailName", QStringLiteral("نام پروژه"), &ProjectDetails::name, ProjectText::kName},
-      {"DetailClient", QStringLiteral("کارفرما"), &ProjectDetails::client, ProjectText::kClient},
-      {"DetailSite", QStringLiteral("محل پروژه"), &ProjectDetails::site, ProjectText::kSite},
-      {"DetailEngineer", QStringLiteral("مهندس طراح"), &ProjectDetails::engineer,
-       ProjectText::kEngineer},
-      {"DetailLicence", QStringLiteral("شماره پروانه"), &ProjectDetails::licence,
-       ProjectText::kLicence},
-      {"DetailDate", QStringLiteral("تاريخ"), &ProjectDetails::date, ProjectText::kDate},
-      {"DetailRevision", QStringLiteral("شماره بازنگري"), &ProjectDetails::revision,
-       ProjectText::kRevision},
-  };
-  // Why a typed or pasted text was refused, under the boxes.
-  auto* refusal = new QLabel(&dialog);
-  refusal->setObjectName(QStringLiteral("DetailsNote"));
-  refusal->setWordWrap(true);
-  const TellRefusal tell = [refusal](const QString& message) { refusal->setText(message); };
-  std::vector<QLineEdit*> boxes;
-  for (const Line& line : lines) {
-    auto* box = new QLineEdit(Utf8(project_.details.*line.text), &dialog);
-    box->setObjectName(QString::fromLatin1(line.name));
-    box->setValidator(new ProjectTextValidator(line.rule, tell, box));
-    box->setMinimumWidth(360);
-    box->setToolTip(Utf8(TextHint(line.rule)));
-    form->addRow(line.caption, box);
-    boxes.push_back(box);
-  }
-  auto* notes = new QPlainTextEdit(Utf8(project_.details.notes), &dialog);
-  notes->setObjectName(QStringLiteral("DetailNotes"));
-  RefuseInPlainText(notes, ProjectText::kNotes, tell);
-  notes->setToolTip(Utf8(TextHint(ProjectText::kNotes)) +
-                    QStringLiteral("؛ Tab: کادر بعدي، Ctrl+Tab: نويسه Tab"));
-  form->addRow(QStringLiteral("يادداشت ها"), notes);
-  form->addRow(refusal);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تاييد"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("انصراف"));
-  form->addRow(buttons);
-  // The boxes refuse as the user types; a text set otherwise is held to the same rules here.
-  connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-    QString refused;
-    for (std::size_t i = 0; i < std::size(lines) && refused.isEmpty(); ++i) {
-      refused = TextRefusal(lines[i].rule, boxes[i]->text());
-    }
-    if (refused.isEmpty()) refused = TextRefusal(ProjectText::kNotes, notes->toPlainText());
-    if (!refused.isEmpty()) {
-      refusal->setText(refused);
-      return;
-    }
-    dialog.accept();
-  });
-  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  if (dialog.exec() != QDialog::Accepted) return;
-  ProjectDetails details = project_.details;
-  for (std::size_t i = 0; i < std::size(lines); ++i) {
-    details.*lines[i].text = boxes[i]->text().toStdString();
-  }
-  details.notes = notes->toPlainText().toStdString();
-  if (details == project_.details) return;
+  const std::optional<ProjectDetails> details = AskProjectDetails(this, project_.details);
+  if (!details.has_value() || *details == project_.details) return;
   const Project before = project_;
-  project_.details = details;
+  project_.details = *details;
   Record(before, selected_, QStringLiteral("ويرايش مشخصات پروژه"));
 }
 

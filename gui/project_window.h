@@ -1,7 +1,8 @@
 #pragma once
 
-// The program's window: the main window Form_tir as its client area, unchanged in size and
-// layout, with a Persian menu bar above it and a status line below it. The boxes and lists of
+// The program's window, where an engineer keeps a whole floor as a project: the joist design
+// window (the form Form_tir) as its client area, unchanged in size and layout, with a Persian
+// menu bar above it and a status line below it. The boxes and lists of
 // the main window are the selected joist type of the open project; the menu bar opens, saves
 // and prints projects, and the status line shows the project's name, the joist type and
 // whether there are unsaved changes. The caption is the main window's own.
@@ -42,7 +43,7 @@ class ProjectWindow : public QMainWindow {
   ~ProjectWindow() override;
 
   // Tests replace the dialogs so that nothing waits for a click; empty functions restore them.
-  void SetReporter(MainWindow::Reporter reporter);
+  void SetReporter(forms::Reporter reporter);
   void SetAsker(Asker asker);
   void SetFileChooser(FileChooser chooser);
 
@@ -90,6 +91,10 @@ class ProjectWindow : public QMainWindow {
 
  private:
   friend class ProjectEditCommand;
+  // The parts the constructor builds around the main window.
+  void BuildMenus();
+  void BuildStatusLine();
+  void FollowMainWindow();
   // Adds the edit just made, from `before` (with joist type `type_before` selected) to the
   // project as it is now, to the undo history as one step named `name`. Edits with the same
   // non-empty `merge` key one after another are one step (a figure typed key by key).
@@ -119,7 +124,7 @@ class ProjectWindow : public QMainWindow {
   std::size_t selected_ = 0;
   QString path_;
   bool showing_ = false;  // true while the window itself fills the boxes
-  MainWindow::Reporter reporter_;
+  forms::Reporter reporter_;
   Asker asker_;
   FileChooser chooser_;
 };

@@ -303,7 +303,23 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
 #endif
   layout->addLayout(buttons);
 
-  // The selected joist type.
+  layout->addWidget(NewTypeEditor());
+  layout->addWidget(NewFloorEditor());
+  layout->addWidget(NewTieTable());
+
+  QPushButton* close = Button(this, "CommandClose", QStringLiteral("بستن"));
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  layout->addWidget(close, 0, Qt::AlignLeft | Qt::AlignAbsolute);
+
+  Redesign();
+  FillTies();
+  SelectRow(0);
+  OpenWithinScreen(this, page, owner);
+}
+
+// The selected joist type: its mark, span, count, bars, note and own inputs, each applied to
+// the project as its edit ends.
+QGroupBox* ScheduleWindow::NewTypeEditor() {
   auto* editor = new QGroupBox(QStringLiteral("تيرچه انتخاب شده"), this);
   editor->setObjectName(QStringLiteral("JoistEditor"));
   auto* grid = new QGridLayout(editor);
@@ -374,7 +390,6 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   }
   mark_->setValidator(new ProjectTextValidator(ProjectText::kJoistMark, tell_editor, mark_));
   note_->setValidator(new ProjectTextValidator(ProjectText::kJoistNote, tell_editor, note_));
-  layout->addWidget(editor);
   for (QLineEdit* box : {mark_, span_, note_}) {
     connect(box, &QLineEdit::editingFinished, this, [this] { ApplyEditor(); });
   }
@@ -388,8 +403,11 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   connect(count_, &QSpinBox::valueChanged, this, [this] { ApplyEditor(); });
   connect(main_bar_, &QComboBox::currentIndexChanged, this, [this] { ApplyEditor(); });
   connect(extra_bar_, &QComboBox::currentIndexChanged, this, [this] { ApplyEditor(); });
+  return editor;
+}
 
-  // The floor's shared inputs.
+// The floor's shared inputs.
+QGroupBox* ScheduleWindow::NewFloorEditor() {
   auto* floor =
       new QGroupBox(QStringLiteral("ورودي هاي مشترک سقف (دهانه: دهانه تيرچه تازه)"), this);
   floor->setObjectName(QStringLiteral("FloorEditor"));
@@ -412,9 +430,12 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   floor_note_->setWordWrap(true);
   floor_note_->hide();
   floor_grid->addWidget(floor_note_, 3, 0, 1, 8);
-  layout->addWidget(floor);
+  return floor;
+}
 
-  // The intermediate ties.
+// The intermediate ties: their table, edited in place, and the buttons that add and remove
+// one.
+QGroupBox* ScheduleWindow::NewTieTable() {
   auto* ties = new QGroupBox(QStringLiteral("کلاف هاي مياني"), this);
   ties->setObjectName(QStringLiteral("TieEditor"));
   auto* ties_layout = new QHBoxLayout(ties);
@@ -453,19 +474,10 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   connect(remove_tie, &QPushButton::clicked, this, [this] { RemoveTie(); });
   connect(ties_, &QTableWidget::cellChanged, this,
           [this](int row, int column) { ApplyTie(row, column); });
-  layout->addWidget(ties);
-
-  QPushButton* close = Button(this, "CommandClose", QStringLiteral("بستن"));
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(close, 0, Qt::AlignLeft | Qt::AlignAbsolute);
-
-  Redesign();
-  FillTies();
-  SelectRow(0);
-  OpenWithinScreen(this, page, owner);
+  return ties;
 }
 
-void ScheduleWindow::SetReporter(MainWindow::Reporter reporter) { reporter_ = std::move(reporter); }
+void ScheduleWindow::SetReporter(forms::Reporter reporter) { reporter_ = std::move(reporter); }
 
 void ScheduleWindow::SetEditHook(EditHook hook) { edited_ = std::move(hook); }
 
@@ -509,11 +521,7 @@ void ScheduleWindow::ShowProject(const Project& project, int row) {
 }
 
 void ScheduleWindow::Report(const QString& message) {
-  if (reporter_) {
-    reporter_(this, message.toStdString());
-  } else {
-    MainWindow::ShowMessageBox(this, message.toStdString());
-  }
+  forms::Tell(reporter_, this, message.toStdString());
 }
 
 int ScheduleWindow::selectedRow() const {

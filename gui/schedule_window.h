@@ -18,12 +18,13 @@
 #include <vector>
 
 #include "calc/number_text.h"
-#include "gui/main_window.h"
+#include "gui/forms/message_box.h"
 #include "project/floor_project.h"
 #include "project/floor_schedule.h"
 
 class QAction;
 class QComboBox;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -38,7 +39,7 @@ class ScheduleWindow : public QDialog {
  public:
   ScheduleWindow(const Project& project, const NumberFormat& format, QWidget* owner);
 
-  void SetReporter(MainWindow::Reporter reporter);
+  void SetReporter(forms::Reporter reporter);
 
   // Called after each edit with the project as it was before it, the rows selected before and
   // after it, and the edit's name ("حذف تيرچه J2"); project() is the project after it. Edits
@@ -80,6 +81,10 @@ class ScheduleWindow : public QDialog {
   void OpenSelected();
 
  private:
+  // The three parts under the table and its commands, built once by the constructor.
+  QGroupBox* NewTypeEditor();
+  QGroupBox* NewFloorEditor();
+  QGroupBox* NewTieTable();
   void BuildTable();
   void FillRow(int row);
   void FillEditor();
@@ -104,7 +109,7 @@ class ScheduleWindow : public QDialog {
   std::vector<ScheduleRow> rows_;
   std::vector<bool> out_of_date_;  // one per row, as the table shows it
   std::optional<std::size_t> opened_;
-  MainWindow::Reporter reporter_;
+  forms::Reporter reporter_;
   bool filling_ = false;
 
   QTableWidget* table_ = nullptr;

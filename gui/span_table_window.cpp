@@ -14,6 +14,7 @@
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
 #include "gui/documents/report_html.h"
+#include "gui/documents/span_table_pages.h"
 #include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
 #include "gui/output_parts/output_parts.h"
@@ -22,28 +23,24 @@
 namespace zelvar {
 namespace {
 
+using span_table::BaseInputs;
+using span_table::kBestBarsNote;
+using span_table::kColumnWidths;
+using span_table::kInputs;
+using span_table::kInputsSeparator;
+using span_table::kScriptOnlyColumn;
+using span_table::kTitle;
+
 constexpr forms::Rgb kTeal = 0x004040;
 constexpr forms::Rgb kBoxGrey = 0xE0E0E0;
 constexpr forms::Rgb kYellow = 0xFFFF00;
 
-constexpr char kTitle[] = "جدول دهانه ها";
-constexpr char kInputs[] = "داده ها: ";
 constexpr char kBestBarsSwitch[] = "سبک ترين ميلگرد مناسب هر دهانه";
-constexpr char kBestBarsNote[] =
-    "ميلگرد هر دهانه: سبک ترين ترکيب مناسب از دو فهرست، به ترتيب پيشنهاد ميلگرد.";
 
 // A span typed into a box, read as a Single, back as the decimal that was typed: nobody types
 // a span finer than a micrometre, and a Single holds a span of a few metres to about that, so
 // 0.1f (0.100000001490116) comes back as 0.1 and the spans 3, 3.1, 3.2 ... read as typed.
 double Metres(float typed) { return std::round(static_cast<double>(typed) * 1e6) / 1e6; }
-
-// The status column is for scripts (CSV); people read the reason under the failing checks.
-constexpr std::string_view kScriptOnlyColumn = "status";
-// Fixed widths in pixels by column key; the failing checks take what is left and wrap.
-constexpr std::pair<std::string_view, int> kColumnWidths[] = {
-    {"span_m", 80}, {"As_cm2", 72}, {"arrangement", 95},
-    {"shear", 45},  {"bar_C", 55},  {"bar_E", 55},
-};
 
 using forms::Align;
 using forms::kBlack;
@@ -99,26 +96,7 @@ constexpr forms::Place kTablePlace = {240, 1755, 11520, 3825};
 constexpr forms::Place kChartPlace = {240, 5700, 11520, 4020};
 constexpr forms::Place kSwitchPlace = {240, 1365, 4200, 375};
 
-// The inputs the table holds fixed, in one line: "داده ها: DL = 620 kg/m2 ، ...". The bars
-// are left out in the best-bars mode, where each span has its own.
-QStringList BaseInputs(const JoistFields& base, SpanTableMode mode) {
-  QStringList parts;
-  for (const InputRow& input : ViewInputs(base, "Text5")) {
-    const bool bar = input.field == "List1" || input.field == "List2";
-    if (bar && mode == SpanTableMode::kBestBars) continue;
-    parts << QChar(0x2066) + html::Utf8(input.symbol) + " = " + html::Utf8(input.value) + " " +
-                 html::Utf8(input.unit) + QChar(0x2069);
-  }
-  return parts;
-}
-
-constexpr char kInputsSeparator[] = " ، ";
-
-QString BaseLine(const JoistFields& base, SpanTableMode mode) {
-  return kInputs + BaseInputs(base, mode).join(kInputsSeparator);
-}
-
-// The same line parted into as many lines as `width` pixels need, each break after an
+// The inputs line parted into as many lines as `width` pixels need, each break after an
 // input's comma, so that no input is parted and none runs out of the window at the left.
 QString BaseLines(const JoistFields& base, SpanTableMode mode, const QFontMetrics& metrics,
                   int width) {
@@ -154,30 +132,6 @@ QColor StateColour(CellState state) {
       break;
   }
   return QColor(Qt::black);
-}
-
-// The columns people read, in order (all but the scripts' status).
-std::vector<std::size_t> ShownColumns(const TableView& view) {
-  std::vector<std::size_t> shown;
-  for (std::size_t i = 0; i < view.columns.size(); ++i) {
-    if (view.columns[i].key != kScriptOnlyColumn) shown.push_back(i);
-  }
-  return shown;
-}
-
-// One row of the printed table as its own one-row table, the columns as wide as the header's.
-QString PrintedRow(const TableView& view, const TableRow* row, const QList<int>& widths) {
-  QStringList cells;
-  for (const std::size_t column : ShownColumns(view)) {
-    if (row == nullptr) {
-      cells << html::Escaped(html::Utf8(view.columns[column].title));
-      continue;
-    }
-    cells << html::CellHtml(row->cells[column]);
-  }
-  const QString background = row != nullptr && row->failing ? html::kFailRowColour : "";
-  return html::TableStart() +
-         html::RtlRow(cells, row == nullptr ? "th" : "td", background, widths) + "</table>";
 }
 
 class SpanTableWindow : public QDialog {
@@ -403,55 +357,5 @@ forms::SaveOutcome WriteSpanTablePdf(const QDialog* window, const QString& path)
   if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
   return table->WritePdf(path);
 }
-
-void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMode mode,
-                       const std::vector<SpanRow>& rows, const NumberFormat& format) {
-  const TableView view = ViewSpanTable(rows, format);
-  const QString note =
-      mode == SpanTableMode::kBestBars ? "<p>" + html::Escaped(kBestBarsNote) + "</p>" : QString();
-  pages.Add("<h2 align=\"center\">" + html::Escaped(kTitle) + "</h2><p>" +
-            html::Escaped(BaseLine(base, mode)) + "</p>" + note);
-#if ZELVAR_CHARTS
-  // The chart as wide as the landscape page's body, a third of its height.
-  const QUrl chart_url("zelvar-chart://spans");
-  const QSize chart_size(960, 300);
-  QString why;
-  const output_parts::Parts* parts = output_parts::LoadParts(&why);
-  if (parts != nullptr) {
-    pages.AddPainted(chart_url, [parts, plot = PlotSpanChart(rows, format)](QPainter& painter,
-                                                                            const QRectF& place) {
-      parts->paint_chart(painter, place, plot);
-    });
-    pages.Add(QString("<p align=\"center\" style=\"line-height:100%\"><img src=\"%1\" "
-                      "width=\"%2\" height=\"%3\"></p>")
-                  .arg(chart_url.toString())
-                  .arg(chart_size.width())
-                  .arg(chart_size.height()));
-  } else {
-    // A table without its chart says so, rather than leave the reader to miss it.
-    pages.Add("<p align=\"center\">" + html::Escaped(why) + "</p>");
-  }
-#endif
-  // Column shares of the width, in reading order, by key; the failing checks take the rest.
-  QList<int> widths;
-  int rest = 100;
-  for (const std::size_t column : ShownColumns(view)) {
-    int share = 0;
-    for (const auto& [key, width] : kColumnWidths) {
-      if (view.columns[column].key == key) share = width / 10;
-    }
-    widths << share;
-    rest -= share;
-  }
-  for (int& share : widths) {
-    if (share == 0) share = rest;
-  }
-  const int table = pages.StartTable(PrintedRow(view, nullptr, widths));
-  for (const TableRow& row : view.rows) {
-    pages.Add(PrintedRow(view, &row, widths), ReportPages::Keep::kAlone, table);
-  }
-}
-
-QString SpanTablePageHeader() { return PageHeader(kTitle, QDate::currentDate()); }
 
 }  // namespace zelvar

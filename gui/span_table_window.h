@@ -23,7 +23,6 @@
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
 #include "calc/span_table.h"
-#include "gui/documents/report_pages.h"
 #include "gui/forms/save_file.h"
 
 class QDialog;
@@ -46,13 +45,5 @@ forms::SaveOutcome WriteSpanTableCsv(const QDialog* window, const QString& path)
 // The table of `window` as a landscape A4 PDF, with its title, the inputs, the chart and
 // the rows, saved through SaveFile.
 forms::SaveOutcome WriteSpanTablePdf(const QDialog* window, const QString& path);
-
-// The pages of a span table of `rows`, made from `base`: the title, the inputs held fixed,
-// the chart and the table. zelvar-print and the window both print these.
-void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMode mode,
-                       const std::vector<SpanRow>& rows, const NumberFormat& format);
-
-// The header line of every page of a span table.
-QString SpanTablePageHeader();
 
 }  // namespace zelvar

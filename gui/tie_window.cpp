@@ -13,7 +13,6 @@
 #include "calc/tie_design.h"
 #include "gui/decimal_setting.h"
 #include "gui/forms/form.h"
-#include "gui/main_window.h"
 
 namespace zelvar {
 namespace {
@@ -160,9 +159,8 @@ constexpr forms::FormSpec kForm = {
 
 class TieWindow : public QDialog {
  public:
-  TieWindow(QWidget* owner, const NumberFormat& format, TieReporter reporter)
+  TieWindow(QWidget* owner, const NumberFormat& format, forms::Reporter reporter)
       : format_(format), reporter_(std::move(reporter)) {
-    if (!reporter_) reporter_ = &MainWindow::ShowMessageBox;
     forms::BuildForm(this, kForm, owner);
     area_ = forms::Find<QLineEdit>(this, "Text1");
     connect(forms::Find<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
@@ -186,7 +184,7 @@ class TieWindow : public QDialog {
     WriteFields(fields);
     if (run.completed()) return;
     // Only the area can be wrong: unreadable or negative. Hand it back ready to be retyped.
-    reporter_(this, run.message);
+    forms::Tell(reporter_, this, run.message);
     area_->setFocus();
     area_->selectAll();
   }
@@ -211,13 +209,13 @@ class TieWindow : public QDialog {
   }
 
   NumberFormat format_;
-  TieReporter reporter_;
+  forms::Reporter reporter_;
   QLineEdit* area_ = nullptr;
 };
 
 }  // namespace
 
-QDialog* CreateTieWindow(QWidget* owner, const NumberFormat& format, TieReporter reporter) {
+QDialog* CreateTieWindow(QWidget* owner, const NumberFormat& format, forms::Reporter reporter) {
   return new TieWindow(owner, format, std::move(reporter));
 }
 

@@ -1,7 +1,7 @@
 // zelvar-print: the calculation sheet or the span table as a PDF, for scripts, without a
 // window. It reads zelvar-cli's options (cli_app.h), designs as zelvar-cli does and prints
-// the pages the windows print (sheet_window.h, span_table_window.h) on Qt's offscreen
-// platform, so no display is needed.
+// the pages the windows print (gui/documents/: the sheet, the span table, the floor report)
+// on Qt's offscreen platform, so no display is needed.
 //
 //   zelvar-print sheet s.pdf --main=10 --extra=8 --decimal=.
 //   zelvar-print table t.pdf --best --span-from=3 --span-to=7.5
@@ -28,10 +28,10 @@
 #include "cli/cli_app.h"
 #include "cli/terminal_output.h"
 #include "gui/documents/floor_report.h"
+#include "gui/documents/joist_sketches.h"
 #include "gui/documents/report_pages.h"
-#include "gui/main_window.h"
-#include "gui/sheet_window.h"
-#include "gui/span_table_window.h"
+#include "gui/documents/sheet_pages.h"
+#include "gui/documents/span_table_pages.h"
 #include "project/floor_schedule.h"
 #include "project/project_file.h"
 
@@ -103,7 +103,7 @@ int Print(const PrintRequest& request, std::string& err) {
     zelvar::DesignSnapshot run;
     run.fields = request.fields;
     run.outcome = zelvar::DesignRun(run.fields, request.format, &run.record);
-    if (run.outcome.completed()) zelvar::MainWindow::DrawSketches(run, request.format);
+    if (run.outcome.completed()) zelvar::DrawJoistSketches(run);
     const zelvar::SheetHeading heading{Text(request.project), Text(request.engineer),
                                        Text(request.mark), Text(request.licence),
                                        Text(request.revision)};

@@ -3,11 +3,11 @@
 #include "calc/captions.h"
 #include "calc/design_view.h"
 #include "calc/tie_design.h"
+#include "gui/documents/joist_sketches.h"
 #include "gui/documents/report_html.h"
 #include "gui/documents/report_pages.h"
+#include "gui/documents/sheet_pages.h"
 #include "gui/forms/utf8.h"
-#include "gui/main_window.h"
-#include "gui/sheet_window.h"
 #include "project/floor_schedule.h"
 
 namespace zelvar {
@@ -205,7 +205,7 @@ class FloorReportParts {
     if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
     if (snapshot.outcome.completed()) {
       if (drawing || blank_section_.isNull()) {
-        MainWindow::DrawSketches(snapshot, format_);
+        DrawJoistSketches(snapshot);
         if (blank_section_.isNull()) {
           blank_section_ = Blank(snapshot.section_sketch);
           blank_elevation_ = Blank(snapshot.elevation_sketch);

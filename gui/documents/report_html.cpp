@@ -13,7 +13,7 @@
 #include "calc/sheet_view.h"
 #include "calc/version.h"
 #include "gui/forms/form.h"
-#include "gui/main_window.h"
+#include "gui/forms/message_box.h"
 
 namespace zelvar::html {
 
@@ -204,7 +204,7 @@ QLabel* NewRtlLine(QWidget* form, const char* name, int left, int top, int width
 }
 
 void TellCannotSave(QWidget* parent, const forms::SaveOutcome& outcome) {
-  MainWindow::ShowMessageBox(parent, outcome.message.toStdString());
+  forms::ShowMessageBox(parent, outcome.message.toStdString());
 }
 
 }  // namespace zelvar::html

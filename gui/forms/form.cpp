@@ -4,36 +4,29 @@
 #include <QColor>
 #include <QEvent>
 #include <QFont>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMargins>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPixmapCache>
-#include <QPushButton>
 #include <QRect>
-#include <QRegularExpression>
-#include <QResizeEvent>
 #include <QScreen>
-#include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QWindow>
 #include <algorithm>
-#include <vector>
 
+#include "gui/forms/form_parts.h"
 #include "gui/forms/utf8.h"
 
 namespace zelvar::forms {
-namespace {
+
+namespace parts {
 
 // Every control keeps the window's left-to-right direction explicitly, so that no widget
 // turns itself around because its text is Persian.
@@ -54,6 +47,25 @@ void SetColours(QWidget* widget, QPalette::ColorRole fore_role, QPalette::ColorR
   }
   widget->setPalette(palette);
 }
+
+void PlaceControl(QWidget* widget, std::string_view name, const Place& place) {
+  widget->setObjectName(Utf8(name));
+  widget->setGeometry(PixelRect(place));
+  FixDirection(widget);
+}
+
+}  // namespace parts
+
+namespace {
+
+using parts::FitFont;
+using parts::FixDirection;
+using parts::MakeBox;
+using parts::MakeButton;
+using parts::MakeSketchCanvas;
+using parts::PlaceControl;
+using parts::SetColours;
+using parts::TakeFont;
 
 // The text a label draws: a right-aligned text drops its trailing blanks, so that the words
 // and not the blanks after them meet the right edge. The label's text() keeps every blank.
@@ -97,18 +109,6 @@ void DrawWrapped(QPainter& painter, const QRectF& box, const QString& text,
   }
   layout.endLayout();
   layout.draw(&painter, box.topLeft());
-}
-
-// The font of `spec`, stepped down by 0.75 point at a time (to no less than 6 points) until
-// `text` fits in `width` pixels. A text that fits keeps the size its window asks for. Every
-// step is one of the shared fonts, so a size another control already uses costs no new font.
-QFont FitFont(FontSpec spec, const QString& text, int width) {
-  QFont font = MakeFont(spec);
-  while (spec.points > 6.0 && QFontMetricsF(font).horizontalAdvance(text) > width) {
-    spec.points -= 0.75;
-    font = MakeFont(spec);
-  }
-  return font;
 }
 
 // Pixels kept free at the left and right ends of a label, so that a right-aligned caption
@@ -183,91 +183,6 @@ class Panel : public QWidget {
   PanelSpec spec_;
 };
 
-Qt::PenStyle ToPenStyle(Dash dash) {
-  switch (dash) {
-    case Dash::kSolid:
-      return Qt::SolidLine;
-    case Dash::kDash:
-      return Qt::DashLine;
-    case Dash::kDot:
-      return Qt::DotLine;
-    case Dash::kDashDot:
-      return Qt::DashDotLine;
-  }
-  return Qt::SolidLine;
-}
-
-QPointF PixelPoint(int x, int y) {
-  return QPointF(static_cast<double>(x) / kTwipsPerPixel, static_cast<double>(y) / kTwipsPerPixel);
-}
-
-// The drawings of a window, painted in one paintEvent over the panels and under the
-// controls. It takes no input: clicks reach the controls and the window below.
-class SketchCanvas : public QWidget {
- public:
-  SketchCanvas(std::span<const Sketch> sketches, QWidget* parent)
-      : QWidget(parent), sketches_(sketches.begin(), sketches.end()) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setObjectName("SketchCanvas");
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setLayoutDirection(Qt::LeftToRight);
-    for (const Sketch& sketch : sketches_) {
-      for (const SketchRect& r : sketch.rects) {
-        painter.save();
-        painter.setPen(QPen(ToColor(r.border), r.width));
-        painter.setBrush(r.filled ? QBrush(ToColor(r.fill)) : QBrush(Qt::NoBrush));
-        painter.drawRect(
-            QRectF(PixelPoint(r.place.left, r.place.top),
-                   PixelPoint(r.place.left + r.place.width, r.place.top + r.place.height)));
-        painter.restore();
-      }
-      for (const SketchLine& l : sketch.lines) {
-        painter.save();
-        QPen pen(ToColor(l.colour), l.width, ToPenStyle(l.dash), Qt::FlatCap);
-        painter.setPen(pen);
-        painter.drawLine(PixelPoint(l.x1, l.y1), PixelPoint(l.x2, l.y2));
-        painter.restore();
-      }
-      for (const SketchCircle& c : sketch.circles) {
-        painter.save();
-        painter.setPen(QPen(ToColor(c.border), c.width));
-        painter.setBrush(c.filled ? QBrush(ToColor(c.fill)) : QBrush(Qt::NoBrush));
-        const double radius = static_cast<double>(c.radius) / kTwipsPerPixel;
-        painter.drawEllipse(PixelPoint(c.cx, c.cy), radius, radius);
-        painter.restore();
-      }
-      for (const SketchLetter& t : sketch.letters) {
-        painter.save();
-        painter.setPen(ToColor(t.colour));
-        painter.setFont(MakeFont(t.font));
-        const QString text = Utf8(t.text);
-        const QFontMetricsF metrics(painter.font());
-        const QRectF box(PixelPoint(t.x, t.y),
-                         QSizeF(metrics.horizontalAdvance(text) + 1, metrics.height()));
-        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
-        option.setTextDirection(Qt::LeftToRight);
-        option.setWrapMode(QTextOption::NoWrap);
-        painter.drawText(box, text, option);
-        painter.restore();
-      }
-    }
-  }
-
- private:
-  std::vector<Sketch> sketches_;
-};
-
-void PlaceControl(QWidget* widget, std::string_view name, const Place& place) {
-  widget->setObjectName(Utf8(name));
-  widget->setGeometry(PixelRect(place));
-  FixDirection(widget);
-}
-
 void MakeLabel(const LabelSpec& spec, QWidget* form) {
   auto* label = new FixedLabel(spec, form);
   PlaceControl(label, spec.name, spec.place);
@@ -278,167 +193,6 @@ void MakeLabel(const LabelSpec& spec, QWidget* form) {
   label->setWordWrap(spec.wrap);
   SetColours(label, QPalette::WindowText, QPalette::Window, spec.fore, spec.back);
   label->setAutoFillBackground(!spec.transparent);
-}
-
-// A box the runs write. It keeps its place whatever its text: a text that does not fit is
-// drawn cut in the middle with an ellipsis and given whole in the hint. An out-of-date box
-// dims its text and says why in the hint.
-class OutputBox : public QLineEdit {
- public:
-  OutputBox(const BoxSpec& spec, QWidget* parent)
-      : QLineEdit(parent),
-        fore_(ToColor(spec.fore)),
-        back_(ToColor(spec.back)),
-        hint_(Utf8(spec.hint)) {
-    connect(this, &QLineEdit::textChanged, this, [this] { UpdateHint(); });
-  }
-
-  void SetOutOfDate(const QString& why) {
-    why_ = why;
-    const QColor shown = why_.isEmpty() ? fore_
-                                        : QColor((fore_.red() + back_.red()) / 2,
-                                                 (fore_.green() + back_.green()) / 2,
-                                                 (fore_.blue() + back_.blue()) / 2);
-    QPalette palette = this->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      palette.setColor(group, QPalette::Text, shown);
-    }
-    setPalette(palette);
-    UpdateHint();
-  }
-  bool out_of_date() const { return !why_.isEmpty(); }
-
-  // Blanks at the end of a text lie past its last letter and may run out of the box unseen.
-  bool Cut() const {
-    QString ink = text();
-    while (!ink.isEmpty() && ink.back().isSpace()) ink.chop(1);
-    return fontMetrics().horizontalAdvance(ink) > TextRect().width();
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    if (hasFocus() || !Cut()) {
-      QLineEdit::paintEvent(event);
-      return;
-    }
-    QPainter painter(this);
-    // The box's paragraph runs left to right, as MakeBox set it, whatever the application's.
-    painter.setLayoutDirection(Qt::LeftToRight);
-    painter.fillRect(rect(), palette().brush(QPalette::Base));
-    painter.setPen(palette().color(QPalette::Text));
-    QFont drawn_font;
-    const QString shown = Shown(&drawn_font);
-    painter.setFont(drawn_font);
-    painter.drawText(TextRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, shown);
-  }
-
- public:
-  // The text as the box draws it when it does not fit, and the font it is drawn in. A result
-  // is read whole wherever it can be: the blanks between its words are first squeezed to one
-  // ("2T10  + " is drawn "2T10 +", its «+» kept), then the font is made smaller, by 0.75 point
-  // down to 8.25 points, and narrower, down to 80% of its width, until the text fits. Below
-  // that a figure can no longer be read, so a text that fits in none of these is cut: a
-  // number's exponent ("E-06") is kept whole and its digits are cut before it, "1.36…E-06",
-  // in a smaller font where even "1…E-06" would not fit; any other text is cut at its end in
-  // the smallest of those fonts, "4.54160…", the whole text in the box's hint.
-  QString Shown(QFont* drawn_font = nullptr) const {
-    if (drawn_font != nullptr) *drawn_font = font();
-    if (!Cut()) return text();
-    const int width = TextRect().width();
-    QString ink = text();
-    while (!ink.isEmpty() && ink.back().isSpace()) ink.chop(1);
-    const QString squeezed = text().simplified();
-    QFont fitted = font();
-    for (double size = font().pointSizeF(); size >= 8.25; size -= 0.75) {
-      fitted.setPointSizeF(size);
-      for (const int stretch : {100, 90, 80}) {
-        fitted.setStretch(stretch);
-        const QFontMetrics metrics(fitted);
-        for (const QString& shown : {ink, squeezed}) {
-          if (metrics.horizontalAdvance(shown) <= width) {
-            if (drawn_font != nullptr) *drawn_font = fitted;
-            return shown;
-          }
-        }
-      }
-    }
-    static const QRegularExpression kExponent(QStringLiteral("E[+-]\\d+$"));
-    const QRegularExpressionMatch exponent = kExponent.match(text());
-    if (exponent.hasMatch()) {
-      const QString tail = exponent.captured();
-      const QString digits = text().left(exponent.capturedStart());
-      const qsizetype first_digit = digits.startsWith(QLatin1Char('-')) ? 2 : 1;
-      QFont smaller = font();
-      for (; smaller.pointSizeF() >= 6.0; smaller.setPointSizeF(smaller.pointSizeF() - 0.75)) {
-        const QFontMetrics metrics(smaller);
-        // The ellipsis Qt itself draws in this font: "…", or "..." where the font lacks it.
-        const QString ellipsis =
-            metrics.inFont(QChar(0x2026)) ? QString(QChar(0x2026)) : QStringLiteral("...");
-        // The most digits that fit before the ellipsis, at least the first one, so the
-        // ellipsis stands for digits and never for a whole number.
-        for (qsizetype kept = digits.size() - 1; kept >= first_digit; --kept) {
-          const QString shown = digits.left(kept) + ellipsis + tail;
-          if (metrics.horizontalAdvance(shown) <= width) {
-            if (drawn_font != nullptr) *drawn_font = smaller;
-            return shown;
-          }
-        }
-      }
-    }
-    if (drawn_font != nullptr) *drawn_font = fitted;
-    return QFontMetrics(fitted).elidedText(squeezed, Qt::ElideRight, width);
-  }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QLineEdit::resizeEvent(event);
-    UpdateHint();
-  }
-
- private:
-  // Where a line edit without a frame draws its text: inside its margins, 2 px from each
-  // side.
-  QRect TextRect() const {
-    constexpr int kLineEditInset = 2;
-    return contentsRect()
-        .marginsRemoved(textMargins())
-        .adjusted(kLineEditInset, 0, -kLineEditInset, 0);
-  }
-
-  void UpdateHint() {
-    QStringList parts;
-    if (!hint_.isEmpty()) parts << hint_;
-    if (!why_.isEmpty()) parts << why_;
-    if (Cut()) parts << text();
-    setToolTip(parts.join(QLatin1Char('\n')));
-    update();
-  }
-
-  QColor fore_;
-  QColor back_;
-  QString hint_;
-  QString why_;
-};
-
-void MakeBox(const BoxSpec& spec, QWidget* form) {
-  QLineEdit* box = spec.border ? new QLineEdit(form) : new OutputBox(spec, form);
-  PlaceControl(box, spec.name, spec.place);
-  // A line edit lays out a Persian text as a right-to-left paragraph unless its paragraph
-  // direction is set, which only the direction key does (the key a user presses for it).
-  QKeyEvent left_to_right(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
-  QCoreApplication::sendEvent(box, &left_to_right);
-  TakeFont(box, MakeFont(spec.font));
-  box->setAlignment(static_cast<Qt::Alignment>(ToQtAlignment(spec.align)));
-  SetColours(box, QPalette::Text, QPalette::Base, spec.fore, spec.back);
-  box->setFrame(spec.border);
-  if (!spec.border) {
-    box->setTextMargins(0, 0, 0, 0);
-    box->setContentsMargins(0, 0, 0, 0);
-  }
-  if (spec.border && !spec.hint.empty()) box->setToolTip(Utf8(spec.hint));
-  box->setFocusPolicy(spec.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
-  box->setText(Utf8(spec.text));
-  box->setCursorPosition(0);
 }
 
 // A 2 px frame of the list's text colour just inside a list's edge while the list has the
@@ -514,52 +268,6 @@ void MakeList(const ListSpec& spec, QWidget* form) {
   new ListFocusFrame(list);
 }
 
-// A flat button in its window's colours: its face, a 1 px edge a darker shade of the face,
-// the caption's colour for the edge under the mouse and 2 px of it with the focus, and a
-// darker face while pressed. It paints itself, so no window needs a style sheet (whose
-// style the toolkit would build at the start for a handful of buttons).
-class FlatButton : public QPushButton {
- public:
-  FlatButton(const ButtonSpec& spec, QWidget* parent)
-      : QPushButton(Utf8(spec.caption), parent),
-        face_(ToColor(spec.back)),
-        caption_(ToColor(spec.fore)) {
-    setAttribute(Qt::WA_Hover);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const QRect face = rect();
-    painter.fillRect(face, isDown() ? face_.darker(125) : face_);
-    const int edge = hasFocus() ? 2 : 1;
-    const QColor edge_colour = hasFocus() || underMouse() ? caption_ : face_.darker(160);
-    painter.fillRect(QRect(face.left(), face.top(), face.width(), edge), edge_colour);
-    painter.fillRect(QRect(face.left(), face.bottom() - edge + 1, face.width(), edge), edge_colour);
-    painter.fillRect(QRect(face.left(), face.top(), edge, face.height()), edge_colour);
-    painter.fillRect(QRect(face.right() - edge + 1, face.top(), edge, face.height()), edge_colour);
-    painter.setPen(caption_);
-    painter.setFont(font());
-    painter.drawText(face.adjusted(edge, edge, -edge, -edge),
-                     Qt::AlignCenter | Qt::TextShowMnemonic, text());
-  }
-
- private:
-  QColor face_;
-  QColor caption_;
-};
-
-void MakeButton(const ButtonSpec& spec, QWidget* form) {
-  auto* button = new FlatButton(spec, form);
-  PlaceControl(button, spec.name, spec.place);
-  // The caption must fit inside the button's edges.
-  TakeFont(button, FitFont(spec.font, button->text().trimmed(), button->width() - 8));
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  button->setFocusPolicy(Qt::StrongFocus);
-  if (!spec.hint.empty()) button->setToolTip(Utf8(spec.hint));
-}
-
 void MakePanel(const PanelSpec& spec, QWidget* form) {
   auto* panel = new Panel(spec, form);
   panel->setGeometry(PixelRect(spec.place));
@@ -581,91 +289,6 @@ QColor ToColor(Rgb rgb) {
     return QGuiApplication::palette().color(QPalette::HighlightedText);
   }
   return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFFu) | 0xFF000000u);
-}
-
-QFont MakeFont(const FontSpec& spec) {
-  // The chain of families, looked up once: a family that is not installed would otherwise be
-  // searched for again for every size, weight and script the windows ask for. The Persian
-  // families come first; Noto Sans (shipped with the Windows build, the sans family of
-  // Debian's desktop) draws the Latin letters the Persian ones lack, so that they are sans
-  // everywhere rather than the system's default face, a serif one on Windows.
-  static const QStringList families = [] {
-    const QStringList families_here = QFontDatabase::families();
-    QStringList installed;
-    for (const QString& family :
-         {QStringLiteral("Arial Unicode MS"), QStringLiteral("Noto Sans Arabic"),
-          QStringLiteral("Vazirmatn"), QStringLiteral("Noto Sans")}) {
-      if (families_here.contains(family, Qt::CaseInsensitive)) installed.append(family);
-    }
-    installed.append(QFont().defaultFamily());
-    return installed;
-  }();
-  // One QFont for each size and weight, so that every control of that size shares its font
-  // engines instead of loading them again.
-  struct Made {
-    FontSpec spec;
-    QFont font;
-  };
-  static std::vector<Made> made;
-  for (const Made& m : made) {
-    if (m.spec.points == spec.points && m.spec.bold == spec.bold) return m.font;
-  }
-  QFont font;
-  font.setFamilies(families);
-  font.setPointSizeF(spec.points);
-  font.setBold(spec.bold);
-  made.push_back({spec, font});
-  return font;
-}
-
-namespace {
-
-// The application's font once the first window is up: the desktop's size and weight in the
-// windows' families.
-QFont& DesktopSizeFont() {
-  static QFont font;
-  return font;
-}
-
-// Gives the application its desktop-size font once `window` has been painted for the first
-// time, then goes.
-class AfterFirstPaint : public QObject {
- public:
-  explicit AfterFirstPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched == parent()) {
-      watched->removeEventFilter(this);
-      // Queued: the paint ends and reaches the screen first.
-      QMetaObject::invokeMethod(
-          QCoreApplication::instance(), [] { QApplication::setFont(DesktopSizeFont()); },
-          Qt::QueuedConnection);
-      deleteLater();
-    }
-    return false;
-  }
-};
-
-}  // namespace
-
-void UseWindowFamilies() {
-  QFont font = QApplication::font();
-  font.setFamilies(MakeFont({}).families());
-  DesktopSizeFont() = font;
-  // Until the first window shows, the application's font is the windows' own: every line
-  // edit lays its text out once in it before it takes its own font, and a font the windows
-  // draw anyway costs nothing to load.
-  QApplication::setFont(MakeFont({}));
-}
-
-void UseDesktopSizeAfterFirstPaint(QWidget* window) { new AfterFirstPaint(window); }
-
-// The Persian fonts that stand in for Arial Unicode MS reserve about twice their size for
-// stacked marks; lines that far apart would push the second line of a rule into the label
-// below it.
-double WrappedLinePitch(const QFont& font) {
-  return std::min(QFontMetricsF(font).height(), 1.5 * QFontInfo(font).pixelSize());
 }
 
 int ToQtAlignment(Align align) {
@@ -770,10 +393,7 @@ void BuildForm(QWidget* form, const FormSpec& spec, QWidget* owner) {
   form->setAutoFillBackground(true);
 
   for (const PanelSpec& panel : spec.panels) MakePanel(panel, form);
-  if (!spec.sketches.empty()) {
-    auto* canvas = new SketchCanvas(spec.sketches, form);
-    canvas->setGeometry(form->rect());
-  }
+  if (!spec.sketches.empty()) MakeSketchCanvas(spec.sketches, form);
   for (const LabelSpec& label : spec.labels) MakeLabel(label, form);
   for (const BoxSpec& box : spec.boxes) MakeBox(box, form);
   for (const ListSpec& list : spec.lists) MakeList(list, form);
@@ -789,25 +409,6 @@ QWidget* FindControl(const QWidget* form, std::string_view name) {
     return control;
   }
   return form->findChild<QWidget*>(wanted);
-}
-
-void SetOutOfDate(QLineEdit* box, const QString& why) {
-  if (auto* output = dynamic_cast<OutputBox*>(box)) output->SetOutOfDate(why);
-}
-
-bool IsOutOfDate(const QLineEdit* box) {
-  const auto* output = dynamic_cast<const OutputBox*>(box);
-  return output != nullptr && output->out_of_date();
-}
-
-QString ShownText(const QLineEdit* box) {
-  if (const auto* output = dynamic_cast<const OutputBox*>(box)) return output->Shown();
-  return box != nullptr ? box->text() : QString();
-}
-
-bool IsCut(const QLineEdit* box) {
-  const auto* output = dynamic_cast<const OutputBox*>(box);
-  return output != nullptr && output->Cut();
 }
 
 int SelectedIndex(const QListWidget* list) {

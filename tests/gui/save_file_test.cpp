@@ -29,8 +29,8 @@
 
 #include "calc/joist_design.h"
 #include "file_contents.h"
+#include "gui/documents/sheet_pages.h"
 #include "gui/forms/form.h"
-#include "gui/sheet_window.h"
 #include "gui/span_table_window.h"
 
 namespace zelvar {

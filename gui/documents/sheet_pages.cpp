@@ -1,0 +1,309 @@
+#include "gui/documents/sheet_pages.h"
+
+#include <QTextDocument>
+#include <QUrl>
+
+#include "calc/captions.h"
+#include "calc/design_view.h"
+#include "calc/sheet_view.h"
+#include "drawing/joist_detail.h"
+#include "gui/documents/report_html.h"
+#include "gui/forms/form.h"
+#include "project/floor_schedule.h"
+
+namespace zelvar {
+namespace {
+
+using html::Escaped;
+using html::RtlRow;
+using html::Utf8;
+
+// The joist's drawings on the sheet: the elevation across the page, the section under it.
+constexpr char kDrawingUrl[] = "zelvar-drawing://";
+constexpr double kRoomWidth = 180;           // mm: an A4 page less its margins
+constexpr double kElevationRoomHeight = 60;  // mm
+constexpr double kSectionRoomHeight = 90;    // mm
+constexpr double kElevationLetters = 2;      // mm of paper
+
+// The sheet's own headings and column titles: the layout of the page, not words of a run.
+constexpr char kRules[] = "ضوابط: ";
+constexpr char kProject[] = "پروژه: ";
+constexpr char kEngineer[] = "مهندس طراح: ";
+constexpr char kMark[] = "نشان تيرچه: ";
+constexpr char kSketchesHeading[] = "نقشه هاي تيرچه";
+constexpr char kDrawingsCaption[] =
+    "نماي طولي (بالا) به مقياس 1:%1 و مقطع عرضي (پايين) به مقياس 1:%2 تيرچه، با اعداد همين طراحي";
+constexpr char kRatioNote[] = "نسبت = مقدار لازم ÷ حد ؛ نسبت بيشتر از 1 يعني رد.";
+constexpr char kBoxValue[] = "عدد کادر: ";
+constexpr char kNoRun[] =
+    "هنوز طراحي انجام نشده است. لطفا ابتدا داده ها را وارد کنيد، قطر ميلگردها را انتخاب کنيد "
+    "و دکمه «طراحي تيرچه» را بزنيد.";
+constexpr char kEndedEarly[] = "آخرين طراحي کامل نشد؛ برگه محاسبات براي آن ساخته نمي شود.";
+
+// Columns of the check blocks, in reading order, with their shares of the width (per cent).
+const QStringList kCheckTitles = {"کنترل", "مقدار لازم", "حد", "نسبت", "نتيجه"};
+const QList<int> kCheckWidths = {30, 20, 20, 9, 21};
+
+// The width, in the page's pixels, a formula line may take inside a check block: the page
+// less the cell's padding and borders.
+constexpr double kFormulaWidth = 640;
+// The same in the wider column of the basis.
+constexpr double kBasisFormulaWidth = 500;
+
+const char* VerdictColour(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kPasses:
+      return html::kPassColour;
+    case Verdict::kFails:
+      return html::kFailColour;
+    case Verdict::kRaised:
+      return html::kNoteColour;
+  }
+  return html::kFailColour;
+}
+
+QString Heading(std::string_view text) { return "<h3>" + Escaped(Utf8(text)) + "</h3>"; }
+
+QString TitleBlock(const SheetHeading& heading) {
+  QString block = "<h2 align=\"center\">" + Escaped(Utf8(captions::kSheetHeading)) + "</h2>";
+  // What the engineer typed keeps its own direction (a Latin mark "J1", a Persian name).
+  const auto typed = [](const char* label, const QString& text) {
+    return Escaped(label + (QChar(0x2068) + text.trimmed() + QChar(0x2069)));
+  };
+  QStringList who;
+  if (!heading.project.trimmed().isEmpty()) who << typed(kProject, heading.project);
+  if (!heading.engineer.trimmed().isEmpty()) who << typed(kEngineer, heading.engineer);
+  if (!heading.mark.trimmed().isEmpty()) who << typed(kMark, heading.mark);
+  if (!who.isEmpty()) block += "<p><b>" + who.join(" &nbsp;&nbsp;&nbsp; ") + "</b></p>";
+  block += "<p>" + Escaped(kRules + Utf8(captions::kJoistHeading)) + "</p>";
+  return block;
+}
+
+QString InputsTable(const DesignView& view) {
+  QString table = html::TableStart();
+  table += RtlRow({"مشخصه", "نماد", "مقدار", "واحد"}, "th", {}, {52, 14, 20, 14});
+  for (const InputRow& input : view.inputs) {
+    table += RtlRow({Escaped(Utf8(input.caption)), html::Ltr(Utf8(input.symbol)),
+                     html::Figure(Utf8(input.value)), html::Ltr(Utf8(input.unit))});
+  }
+  return table + "</table>";
+}
+
+}  // namespace
+
+QString DeadLoadBlock(const DeadLoadLayers& layers, const NumberFormat& format) {
+  const TableView view = ViewDeadLoad(layers, format);
+  QString table = html::TableStart();
+  QStringList titles;
+  for (const TableColumn& column : view.columns) titles << Escaped(Utf8(column.title));
+  const QList<int> widths = {36, 16, 28, 20};
+  table += RtlRow(titles, "th", {}, widths);
+  for (std::size_t i = 0; i < view.rows.size(); ++i) {
+    QStringList cells;
+    for (const TableCell& cell : view.rows[i].cells) {
+      // The sum, in the last row, in bold.
+      const QString html = html::CellHtml(cell);
+      cells << (i + 1 == view.rows.size() ? "<b>" + html + "</b>" : html);
+    }
+    table += RtlRow(cells, "td", {}, widths);
+  }
+  return table + "</table>";
+}
+
+namespace {
+
+// The joist's section and elevation drawn to scale from the run, as vector lines on the page:
+// each at the largest of the drawing office's scales that fits its room, the elevation's
+// letters 2 mm high at its scale. Each sheet's drawings have URLs of their own, as a floor
+// report holds one sheet per joist type.
+void AddDrawings(ReportPages& pages, const DesignSnapshot& run, const NumberFormat& format) {
+  const drawing::DetailRun detail{&run.fields, &run.outcome, &run.record, false, run.pair_suits};
+  drawing::JoistViews views = drawing::JoistViewsOf(detail, {}, format);
+  if (views.elevation.empty()) return;
+  const int geometry_scale =
+      drawing::FittingScale(views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
+  views = drawing::JoistViewsOf(detail, {}, format, kElevationLetters * geometry_scale);
+  const int elevation_scale =
+      drawing::FittingScale(views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
+  const int section_scale =
+      drawing::FittingScale(views.section.Extent(), kRoomWidth, kSectionRoomHeight);
+  const QString number = QString::number(pages.DrawingCount());
+  const QUrl elevation(QString::fromLatin1(kDrawingUrl) + "elevation/" + number);
+  const QUrl section(QString::fromLatin1(kDrawingUrl) + "section/" + number);
+  pages.AddDrawing(elevation, std::move(views.elevation), elevation_scale);
+  pages.AddDrawing(section, std::move(views.section), section_scale);
+  pages.Add(Heading(kSketchesHeading), ReportPages::Keep::kWithNext);
+  pages.Add("<p align=\"center\" style=\"line-height:100%\">" + pages.DrawingTag(elevation) +
+            "</p><p align=\"center\" style=\"line-height:100%\">" + pages.DrawingTag(section) +
+            "</p><p align=\"center\">" +
+            Escaped(QString::fromUtf8(kDrawingsCaption).arg(elevation_scale).arg(section_scale)) +
+            "</p>");
+}
+
+QString ChecksHeaderRow() {
+  return html::TableStart() + RtlRow(kCheckTitles, "th", {}, kCheckWidths) + "</table>";
+}
+
+// One check: its figures in a row, then the rule, its formulas with and without the figures
+// and the comparison across the whole width, each formula line unbroken.
+QString CheckBlock(const CheckRow& check) {
+  const char* colour = VerdictColour(check.verdict);
+  const QString verdict = html::Coloured(Escaped(Utf8(VerdictText(check.verdict))), colour);
+  const QString background = check.verdict == Verdict::kFails ? html::kFailRowColour : "";
+  QString block = html::TableStart();
+  block += RtlRow(
+      {"<b>" + Escaped(Utf8(check.name)) + "</b>", html::Figure(Utf8(check.demand.WithUnit())),
+       html::Figure(Utf8(check.limit.WithUnit())), html::Figure(Utf8(check.ratio_text)), verdict},
+      "td", background, kCheckWidths);
+  QString work = "<p>" + Escaped(Utf8(check.rule)) + "</p>";
+  for (const FormulaLine& line : check.lines) {
+    work += html::FormulaLines(Utf8(line.Symbols()), kFormulaWidth);
+    if (!line.figures.empty()) {
+      work += html::FormulaLines(Utf8(line.Substituted()), kFormulaWidth, html::kFigureColour);
+    }
+  }
+  work += html::FormulaLines(Utf8(check.comparison), kFormulaWidth, colour);
+  for (const CheckMessage& message : check.messages) {
+    work += "<p>" + html::Coloured(Escaped(Utf8(message.text).trimmed()), colour) + "</p>";
+  }
+  // A table of its own, not a cell spanning the columns above: a long formula line would
+  // otherwise widen those columns out of line with the header's.
+  block += "</table>" + html::TableStart() + "<tr><td align=\"right\">" + work + "</td></tr>";
+  return block + "</table>";
+}
+
+QString BarsBlock(const DesignView& view) {
+  const BarsView& bars = view.bars;
+  QString table = html::TableStart();
+  table += RtlRow({"ميلگرد", "مشخصه", "مقدار"}, "th", {}, {12, 48, 40});
+  for (const BarRow& bar : bars.bars) {
+    table += RtlRow(
+        {html::Ltr(Utf8(bar.mark)), Escaped(Utf8(bar.caption)), html::Figure(Utf8(bar.text))});
+  }
+  table += "</table>";
+  // The required area rounded as the sheet writes every figure, and exact, once, as the
+  // main window's box shows it, so the reader can compare the two.
+  QString area = "<p>" + html::Figure("As = " + Utf8(view.area.WithUnit())) + " &nbsp; (" +
+                 Escaped(kBoxValue) + html::Figure(Utf8(view.area_exact)) + ")";
+  // Where no pair passes, no steel is provided: the As says which bars it was computed with.
+  if (!bars.shown.area_basis.empty()) area += " " + Escaped(Utf8(bars.shown.area_basis));
+  area += "</p>";
+  if (bars.shown.shown) {
+    area += html::FormulaLines(Utf8(bars.provided_line.Symbols()), kFormulaWidth);
+    area += html::FormulaLines(Utf8(bars.provided_line.Substituted()), kFormulaWidth,
+                               html::kFigureColour);
+  }
+  return area + table;
+}
+
+// Page 1's first block: the overall verdict, each failing check with the change its message
+// asks for, and the bars.
+QString SummaryBlock(const DesignView& view) {
+  const DesignSummary summary = SummarizeDesign(view);
+  const SummaryCaptions words = SummaryWords();
+  const char* colour = summary.accepted ? html::kPassColour : html::kFailColour;
+  QString failures;
+  for (const SummaryFailure& failure : summary.failures) {
+    if (!failures.isEmpty()) failures += "<br>";
+    failures += html::Coloured(Escaped(Utf8(failure.name)), html::kFailColour);
+    if (!failure.change.empty()) failures += ": " + Escaped(Utf8(failure.change));
+  }
+  if (failures.isEmpty()) failures = Escaped(QStringLiteral("—"));
+  QString table = html::TableStart();
+  const QList<int> widths = {30, 70};
+  table += RtlRow({"<b>" + Escaped(Utf8(words.verdict)) + "</b>",
+                   html::Coloured(Escaped(Utf8(summary.verdict)), colour)},
+                  "td", summary.accepted ? QString() : QString(html::kFailRowColour), widths);
+  table += RtlRow({"<b>" + Escaped(Utf8(words.failures)) + "</b>", failures}, "td", {}, widths);
+  table += RtlRow(
+      {"<b>" + Escaped(Utf8(words.arrangement)) + "</b>", html::Figure(Utf8(summary.arrangement))},
+      "td", {}, widths);
+  return Heading(words.heading) + table + "</table>";
+}
+
+// The basis of the design: the rules, the support, the load combination and the factors.
+// One block per line, so that the basis fills page 1 after the summary and runs on.
+QStringList BasisBlocks(const NumberFormat& format) {
+  QStringList blocks;
+  for (const BasisLine& line : DesignBasis(format)) {
+    QString text = Escaped(Utf8(line.words));
+    if (!line.formula.empty()) text += html::FormulaLines(Utf8(line.formula), kBasisFormulaWidth);
+    blocks << html::TableStart() +
+                  RtlRow({"<b>" + Escaped(Utf8(line.topic)) + "</b>", text}, "td", {}, {18, 82}) +
+                  "</table>";
+  }
+  return blocks;
+}
+
+QString MessagesTable(const DesignView& view) {
+  QString table = html::TableStart();
+  table += RtlRow({"کادر پيام", "متن"}, "th", {}, {35, 65});
+  for (const MessageRow& message : view.messages) {
+    table += RtlRow({Escaped(Utf8(message.caption)), Escaped(Utf8(message.text))});
+  }
+  return table + "</table>";
+}
+
+}  // namespace
+
+void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last,
+                   const SheetHeading& heading, const NumberFormat& format, const QDate& date,
+                   const DeadLoadLayers& dl_layers) {
+  if (!pages.empty()) pages.BreakPage();
+  pages.Add(TitleBlock(heading));
+  if (!last.has_value()) {
+    pages.Add("<p><b>" + Escaped(kNoRun) + "</b></p>");
+    return;
+  }
+  const DesignView view =
+      ViewDesign(last->fields, last->outcome, last->record, format, last->pair_suits);
+  if (!view.completed) {
+    pages.Add("<p><b>" + html::Coloured(Escaped(kEndedEarly), html::kFailColour) + "</b></p>" +
+              "<p>" + Escaped(Utf8(view.outcome_message)) + "</p>");
+    return;
+  }
+  pages.Add(SummaryBlock(view));
+  pages.Add(Heading(DesignBasisHeading()), ReportPages::Keep::kWithNext);
+  for (const QString& block : BasisBlocks(format)) pages.Add(block);
+  pages.Add(Heading(captions::kInputsHeading), ReportPages::Keep::kWithNext);
+  pages.Add(InputsTable(view));
+  if (!dl_layers.empty()) {
+    pages.Add(Heading(DeadLoadHeading()), ReportPages::Keep::kWithNext);
+    pages.Add(DeadLoadBlock(dl_layers, format));
+  }
+  pages.Add(Heading(captions::kChecksHeading), ReportPages::Keep::kWithNext);
+  const int checks = pages.StartTable(ChecksHeaderRow());
+  for (const CheckRow& check : view.checks) {
+    pages.Add(CheckBlock(check), ReportPages::Keep::kAlone, checks);
+  }
+  pages.Add("<p>" + Escaped(kRatioNote) + "</p>");
+  pages.Add(Heading(captions::kBarsHeading), ReportPages::Keep::kWithNext);
+  pages.Add(BarsBlock(view));
+  // The bars of the table above, drawn to scale.
+  AddDrawings(pages, *last, format);
+  pages.Add(Heading(captions::kMessagesHeading), ReportPages::Keep::kWithNext);
+  pages.Add(MessagesTable(view));
+  pages.Add(html::SignOffBlock(heading.engineer, heading.licence, heading.revision, date));
+}
+
+QString SheetPageHeader(const QDate& date) {
+  return PageHeader(Utf8(captions::kSheetHeading), date);
+}
+
+std::unique_ptr<QTextDocument> BuildSheetDocument(const std::optional<DesignSnapshot>& last,
+                                                  const NumberFormat& format,
+                                                  const SheetHeading& heading, const QDate& date) {
+  ReportPages pages;
+  AddSheetPages(pages, last, heading, format, date);
+  return pages.ScreenDocument(SheetPageHeader(date));
+}
+
+forms::SaveOutcome WriteSheetPdf(const std::optional<DesignSnapshot>& last,
+                                 const NumberFormat& format, const QString& path,
+                                 const SheetHeading& heading, const QDate& date) {
+  ReportPages pages;
+  AddSheetPages(pages, last, heading, format, date);
+  return SavePdf(pages, SheetPageHeader(date), path);
+}
+
+}  // namespace zelvar

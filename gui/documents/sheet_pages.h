@@ -1,0 +1,89 @@
+#pragma once
+
+// The calculation sheet (برگه محاسبات): everything behind one joist design, for an engineer
+// who submits the calculation for approval. A heading with the project, the engineer and the
+// joist mark; the rules followed; the inputs with their units; the two joist sketches with
+// the run's figures; one block per check with the rule in words, its formulas, the same with
+// the figures put in, demand, limit, ratio and the verdict; the bars chosen with the area
+// they give beside the exact As; and the messages of the run.
+//
+// Every word and figure comes from calc's presentation rows (ViewDesign), to engineering
+// precision in the user's decimal separator; the sheet only lays them out. Its pages are A4
+// with margins, a header line (program, version, date) and "صفحه x از y" on each, and no
+// check split across two pages (ReportPages).
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "calc/joist_design.h"
+#include "calc/joist_fields.h"
+#include "calc/number_text.h"
+#include "calc/run_outcome.h"
+#include "gui/documents/report_pages.h"
+#include "gui/forms/save_file.h"
+#include "project/dead_load.h"
+
+class QTextDocument;
+
+namespace zelvar {
+
+// What one press of the joist design button left behind: the boxes as the run wrote them,
+// how the run ended, every quantity it computed, and (optionally) the two joist sketches as
+// the main window showed them when the run ended, with its figures.
+struct DesignSnapshot {
+  JoistFields fields;
+  RunOutcome outcome;
+  DesignRecord record;
+  QImage section_sketch;    // the cross-section; a null image leaves it out
+  QImage elevation_sketch;  // the elevation; a null image leaves it out
+  // False for the stand-in run of a joist type for which no pair passes: no bars are shown.
+  bool pair_suits = true;
+};
+
+// Who the sheet is for, as the engineer typed it into the sheet window. Empty texts are left
+// out of the heading.
+struct SheetHeading {
+  QString project;
+  QString engineer;
+  QString mark;  // the joist mark on the drawings: "J1"
+  // For the sign-off block: left as lines to fill by hand when empty.
+  QString licence;   // the engineer's licence number
+  QString revision;  // the revision of the documents
+};
+
+// Appends the sheet of `last` to `pages`, on a new page when `pages` holds something
+// already. Before any run, and after a run that ended early, the sheet says so and why, and
+// shows no figures at all: the numbers of an earlier run would be stale. A floor report
+// calls this once for each joist type.
+// A sign-off block dated `date` closes every sheet. `dl_layers`, when given, is the build-up
+// of the dead load the run read, printed as a table with its sum after the inputs.
+void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last,
+                   const SheetHeading& heading, const NumberFormat& format,
+                   const QDate& date = QDate::currentDate(), const DeadLoadLayers& dl_layers = {});
+
+// The build-up of a dead load as a table: each layer with its thickness, unit weight and
+// load, then the sum, DL, in bold.
+QString DeadLoadBlock(const DeadLoadLayers& layers, const NumberFormat& format);
+
+// The header line of every page of a sheet: program, version, title and date (in the Solar
+// Hijri calendar, the Gregorian date beside it).
+QString SheetPageHeader(const QDate& date = QDate::currentDate());
+
+// The sheet as one document for the window's view: the header line, then every block.
+std::unique_ptr<QTextDocument> BuildSheetDocument(const std::optional<DesignSnapshot>& last,
+                                                  const NumberFormat& format,
+                                                  const SheetHeading& heading = {},
+                                                  const QDate& date = QDate::currentDate());
+
+// Writes the sheet as an A4 PDF to `path` without asking anything, through SaveFile: a file
+// already there stays as it was unless the whole PDF was written. A sheet that says there is
+// no run is still a valid one-page PDF.
+forms::SaveOutcome WriteSheetPdf(const std::optional<DesignSnapshot>& last,
+                                 const NumberFormat& format, const QString& path,
+                                 const SheetHeading& heading = {},
+                                 const QDate& date = QDate::currentDate());
+
+}  // namespace zelvar
