@@ -27,8 +27,8 @@
 #include "gui/documents/floor_report.h"
 #include "gui/forms/file_dialog.h"
 #if ZELVAR_DXF
-#include "drawing/dxf_file.h"
 #include "drawing/floor_drawing.h"
+#include "gui/output_parts/output_parts.h"
 #endif
 #include "gui/forms/form.h"
 #include "gui/forms/save_file.h"
@@ -615,8 +615,14 @@ bool ProjectWindow::SaveDxf() {
 
 bool ProjectWindow::SaveDxfTo(const QString& path) {
   const std::vector<ScheduleRow> rows = FloorSchedule(project_, format_);
+  QString why;
+  const output_parts::Parts* parts = output_parts::LoadParts(&why);
+  if (parts == nullptr || parts->dxf_text == nullptr) {
+    Report(why);
+    return false;
+  }
   const std::string text =
-      drawing::DxfText(drawing::FloorDrawing(project_, rows, drawing::TodayText(), format_));
+      parts->dxf_text(drawing::FloorDrawing(project_, rows, drawing::TodayText(), format_));
   const QByteArray bytes = QByteArray::fromStdString(text);
   const forms::SaveOutcome saved =
       forms::SaveFile(path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });

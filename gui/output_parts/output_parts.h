@@ -1,10 +1,10 @@
 #pragma once
 
-// The parts of the windows that need Qt Print Support, QCustomPlot or libxlsxwriter: the print
-// dialog, the print preview, the span table's chart and the floor's workbook. On Linux they live in
-// a module of their own that the program opens the first time one of them is used, so that starting
-// the program maps none of these libraries. A build that links them in (the Windows build) finds
-// them at once.
+// The parts of the windows that need Qt Print Support, QCustomPlot, libxlsxwriter or dxflib: the
+// print dialog, the print preview, the span table's chart and the floor's workbook. On Linux they
+// live in a module of their own that the program opens the first time one of them is used, so that
+// starting the program maps none of these libraries. A build that links them in (the Windows build)
+// finds them at once.
 
 #include <QImage>
 #include <QPageLayout>
@@ -16,6 +16,10 @@
 #include "calc/design_view.h"
 #include "calc/number_text.h"
 #include "gui/span_chart_plot.h"
+
+namespace zelvar::drawing {
+struct Drawing;
+}
 
 class QPagedPaintDevice;
 class QPainter;
@@ -59,10 +63,14 @@ struct Parts {
   // otherwise why not, in Persian. Null in a build without the workbook.
   std::string (*write_workbook)(const std::string& path, const TableView& joists,
                                 const TableView& ties, const NumberFormat& format);
+
+  // The DXF file's text of `drawing` (dxflib's writer, which the program then maps only when
+  // a drawing is first saved). Null in a build without the DXF writer.
+  std::string (*dxf_text)(const drawing::Drawing& drawing);
 };
 
 // The layout of Parts above; changed whenever Parts changes.
-inline constexpr int kPartsLayout = 5;
+inline constexpr int kPartsLayout = 6;
 
 // The parts, opened on the first call and kept; null when they cannot be opened, with
 // `error` (when given) saying why, in Persian, with the module's path.

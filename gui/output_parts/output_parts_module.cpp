@@ -14,6 +14,9 @@
 #include "calc/version.h"
 #include "gui/output_parts/output_parts.h"
 #include "gui/output_parts/picture_text.h"
+#if ZELVAR_DXF
+#include "drawing/dxf_file.h"
+#endif
 
 #if ZELVAR_XLSX
 #include "workbook/floor_workbook.h"
@@ -192,8 +195,14 @@ constexpr std::string (*kWriteWorkbook)(const std::string&, const TableView&, co
                                         const NumberFormat&) = nullptr;
 #endif
 
-constexpr Parts kParts = {kVersion,     kPartsLayout, Print,      Preview,
-                          NewChartView, ShowChart,    PaintChart, kWriteWorkbook};
+#if ZELVAR_DXF
+constexpr auto kDxfText = drawing::DxfText;
+#else
+constexpr std::string (*kDxfText)(const drawing::Drawing&) = nullptr;
+#endif
+
+constexpr Parts kParts = {kVersion,  kPartsLayout, Print,          Preview, NewChartView,
+                          ShowChart, PaintChart,   kWriteWorkbook, kDxfText};
 
 }  // namespace
 }  // namespace zelvar::output_parts
