@@ -13,7 +13,9 @@
 #include <QTextObjectInterface>
 #include <QTextOption>
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <unordered_map>
 
 #include "calc/number_text.h"
 #include "calc/version.h"
@@ -161,6 +163,58 @@ std::unique_ptr<QTextDocument> ReportPages::BlockDocument(const QString& html, d
   return document;
 }
 
+namespace {
+
+// The laid-out documents of the blocks that come again and again: a sheet's headings, its
+// design basis, the inputs a floor's types share, a table's header row. A block holds no
+// picture (a sketch, a drawing, a chart is the run's own under a URL every sheet uses) when it
+// is kept, so the same HTML at the same width lays out the same, and one layout serves every
+// page it stands on, in the counting pass and the drawing pass alike. The least recently
+// used goes first once `kCapacity` are kept, so memory stays bounded whatever the floor.
+class BlockCache {
+ public:
+  static constexpr std::size_t kCapacity = 256;
+
+  // The document of `html` laid out at `width`, from the cache or made by `make`.
+  std::shared_ptr<QTextDocument> Get(
+      const QString& html, double width,
+      const std::function<std::unique_ptr<QTextDocument>()>& make) {
+    if (html.contains(QStringLiteral("<img"))) return make();
+    if (width != width_) {
+      entries_.clear();
+      width_ = width;
+    }
+    ++clock_;
+    const auto found = entries_.find(html);
+    if (found != entries_.end()) {
+      found->second.used = clock_;
+      return found->second.document;
+    }
+    if (entries_.size() >= kCapacity) {
+      auto oldest = entries_.begin();
+      for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->second.used < oldest->second.used) oldest = it;
+      }
+      entries_.erase(oldest);
+    }
+    std::shared_ptr<QTextDocument> document = make();
+    document->size();  // laid out now, once
+    entries_.emplace(html, Entry{document, clock_});
+    return document;
+  }
+
+ private:
+  struct Entry {
+    std::shared_ptr<QTextDocument> document;
+    std::uint64_t used = 0;
+  };
+  std::unordered_map<QString, Entry> entries_;
+  double width_ = -1;
+  std::uint64_t clock_ = 0;
+};
+
+}  // namespace
+
 // Places blocks on pages as they come, part after part, and draws each page as soon as
 // nothing more can go on it, then lets its blocks go: a document of thousands of pages is
 // held a page and a part at a time. Without a painter it only counts the pages, keeping no
@@ -169,22 +223,26 @@ class ReportPages::Pager {
  public:
   // `painter` null: counting only. `count` is the number of pages, for "صفحه x از y".
   Pager(const QRectF& area, QPainter* painter, QPagedPaintDevice* device, const QString& header,
-        int count)
+        int count, BlockCache& cache)
       : width_(area.width() * kPixelsPerPoint),
         page_height_(area.height() * kPixelsPerPoint),
         body_height_(page_height_ - kHeaderBand - kFooterBand),
         painter_(painter),
         device_(device),
         header_(header),
-        count_(count) {}
+        count_(count),
+        cache_(cache) {}
 
   // Lays out every block of `part` and places those whose place is settled. `step` is told
   // after each block and returns false to stop; Feed then returns false.
   bool Feed(const ReportPages& part, const std::function<bool()>& step) {
     std::vector<std::shared_ptr<QTextDocument>> headers(part.table_headers_.size());
+    const auto laid_out = [&](const QString& html) {
+      return cache_.Get(html, width_, [&] { return part.BlockDocument(html, width_); });
+    };
     for (const Block& block : part.blocks_) {
       Waiting waiting;
-      std::unique_ptr<QTextDocument> document = part.BlockDocument(block.html, width_);
+      std::shared_ptr<QTextDocument> document = laid_out(block.html);
       waiting.height = document->size().height();
       if (painter_ != nullptr) waiting.document = std::move(document);
       waiting.keep = block.keep;
@@ -192,7 +250,7 @@ class ReportPages::Pager {
       waiting.is_header = block.table >= 0 && block.keep == Keep::kWithNext;
       if (block.table >= 0 && !waiting.is_header) {
         std::shared_ptr<QTextDocument>& header = headers[static_cast<std::size_t>(block.table)];
-        if (!header) header = part.BlockDocument(part.table_headers_[block.table], width_);
+        if (!header) header = laid_out(part.table_headers_[block.table]);
         waiting.table_header_height = header->size().height();
         if (painter_ != nullptr) waiting.table_header = header;
       }
@@ -212,7 +270,7 @@ class ReportPages::Pager {
 
  private:
   struct Waiting {
-    std::unique_ptr<QTextDocument> document;  // null when counting
+    std::shared_ptr<QTextDocument> document;  // null when counting
     double height = 0;
     Keep keep = Keep::kAlone;
     bool page_break_before = false;
@@ -299,6 +357,7 @@ class ReportPages::Pager {
   QPagedPaintDevice* const device_;
   const QString header_;
   const int count_;
+  BlockCache& cache_;
   std::deque<Waiting> waiting_;
   std::vector<OnPage> page_;  // the blocks of the page being filled; empty when counting
   double y_ = 0;
@@ -306,7 +365,8 @@ class ReportPages::Pager {
 };
 
 int ReportPages::PageCount() const {
-  Pager pager(Layout().paintRect(QPageLayout::Point), nullptr, nullptr, QString(), 0);
+  BlockCache cache;
+  Pager pager(Layout().paintRect(QPageLayout::Point), nullptr, nullptr, QString(), 0, cache);
   pager.Feed(*this, {});
   return pager.Finish();
 }
@@ -335,7 +395,8 @@ int PaintParts(QPagedPaintDevice& device, const QString& header, const ReportPar
     }
     return true;
   };
-  ReportPages::Pager counter(area, nullptr, nullptr, QString(), 0);
+  BlockCache cache;
+  ReportPages::Pager counter(area, nullptr, nullptr, QString(), 0, cache);
   if (!pass(counter, false)) return 0;
   const int count = counter.Finish();
 
@@ -343,7 +404,7 @@ int PaintParts(QPagedPaintDevice& device, const QString& header, const ReportPar
   if (!painter.begin(&device)) return 0;
   const double scale = device.logicalDpiX() / 96.0;
   painter.scale(scale, scale);
-  ReportPages::Pager drawer(area, &painter, &device, header, count);
+  ReportPages::Pager drawer(area, &painter, &device, header, count, cache);
   if (!pass(drawer, true)) {
     painter.end();
     return 0;
