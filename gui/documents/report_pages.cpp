@@ -176,9 +176,8 @@ class BlockCache {
   static constexpr std::size_t kCapacity = 256;
 
   // The document of `html` laid out at `width`, from the cache or made by `make`.
-  std::shared_ptr<QTextDocument> Get(
-      const QString& html, double width,
-      const std::function<std::unique_ptr<QTextDocument>()>& make) {
+  std::shared_ptr<QTextDocument> Get(const QString& html, double width,
+                                     const std::function<std::unique_ptr<QTextDocument>()>& make) {
     if (html.contains(QStringLiteral("<img"))) return make();
     if (width != width_) {
       entries_.clear();
