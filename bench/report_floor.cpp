@@ -1,14 +1,14 @@
 // The fair floor for the floor report: a program that writes the report's words, figures and
-// sketches onto as many A4 pages straight through QPdfWriter, with nothing between the rows
-// of calc and the painter. It designs the project as the report does, makes each type's two
-// sketches as the report makes them (DrawJoistSketches), and draws with
-// QPainter::drawText, line by line, the texts the report prints: the cover's details and the
-// floor's inputs, every cell of the schedule and of the ties, and for every joist type its
-// heading, inputs, every check (its name, rule, formulas with and without the figures,
-// comparison, demand, limit, ratio and verdict), its bars and messages; a header line and
-// "صفحه x از y" on every page, each type's sketches on its sheet's first page. There is no
-// rich text, no layout of paragraphs, no page held back: a report cannot write these pages
-// with less work.
+// drawings onto as many A4 pages straight through QPdfWriter, with nothing between the rows
+// of calc and the painter. It designs the project as the report does, and draws with
+// QPainter::drawText, line by line, the texts the report prints: the cover's details, the
+// floor's inputs, the failing types and the sign-off, every cell of the schedule and of the
+// ties, and for every joist type its heading, summary, design basis, inputs, every check (its
+// name, rule, formulas with and without the figures, comparison, demand, limit, ratio and
+// verdict), its bars, messages and sign-off; a header line and "صفحه x از y" on every page;
+// and each type's elevation and section to scale as the report draws them (SheetDrawingsOf,
+// PaintDrawing) on its sheet's first page. There is no rich text, no layout of paragraphs, no
+// page held back: a report cannot write these pages with less work.
 //
 // The lines per page are chosen so that the floor has as many pages as the report (--pages);
 // bench/report_speed times the two against each other.
@@ -17,13 +17,13 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
 #include <QStringList>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -34,8 +34,9 @@
 #include "calc/captions.h"
 #include "calc/design_view.h"
 #include "calc/number_text.h"
+#include "calc/sheet_view.h"
 #include "calc/version.h"
-#include "gui/documents/joist_sketches.h"
+#include "gui/documents/drawing_painter.h"
 #include "gui/documents/sheet_pages.h"
 #include "gui/forms/form.h"
 #include "gui/forms/utf8.h"
@@ -53,13 +54,31 @@ struct Line {
 };
 
 // A run of lines that starts a page of its own (the cover, the schedule with the ties, one
-// joist type's sheet), with the sketches on its first page.
+// joist type's sheet), with the joist's drawings on its first page.
 struct Section {
   std::vector<Line> lines;
-  // A type's run whose sketches its first page shows; they are drawn when the page is, so
-  // that no more than one type's pictures are held at a time.
-  std::optional<DesignSnapshot> sketched;
+  // A type's run whose drawings its first page shows; they are made when the page is drawn,
+  // so that no more than one type's drawings are held at a time.
+  std::optional<DesignSnapshot> drawn;
+  double drawings_height = 0;  // px
 };
+
+// The elevation over the section, at the sheet's scales, on a page of 96 px to the inch.
+QSizeF DrawingSize(const drawing::Drawing& drawing, int scale) {
+  const drawing::Bounds extent = drawing.Extent();
+  const double k = kPagePxPerMm / scale;
+  return {std::ceil(extent.Width() * k), std::ceil(extent.Height() * k)};
+}
+
+void AddSignOff(Section& section, const ProjectDetails& d) {
+  const SignOffCaptions words = SignOffWords();
+  section.lines.push_back({{Utf8(words.heading)}});
+  section.lines.push_back(
+      {{Utf8(words.engineer), Utf8(d.engineer), Utf8(words.licence), Utf8(d.licence)}});
+  section.lines.push_back(
+      {{Utf8(words.revision), Utf8(d.revision), Utf8(words.date), Utf8(d.date)}});
+  section.lines.push_back({{Utf8(words.signature), Utf8(words.stamp)}});
+}
 
 void AddTable(Section& section, const TableView& view) {
   Line titles;
@@ -75,9 +94,8 @@ void AddTable(Section& section, const TableView& view) {
 Section TypeSection(const Project& project, const ScheduleRow& row, const NumberFormat& format) {
   Section section;
   DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record,
-                          QImage(),          QImage(),           !row.design.no_pair_passes};
+                          !row.design.no_pair_passes};
   if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
-  if (snapshot.outcome.completed()) section.sketched = snapshot;
   const auto add = [&section](const std::string& text) { section.lines.push_back({{Utf8(text)}}); };
   add(std::string(captions::kSheetHeading) + " ، " + project.details.name + " ، " +
       project.details.engineer + " ، " + row.type.mark);
@@ -86,6 +104,20 @@ Section TypeSection(const Project& project, const ScheduleRow& row, const Number
   if (!view.completed) {
     add(view.outcome_message);
     return section;
+  }
+  const DesignSummary summary = SummarizeDesign(view);
+  const SummaryCaptions words = SummaryWords();
+  add(std::string(words.heading));
+  section.lines.push_back({{Utf8(words.verdict), Utf8(summary.verdict)}});
+  section.lines.push_back({{Utf8(words.failures)}});
+  for (const SummaryFailure& failure : summary.failures) {
+    section.lines.push_back({{Utf8(failure.name), Utf8(failure.change)}});
+  }
+  section.lines.push_back({{Utf8(words.arrangement), Utf8(summary.arrangement)}});
+  add(std::string(DesignBasisHeading()));
+  for (const BasisLine& line : DesignBasis(format)) {
+    section.lines.push_back({{Utf8(line.topic), Utf8(line.words)}});
+    if (!line.formula.empty()) add(line.formula);
   }
   add(std::string(captions::kInputsHeading));
   for (const InputRow& input : view.inputs) {
@@ -110,10 +142,20 @@ Section TypeSection(const Project& project, const ScheduleRow& row, const Number
   for (const BarRow& bar : view.bars.bars) {
     section.lines.push_back({{Utf8(bar.mark), Utf8(bar.caption), Utf8(bar.text)}});
   }
+  const SheetDrawings drawings = SheetDrawingsOf(snapshot, format);
+  if (!drawings.views.elevation.empty()) {
+    section.drawn = snapshot;
+    section.drawings_height =
+        DrawingSize(drawings.views.elevation, drawings.elevation_scale).height() +
+        DrawingSize(drawings.views.section, drawings.section_scale).height();
+    section.lines.push_back({{SheetDrawingsHeading()}});
+    section.lines.push_back({{SheetDrawingsCaption(drawings)}});
+  }
   add(std::string(captions::kMessagesHeading));
   for (const MessageRow& message : view.messages) {
     section.lines.push_back({{Utf8(message.caption), Utf8(message.text)}});
   }
+  AddSignOff(section, project.details);
   return section;
 }
 
@@ -132,6 +174,10 @@ std::vector<Section> Sections(const Project& project, const NumberFormat& format
         {{Utf8(name.words),
           Utf8(name.symbol + " = " + FormatSingle(project.floor[i], format) + " " + name.unit)}});
   }
+  for (const FailingType& type : FailingTypes(rows, format)) {
+    cover.lines.push_back({{Utf8(type.mark), Utf8(type.failing)}});
+  }
+  AddSignOff(cover, d);
   AddTable(sections[1], ViewFloorSchedule(rows, format));
   AddTable(sections[1], ViewTies(project, format));
   for (const ScheduleRow& row : rows) sections.push_back(TypeSection(project, row, format));
@@ -143,18 +189,23 @@ constexpr double kHeaderBand = 26;
 constexpr double kFooterBand = 22;
 
 // Where each line goes: `place(line_index, new_page)` is called for every line of every
-// section, in order, with whether it opens a page; the sketches (all of one size, the main
-// window's panels) take `sketch_height` at the head of their sheet. The first `halved`
-// sheets of two lines or more open a page after their first line as well. Returns the pages.
+// section, in order, with whether it opens a page; the drawings take their height, in whole
+// lines, at the head of their sheet. The first `halved` sheets of two lines or more open a
+// page after their first line as well. Returns the pages.
+// The whole lines the drawings of `section` take.
+int DrawingsLines(const Section& section, double line_height) {
+  return static_cast<int>(section.drawings_height / line_height + 0.999);
+}
+
 template <typename Place>
-int Walk(const std::vector<Section>& sections, double line_height, double body,
-         double sketch_height, int halved, Place&& place) {
+int Walk(const std::vector<Section>& sections, double line_height, double body, int halved,
+         Place&& place) {
   int pages = 0;
   for (const Section& section : sections) {
     ++pages;
     double y = 0;
     place(section, -1, true);
-    if (section.sketched) y += static_cast<int>(sketch_height / line_height + 0.999) * line_height;
+    y += DrawingsLines(section, line_height) * line_height;
     const bool halve = halved > 0 && section.lines.size() >= 2;
     if (halve) --halved;
     for (std::size_t i = 0; i < section.lines.size(); ++i) {
@@ -170,21 +221,12 @@ int Walk(const std::vector<Section>& sections, double line_height, double body,
   return pages;
 }
 
-int PageCount(const std::vector<Section>& sections, double line_height, double body,
-              double sketch_height, int halved) {
-  return Walk(sections, line_height, body, sketch_height, halved, [](const Section&, int, bool) {});
+int PageCount(const std::vector<Section>& sections, double line_height, double body, int halved) {
+  return Walk(sections, line_height, body, halved, [](const Section&, int, bool) {});
 }
 
-int Write(const std::vector<Section>& sections, const QString& path, int wanted_pages) {
-  double sketch_height = 0;
-  for (const Section& section : sections) {
-    if (!section.sketched) continue;
-    DesignSnapshot sample = *section.sketched;
-    DrawJoistSketches(sample);
-    sketch_height =
-        0.9 * std::max(sample.section_sketch.height(), sample.elevation_sketch.height());
-    break;
-  }
+int Write(const std::vector<Section>& sections, const NumberFormat& format, const QString& path,
+          int wanted_pages) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
   QPdfWriter pdf(&file);
@@ -204,16 +246,16 @@ int Write(const std::vector<Section>& sections, const QString& path, int wanted_
   int halved = 0;
   if (wanted_pages > 0) {
     for (int lines = 400; lines >= 8; --lines) {
-      if (PageCount(sections, body / lines, body, sketch_height, 0) > wanted_pages) break;
+      if (PageCount(sections, body / lines, body, 0) > wanted_pages) break;
       per_page = lines;
     }
     while (halved < static_cast<int>(sections.size()) &&
-           PageCount(sections, body / per_page, body, sketch_height, halved) < wanted_pages) {
+           PageCount(sections, body / per_page, body, halved) < wanted_pages) {
       ++halved;
     }
   }
   const double line_height = body / per_page;
-  const int count = PageCount(sections, line_height, body, sketch_height, halved);
+  const int count = PageCount(sections, line_height, body, halved);
 
   QPainter painter(&pdf);
   const double scale = pdf.logicalDpiX() / 96.0;
@@ -245,31 +287,35 @@ int Write(const std::vector<Section>& sections, const QString& path, int wanted_
     painter.setFont(text_font);
     painter.setPen(Qt::black);
   };
-  Walk(sections, line_height, body, sketch_height, halved,
-       [&](const Section& section, int index, bool opens) {
-         if (opens) start_page();
-         if (index < 0) {
-           if (!section.sketched) return;
-           DesignSnapshot run = *section.sketched;
-           DrawJoistSketches(run);
-           const QSizeF elevation = run.elevation_sketch.size() * 0.9;
-           const QSizeF cross = run.section_sketch.size() * 0.9;
-           painter.drawImage(QRectF(QPointF(0, y), cross), run.section_sketch);
-           painter.drawImage(QRectF(QPointF(width - elevation.width(), y), elevation),
-                             run.elevation_sketch);
-           y += static_cast<int>(sketch_height / line_height + 0.999) * line_height;
-           return;
-         }
-         const Line& line = section.lines[static_cast<std::size_t>(index)];
-         const double cell_width = width / static_cast<double>(line.cells.size());
-         for (qsizetype i = 0; i < line.cells.size(); ++i) {
-           // Right to left: the first cell at the right.
-           const double right = width - static_cast<double>(i) * cell_width;
-           painter.drawText(QRectF(right - cell_width, y, cell_width, line_height), line.cells[i],
-                            right_to_left);
-         }
-         y += line_height;
-       });
+  Walk(sections, line_height, body, halved, [&](const Section& section, int index, bool opens) {
+    if (opens) start_page();
+    if (index < 0) {
+      if (!section.drawn) return;
+      const SheetDrawings drawings = SheetDrawingsOf(*section.drawn, format);
+      // Centred, the elevation over the section, letters no smaller than 1.6 mm.
+      double top = y;
+      for (const auto& [view, scale] :
+           {std::pair{&drawings.views.elevation, drawings.elevation_scale},
+            std::pair{&drawings.views.section, drawings.section_scale}}) {
+        const QSizeF size = DrawingSize(*view, scale);
+        PaintDrawing(painter, *view, QRectF(QPointF((width - size.width()) / 2, top), size),
+                     kPagePxPerMm / scale, 1.6 * kPagePxPerMm);
+        top += size.height();
+      }
+      painter.setPen(Qt::black);
+      y += DrawingsLines(section, line_height) * line_height;
+      return;
+    }
+    const Line& line = section.lines[static_cast<std::size_t>(index)];
+    const double cell_width = width / static_cast<double>(line.cells.size());
+    for (qsizetype i = 0; i < line.cells.size(); ++i) {
+      // Right to left: the first cell at the right.
+      const double right = width - static_cast<double>(i) * cell_width;
+      painter.drawText(QRectF(right - cell_width, y, cell_width, line_height), line.cells[i],
+                       right_to_left);
+    }
+    y += line_height;
+  });
   painter.end();
   file.close();
   return file.error() == QFileDevice::NoError ? page : 0;
@@ -296,7 +342,7 @@ int main(int argc, char** argv) {
   }
   const zelvar::NumberFormat format(".");
   const int written =
-      zelvar::bench::Write(zelvar::bench::Sections(*read.project, format), argv[2], pages);
+      zelvar::bench::Write(zelvar::bench::Sections(*read.project, format), format, argv[2], pages);
   if (written == 0) return 1;
   std::printf("%d\n", written);
   return 0;

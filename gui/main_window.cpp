@@ -1,7 +1,6 @@
 #include "gui/main_window.h"
 
 #include <QDialog>
-#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,7 +11,6 @@
 
 #include "calc/joist_design.h"
 #include "gui/author_window.h"
-#include "gui/documents/joist_sketches.h"
 #include "gui/forms/form.h"
 #include "gui/forms/utf8.h"
 #include "gui/main_window_form.h"
@@ -152,10 +150,8 @@ RunOutcome MainWindow::RunDesign() {
   results_inputs_ = fields;
   results_outcome_ = outcome;
   MarkOutOfDate(outcome);
-  last_run_ = DesignSnapshot{fields, outcome, std::move(record), QImage(), QImage()};
+  last_run_ = DesignSnapshot{fields, outcome, std::move(record)};
   ShowOutcome(outcome);
-  // The sheet shows the sketches with this run's figures, whatever is typed over them later.
-  if (outcome.completed()) GrabJoistSketches(*this, *last_run_);
   return outcome;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 // The description of the main window: its tables of panels, the two joist sketches, labels,
-// boxes, lists and buttons, as BuildForm builds them. The main window is built from it, and
-// so are the joist sketches of a sheet printed without one (documents/joist_sketches.h);
+// boxes, lists and buttons, as BuildForm builds them. The main window is built from it;
 // tools that draw what the window shows read it too.
 
 #include "calc/joist_fields.h"

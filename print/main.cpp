@@ -28,7 +28,6 @@
 #include "cli/cli_app.h"
 #include "cli/terminal_output.h"
 #include "gui/documents/floor_report.h"
-#include "gui/documents/joist_sketches.h"
 #include "gui/documents/report_pages.h"
 #include "gui/documents/sheet_pages.h"
 #include "gui/documents/span_table_pages.h"
@@ -103,7 +102,6 @@ int Print(const PrintRequest& request, std::string& err) {
     zelvar::DesignSnapshot run;
     run.fields = request.fields;
     run.outcome = zelvar::DesignRun(run.fields, request.format, &run.record);
-    if (run.outcome.completed()) zelvar::DrawJoistSketches(run);
     const zelvar::SheetHeading heading{Text(request.project), Text(request.engineer),
                                        Text(request.mark), Text(request.licence),
                                        Text(request.revision)};

@@ -3,7 +3,6 @@
 #include "calc/captions.h"
 #include "calc/design_view.h"
 #include "calc/tie_design.h"
-#include "gui/documents/joist_sketches.h"
 #include "gui/documents/report_html.h"
 #include "gui/documents/report_pages.h"
 #include "gui/documents/sheet_pages.h"
@@ -175,23 +174,19 @@ void AddTies(ReportPages& pages, const Project& project, const NumberFormat& for
 }
 
 // The report as parts, each laid out and drawn in its turn: the cover with the schedule and
-// the ties, then one calculation sheet per joist type, with its own sketches. Counting the
-// pages needs a sketch's size but none of its pixels, so the counting pass draws the sketches
-// of one type only and stands blank pictures of their size in for the others.
+// the ties, then one calculation sheet per joist type, with its joist drawn to scale.
 class FloorReportParts {
  public:
   FloorReportParts(const Project& project, const NumberFormat& format, const QDate& date)
       : project_(project), format_(format), date_(date), rows_(FloorSchedule(project, format)) {}
 
   ReportParts Parts() {
-    return {
-        rows_.size() + 1,
-        [this](std::size_t part, ReportPages& pages, bool drawing) { Write(part, pages, drawing); },
-        ReportPages().Layout()};
+    return {rows_.size() + 1, [this](std::size_t part, ReportPages& pages) { Write(part, pages); },
+            ReportPages().Layout()};
   }
 
  private:
-  void Write(std::size_t part, ReportPages& pages, bool drawing) {
+  void Write(std::size_t part, ReportPages& pages) {
     if (part == 0) {
       AddCover(pages, project_, rows_, format_, date_);
       AddSchedule(pages, project_, rows_, format_);
@@ -200,21 +195,9 @@ class FloorReportParts {
     }
     const ScheduleRow& row = rows_[part - 1];
     DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record,
-                            QImage(),          QImage(),           !row.design.no_pair_passes};
-    // Where no pair passes, the sketches show no bars either.
+                            !row.design.no_pair_passes};
+    // Where no pair passes, the drawings show no bars either.
     if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
-    if (snapshot.outcome.completed()) {
-      if (drawing || blank_section_.isNull()) {
-        DrawJoistSketches(snapshot);
-        if (blank_section_.isNull()) {
-          blank_section_ = Blank(snapshot.section_sketch);
-          blank_elevation_ = Blank(snapshot.elevation_sketch);
-        }
-      } else {
-        snapshot.section_sketch = blank_section_;
-        snapshot.elevation_sketch = blank_elevation_;
-      }
-    }
     const SheetHeading heading{Utf8(project_.details.name), Utf8(project_.details.engineer),
                                Utf8(row.type.mark), Utf8(project_.details.licence),
                                Utf8(project_.details.revision)};
@@ -224,19 +207,10 @@ class FloorReportParts {
                   EffectiveDeadLoadLayers(project_, row.type));
   }
 
-  static QImage Blank(const QImage& sketch) {
-    QImage blank(sketch.size(), QImage::Format_RGB32);
-    blank.setDevicePixelRatio(sketch.devicePixelRatio());
-    blank.fill(Qt::white);
-    return blank;
-  }
-
   const Project& project_;
   const NumberFormat& format_;
   const QDate date_;  // of the sign-off blocks
   const std::vector<ScheduleRow> rows_;
-  QImage blank_section_;
-  QImage blank_elevation_;
 };
 
 QString Header(const Project& project, const QDate& date) {

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextObjectInterface>
 #include <QTextOption>
 #include <algorithm>
@@ -67,7 +68,7 @@ class DrawingHandler : public QObject, public QTextObjectInterface {
 // A document held whole as a document of one part.
 ReportParts OnePart(const ReportPages& pages) {
   const ReportPages* self = &pages;
-  return {1, [self](std::size_t, ReportPages& part, bool) { part = *self; }, pages.Layout()};
+  return {1, [self](std::size_t, ReportPages& part) { part = *self; }, pages.Layout()};
 }
 
 }  // namespace
@@ -159,6 +160,11 @@ std::unique_ptr<QTextDocument> ReportPages::BlockDocument(const QString& html, d
   auto document = html::NewDocument();
   document->setDocumentMargin(0);
   SetContent(*document, html::Document(html));
+  // Each line keeps its shaped glyphs once laid out, so that drawing the block does not shape
+  // its text again.
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    block.layout()->setCacheEnabled(true);
+  }
   document->setTextWidth(width);
   return document;
 }
@@ -381,10 +387,10 @@ int PaintParts(QPagedPaintDevice& device, const QString& header, const ReportPar
   const QRectF area = device.pageLayout().paintRect(QPageLayout::Point);
   const double whole = 2.0 * static_cast<double>(std::max<std::size_t>(parts.count, 1));
   std::size_t done = 0;
-  const auto pass = [&](ReportPages::Pager& pager, bool drawing) {
+  const auto pass = [&](ReportPages::Pager& pager) {
     for (std::size_t i = 0; i < parts.count; ++i) {
       ReportPages part;
-      parts.write(i, part, drawing);
+      parts.write(i, part);
       const std::function<bool()> step = [&] {
         return !progress || progress(static_cast<double>(done) / whole);
       };
@@ -396,7 +402,7 @@ int PaintParts(QPagedPaintDevice& device, const QString& header, const ReportPar
   };
   BlockCache cache;
   ReportPages::Pager counter(area, nullptr, nullptr, QString(), 0, cache);
-  if (!pass(counter, false)) return 0;
+  if (!pass(counter)) return 0;
   const int count = counter.Finish();
 
   QPainter painter;
@@ -404,7 +410,7 @@ int PaintParts(QPagedPaintDevice& device, const QString& header, const ReportPar
   const double scale = device.logicalDpiX() / 96.0;
   painter.scale(scale, scale);
   ReportPages::Pager drawer(area, &painter, &device, header, count, cache);
-  if (!pass(drawer, true)) {
+  if (!pass(drawer)) {
     painter.end();
     return 0;
   }

@@ -124,15 +124,15 @@ class ReportPages {
 };
 
 // A document too long to hold whole (a floor report of hundreds of joist types), written part
-// by part: `write(i, pages, drawing)` adds the blocks and images of part i (the cover, the
-// schedule, one joist type's sheet) to the empty `pages`; with `drawing` false the pages are
-// only counted, and an image may be a blank one of the same size. Each part is laid out in its
+// by part: `write(i, pages)` adds the blocks, images and drawings of part i (the cover, the
+// schedule, one joist type's sheet) to the empty `pages`, the same each time it is asked for
+// (once to count the pages, once to draw them). Each part is laid out in its
 // turn, and each page is drawn and let go as soon as it is full, so memory holds a part and a page
 // whatever the number of parts. A heading at the end of a part keeps with the first block of the
 // next.
 struct ReportParts {
   std::size_t count = 0;
-  std::function<void(std::size_t part, ReportPages& pages, bool drawing)> write;
+  std::function<void(std::size_t part, ReportPages& pages)> write;
   QPageLayout layout = ReportPages().Layout();
 };
 

@@ -110,34 +110,48 @@ QString DeadLoadBlock(const DeadLoadLayers& layers, const NumberFormat& format) 
   return table + "</table>";
 }
 
+SheetDrawings SheetDrawingsOf(const DesignSnapshot& run, const NumberFormat& format) {
+  const drawing::DetailRun detail{&run.fields, &run.outcome, &run.record, false, run.pair_suits};
+  SheetDrawings drawings{drawing::JoistViewsOf(detail, {}, format)};
+  if (drawings.views.elevation.empty()) return drawings;
+  const int geometry_scale =
+      drawing::FittingScale(drawings.views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
+  drawings.views = drawing::JoistViewsOf(detail, {}, format, kElevationLetters * geometry_scale);
+  drawings.elevation_scale =
+      drawing::FittingScale(drawings.views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
+  drawings.section_scale =
+      drawing::FittingScale(drawings.views.section.Extent(), kRoomWidth, kSectionRoomHeight);
+  return drawings;
+}
+
+QString SheetDrawingsCaption(const SheetDrawings& drawings) {
+  return QString::fromUtf8(kDrawingsCaption)
+      .arg(drawings.elevation_scale)
+      .arg(drawings.section_scale);
+}
+
+QString SheetDrawingsHeading() { return Utf8(kSketchesHeading); }
+
 namespace {
 
-// The joist's section and elevation drawn to scale from the run, as vector lines on the page:
-// each at the largest of the drawing office's scales that fits its room, the elevation's
-// letters 2 mm high at its scale. Each sheet's drawings have URLs of their own, as a floor
-// report holds one sheet per joist type.
+// The joist's section and elevation drawn to scale from the run, as vector lines on the page.
+// Each sheet's drawings have URLs of their own, as a floor report holds one sheet per joist
+// type.
 void AddDrawings(ReportPages& pages, const DesignSnapshot& run, const NumberFormat& format) {
-  const drawing::DetailRun detail{&run.fields, &run.outcome, &run.record, false, run.pair_suits};
-  drawing::JoistViews views = drawing::JoistViewsOf(detail, {}, format);
-  if (views.elevation.empty()) return;
-  const int geometry_scale =
-      drawing::FittingScale(views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
-  views = drawing::JoistViewsOf(detail, {}, format, kElevationLetters * geometry_scale);
-  const int elevation_scale =
-      drawing::FittingScale(views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
-  const int section_scale =
-      drawing::FittingScale(views.section.Extent(), kRoomWidth, kSectionRoomHeight);
+  SheetDrawings drawings = SheetDrawingsOf(run, format);
+  if (drawings.views.elevation.empty()) return;
+  const int elevation_scale = drawings.elevation_scale;
+  const int section_scale = drawings.section_scale;
+  const QString caption = SheetDrawingsCaption(drawings);
   const QString number = QString::number(pages.DrawingCount());
   const QUrl elevation(QString::fromLatin1(kDrawingUrl) + "elevation/" + number);
   const QUrl section(QString::fromLatin1(kDrawingUrl) + "section/" + number);
-  pages.AddDrawing(elevation, std::move(views.elevation), elevation_scale);
-  pages.AddDrawing(section, std::move(views.section), section_scale);
+  pages.AddDrawing(elevation, std::move(drawings.views.elevation), elevation_scale);
+  pages.AddDrawing(section, std::move(drawings.views.section), section_scale);
   pages.Add(Heading(kSketchesHeading), ReportPages::Keep::kWithNext);
   pages.Add("<p align=\"center\" style=\"line-height:100%\">" + pages.DrawingTag(elevation) +
             "</p><p align=\"center\" style=\"line-height:100%\">" + pages.DrawingTag(section) +
-            "</p><p align=\"center\">" +
-            Escaped(QString::fromUtf8(kDrawingsCaption).arg(elevation_scale).arg(section_scale)) +
-            "</p>");
+            "</p><p align=\"center\">" + Escaped(caption) + "</p>");
 }
 
 QString ChecksHeaderRow() {

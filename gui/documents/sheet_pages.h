@@ -2,10 +2,10 @@
 
 // The calculation sheet (برگه محاسبات): everything behind one joist design, for an engineer
 // who submits the calculation for approval. A heading with the project, the engineer and the
-// joist mark; the rules followed; the inputs with their units; the two joist sketches with
-// the run's figures; one block per check with the rule in words, its formulas, the same with
-// the figures put in, demand, limit, ratio and the verdict; the bars chosen with the area
-// they give beside the exact As; and the messages of the run.
+// joist mark; the summary and the basis of the design; the inputs with their units; one block
+// per check with the rule in words, its formulas, the same with the figures put in, demand,
+// limit, ratio and the verdict; the bars chosen with the area they give beside the exact As;
+// the joist drawn to scale; the messages of the run; and the sign-off.
 //
 // Every word and figure comes from calc's presentation rows (ViewDesign), to engineering
 // precision in the user's decimal separator; the sheet only lays them out. Its pages are A4
@@ -13,7 +13,6 @@
 // check split across two pages (ReportPages).
 
 #include <QDate>
-#include <QImage>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -22,6 +21,7 @@
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
 #include "calc/run_outcome.h"
+#include "drawing/joist_detail.h"
 #include "gui/documents/report_pages.h"
 #include "gui/forms/save_file.h"
 #include "project/dead_load.h"
@@ -31,17 +31,29 @@ class QTextDocument;
 namespace zelvar {
 
 // What one press of the joist design button left behind: the boxes as the run wrote them,
-// how the run ended, every quantity it computed, and (optionally) the two joist sketches as
-// the main window showed them when the run ended, with its figures.
+// how the run ended and every quantity it computed. The sheet draws the joist to scale from
+// these, whatever is typed over the boxes later.
 struct DesignSnapshot {
   JoistFields fields;
   RunOutcome outcome;
   DesignRecord record;
-  QImage section_sketch;    // the cross-section; a null image leaves it out
-  QImage elevation_sketch;  // the elevation; a null image leaves it out
   // False for the stand-in run of a joist type for which no pair passes: no bars are shown.
   bool pair_suits = true;
 };
+
+// The joist of a completed run drawn to scale for its sheet: the elevation and the section,
+// each at the largest of the drawing office's scales that fits its room on an A4 page, the
+// elevation's letters 2 mm high at its scale. The views are empty when there is nothing to
+// draw.
+struct SheetDrawings {
+  drawing::JoistViews views;
+  int elevation_scale = 1;
+  int section_scale = 1;
+};
+SheetDrawings SheetDrawingsOf(const DesignSnapshot& run, const NumberFormat& format);
+// The heading over the drawings, and the line under them with their scales.
+QString SheetDrawingsHeading();
+QString SheetDrawingsCaption(const SheetDrawings& drawings);
 
 // Who the sheet is for, as the engineer typed it into the sheet window. Empty texts are left
 // out of the heading.

@@ -120,7 +120,7 @@ void OpenSaveDialog(int dialog, ProjectWindow& project) {
     ScheduleWindow schedule(project.project(), kPoint, nullptr);
     forms::Find<QPushButton>(&schedule, "CommandSaveCsv")->click();
   } else if (dialog == 3) {
-    DesignSnapshot run{DefaultFields(), {}, {}, {}, {}};
+    DesignSnapshot run{DefaultFields(), {}, {}};
     run.outcome = DesignRun(run.fields, kPoint, &run.record);
     std::unique_ptr<QDialog> sheet(CreateSheetWindow(nullptr, run, kPoint));
     forms::Find<QPushButton>(sheet.get(), "CommandPdf")->click();

@@ -216,7 +216,7 @@ class SaveFileTest : public QObject {
     Put(path, kOldContents);
     SaveOutcome outcome;
     if (document == 0) {
-      DesignSnapshot run{fields, {}, {}, {}, {}};
+      DesignSnapshot run{fields, {}, {}};
       run.outcome = DesignRun(run.fields, format, &run.record);
       outcome = WriteSheetPdf(run, format, path);
     } else {

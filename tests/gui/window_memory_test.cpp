@@ -59,7 +59,7 @@ class WindowMemoryTest : public QObject {
     JoistFields designed = fields;
     DesignRecord record;
     const RunOutcome outcome = DesignRun(designed, format, &record);
-    const std::optional<DesignSnapshot> run = DesignSnapshot{designed, outcome, record, {}, {}};
+    const std::optional<DesignSnapshot> run = DesignSnapshot{designed, outcome, record};
     const std::function<QDialog*()> open = [&]() -> QDialog* {
       switch (window) {
         case 0:
