@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QTextDocument>
 #include <QTextOption>
+#include <cmath>
 
 #include "calc/number_text.h"
 #include "calc/sheet_view.h"
@@ -69,13 +70,31 @@ QString FormulaLines(const QString& line, double width, const char* colour) {
       parts.last() += ' ' + token;
     }
   }
+  // Each part is measured once: a line's width is taken as the sum of its parts and blanks,
+  // which is what the font gives for these texts, and the whole line is measured only where
+  // the sum comes within a few pixels of the room, so a kerning pair at a blank cannot move
+  // a cut.
+  constexpr double kSlack = 4;  // px
+  const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
   QStringList lines;
+  double last_width = 0;  // of lines.last()
   for (const QString& part : parts) {
     const double room = lines.size() <= 1 ? width : width - kIndent;
-    if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + ' ' + part) <= room) {
+    const double part_width = metrics.horizontalAdvance(part);
+    double joined = last_width + blank + part_width;
+    bool fits = false;
+    if (!lines.isEmpty()) {
+      if (std::abs(joined - room) <= kSlack) {
+        joined = metrics.horizontalAdvance(lines.last() + ' ' + part);
+      }
+      fits = joined <= room;
+    }
+    if (fits) {
       lines.last() += ' ' + part;
+      last_width = joined;
     } else {
       lines << part;
+      last_width = part_width;
     }
   }
   QString out;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -516,6 +517,45 @@ class SheetWindowTest : public QObject {
     }
     if (width >= 600) QCOMPARE(parts.size(), 1);
     if (width <= 260) QVERIFY(parts.size() > 1);
+  }
+
+  // The cuts are where measuring each whole line in the formulas' font puts them, at every
+  // width, those where a line only just fits or just fails included: the parts are measured
+  // once, and a line near its room is measured whole.
+  void aFormulaIsCutWhereTheWholeLineIsMeasured() {
+    const QString line =
+        "As(Mu) = 1.1 × (1 − √(1 − 2 × 226019 ÷ (22.5² × 5100))) × 22.5 × 5100 ÷ (0.85 × "
+        "3000) = 4.542 cm2 ; Vd = 1438 kg > Vc = 1323 kg → T10 @ 20 cm ≈ 4.584 cm2";
+    const QFontMetricsF metrics(forms::MakeFont({10, false}));
+    const QStringList operators = {"=", "×", "÷", "+", "−", "-", ";", "≥", "≤", "<", ">", "→", "≈"};
+    QStringList parts;
+    for (const QString& token : line.split(' ', Qt::SkipEmptyParts)) {
+      if (parts.isEmpty() || operators.contains(token)) {
+        parts << token;
+      } else {
+        parts.last() += ' ' + token;
+      }
+    }
+    for (double width = 60; width <= 1200; width += 0.5) {
+      QStringList expected;
+      for (const QString& part : parts) {
+        const double room = expected.size() <= 1 ? width : width - 28;
+        if (!expected.isEmpty() &&
+            metrics.horizontalAdvance(expected.last() + ' ' + part) <= room) {
+          expected.last() += ' ' + part;
+        } else {
+          expected << part;
+        }
+      }
+      QTextDocument document;
+      document.setHtml(html::FormulaLines(line, width));
+      QStringList cut;
+      for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text().replace(QChar(0x00A0), ' ').trimmed();
+        if (!text.isEmpty()) cut << text;
+      }
+      QVERIFY2(cut == expected, qPrintable(QString::number(width)));
+    }
   }
 
   // The heading typed in one sheet window is on its sheet, and the next sheet window starts
