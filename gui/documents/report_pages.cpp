@@ -159,12 +159,25 @@ std::unique_ptr<QTextDocument> ReportPages::ScreenDocument(const QString& header
 std::unique_ptr<QTextDocument> ReportPages::BlockDocument(const QString& html, double width) const {
   auto document = html::NewDocument();
   document->setDocumentMargin(0);
-  SetContent(*document, html::Document(html));
-  // Each line keeps its shaped glyphs once laid out, so that drawing the block does not shape
-  // its text again.
-  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-    block.layout()->setCacheEnabled(true);
+  // Each line keeps its shaped glyphs once laid out, so that neither a table's second layout
+  // of its cells nor drawing the block shapes the text again.
+  const auto keep_glyphs = [&document] {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      block.layout()->setCacheEnabled(true);
+    }
+  };
+  if (!html.contains(QStringLiteral("<img"))) {
+    // A block of text only is laid out once, at its width, when its layout is made, after the
+    // width and the glyphs' keeping are set.
+    document->setHtml(html::Document(html));
+    keep_glyphs();
+    document->setTextWidth(width);
+    document->documentLayout();
+    return document;
   }
+  // The handlers of the pictures come with the layout, before the text.
+  SetContent(*document, html::Document(html));
+  keep_glyphs();
   document->setTextWidth(width);
   return document;
 }
