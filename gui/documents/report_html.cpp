@@ -3,7 +3,9 @@
 #include <QCalendar>
 #include <QColor>
 #include <QDate>
+#include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QPalette>
 #include <QTextDocument>
@@ -56,11 +58,33 @@ QString SignOffBlock(const QString& engineer, const QString& licence, const QStr
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
+namespace {
+
+// The advance of `text` in the font of `metrics`. The parts of formulas come again and again
+// ("= 25 cm", "× 22.5"), in every check of every sheet, so their advances are kept, for as
+// long as the font stays the same and a few thousand at most.
+double Advance(const QFontMetricsF& metrics, const QFont& font, const QString& text) {
+  thread_local QHash<QString, double> advances;
+  thread_local QString font_key;
+  if (font.key() != font_key || advances.size() > 4096) {
+    advances.clear();
+    font_key = font.key();
+  }
+  const auto found = advances.constFind(text);
+  if (found != advances.constEnd()) return *found;
+  const double advance = metrics.horizontalAdvance(text);
+  advances.insert(text, advance);
+  return advance;
+}
+
+}  // namespace
+
 QString FormulaLines(const QString& line, double width, const char* colour) {
   static const QStringList kOperators = {"=", "×", "÷", "+", "−", "-", ";",
                                          "≥", "≤", "<", ">", "→", "≈"};
   constexpr double kIndent = 28;  // px, for the parts after the first
-  const QFontMetricsF metrics(forms::MakeFont({10, false}));
+  const QFont font = forms::MakeFont({10, false});
+  const QFontMetricsF metrics(font);
   // The line in parts, each starting at a blank before an operator.
   QStringList parts;
   for (const QString& token : line.split(' ', Qt::SkipEmptyParts)) {
@@ -75,12 +99,12 @@ QString FormulaLines(const QString& line, double width, const char* colour) {
   // the sum comes within a few pixels of the room, so a kerning pair at a blank cannot move
   // a cut.
   constexpr double kSlack = 4;  // px
-  const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
+  const double blank = Advance(metrics, font, QStringLiteral(" "));
   QStringList lines;
   double last_width = 0;  // of lines.last()
   for (const QString& part : parts) {
     const double room = lines.size() <= 1 ? width : width - kIndent;
-    const double part_width = metrics.horizontalAdvance(part);
+    const double part_width = Advance(metrics, font, part);
     double joined = last_width + blank + part_width;
     bool fits = false;
     if (!lines.isEmpty()) {
