@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
@@ -136,7 +135,13 @@ DrawingObjects::DrawingObjects(std::shared_ptr<std::vector<Entry>> entries, QObj
 
 void DrawingObjects::Add(const QUrl& url, drawing::Drawing drawing, int scale) {
   const drawing::Bounds extent = drawing.Extent();
-  entries_->push_back({url, std::move(drawing), extent, std::max(1, scale)});
+  const double k = kPagePxPerMm / std::max(1, scale);
+  const QSizeF size(std::ceil(extent.Width() * k), std::ceil(extent.Height() * k));
+  entries_->push_back({url, std::move(drawing), extent, std::max(1, scale), {}, size});
+}
+
+void DrawingObjects::AddPainted(const QUrl& url, const QSizeF& size, Paint paint) {
+  entries_->push_back({url, {}, {}, 1, std::move(paint), size});
 }
 
 const drawing::Drawing* DrawingObjects::DrawingAt(const QUrl& url) const {
@@ -149,11 +154,10 @@ const drawing::Drawing* DrawingObjects::DrawingAt(const QUrl& url) const {
 QString DrawingObjects::ImageTag(const QUrl& url) const {
   for (const Entry& entry : *entries_) {
     if (entry.url != url) continue;
-    const double k = kPagePxPerMm / entry.scale;
     return QString("<img src=\"%1\" width=\"%2\" height=\"%3\">")
         .arg(url.toString())
-        .arg(std::ceil(entry.extent.Width() * k))
-        .arg(std::ceil(entry.extent.Height() * k));
+        .arg(entry.size.width())
+        .arg(entry.size.height());
   }
   return {};
 }
@@ -171,35 +175,21 @@ const DrawingObjects::Entry* DrawingObjects::Find(const QTextFormat& format) con
   return nullptr;
 }
 
-QSizeF DrawingObjects::intrinsicSize(QTextDocument* document, int, const QTextFormat& format) {
-  const QTextImageFormat image_format = format.toImageFormat();
-  if (const Entry* entry = Find(format)) {
-    const double k = kPagePxPerMm / entry->scale;
-    return {std::ceil(entry->extent.Width() * k), std::ceil(entry->extent.Height() * k)};
-  }
-  // Another image: its resource, at the size its tag gives where it gives one.
-  const QImage image =
-      document->resource(QTextDocument::ImageResource, QUrl(image_format.name())).value<QImage>();
-  QSizeF size = image.size() / std::max(1.0, image.devicePixelRatio());
-  if (image_format.width() > 0 && size.width() > 0) {
-    const double width = image_format.width();
-    size = {width, image_format.height() > 0 ? image_format.height()
-                                             : size.height() * width / size.width()};
-  }
-  return size;
+QSizeF DrawingObjects::intrinsicSize(QTextDocument*, int, const QTextFormat& format) {
+  const Entry* entry = Find(format);
+  return entry != nullptr ? entry->size : QSizeF();
 }
 
-void DrawingObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int,
+void DrawingObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
                                 const QTextFormat& format) {
-  if (const Entry* entry = Find(format)) {
-    // Letters no smaller than 1.6 mm of paper.
-    PaintDrawing(*painter, entry->drawing, rect, kPagePxPerMm / entry->scale, 1.6 * kPagePxPerMm);
+  const Entry* entry = Find(format);
+  if (entry == nullptr) return;
+  if (entry->paint) {
+    entry->paint(*painter, rect);
     return;
   }
-  const QImage image =
-      document->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()))
-          .value<QImage>();
-  if (!image.isNull()) painter->drawImage(rect, image);
+  // Letters no smaller than 1.6 mm of paper.
+  PaintDrawing(*painter, entry->drawing, rect, kPagePxPerMm / entry->scale, 1.6 * kPagePxPerMm);
 }
 
 }  // namespace zelvar

@@ -6,7 +6,8 @@
 // scale of the drawing office (FittingScale), in place of pictures of the main window.
 //
 // In a QTextDocument a drawing stands where an <img src="zelvar-drawing://..."> is written:
-// DrawingObjects paints it there, at the size the tag gives.
+// DrawingObjects paints it there, at its size on the page. A picture painted by a function of
+// its own (the span table's chart) stands in a document the same way.
 //
 //   DrawingObjects drawings;
 //   drawings.Add(QUrl("zelvar-drawing://section"), views.section, 5);
@@ -19,6 +20,7 @@
 #include <QSizeF>
 #include <QTextObjectInterface>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,7 +40,7 @@ void PaintDrawing(QPainter& painter, const drawing::Drawing& drawing, const QRec
 // Pixels of a page laid out at 96 to the inch per millimetre of paper.
 inline constexpr double kPagePxPerMm = 96 / 25.4;
 
-// The drawings of one document, each under its URL and at its scale.
+// The drawings and painted pictures of one document, each under its URL.
 class DrawingObjects : public QObject, public QTextObjectInterface {
   Q_OBJECT
   Q_INTERFACES(QTextObjectInterface)
@@ -48,6 +50,11 @@ class DrawingObjects : public QObject, public QTextObjectInterface {
 
   // Adds `drawing`, to be printed at 1:`scale` on a page laid out at 96 px to the inch.
   void Add(const QUrl& url, drawing::Drawing drawing, int scale);
+
+  // Adds a picture `size` px large that `paint` paints into the place it is given, as lines
+  // and text on a PDF page.
+  using Paint = std::function<void(QPainter& painter, const QRectF& place)>;
+  void AddPainted(const QUrl& url, const QSizeF& size, Paint paint);
   bool empty() const { return entries_->empty(); }
 
   // The drawing added under `url`, or null.
@@ -57,8 +64,8 @@ class DrawingObjects : public QObject, public QTextObjectInterface {
   QString ImageTag(const QUrl& url) const;
 
   // Paints these drawings wherever `document` shows their <img> tags, through a handler that
-  // the document owns and that shares the drawings (later Adds reach it too); other images are
-  // drawn as their resources.
+  // the document owns and that shares the drawings (later Adds reach it too). An image of
+  // another URL takes no room and is not drawn.
   void InstallOn(QTextDocument& document) const;
 
   // QTextObjectInterface, for the document's layout.
@@ -72,6 +79,8 @@ class DrawingObjects : public QObject, public QTextObjectInterface {
     drawing::Drawing drawing;
     drawing::Bounds extent;
     int scale = 1;
+    Paint paint;  // a painted picture's, in place of a drawing
+    QSizeF size;  // px on the page
   };
   explicit DrawingObjects(std::shared_ptr<std::vector<Entry>> entries, QObject* parent);
   const Entry* Find(const QTextFormat& format) const;

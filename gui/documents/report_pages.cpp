@@ -37,34 +37,6 @@ constexpr double kMarginMm = 15;
 
 QString WholeText(int n) { return QString::fromStdString(FormatWhole(static_cast<Whole>(n))); }
 
-// A drawing in the text: an object of its own kind standing where its <img> tag stood, as
-// wide and high as the tag says, painted by the drawing's function.
-constexpr int kDrawingObject = QTextFormat::UserObject + 1;
-constexpr int kDrawingNumber = QTextFormat::UserProperty + 1;
-
-class DrawingHandler : public QObject, public QTextObjectInterface {
-  Q_OBJECT
-  Q_INTERFACES(QTextObjectInterface)
-
- public:
-  DrawingHandler(std::vector<ReportPages::Draw> draws, QObject* parent)
-      : QObject(parent), draws_(std::move(draws)) {}
-
-  QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
-    const QTextImageFormat image = format.toImageFormat();
-    return {image.width(), image.height()};
-  }
-
-  void drawObject(QPainter* painter, const QRectF& place, QTextDocument*, int,
-                  const QTextFormat& format) override {
-    const int number = format.intProperty(kDrawingNumber);
-    if (number >= 0 && number < static_cast<int>(draws_.size())) draws_[number](*painter, place);
-  }
-
- private:
-  std::vector<ReportPages::Draw> draws_;
-};
-
 // A document held whole as a document of one part.
 ReportParts OnePart(const ReportPages& pages) {
   const ReportPages* self = &pages;
@@ -89,48 +61,13 @@ int ReportPages::StartTable(const QString& header_html) {
 
 void ReportPages::BreakPage() { break_pending_ = true; }
 
-void ReportPages::AddImage(const QUrl& url, const QImage& image) { images_.append({url, image}); }
-
-void ReportPages::AddPainted(const QUrl& url, Draw draw) {
-  painted_.emplace_back(url, std::move(draw));
+void ReportPages::AddPainted(const QUrl& url, const QSizeF& size, DrawingObjects::Paint paint) {
+  drawings_->AddPainted(url, size, std::move(paint));
 }
 
 void ReportPages::SetContent(QTextDocument& document, const QString& html) const {
-  for (const auto& [url, image] : images_) {
-    document.addResource(QTextDocument::ImageResource, url, image);
-  }
   if (!drawings_->empty()) drawings_->InstallOn(document);
   document.setHtml(html);
-  if (painted_.empty()) return;
-  std::vector<Draw> draws;
-  for (const auto& picture : painted_) draws.push_back(picture.second);
-  document.documentLayout()->registerHandler(kDrawingObject,
-                                             new DrawingHandler(std::move(draws), &document));
-  // Each image tag of a painted picture becomes its object, of the tag's size; the tags
-  // are found first, then changed, so that no fragment changes under the search.
-  std::vector<std::pair<int, QTextImageFormat>> objects;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextCharFormat format = it.fragment().charFormat();
-      if (!format.isImageFormat()) continue;
-      for (std::size_t i = 0; i < painted_.size(); ++i) {
-        if (painted_[i].first.toString() != format.toImageFormat().name()) continue;
-        QTextImageFormat object = format.toImageFormat();
-        object.setObjectType(kDrawingObject);
-        object.setProperty(kDrawingNumber, static_cast<int>(i));
-        // An image fragment holds one object character per tag.
-        for (int at = 0; at < it.fragment().length(); ++at) {
-          objects.emplace_back(it.fragment().position() + at, object);
-        }
-      }
-    }
-  }
-  for (const auto& [position, object] : objects) {
-    QTextCursor cursor(&document);
-    cursor.setPosition(position);
-    cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
-    cursor.setCharFormat(object);
-  }
 }
 
 void ReportPages::AddDrawing(const QUrl& url, drawing::Drawing drawing, int scale) {
@@ -508,5 +445,3 @@ QString PageHeader(const QString& title, const QDate& date) {
 }
 
 }  // namespace zelvar
-
-#include "report_pages.moc"

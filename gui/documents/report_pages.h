@@ -61,16 +61,10 @@ class ReportPages {
   // Starts a new page for the next block.
   void BreakPage();
 
-  // An image that blocks show with <img src="url">.
-  void AddImage(const QUrl& url, const QImage& image);
-  // The number of images added, for a URL that no earlier image uses.
-  int ImageCount() const { return static_cast<int>(images_.size()); }
-
-  // A picture that blocks show with <img src="url" width="w" height="h">: `draw` paints it
-  // into the place the image tag takes, so that on a PDF page it stays lines and text (the
-  // span table's chart).
-  using Draw = std::function<void(QPainter& painter, const QRectF& place)>;
-  void AddPainted(const QUrl& url, Draw draw);
+  // A picture `size` px large that blocks show with DrawingTag(url): `paint` paints it into
+  // the place the tag takes, so that on a PDF page it stays lines and text (the span table's
+  // chart).
+  void AddPainted(const QUrl& url, const QSizeF& size, DrawingObjects::Paint paint);
 
   // A drawing that blocks show with DrawingTag(url), painted as vector lines and text at
   // 1:scale of the page; the number added so far, for a URL of its own.
@@ -87,7 +81,7 @@ class ReportPages {
   // Every block one after the other, as one right-to-left HTML page for a window's view
   // (tables as their rows, the header row once), after `header` as a first line.
   QString Html(const QString& header = {}) const;
-  // A document of Html(header) with the images, in the windows' font.
+  // A document of Html(header) with the drawings, in the windows' font.
   std::unique_ptr<QTextDocument> ScreenDocument(const QString& header = {}) const;
 
   // Lays the blocks out on the pages of `device` (its page layout must be Layout()) and
@@ -110,21 +104,19 @@ class ReportPages {
   };
 
   std::unique_ptr<QTextDocument> BlockDocument(const QString& html, double width) const;
-  // `document` with its images and drawings, then `html`.
+  // `document` with its drawings, then `html`.
   void SetContent(QTextDocument& document, const QString& html) const;
 
   QPageLayout::Orientation orientation_;
   std::vector<Block> blocks_;
   QList<QString> table_headers_;
-  QList<std::pair<QUrl, QImage>> images_;
-  std::vector<std::pair<QUrl, Draw>> painted_;
   std::shared_ptr<DrawingObjects> drawings_ = std::make_shared<DrawingObjects>();
   int drawing_count_ = 0;
   bool break_pending_ = false;
 };
 
 // A document too long to hold whole (a floor report of hundreds of joist types), written part
-// by part: `write(i, pages)` adds the blocks, images and drawings of part i (the cover, the
+// by part: `write(i, pages)` adds the blocks and drawings of part i (the cover, the
 // schedule, one joist type's sheet) to the empty `pages`, the same each time it is asked for
 // (once to count the pages, once to draw them). Each part is laid out in its
 // turn, and each page is drawn and let go as soon as it is full, so memory holds a part and a page

@@ -68,15 +68,13 @@ void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMod
   QString why;
   const output_parts::Parts* parts = output_parts::LoadParts(&why);
   if (parts != nullptr) {
-    pages.AddPainted(chart_url, [parts, plot = PlotSpanChart(rows, format)](QPainter& painter,
-                                                                            const QRectF& place) {
-      parts->paint_chart(painter, place, plot);
-    });
-    pages.Add(QString("<p align=\"center\" style=\"line-height:100%\"><img src=\"%1\" "
-                      "width=\"%2\" height=\"%3\"></p>")
-                  .arg(chart_url.toString())
-                  .arg(chart_size.width())
-                  .arg(chart_size.height()));
+    pages.AddPainted(
+        chart_url, chart_size,
+        [parts, plot = PlotSpanChart(rows, format)](QPainter& painter, const QRectF& place) {
+          parts->paint_chart(painter, place, plot);
+        });
+    pages.Add("<p align=\"center\" style=\"line-height:100%\">" + pages.DrawingTag(chart_url) +
+              "</p>");
   } else {
     // A table without its chart says so, rather than leave the reader to miss it.
     pages.Add("<p align=\"center\">" + html::Escaped(why) + "</p>");
