@@ -13,9 +13,12 @@
 #include <QTextLayout>
 #include <QTextObjectInterface>
 #include <QTextOption>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <deque>
+#include <thread>
 #include <unordered_map>
 
 #include "calc/number_text.h"
@@ -34,6 +37,8 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr double kHeaderBand = 26;  // px: the header line and the rule under it
 constexpr double kFooterBand = 22;  // px: the page number
 constexpr double kMarginMm = 15;
+// The threads that lay a long document out to count its pages, at most.
+constexpr std::size_t kMostCountingThreads = 4;
 
 QString WholeText(int n) { return QString::fromStdString(FormatWhole(static_cast<Whole>(n))); }
 
@@ -126,10 +131,11 @@ namespace {
 // picture (a sketch, a drawing, a chart is the run's own under a URL every sheet uses) when it
 // is kept, so the same HTML at the same width lays out the same, and one layout serves every
 // page it stands on, in the counting pass and the drawing pass alike. The least recently
-// used goes first once `kCapacity` are kept, so memory stays bounded whatever the floor.
+// used goes first once `kCapacity` are kept (a sheet has some forty blocks), so memory stays
+// bounded whatever the floor.
 class BlockCache {
  public:
-  static constexpr std::size_t kCapacity = 256;
+  static constexpr std::size_t kCapacity = 64;
 
   // The document of `html` laid out at `width`, from the cache or made by `make`.
   std::shared_ptr<QTextDocument> Get(const QString& html, double width,
@@ -188,18 +194,31 @@ class ReportPages::Pager {
         count_(count),
         cache_(cache) {}
 
-  // Lays out every block of `part` and places those whose place is settled. `step` is told
-  // after each block and returns false to stop; Feed then returns false.
-  bool Feed(const ReportPages& part, const std::function<bool()>& step) {
+  // A block as it waits for its place: laid out, with its height (and its table header's).
+  struct Waiting {
+    std::shared_ptr<QTextDocument> document;  // null when counting
+    double height = 0;
+    Keep keep = Keep::kAlone;
+    bool page_break_before = false;
+    bool is_header = false;                       // a table's header row where it starts
+    std::shared_ptr<QTextDocument> table_header;  // a row's table header; null when counting
+    double table_header_height = -1;              // -1: not a table's row
+  };
+
+  // Lays out every block of `part` at `width` and tells it to `take`, its documents with it
+  // when `drawing`. `step` is told after each block and returns false to stop; Lay then
+  // returns false. Any thread may lay a part out with a cache of its own.
+  static bool Lay(const ReportPages& part, double width, bool drawing, BlockCache& cache,
+                  const std::function<void(Waiting&&)>& take, const std::function<bool()>& step) {
     std::vector<std::shared_ptr<QTextDocument>> headers(part.table_headers_.size());
     const auto laid_out = [&](const QString& html) {
-      return cache_.Get(html, width_, [&] { return part.BlockDocument(html, width_); });
+      return cache.Get(html, width, [&] { return part.BlockDocument(html, width); });
     };
     for (const Block& block : part.blocks_) {
       Waiting waiting;
       std::shared_ptr<QTextDocument> document = laid_out(block.html);
       waiting.height = document->size().height();
-      if (painter_ != nullptr) waiting.document = std::move(document);
+      if (drawing) waiting.document = std::move(document);
       waiting.keep = block.keep;
       waiting.page_break_before = block.page_break_before;
       waiting.is_header = block.table >= 0 && block.keep == Keep::kWithNext;
@@ -207,13 +226,45 @@ class ReportPages::Pager {
         std::shared_ptr<QTextDocument>& header = headers[static_cast<std::size_t>(block.table)];
         if (!header) header = laid_out(part.table_headers_[block.table]);
         waiting.table_header_height = header->size().height();
-        if (painter_ != nullptr) waiting.table_header = header;
+        if (drawing) waiting.table_header = header;
       }
-      waiting_.push_back(std::move(waiting));
-      PlaceSettled(false);
+      take(std::move(waiting));
       if (step && !step()) return false;
     }
     return true;
+  }
+
+  // The blocks of `part` laid out at the width of pages of `area`, their heights only, for a
+  // counting Pager to Take; empty when `step` said stop.
+  static std::vector<Waiting> Heights(const ReportPages& part, const QRectF& area,
+                                      BlockCache& cache, const std::function<bool()>& step) {
+    std::vector<Waiting> blocks;
+    if (!Lay(
+            part, area.width() * kPixelsPerPoint, false, cache,
+            [&blocks](Waiting&& waiting) { blocks.push_back(std::move(waiting)); }, step)) {
+      blocks.clear();
+    }
+    return blocks;
+  }
+
+  // Places blocks laid out before, in their order, as Feed places them.
+  void Take(std::vector<Waiting>&& blocks) {
+    for (Waiting& block : blocks) {
+      waiting_.push_back(std::move(block));
+      PlaceSettled(false);
+    }
+  }
+
+  // Lays out every block of `part` and places those whose place is settled. `step` is told
+  // after each block and returns false to stop; Feed then returns false.
+  bool Feed(const ReportPages& part, const std::function<bool()>& step) {
+    return Lay(
+        part, width_, painter_ != nullptr, cache_,
+        [this](Waiting&& waiting) {
+          waiting_.push_back(std::move(waiting));
+          PlaceSettled(false);
+        },
+        step);
   }
 
   // Places what still waits and draws the last page. Returns the number of pages.
@@ -224,15 +275,6 @@ class ReportPages::Pager {
   }
 
  private:
-  struct Waiting {
-    std::shared_ptr<QTextDocument> document;  // null when counting
-    double height = 0;
-    Keep keep = Keep::kAlone;
-    bool page_break_before = false;
-    bool is_header = false;                       // a table's header row where it starts
-    std::shared_ptr<QTextDocument> table_header;  // a row's table header; null when counting
-    double table_header_height = -1;              // -1: not a table's row
-  };
   struct OnPage {
     std::shared_ptr<QTextDocument> document;
     double top;  // px from the top of the body
@@ -333,27 +375,65 @@ int ReportPages::Paint(QPagedPaintDevice& device, const QString& header) const {
 int PaintParts(QPagedPaintDevice& device, const QString& header, const ReportParts& parts,
                const ReportProgress& progress) {
   // Two passes over the parts, each told as half of the work: the first lays every block
-  // out and keeps only the page count, the second lays them out again and draws.
+  // out and keeps only its height, for the page count; the second lays them out again and
+  // draws.
   const QRectF area = device.pageLayout().paintRect(QPageLayout::Point);
   const double whole = 2.0 * static_cast<double>(std::max<std::size_t>(parts.count, 1));
-  std::size_t done = 0;
+  const auto told = [&](std::size_t done) {
+    return !progress || progress(static_cast<double>(done) / whole);
+  };
+  BlockCache cache;  // this thread's, for both passes
+
+  // The first pass runs on as many of the machine's processors as it may use, four at most
+  // (each thread holds fonts of its own): the threads take the parts in turn and keep the
+  // heights of each in its place. This thread takes parts too, and tells the progress.
+  std::vector<std::vector<ReportPages::Pager::Waiting>> heights(parts.count);
+  std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> measured{0};
+  std::atomic<bool> stop{false};
+  const auto measure = [&](BlockCache& own, bool telling) {
+    // After each block: whether to go on. A stop told here stops every thread.
+    const std::function<bool()> step = [&] {
+      if (telling && !stop && !told(measured)) stop = true;
+      return !stop;
+    };
+    for (std::size_t i = next++; i < parts.count && !stop; i = next++) {
+      ReportPages part;
+      parts.write(i, part);
+      heights[i] = ReportPages::Pager::Heights(part, area, own, step);
+      ++measured;
+      step();
+    }
+  };
+  const std::size_t threads =
+      std::min<std::size_t>({static_cast<std::size_t>(std::max(1, QThread::idealThreadCount())),
+                             kMostCountingThreads, std::max<std::size_t>(parts.count, 1)});
+  std::vector<std::thread> helpers;
+  for (std::size_t t = 1; t < threads; ++t) {
+    helpers.emplace_back([&] {
+      BlockCache own;
+      measure(own, false);
+    });
+  }
+  measure(cache, true);
+  for (std::thread& helper : helpers) helper.join();
+  if (stop) return 0;
+  ReportPages::Pager counter(area, nullptr, nullptr, QString(), 0, cache);
+  for (std::vector<ReportPages::Pager::Waiting>& part : heights) counter.Take(std::move(part));
+  const int count = counter.Finish();
+  heights.clear();
+
+  std::size_t done = parts.count;
   const auto pass = [&](ReportPages::Pager& pager) {
     for (std::size_t i = 0; i < parts.count; ++i) {
       ReportPages part;
       parts.write(i, part);
-      const std::function<bool()> step = [&] {
-        return !progress || progress(static_cast<double>(done) / whole);
-      };
-      if (!pager.Feed(part, step)) return false;
+      if (!pager.Feed(part, [&] { return told(done); })) return false;
       ++done;
-      if (progress && !progress(static_cast<double>(done) / whole)) return false;
+      if (!told(done)) return false;
     }
     return true;
   };
-  BlockCache cache;
-  ReportPages::Pager counter(area, nullptr, nullptr, QString(), 0, cache);
-  if (!pass(counter)) return 0;
-  const int count = counter.Finish();
 
   QPainter painter;
   if (!painter.begin(&device)) return 0;

@@ -36,12 +36,13 @@ QFont MakeFont(const FontSpec& spec) {
     return installed;
   }();
   // One QFont for each size and weight, so that every control of that size shares its font
-  // engines instead of loading them again.
+  // engines instead of loading them again. Each thread keeps its own: the printed pages are
+  // also laid out off the windows' thread, and a font caches its engines as it is used.
   struct Made {
     FontSpec spec;
     QFont font;
   };
-  static std::vector<Made> made;
+  thread_local std::vector<Made> made;
   for (const Made& m : made) {
     if (m.spec.points == spec.points && m.spec.bold == spec.bold) return m.font;
   }
