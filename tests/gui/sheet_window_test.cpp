@@ -462,7 +462,7 @@ class SheetWindowTest : public QObject {
   // the mark of the joist type shown, never by what an earlier sheet was given.
   void theProjectHeadsTheSheetOfTheTypeShown() {
     QStandardPaths::setTestModeEnabled(true);
-    const SheetHeading elsewhere{"پروژه ديگر", "مهندس ديگر", "X9"};
+    const SheetHeading elsewhere{"پروژه ديگر", "مهندس ديگر", "X9", {}, {}};
     RememberedSheetHeading() = elsewhere;
     ProjectWindow window(Format("."));
     window.SetReporter([](QWidget*, const std::string&) {});
