@@ -16,6 +16,7 @@
 
 #include "../cli/process.h"
 #include "calc/design_view.h"
+#include "scratch_folder.h"
 #include "workbook/floor_workbook.h"
 
 namespace zelvar {
@@ -24,18 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// A folder of its own for each test, removed after it.
-class WorkbookFiles : public ::testing::Test {
+class WorkbookFiles : public testing::ScratchFolder {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              ("zelvar-workbook-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   // The workbook at `path` as the reader finds it; null when it is no workbook.
   static json Read(const fs::path& path) {
     const testing::ProcessResult read =
@@ -46,23 +37,6 @@ class WorkbookFiles : public ::testing::Test {
     }
     return json::parse(read.out);
   }
-
-  static std::string Bytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-
-  // The files in the folder, so that a test sees no temporary file was left behind.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path folder_;
 };
 
 // The cell in `sheet` at the row whose first cell is `mark`, under the title `title`.
@@ -99,7 +73,9 @@ TableView SmallTable(const std::string& separator) {
   TableView table;
   table.columns = {{"علامت", "mark"}, {"يادداشت", "note"}, {"As (cm2)", "As_cm2"}};
   table.rows.push_back(
-      {{Text("J1"), Text("=1+2"), Figure("2" + separator + "763", "2" + separator + "7632")}});
+      {{Text("J1"), Text("=1+2"), Figure("2" + separator + "763", "2" + separator + "7632")},
+       false,
+       {}});
   return table;
 }
 

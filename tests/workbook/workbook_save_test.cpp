@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/design_view.h"
+#include "scratch_folder.h"
 #include "workbook/floor_workbook.h"
 
 namespace zelvar {
@@ -19,38 +20,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class WorkbookSave : public ::testing::Test {
+class WorkbookSave : public testing::ScratchFolder {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-    folder_ = fs::temp_directory_path() /
-              ("zelvar-workbook-save-" + std::to_string(tick) + "-" + info->name());
-    fs::create_directories(folder_);
+    ScratchFolder::SetUp();
     TableCell figure;
     figure.text = "2.763";
     figure.full = "2.7632";
     figure.kind = CellKind::kFigure;
     table_.columns = {{"As (cm2)", "As_cm2"}};
-    table_.rows.push_back({{figure}});
+    table_.rows.push_back({{figure}, false, {}});
   }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  static std::string Bytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path folder_;
   TableView table_;
 };
 
