@@ -188,7 +188,10 @@ int main(int argc, char* argv[]) {
   using zelvar::forms::Find;
   // The sheet with a heading as an engineer types it.
   zelvar::RememberedSheetHeading() = {QStringLiteral("برج مسکوني آرمان"),
-                                      QStringLiteral("رضا احمدي"), QStringLiteral("J1")};
+                                      QStringLiteral("رضا احمدي"),
+                                      QStringLiteral("J1"),
+                                      {},
+                                      {}};
   saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSheet"), folder,
                         QStringLiteral("sheet-window.png"));
   saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSpanTable"), folder,

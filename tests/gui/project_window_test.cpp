@@ -225,8 +225,8 @@ class ProjectWindowTest : public QObject {
   void NoPairPassesShowsTheBarsOfItsArea() {
     Window w(kPoint);
     Project project = NewProject();
-    project.joists = {{"J1", 4.2f, 1, {}, {false, 10, 8}, ""},
-                      {"J2", 7.5f, 1, {}, {true, -1, -1}, ""}};
+    project.joists = {{"J1", 4.2f, 1, {}, {false, 10, 8}, "", {}},
+                      {"J2", 7.5f, 1, {}, {true, -1, -1}, "", {}}};
     w.window.ReplaceProject(project, false);
     w.window.SelectType(1);
     const JoistFields shown = w.main()->Fields();

@@ -161,8 +161,8 @@ class ScheduleWindowTest : public QObject {
   // (7.789 cm2) names those bars; K1 of 2 cm2: sqrt(4 / 3.14) x 10 = 11.29 mm, up: T12.
   void BarsPrintedAndTiesAsTheCommandLineShowsThem() {
     Project project = NewProject();
-    project.joists = {{"J1", 3.0f, 1, {}, {false, 22, 8}, ""},
-                      {"J2", 7.5f, 2, {}, {true, -1, -1}, ""}};
+    project.joists = {{"J1", 3.0f, 1, {}, {false, 22, 8}, "", {}},
+                      {"J2", 7.5f, 2, {}, {true, -1, -1}, "", {}}};
     project.ties = {{"K1", 2.0f, "وسط دهانه"}};
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("floor.zelvar")).toStdString();

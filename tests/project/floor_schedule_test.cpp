@@ -184,7 +184,9 @@ TEST(FloorScheduleTest, TiesTakeTheTieWindowsRun) {
     EXPECT_EQ(row.cells[1].text, rows[i].area);
     EXPECT_EQ(row.cells[1].kind, CellKind::kFigure);
     EXPECT_EQ(row.failing, rows[i].failing) << rows[i].mark;
-    if (!rows[i].failing) EXPECT_EQ(row.cells[2].text, rows[i].bar);
+    if (!rows[i].failing) {
+      EXPECT_EQ(row.cells[2].text, rows[i].bar);
+    }
   }
   EXPECT_EQ(view.rows[0].cells[3].text, "وسط دهانه");
   EXPECT_EQ(view.rows[2].cells[2].state, CellState::kFails);

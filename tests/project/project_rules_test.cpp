@@ -211,7 +211,9 @@ TEST(ProjectRulesTest, FiguresAreReadAndHeldToTheirRanges) {
   for (const Case& c : cases) {
     const FigureRead read = ReadFigure(c.which, c.text, c.format, c.input);
     EXPECT_EQ(read.fault, c.fault) << c.name;
-    if (c.fault == FigureFault::kNone) EXPECT_EQ(read.value, c.value) << c.name;
+    if (c.fault == FigureFault::kNone) {
+      EXPECT_EQ(read.value, c.value) << c.name;
+    }
   }
   EXPECT_EQ(CheckFigure(ProjectFigure::kInput, std::nanf(""), kFc), FigureFault::kNotANumber);
   EXPECT_EQ(CheckFigure(ProjectFigure::kInput, INFINITY, kFc), FigureFault::kTooLarge);
