@@ -361,13 +361,6 @@ class ReportPages::Pager {
   int pages_ = 0;
 };
 
-int ReportPages::PageCount() const {
-  BlockCache cache;
-  Pager pager(Layout().paintRect(QPageLayout::Point), nullptr, nullptr, QString(), 0, cache);
-  pager.Feed(*this, {});
-  return pager.Finish();
-}
-
 int ReportPages::Paint(QPagedPaintDevice& device, const QString& header) const {
   return PaintParts(device, header, OnePart(*this), {});
 }

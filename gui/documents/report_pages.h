@@ -89,9 +89,6 @@ class ReportPages {
   // the number of pages, 0 when the device could not be painted on.
   int Paint(QPagedPaintDevice& device, const QString& header) const;
 
-  // The number of pages Paint would make, without painting.
-  int PageCount() const;
-
   // Lays blocks out on pages as they come and draws each page once it is full (PaintParts).
   class Pager;
 
