@@ -361,10 +361,6 @@ class ReportPages::Pager {
   int pages_ = 0;
 };
 
-int ReportPages::Paint(QPagedPaintDevice& device, const QString& header) const {
-  return PaintParts(device, header, OnePart(*this), {});
-}
-
 int PaintParts(QPagedPaintDevice& device, const QString& header, const ReportParts& parts,
                const ReportProgress& progress) {
   // Two passes over the parts, each told as half of the work: the first lays every block

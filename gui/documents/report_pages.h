@@ -84,11 +84,6 @@ class ReportPages {
   // A document of Html(header) with the drawings, in the windows' font.
   std::unique_ptr<QTextDocument> ScreenDocument(const QString& header = {}) const;
 
-  // Lays the blocks out on the pages of `device` (its page layout must be Layout()) and
-  // paints them, `header` at the head of every page and "صفحه x از y" at its foot. Returns
-  // the number of pages, 0 when the device could not be painted on.
-  int Paint(QPagedPaintDevice& device, const QString& header) const;
-
   // Lays blocks out on pages as they come and draws each page once it is full (PaintParts).
   class Pager;
 
@@ -115,10 +110,10 @@ class ReportPages {
 // A document too long to hold whole (a floor report of hundreds of joist types), written part
 // by part: `write(i, pages)` adds the blocks and drawings of part i (the cover, the
 // schedule, one joist type's sheet) to the empty `pages`, the same each time it is asked for
-// (once to count the pages, once to draw them). Each part is laid out in its
-// turn, and each page is drawn and let go as soon as it is full, so memory holds a part and a page
-// whatever the number of parts. A heading at the end of a part keeps with the first block of the
-// next.
+// (once to count the pages, once to draw them); it may be asked from several threads at once. Each
+// part is laid out in its turn, and each page is drawn and let go as soon as it is full, so memory
+// holds a part and a page whatever the number of parts. A heading at the end of a part keeps with
+// the first block of the next.
 struct ReportParts {
   std::size_t count = 0;
   std::function<void(std::size_t part, ReportPages& pages)> write;
@@ -128,10 +123,12 @@ struct ReportParts {
 // Told the share of the work done, from 0 to 1, after every block; returns false to stop.
 using ReportProgress = std::function<bool(double done)>;
 
-// Paints `parts` as ReportPages::Paint paints one ReportPages: the parts go by twice, first
-// to count the pages for "صفحه x از y" (keeping only heights), then to draw. Returns the number
-// of pages, or 0 when the device could not be painted on or `progress` said stop (the device
-// then holds the pages drawn so far: a file must be thrown away, as SavePdf does).
+// Lays the blocks of `parts` out on the pages of `device` (its page layout must be the parts'
+// layout) and paints them, `header` at the head of every page and "صفحه x از y" at its foot.
+// The parts go by twice: first to count the pages (keeping only heights; `write` is then asked
+// for several parts at once, from up to four threads), then to draw, in this thread. Returns
+// the number of pages, or 0 when the device could not be painted on or `progress` said stop
+// (the device then holds the pages drawn so far: a file must be thrown away, as SavePdf does).
 int PaintParts(QPagedPaintDevice& device, const QString& header, const ReportParts& parts,
                const ReportProgress& progress);
 
