@@ -37,8 +37,14 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr double kHeaderBand = 26;  // px: the header line and the rule under it
 constexpr double kFooterBand = 22;  // px: the page number
 constexpr double kMarginMm = 15;
-// The threads that lay a long document out to count its pages, at most.
+// The threads that lay a long document out to count its pages, at most. On Windows, Qt's font
+// engines measure text through a device context the whole process shares, so there the text
+// is laid out in the window's thread alone.
+#ifdef _WIN32
+constexpr std::size_t kMostCountingThreads = 1;
+#else
 constexpr std::size_t kMostCountingThreads = 4;
+#endif
 
 QString WholeText(int n) { return QString::fromStdString(FormatWhole(static_cast<Whole>(n))); }
 
@@ -373,9 +379,10 @@ int PaintParts(QPagedPaintDevice& device, const QString& header, const ReportPar
   };
   BlockCache cache;  // this thread's, for both passes
 
-  // The first pass runs on as many of the machine's processors as it may use, four at most
-  // (each thread holds fonts of its own): the threads take the parts in turn and keep the
-  // heights of each in its place. This thread takes parts too, and tells the progress.
+  // The first pass runs on as many of the machine's processors as it may use, up to
+  // kMostCountingThreads (each thread holds fonts of its own): the threads take the parts in
+  // turn and keep the heights of each in its place. This thread takes parts too, and tells the
+  // progress.
   std::vector<std::vector<ReportPages::Pager::Waiting>> heights(parts.count);
   std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> measured{0};
