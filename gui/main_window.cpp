@@ -222,7 +222,7 @@ void MainWindow::OpenTieWindow() { ShowModal(CreateTieWindow(this, format_, repo
 void MainWindow::OpenNotesWindow() { ShowModal(CreateNotesWindow(this)); }
 void MainWindow::OpenAuthorWindow() { ShowModal(CreateAuthorWindow(this)); }
 
-// The sheet of the last run, with the two sketches as they stood when that run ended. Inputs
+// The sheet of the last run, with the joist drawn to scale from that run's figures. Inputs
 // changed since are designed first: a sheet never shows results the boxes no longer hold.
 void MainWindow::OpenSheetWindow() {
   if (last_run_.has_value() && !SameInputs(Fields(), last_run_->fields)) RunDesign();

@@ -134,7 +134,7 @@ namespace {
 
 // The laid-out documents of the blocks that come again and again: a sheet's headings, its
 // design basis, the inputs a floor's types share, a table's header row. A block holds no
-// picture (a sketch, a drawing, a chart is the run's own under a URL every sheet uses) when it
+// picture (a drawing or a chart is the run's own under a URL every sheet uses) when it
 // is kept, so the same HTML at the same width lays out the same, and one layout serves every
 // page it stands on, in the counting pass and the drawing pass alike. The least recently
 // used goes first once `kCapacity` are kept (a sheet has some forty blocks), so memory stays
