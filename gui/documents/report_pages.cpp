@@ -48,6 +48,10 @@ constexpr std::size_t kMostCountingThreads = 4;
 
 QString WholeText(int n) { return QString::fromStdString(FormatWhole(static_cast<Whole>(n))); }
 
+// Whether a block's HTML stands a picture (a drawing, a chart) in its text: such a block is
+// laid out with the pictures' handlers, and is never kept for another page.
+bool HoldsPicture(const QString& html) { return html.contains(QStringLiteral("<img")); }
+
 // A document held whole as a document of one part.
 ReportParts OnePart(const ReportPages& pages) {
   const ReportPages* self = &pages;
@@ -114,7 +118,7 @@ std::unique_ptr<QTextDocument> ReportPages::BlockDocument(const QString& html, d
       block.layout()->setCacheEnabled(true);
     }
   };
-  if (!html.contains(QStringLiteral("<img"))) {
+  if (!HoldsPicture(html)) {
     // A block of text only is laid out once, at its width, when its layout is made, after the
     // width and the glyphs' keeping are set.
     document->setHtml(html::Document(html));
@@ -146,7 +150,7 @@ class BlockCache {
   // The document of `html` laid out at `width`, from the cache or made by `make`.
   std::shared_ptr<QTextDocument> Get(const QString& html, double width,
                                      const std::function<std::unique_ptr<QTextDocument>()>& make) {
-    if (html.contains(QStringLiteral("<img"))) return make();
+    if (HoldsPicture(html)) return make();
     if (width != width_) {
       entries_.clear();
       width_ = width;
@@ -255,10 +259,7 @@ class ReportPages::Pager {
 
   // Places blocks laid out before, in their order, as Feed places them.
   void Take(std::vector<Waiting>&& blocks) {
-    for (Waiting& block : blocks) {
-      waiting_.push_back(std::move(block));
-      PlaceSettled(false);
-    }
+    for (Waiting& block : blocks) Wait(std::move(block));
   }
 
   // Lays out every block of `part` and places those whose place is settled. `step` is told
@@ -266,11 +267,7 @@ class ReportPages::Pager {
   bool Feed(const ReportPages& part, const std::function<bool()>& step) {
     return Lay(
         part, width_, painter_ != nullptr, cache_,
-        [this](Waiting&& waiting) {
-          waiting_.push_back(std::move(waiting));
-          PlaceSettled(false);
-        },
-        step);
+        [this](Waiting&& waiting) { Wait(std::move(waiting)); }, step);
   }
 
   // Places what still waits and draws the last page. Returns the number of pages.
@@ -281,6 +278,12 @@ class ReportPages::Pager {
   }
 
  private:
+  // One more block in line, and every block before it whose place is now settled placed.
+  void Wait(Waiting&& block) {
+    waiting_.push_back(std::move(block));
+    PlaceSettled(false);
+  }
+
   struct OnPage {
     std::shared_ptr<QTextDocument> document;
     double top;  // px from the top of the body

@@ -126,7 +126,8 @@ using ReportProgress = std::function<bool(double done)>;
 // Lays the blocks of `parts` out on the pages of `device` (its page layout must be the parts'
 // layout) and paints them, `header` at the head of every page and "صفحه x از y" at its foot.
 // The parts go by twice: first to count the pages (keeping only heights; `write` is then asked
-// for several parts at once, from up to four threads), then to draw, in this thread. Returns
+// for several parts at once, from up to four threads, one on Windows), then to draw, in this
+// thread. Returns
 // the number of pages, or 0 when the device could not be painted on or `progress` said stop
 // (the device then holds the pages drawn so far: a file must be thrown away, as SavePdf does).
 int PaintParts(QPagedPaintDevice& device, const QString& header, const ReportParts& parts,
