@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,9 +15,9 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cstdlib>
@@ -96,6 +95,15 @@ QString InputLabel(std::size_t input) {
   return Utf8(name.words + " \u202A" + name.symbol + " (" + name.unit + ")\u202C");
 }
 
+// The table: rows it shows however small the screen, and the widest a column is made at
+// opening, in average letters (a longer text is cut, whole in its hint).
+constexpr int kLeastTableRows = 5;
+constexpr int kWidestColumnLetters = 18;
+constexpr int kCellPadding = 4;  // px each side of a cell's text
+// The columns whose words advise on the type, shown whole in its editor.
+constexpr std::string_view kBarChoiceKey = "bar_choice";
+constexpr std::string_view kFailingKey = "failing";
+
 constexpr int kNoBar = 0;         // the first item of both bar boxes: nothing chosen
 constexpr int kTieBarColumn = 2;  // the ties' table: mark, area, bar, note
 
@@ -112,12 +120,6 @@ QLineEdit* Box(QWidget* parent, const QString& name) {
   box->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   box->setMaximumWidth(110);
   return box;
-}
-
-// A line under an editor that says why an edit was refused, there only while it says so.
-void ShowRefusal(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->setVisible(!text.isEmpty());
 }
 
 constexpr int kTieMarkColumn = 0;
@@ -166,10 +168,9 @@ class TieCellDelegate : public QStyledItemDelegate {
   NumberFormat format_;
 };
 
-// Puts `page` in a scroll area filling `window`, and gives the window the page's size where
-// the available area of its screen (the owner's, or the primary one) holds it with the
-// window's frame around it; otherwise the area less the frame, the page scrolling within.
-void OpenWithinScreen(QDialog* window, QWidget* page, const QWidget* owner) {
+// Puts `page` in a scroll area filling `window`: the page scrolls only where the window is
+// smaller than the least the page needs, which no edit changes.
+void PutInScrollArea(QDialog* window, QWidget* page) {
   auto* scroll = new QScrollArea(window);
   scroll->setObjectName(QStringLiteral("ScheduleScroll"));
   scroll->setFrameShape(QFrame::NoFrame);
@@ -178,20 +179,6 @@ void OpenWithinScreen(QDialog* window, QWidget* page, const QWidget* owner) {
   auto* fill = new QVBoxLayout(window);
   fill->setContentsMargins(0, 0, 0, 0);
   fill->addWidget(scroll);
-
-  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  // The frame the window system draws: known once the window has a native window; before
-  // that, a title bar and thin edges.
-  window->winId();
-  QMargins frame =
-      window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
-  if (frame.isNull()) frame = QMargins(8, 32, 8, 8);
-  const QSize room = screen->availableGeometry().size().shrunkBy(frame);
-  // The scroll bars' room, so the whole page shows where the screen holds it.
-  const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-  const QSize wanted = page->sizeHint() + QSize(bar, bar);
-  window->resize(wanted.boundedTo(room));
 }
 
 }  // namespace
@@ -202,7 +189,10 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   setWindowTitle(QStringLiteral("جدول تيرچه هاي سقف"));
   setLayoutDirection(Qt::RightToLeft);
   setFont(forms::MakeFont(kFont));
-  // The window's controls lie on a page that scrolls where the screen is too small for it.
+  // The window's controls lie on a page that scrolls only where the screen is too small for
+  // the least the page needs. Nothing on it changes its size as the user edits: the table
+  // takes the height, each line that says something keeps one line's place said or not,
+  // and the buttons keep their widths, so that nothing moves under the mouse.
   auto* page = new QWidget(this);
   page->setObjectName(QStringLiteral("SchedulePage"));
   auto* layout = new QVBoxLayout(page);
@@ -214,7 +204,12 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setItemDelegate(new OutOfDateDelegate(table_));
   table_->verticalHeader()->setVisible(false);
-  table_->setWordWrap(true);
+  // One line to a row: a long text is cut with an ellipsis, the whole of it in the cell's
+  // hint and, for the selected type, in its editor.
+  table_->setWordWrap(false);
+  table_->setTextElideMode(Qt::ElideRight);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 10);
   // Fourteen columns share the window: a heading of several words takes two lines, parted
   // at the blank nearest its middle, so that a column is as wide as its figures need.
   QStringList headings;
@@ -231,23 +226,23 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   }
   table_->setColumnCount(static_cast<int>(headings.size()));
   table_->setHorizontalHeaderLabels(headings);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setMinimumSectionSize(40);
   table_->horizontalHeader()->setStretchLastSection(true);
-  table_->setMinimumHeight(220);
-  // The table asks for the width of all its columns; where the screen has less, it scrolls.
-  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table_->setMinimumHeight(kLeastTableRows * table_->verticalHeader()->defaultSectionSize() +
+                           2 * table_->fontMetrics().height() + 20);
   layout->addWidget(table_, 1);
   connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { FillEditor(); });
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { OpenSelected(); });
 
-  totals_ = new QLabel(this);
+  // The totals, and the edit just made with how to undo it, share one line.
+  auto* lines = new QHBoxLayout;
+  totals_ = new forms::StatusLine(this);
   totals_->setObjectName(QStringLiteral("ScheduleTotals"));
-  layout->addWidget(totals_);
-  done_ = new QLabel(this);
+  lines->addWidget(totals_, 2);
+  done_ = new forms::StatusLine(this);
   done_->setObjectName(QStringLiteral("ScheduleDone"));
-  done_->hide();
-  layout->addWidget(done_);
+  lines->addWidget(done_, 3);
+  layout->addLayout(lines);
 
   auto* buttons = new QHBoxLayout;
   commands_ = buttons;
@@ -301,26 +296,34 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   });
   buttons->addWidget(workbook);
 #endif
-  layout->addLayout(buttons);
-
-  layout->addWidget(NewTypeEditor());
-  layout->addWidget(NewFloorEditor());
-  layout->addWidget(NewTieTable());
-
   QPushButton* close = Button(this, "CommandClose", QStringLiteral("بستن"));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(close, 0, Qt::AlignLeft | Qt::AlignAbsolute);
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+
+  // The editors share one place under the table, a tab each, as high as the highest of them.
+  editors_ = new QTabWidget(this);
+  editors_->setObjectName(QStringLiteral("ScheduleEditors"));
+  editors_->addTab(NewTypeEditor(), QStringLiteral("تيرچه انتخاب شده"));
+  editors_->addTab(NewFloorEditor(),
+                   QStringLiteral("ورودي هاي مشترک سقف (دهانه: دهانه تيرچه تازه)"));
+  editors_->addTab(NewTieTable(), QStringLiteral("کلاف هاي مياني"));
+  editors_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  layout->addWidget(editors_);
 
   Redesign();
+  FitColumns();
   FillTies();
   SelectRow(0);
-  OpenWithinScreen(this, page, owner);
+  page_ = page;
+  PutInScrollArea(this, page);
+  FitWithinScreen(owner);
 }
 
 // The selected joist type: its mark, span, count, bars, note and own inputs, each applied to
 // the project as its edit ends.
-QGroupBox* ScheduleWindow::NewTypeEditor() {
-  auto* editor = new QGroupBox(QStringLiteral("تيرچه انتخاب شده"), this);
+QWidget* ScheduleWindow::NewTypeEditor() {
+  auto* editor = new QWidget(this);
   editor->setObjectName(QStringLiteral("JoistEditor"));
   auto* grid = new QGridLayout(editor);
   mark_ = Box(editor, QStringLiteral("EditMark"));
@@ -368,13 +371,21 @@ QGroupBox* ScheduleWindow::NewTypeEditor() {
     add(InputLabel(i), own_[i], slot % 4);
     ++slot;
   }
-  editor_note_ = new QLabel(editor);
+  // Under the own inputs, why a field was refused; beside it, under the type's own fields,
+  // what its row advises.
+  editor_note_ = new forms::StatusLine(editor);
   editor_note_->setObjectName(QStringLiteral("EditorNote"));
-  editor_note_->setWordWrap(true);
-  grid->addWidget(editor_note_, 4, 0, 1, 8);
-  const TellRefusal tell_editor = [this](const QString& message) {
-    editor_note_->setText(message);
-  };
+  grid->addWidget(editor_note_, 4, 4, 1, 4);
+  // What the selected type's row advises, whole: the table's cells cut it to their width.
+  advice_ = new QLabel(editor);
+  advice_->setObjectName(QStringLiteral("EditAdvice"));
+  advice_->setTextFormat(Qt::PlainText);
+  advice_->setWordWrap(true);
+  advice_->setAlignment(Qt::AlignTop | Qt::AlignRight | Qt::AlignAbsolute);
+  advice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  advice_->setFixedHeight(2 * advice_->fontMetrics().lineSpacing() + 4);
+  grid->addWidget(advice_, 3, 0, 2, 4);
+  const TellRefusal tell_editor = [this](const QString& message) { editor_note_->Say(message); };
   // Every box says what it takes, in the words of the rules that refuse the rest.
   mark_->setToolTip(Utf8(TextHint(ProjectText::kJoistMark)));
   span_->setToolTip(Utf8(FigureHint(ProjectFigure::kInput, format_, kSpanInput)));
@@ -407,9 +418,8 @@ QGroupBox* ScheduleWindow::NewTypeEditor() {
 }
 
 // The floor's shared inputs.
-QGroupBox* ScheduleWindow::NewFloorEditor() {
-  auto* floor =
-      new QGroupBox(QStringLiteral("ورودي هاي مشترک سقف (دهانه: دهانه تيرچه تازه)"), this);
+QWidget* ScheduleWindow::NewFloorEditor() {
+  auto* floor = new QWidget(this);
   floor->setObjectName(QStringLiteral("FloorEditor"));
   auto* floor_grid = new QGridLayout(floor);
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
@@ -425,18 +435,16 @@ QGroupBox* ScheduleWindow::NewFloorEditor() {
     connect(box, &QLineEdit::editingFinished, this, [this] { ApplyFloor(); });
     connect(box, &QLineEdit::textEdited, this, [this] { MarkOutOfDateRows(); });
   }
-  floor_note_ = new QLabel(floor);
+  floor_note_ = new forms::StatusLine(floor);
   floor_note_->setObjectName(QStringLiteral("FloorNote"));
-  floor_note_->setWordWrap(true);
-  floor_note_->hide();
   floor_grid->addWidget(floor_note_, 3, 0, 1, 8);
   return floor;
 }
 
 // The intermediate ties: their table, edited in place, and the buttons that add and remove
 // one.
-QGroupBox* ScheduleWindow::NewTieTable() {
-  auto* ties = new QGroupBox(QStringLiteral("کلاف هاي مياني"), this);
+QWidget* ScheduleWindow::NewTieTable() {
+  auto* ties = new QWidget(this);
   ties->setObjectName(QStringLiteral("TieEditor"));
   auto* ties_layout = new QHBoxLayout(ties);
   ties_ = new QTableWidget(ties);
@@ -455,14 +463,12 @@ QGroupBox* ScheduleWindow::NewTieTable() {
   ties_->setMaximumHeight(130);
   auto* tie_column = new QVBoxLayout;
   tie_column->addWidget(ties_, 1);
-  tie_note_ = new QLabel(ties);
+  tie_note_ = new forms::StatusLine(ties);
   tie_note_->setObjectName(QStringLiteral("TieNote"));
-  tie_note_->setWordWrap(true);
-  tie_note_->hide();
   tie_column->addWidget(tie_note_);
   ties_layout->addLayout(tie_column, 1);
   ties_->setItemDelegate(new TieCellDelegate(
-      [this](const QString& message) { ShowRefusal(tie_note_, message); }, format_, ties_));
+      [this](const QString& message) { tie_note_->Say(message); }, format_, ties_));
   auto* tie_buttons = new QVBoxLayout;
   QPushButton* add_tie = Button(ties, "CommandAddTie", QStringLiteral("افزودن کلاف"));
   QPushButton* remove_tie = Button(ties, "CommandRemoveTie", QStringLiteral("حذف کلاف"));
@@ -477,6 +483,34 @@ QGroupBox* ScheduleWindow::NewTieTable() {
   return ties;
 }
 
+// As wide as the table's columns and as high as its rows, where the available area of the
+// screen (the owner's, or the primary one) holds it with the window's frame around it;
+// otherwise that area less the frame; never less than the least the page needs.
+void ScheduleWindow::FitWithinScreen(const QWidget* owner) {
+  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  int columns_width = 0;
+  for (int column = 0; column < table_->columnCount(); ++column) {
+    columns_width += table_->columnWidth(column);
+  }
+  const QMargins margins = page_->layout()->contentsMargins();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_);
+  const int more_rows = std::max(0, table_->rowCount() + 1 - kLeastTableRows);
+  // The least as the page is now, buttons added since included.
+  page_->layout()->invalidate();
+  const QSize least = page_->minimumSizeHint();
+  const QSize wanted(
+      columns_width + bar + 2 * table_->frameWidth() + margins.left() + margins.right(),
+      least.height() + more_rows * table_->verticalHeader()->defaultSectionSize());
+  // The frame the window system draws: known once the window has a native window; before
+  // that, a title bar and thin edges.
+  winId();
+  QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) frame = QMargins(8, 32, 8, 8);
+  const QSize room = screen->availableGeometry().size().shrunkBy(frame);
+  resize(wanted.expandedTo(least).boundedTo(room));
+}
+
 void ScheduleWindow::SetReporter(forms::Reporter reporter) { reporter_ = std::move(reporter); }
 
 void ScheduleWindow::SetEditHook(EditHook hook) { edited_ = std::move(hook); }
@@ -486,13 +520,22 @@ void ScheduleWindow::AddUndoActions(QAction* undo, QAction* redo) {
   for (QAction* action : {undo, redo}) {
     // The shortcuts work while this window is the active one.
     addAction(action);
-    auto* button = new QToolButton(this);
-    button->setObjectName(action == undo ? QStringLiteral("CommandUndo")
-                                         : QStringLiteral("CommandRedo"));
-    button->setDefaultAction(action);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // A caption of its own that never changes, and a width to hold it: the action's text
+    // names the step ("واگرد حذف تيرچه J2"), which goes into the hint, where it moves nothing.
+    auto* button = Button(this, action == undo ? "CommandUndo" : "CommandRedo",
+                          action == undo ? QStringLiteral("واگرد") : QStringLiteral("از نو"));
+    button->setFixedWidth(button->sizeHint().width() + button->fontMetrics().averageCharWidth());
+    const auto follow = [button, action] {
+      button->setEnabled(action->isEnabled());
+      button->setToolTip(action->text());
+    };
+    follow();
+    connect(action, &QAction::changed, button, follow);
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
     commands_->insertWidget(at++, button);
   }
+  // The row of buttons is wider by two.
+  FitWithinScreen(parentWidget());
 }
 
 void ScheduleWindow::Edited(const Project& before, int row_before, const QString& name,
@@ -500,8 +543,7 @@ void ScheduleWindow::Edited(const Project& before, int row_before, const QString
   if (before == project_) return;
   if (edited_) {
     edited_(before, row_before, selectedRow(), name, merge);
-    done_->setText(QStringLiteral("انجام شد: %1؛ واگرد با Ctrl+Z").arg(name));
-    done_->show();
+    done_->Say(QStringLiteral("انجام شد: %1؛ واگرد با Ctrl+Z").arg(name));
   }
 }
 
@@ -512,9 +554,9 @@ void ScheduleWindow::ShowProject(const Project& project, int row) {
     floor_[i]->setText(Utf8(FormatSingle(project_.floor[i], format_)));
   }
   filling_ = false;
-  ShowRefusal(floor_note_, {});
-  ShowRefusal(tie_note_, {});
-  done_->hide();
+  floor_note_->Say({});
+  tie_note_->Say({});
+  done_->Say({});
   Redesign();
   FillTies();
   SelectRow(std::min(row, static_cast<int>(project_.joists.size()) - 1));
@@ -584,7 +626,6 @@ void ScheduleWindow::BuildTable() {
   out_of_date_.assign(rows_.size(), false);
   table_->setRowCount(static_cast<int>(rows_.size()));
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row) FillRow(row);
-  table_->resizeRowsToContents();
   filling_ = false;
   if (selected >= 0 && selected < table_->rowCount()) {
     table_->setCurrentCell(selected, 0,
@@ -623,28 +664,60 @@ void ScheduleWindow::FillRow(int row) {
     if (fore != table_->palette().color(QPalette::Text)) item->setForeground(fore);
     QString hint = Utf8(cells.hint);
     if (out_of_date) hint = Utf8(kOutOfDateHint) + (hint.isEmpty() ? QString() : "\n" + hint);
+    // A text the column cuts is read whole in the hint.
+    const int room = table_->columnWidth(column) - 2 * kCellPadding;
+    if (table_->fontMetrics().horizontalAdvance(item->text()) > room && item->text() != hint) {
+      hint = item->text() + (hint.isEmpty() ? QString() : "\n" + hint);
+    }
     item->setToolTip(hint);
     table_->setItem(row, column, item);
   }
 }
 
+void ScheduleWindow::FitColumns() {
+  table_->resizeColumnsToContents();
+  const int widest = kWidestColumnLetters * table_->fontMetrics().averageCharWidth();
+  for (int column = 0; column < table_->columnCount(); ++column) {
+    if (table_->columnWidth(column) > widest) table_->setColumnWidth(column, widest);
+  }
+  // The hints of the cells the widths now cut.
+  BuildTable();
+}
+
+void ScheduleWindow::ShowAdvice(int row) {
+  QStringList advice;
+  if (row >= 0 && static_cast<std::size_t>(row) < rows_.size()) {
+    const TableView view = ViewFloorSchedule({rows_[static_cast<std::size_t>(row)]}, format_);
+    for (std::size_t column = 0; column < view.columns.size(); ++column) {
+      const std::string_view key = view.columns[column].key;
+      const std::string& text = view.rows.front().cells[column].text;
+      if ((key == kBarChoiceKey || key == kFailingKey) && !text.empty()) {
+        advice << Utf8(view.columns[column].title) + QStringLiteral(": ") + Utf8(text);
+      }
+    }
+  }
+  advice_->setText(advice.join('\n'));
+  advice_->setToolTip(advice_->text());
+}
+
 void ScheduleWindow::UpdateTotals() {
   std::size_t failing = 0;
   for (const ScheduleRow& row : rows_) failing += !row.passed;
-  totals_->setText(QStringLiteral("%1 نوع تيرچه، تعداد کل تيرچه ها: %2   |   ناموفق: %3")
-                       .arg(rows_.size())
-                       .arg(TotalJoistCount(project_))
-                       .arg(failing));
+  totals_->Say(QStringLiteral("%1 نوع تيرچه، تعداد کل تيرچه ها: %2   |   ناموفق: %3")
+                   .arg(rows_.size())
+                   .arg(TotalJoistCount(project_))
+                   .arg(failing));
 }
 
 void ScheduleWindow::FillEditor() {
   const int row = selectedRow();
   const bool any = row >= 0;
   for (QWidget* widget :
-       findChild<QGroupBox*>(QStringLiteral("JoistEditor"))->findChildren<QWidget*>()) {
+       findChild<QWidget*>(QStringLiteral("JoistEditor"))->findChildren<QWidget*>()) {
     widget->setEnabled(any);
   }
-  editor_note_->clear();
+  editor_note_->Say({});
+  ShowAdvice(row);
   if (!any) {
     MarkOutOfDateRows();
     return;
@@ -731,7 +804,7 @@ void ScheduleWindow::ApplyEditor() {
   } else {
     problems << note_refused;
   }
-  editor_note_->setText(problems.join(QStringLiteral(" ")));
+  editor_note_->Say(problems.join(QStringLiteral(" ")));
   const JoistType& was = project_.joists[static_cast<std::size_t>(row)];
   if (type == was) return;
   const Project before = project_;
@@ -743,8 +816,8 @@ void ScheduleWindow::ApplyEditor() {
   rows_[static_cast<std::size_t>(row)] = ScheduleRowFor(project_, type, format_);
   filling_ = true;
   FillRow(row);
-  table_->resizeRowToContents(row);
   filling_ = false;
+  ShowAdvice(row);
   UpdateTotals();
   Edited(before, row,
          QStringLiteral("ويرايش تيرچه %1")
@@ -764,7 +837,7 @@ void ScheduleWindow::ApplyFloor() {
       problems << Utf8(FigureMessage(ProjectFigure::kInput, figure.fault, format_, i));
     }
   }
-  ShowRefusal(floor_note_, problems.join(QStringLiteral(" ")));
+  floor_note_->Say(problems.join(QStringLiteral(" ")));
   if (floor == project_.floor) return;
   const Project before = project_;
   project_.floor = floor;
@@ -964,7 +1037,7 @@ void ScheduleWindow::ApplyTie(int row, int column) {
     if (refused.isEmpty()) tie.note = text;
   }
   // A refused cell shows the tie's figure again, and why.
-  ShowRefusal(tie_note_, refused);
+  tie_note_->Say(refused);
   FillTies();
   Edited(
       before, selectedRow(),

@@ -19,16 +19,17 @@
 
 #include "calc/number_text.h"
 #include "gui/forms/message_box.h"
+#include "gui/forms/status_line.h"
 #include "project/floor_project.h"
 #include "project/floor_schedule.h"
 
 class QAction;
 class QComboBox;
-class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QTabWidget;
 class QTableWidget;
 
 namespace zelvar {
@@ -82,10 +83,17 @@ class ScheduleWindow : public QDialog {
 
  private:
   // The three parts under the table and its commands, built once by the constructor.
-  QGroupBox* NewTypeEditor();
-  QGroupBox* NewFloorEditor();
-  QGroupBox* NewTieTable();
+  QWidget* NewTypeEditor();
+  QWidget* NewFloorEditor();
+  QWidget* NewTieTable();
   void BuildTable();
+  // The columns as wide as their texts at opening, none wider than a share of the window;
+  // they keep their widths as rows are edited.
+  void FitColumns();
+  // The window's size on the screen of `owner` (FitWithinScreen in the source).
+  void FitWithinScreen(const QWidget* owner);
+  // The advice of row `row` (the bar choice and the failing checks), whole, in the editor.
+  void ShowAdvice(int row);
   void FillRow(int row);
   void FillEditor();
   void FillTies();
@@ -112,14 +120,17 @@ class ScheduleWindow : public QDialog {
   forms::Reporter reporter_;
   bool filling_ = false;
 
+  QWidget* page_ = nullptr;  // what the window scrolls where the screen is too small
   QTableWidget* table_ = nullptr;
   QTableWidget* ties_ = nullptr;
-  QLabel* totals_ = nullptr;
-  QLabel* done_ = nullptr;
-  QHBoxLayout* commands_ = nullptr;  // the row of buttons  // the last edit, and how to undo it
-  QLabel* editor_note_ = nullptr;    // why a field of the joist editor was refused
-  QLabel* floor_note_ = nullptr;     // why a floor input was refused
-  QLabel* tie_note_ = nullptr;       // why a cell of the tie table was refused
+  forms::StatusLine* totals_ = nullptr;
+  forms::StatusLine* done_ = nullptr;         // the last edit, and how to undo it
+  QHBoxLayout* commands_ = nullptr;           // the row of buttons
+  QTabWidget* editors_ = nullptr;             // the type's, the floor's and the ties' editors
+  forms::StatusLine* editor_note_ = nullptr;  // why a field of the joist editor was refused
+  forms::StatusLine* floor_note_ = nullptr;   // why a floor input was refused
+  forms::StatusLine* tie_note_ = nullptr;     // why a cell of the tie table was refused
+  QLabel* advice_ = nullptr;                  // the selected type's advice, whole
   QLineEdit* mark_ = nullptr;
   QLineEdit* span_ = nullptr;
   QSpinBox* count_ = nullptr;

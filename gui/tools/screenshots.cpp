@@ -9,7 +9,9 @@
 // author-window.png, and from that run sheet-window.png, span-table-window.png (and
 // span-table-best.png, in its best-bars mode) and
 // suggestions-window.png, each opened by its button; the project window, its menus, the
-// sheet of its joist type J2 (sheet-window-project.png), the schedule, and the schedule with an
+// sheet of its joist type J2 (sheet-window-project.png), the schedule, the schedule on a
+// 1366×768 and on a 1600×1000 screen before and after an edit (schedule-window-1366x768.png,
+// schedule-window-1366x768-edited.png and the same for 1600x1000), the schedule with an
 // edit under way (schedule-window-edited.png), the edit menu after a span typed
 // (edit-menu.png), a Persian save dialog (file-dialog-persian.png), the print preview of the
 // floor report (print-preview.png), the progress of the report of a floor of 150 types
@@ -139,6 +141,27 @@ bool SaveReportProgress(const zelvar::NumberFormat& format, const QDir& folder,
   return saved;
 }
 
+// The whole screen with `window` on it, the screen as a desktop's grey and the window's frame
+// as a line around it: the window keeps within the screen.
+bool SaveOnScreen(QWidget* window, const QScreen* screen, const QDir& folder, const QString& file) {
+  window->show();
+  QApplication::processEvents();
+  const QString path = folder.filePath(file);
+  const QPoint origin = screen->geometry().topLeft();
+  QImage desktop(screen->geometry().size(), QImage::Format_RGB32);
+  desktop.fill(QColor(0x50, 0x50, 0x50));
+  {
+    QPainter painter(&desktop);
+    painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+    painter.drawRect(window->frameGeometry().translated(-origin).adjusted(0, 0, -1, -1));
+    painter.drawImage(window->geometry().topLeft() - origin, window->grab().toImage());
+  }
+  const bool grabbed = desktop.save(path, "PNG");
+  std::fprintf(grabbed ? stdout : stderr, "%s %s\n", grabbed ? "wrote" : "could not write",
+               qPrintable(path));
+  return grabbed;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -148,7 +171,9 @@ int main(int argc, char* argv[]) {
     QFile config(screens.filePath(QStringLiteral("screen.json")));
     if (screens.isValid() && config.open(QIODevice::WriteOnly) &&
         config.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366,)"
-                     R"( "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") >
+                     R"( "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},)"
+                     R"( {"name": "desktop", "x": 1366, "y": 0, "width": 1600,)"
+                     R"( "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") >
             0) {
       config.close();
       qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
@@ -247,23 +272,31 @@ int main(int argc, char* argv[]) {
   saved &= SaveReportProgress(format, folder, QStringLiteral("floor-report-progress.png"));
   zelvar::ScheduleWindow schedule(project.project(), format, &project);
   saved &= Save(&schedule, folder, QStringLiteral("schedule-window.png"));
-  // The whole screen with the schedule window on it: the window keeps within it.
-  {
-    QScreen* screen = schedule.screen();
-    const QString path = folder.filePath(QStringLiteral("schedule-window-1366x768.png"));
-    // The screen as a desktop's grey, the window's frame as a line around it.
-    QImage desktop(screen->geometry().size(), QImage::Format_RGB32);
-    desktop.fill(QColor(0x50, 0x50, 0x50));
-    {
-      QPainter painter(&desktop);
-      painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-      painter.drawRect(schedule.frameGeometry().adjusted(0, 0, -1, -1));
-      painter.drawImage(schedule.geometry().topLeft(), schedule.grab().toImage());
+  // The schedule on a laptop's and on a desktop's screen, as it opens and after an edit that
+  // makes J2 fail with long advice: every button stays where it was.
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QString size =
+        QStringLiteral("%1x%2").arg(screen->geometry().width()).arg(screen->geometry().height());
+    QWidget owner;
+    owner.setScreen(screen);
+    owner.move(screen->geometry().topLeft());
+    zelvar::ScheduleWindow shown(project.project(), format, &owner);
+    shown.SetEditHook([](const zelvar::Project&, int, int, const QString&, const QString&) {});
+    QAction undo(QStringLiteral("واگرد"));
+    QAction redo(QStringLiteral("انجام دوباره"));
+    redo.setEnabled(false);
+    shown.AddUndoActions(&undo, &redo);
+    shown.move(screen->geometry().topLeft() + QPoint(8, 32));
+    saved &=
+        SaveOnScreen(&shown, screen, folder, QStringLiteral("schedule-window-%1.png").arg(size));
+    shown.SelectRow(1);
+    if (auto* span = shown.findChild<QLineEdit*>(QStringLiteral("EditSpan"))) {
+      span->setText(QStringLiteral("7.5"));
+      emit span->editingFinished();
     }
-    const bool grabbed = desktop.save(path, "PNG");
-    std::fprintf(grabbed ? stdout : stderr, "%s %s\n", grabbed ? "wrote" : "could not write",
-                 qPrintable(path));
-    saved &= grabbed;
+    undo.setText(QStringLiteral("واگرد ويرايش تيرچه J2"));
+    saved &= SaveOnScreen(&shown, screen, folder,
+                          QStringLiteral("schedule-window-%1-edited.png").arg(size));
   }
   // A span typed into the editor for J2, its edit not yet ended: J2's row, designed from the
   // span before, is dimmed.

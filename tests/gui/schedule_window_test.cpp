@@ -4,17 +4,22 @@
 
 #include "gui/schedule_window.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -46,6 +51,21 @@ QString Cell(ScheduleWindow& window, int row, int column) {
   return item != nullptr ? item->text() : QStringLiteral("<none>");
 }
 
+// Where every control the user clicks or types into, and every line that says something,
+// stands in the window, by name: what must not move under the mouse.
+std::map<QString, QRect> Places(const QWidget& window) {
+  std::map<QString, QRect> places;
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    const bool watched =
+        qobject_cast<QAbstractButton*>(widget) != nullptr ||
+        qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QLabel*>(widget) != nullptr ||
+        qobject_cast<QTabBar*>(widget) != nullptr || qobject_cast<QTableWidget*>(widget) != nullptr;
+    if (!watched || widget->objectName().isEmpty() || !widget->isVisibleTo(&window)) continue;
+    places[widget->objectName()] = QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+  }
+  return places;
+}
+
 class ScheduleWindowTest : public QObject {
   Q_OBJECT
 
@@ -70,7 +90,7 @@ class ScheduleWindowTest : public QObject {
                                                                          .arg(frame.height())));
     auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("ScheduleScroll"));
     QVERIFY(scroll != nullptr);
-    for (const char* name : {"CommandAdd", "CommandClose", "TieTable", "EditMark"}) {
+    for (const char* name : {"CommandAdd", "CommandClose", "ScheduleEditors", "EditMark"}) {
       auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
       QVERIFY2(control != nullptr, name);
       scroll->ensureWidgetVisible(control, 0, 0);
@@ -471,6 +491,82 @@ class ScheduleWindowTest : public QObject {
       }
       QCOMPARE(window.project().joists[1], before);
     }
+  }
+
+  // Nothing moves under the mouse as the user edits: a row that fails with long advice, a
+  // refused figure, the line that tells of the edit, a long step name on the undo button, a
+  // type added. The advice is cut in its cell, whole in the cell's hint and in the editor;
+  // the undo button names its step in its hint. At a laptop's and a desktop's size.
+  void HoldsStillAsItIsEdited_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1366x768") << QSize(1350, 728);
+    QTest::newRow("1600x1000") << QSize(1584, 960);
+  }
+  void HoldsStillAsItIsEdited() {
+    QFETCH(QSize, size);
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    window.SetEditHook([](const Project&, int, int, const QString&, const QString&) {});
+    QAction undo(QStringLiteral("واگرد"));
+    QAction redo(QStringLiteral("انجام دوباره"));
+    redo.setEnabled(false);
+    window.AddUndoActions(&undo, &redo);
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.SelectRow(1);
+    QApplication::processEvents();
+    const std::map<QString, QRect> before = Places(window);
+    for (const char* name : {"CommandUndo", "CommandRedo", "CommandAdd", "CommandClose",
+                             "ScheduleDone", "EditorNote", "EditSpan", "ScheduleTable"}) {
+      QVERIFY2(before.count(QString::fromLatin1(name)) == 1, name);
+    }
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("ScheduleTable"));
+    const int bar_choice = 4;
+    const int bar_choice_width = table->columnWidth(bar_choice);
+
+    // J2 over 7.5 m fails the least depth and the upper steel: long words in its row.
+    auto* span = window.findChild<QLineEdit*>(QStringLiteral("EditSpan"));
+    span->setText(QStringLiteral("7.5"));
+    emit span->editingFinished();
+    QVERIFY(!window.findChild<QLabel*>(QStringLiteral("ScheduleDone"))->text().isEmpty());
+    auto* dead = window.findChild<QLineEdit*>(QStringLiteral("Own_dl"));
+    dead->setText(QStringLiteral("-1"));
+    emit dead->editingFinished();
+    QVERIFY(!window.findChild<QLabel*>(QStringLiteral("EditorNote"))->text().isEmpty());
+    undo.setText(QStringLiteral("واگرد ويرايش تيرچه J2 با نامي بسيار بلند که جاي دکمه را مي گيرد"));
+    window.AddType();
+    window.SelectRow(1);
+    QApplication::processEvents();
+    const std::map<QString, QRect> after = Places(window);
+    for (const auto& [name, place] : before) {
+      QVERIFY2(after.count(name) == 1, qPrintable(name));
+      QVERIFY2(after.at(name) == place, qPrintable(name));
+    }
+    QCOMPARE(table->columnWidth(bar_choice), bar_choice_width);
+    QCOMPARE(window.findChild<QWidget*>(QStringLiteral("CommandUndo"))->toolTip(), undo.text());
+    QVERIFY(!window.findChild<QWidget*>(QStringLiteral("CommandRedo"))->isEnabled());
+
+    // The failing checks of J2, cut or not in their cell, whole in its hint and the editor.
+    const QString failing = Cell(window, 1, 12);
+    QVERIFY(failing.contains(QString::fromUtf8(CheckCaption(CheckId::kUpperSteel).data())));
+    QVERIFY(table->item(1, 12)->toolTip().contains(failing) ||
+            table->fontMetrics().horizontalAdvance(failing) < table->columnWidth(12));
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("EditAdvice"))->text().contains(failing));
+  }
+
+  // The table takes whatever height the window has beyond the least its other parts need.
+  void TableTakesTheHeight() {
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    window.resize(1350, 728);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("ScheduleTable"));
+    const int laptop = table->height();
+    window.resize(1584, 960);
+    QApplication::processEvents();
+    QCOMPARE(table->height() - laptop, 960 - 728);
+    // Rows of one line each: a failing row is no taller than a passing one.
+    QCOMPARE(table->rowHeight(0), table->rowHeight(1));
   }
 
   void ImportsAllOrNothing() {
