@@ -28,6 +28,29 @@ std::optional<std::size_t> SpanRowCount(double from_m, double to_m, double step_
   return count;
 }
 
+SpanRow DesignSpan(const JoistFields& base, const NumberFormat& format, double from_m,
+                   double step_m, std::size_t i, SpanTableMode mode) {
+  SpanRow row;
+  row.span = SpanAt(from_m, step_m, i);
+  row.fields = base;
+  row.fields.Text5 = FormatDouble(row.span, format);
+  row.mode = mode;
+  if (mode == SpanTableMode::kBestBars) {
+    BarSuggestions pairs = SuggestBarPairs(row.fields, format);
+    row.suggestion = pairs.status;
+    row.failing_with_every_pair = std::move(pairs.failing_with_every_pair);
+    if (pairs.status == SuggestionStatus::kSuits) {
+      row.fields.List1 = pairs.pairs.front().list1;
+      row.fields.List2 = pairs.pairs.front().list2;
+    } else {
+      if (!IsListIndex(BarList::kList1, row.fields.List1)) row.fields.List1 = 0;
+      if (!IsListIndex(BarList::kList2, row.fields.List2)) row.fields.List2 = 0;
+    }
+  }
+  row.outcome = DesignRun(row.fields, format, &row.record);
+  return row;
+}
+
 std::vector<SpanRow> SpanTable(const JoistFields& base, const NumberFormat& format, double from_m,
                                double to_m, double step_m, SpanTableMode mode) {
   std::vector<SpanRow> rows;
@@ -35,24 +58,7 @@ std::vector<SpanRow> SpanTable(const JoistFields& base, const NumberFormat& form
   if (!count) return rows;
   rows.reserve(*count);
   for (std::size_t i = 0; i < *count; ++i) {
-    SpanRow& row = rows.emplace_back();
-    row.span = SpanAt(from_m, step_m, i);
-    row.fields = base;
-    row.fields.Text5 = FormatDouble(row.span, format);
-    row.mode = mode;
-    if (mode == SpanTableMode::kBestBars) {
-      BarSuggestions pairs = SuggestBarPairs(row.fields, format);
-      row.suggestion = pairs.status;
-      row.failing_with_every_pair = std::move(pairs.failing_with_every_pair);
-      if (pairs.status == SuggestionStatus::kSuits) {
-        row.fields.List1 = pairs.pairs.front().list1;
-        row.fields.List2 = pairs.pairs.front().list2;
-      } else {
-        if (!IsListIndex(BarList::kList1, row.fields.List1)) row.fields.List1 = 0;
-        if (!IsListIndex(BarList::kList2, row.fields.List2)) row.fields.List2 = 0;
-      }
-    }
-    row.outcome = DesignRun(row.fields, format, &row.record);
+    rows.push_back(DesignSpan(base, format, from_m, step_m, i, mode));
   }
   return rows;
 }

@@ -44,6 +44,12 @@ struct SpanRow {
 // the step is not above 0, or there would be more than kMaxSpanRows spans.
 std::optional<std::size_t> SpanRowCount(double from_m, double to_m, double step_m);
 
+// The span from + i x step designed as the i-th row of a span table of `base` (below), for
+// any i: a walk along the spans past a table's last row designs them exactly as a longer
+// table would.
+SpanRow DesignSpan(const JoistFields& base, const NumberFormat& format, double from_m,
+                   double step_m, std::size_t i, SpanTableMode mode = SpanTableMode::kChosenBars);
+
 // One DesignRun per span on a copy of `base` whose Text5 is FormatDouble(span) in `format`;
 // each span is from + i x step, never a running sum, so no error builds up along the table.
 // Empty when SpanRowCount has no value or is 0. `base` itself is not changed.

@@ -38,6 +38,27 @@ int TableCommand::Run(std::string& out) const {
   const NumberFormat format = common.Format();
   const auto [from, to, step] = ReadSpans(format);
   const JoistFields base = inputs.Fields(format);
+  if (Chart()) {
+    const std::vector<std::string> blocks = Blocks(format);
+    const SelectionChart chart = MakeSelectionChart(base, format, from, to, step, blocks);
+    const bool with_largest = largest || (joists_option != nullptr && joists_option->count() > 0);
+    std::vector<LargestSpan> spans;
+    if (with_largest) spans = FindLargestSpans(base, format, Joists(blocks), from, step);
+    if (csv) {
+      out += cli::SelectionChartCsvText(chart, format);
+    } else if (common.json) {
+      out += cli::SelectionChartJson(base, chart, from, to, step, with_largest ? &spans : nullptr,
+                                     format);
+    } else {
+      out += cli::SelectionChartText(base, chart, with_largest ? &spans : nullptr, format);
+    }
+    for (const std::vector<SpanRow>& column : chart.columns) {
+      for (const SpanRow& row : column) {
+        if (!row.outcome.completed()) return kExitEndedEarly;
+      }
+    }
+    return kExitCompleted;
+  }
   const SpanTableMode mode = Mode();
   const std::vector<SpanRow> rows = SpanTable(base, format, from, to, step, mode);
   if (csv) {
@@ -101,6 +122,18 @@ std::string HelpText() {
       "                that fail with every pair\n"
       "  --csv         UTF-8 CSV (RFC 4180, CRLF) with one header row: span, As, arrangement,\n"
       "                failing checks, shear, bar C, bar E, status; every figure in full\n"
+      "  --grid        the selection chart: a row per span, a column per block height (with\n"
+      "                the floor's slab), in each cell the lightest pair that suits and its\n"
+      "                weight per metre, as --best gives it at that block, or \"—\" with the\n"
+      "                checks that fail with every pair\n"
+      "  --blocks=LIST the chart's block heights, cm (default 15,20,25,30; at most 12; between\n"
+      "                semicolons where the decimal separator is the comma)\n"
+      "  --largest     with the chart, the largest span on the step (from --span-from, past\n"
+      "                --span-to if need be) at which each standard joist passes every check\n"
+      "                with no more reinforcing bars than it has, and why the next step fails\n"
+      "  --joists=LIST the standard joists of --largest, as \"2T10 + 1T8,2T12 + 2T10,2T18\",\n"
+      "                each at every block height (default: every pair of the lists, with\n"
+      "                two reinforcing bars)\n"
       "  --checks      with --json, the checks and quantities of every span\n"
       "\nsuggest: every pair of main and reinforcing bar, keeping those whose bar choice\n"
       "passes and whose steel stays below the upper limit, the least steel first; the main\n"

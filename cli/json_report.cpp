@@ -1,5 +1,6 @@
 #include "cli/json_report.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "calc/check_terms.h"
@@ -165,6 +166,91 @@ std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, doubl
     list.push_back(std::move(entry));
   }
   object["rows"] = std::move(list);
+  return Dump(object);
+}
+
+namespace {
+
+// A block height as the number its text reads as, or the text where it does not read.
+Json BlockJson(const std::string& block, const NumberFormat& format) {
+  const ParsedSingle parsed = ParseSingle(block, format);
+  if (!parsed.ok()) return Json(block);
+  const double height = AsShownSingle(parsed.value);
+  // A whole number of centimetres is written whole: 20, not 20.0.
+  if (height == std::floor(height) && std::fabs(height) < 1e9) {
+    return Json(static_cast<long long>(height));
+  }
+  return Json(height);
+}
+
+Json CheckKeys(const std::vector<CheckId>& ids) {
+  Json keys = Json::array();
+  for (CheckId id : ids) keys.push_back(CheckKey(id));
+  return keys;
+}
+
+}  // namespace
+
+std::string SelectionChartJson(const JoistFields& base, const SelectionChart& chart, double from_m,
+                               double to_m, double step_m, const std::vector<LargestSpan>* largest,
+                               const NumberFormat& format) {
+  Json object;
+  Json inputs = BoxesJson(base, JoistInputBoxes());
+  inputs.erase("Text5");
+  inputs.erase("Text10");
+  object["inputs"] = std::move(inputs);
+  object["span_from"] = from_m;
+  object["span_to"] = to_m;
+  object["span_step"] = step_m;
+  Json blocks = Json::array();
+  for (const std::string& block : chart.blocks) blocks.push_back(BlockJson(block, format));
+  object["blocks"] = blocks;
+  const SelectionChartView view = ViewSelectionChart(chart, format);
+  Json rows = Json::array();
+  for (std::size_t s = 0; s < chart.span_count(); ++s) {
+    Json row;
+    row["span"] = chart.columns.front()[s].span;
+    Json cells = Json::array();
+    for (std::size_t b = 0; b < chart.columns.size(); ++b) {
+      const SpanRow& run = chart.columns[b][s];
+      const ChartCellView& shown_cell = view.rows[s].cells[b];
+      Json cell;
+      cell["block"] = blocks[b];
+      cell.update(OutcomeJson(run.outcome, format));
+      const ShownBars shown = ShowBars(run.record, CellSuits(run));
+      const bool bars = shown.shown && CellSuits(run);
+      cell["arrangement"] = bars ? Json(shown.arrangement) : Json(nullptr);
+      cell["provided"] = bars ? Json(AsShownDouble(shown.provided)) : Json(nullptr);
+      cell["weight_per_metre"] = bars ? Json(AsShownDouble(shown.weight)) : Json(nullptr);
+      cell["suggestion"] = SuggestionKey(run.suggestion, run.failing_with_every_pair);
+      cell["failing_with_every_pair"] = CheckKeys(run.failing_with_every_pair);
+      cell["failing_checks"] =
+          run.outcome.completed() ? CheckKeys(FailedChecks(run.record)) : Json::array();
+      cell["reason"] = bars ? std::string() : shown_cell.hint;
+      cells.push_back(std::move(cell));
+    }
+    row["cells"] = std::move(cells);
+    rows.push_back(std::move(row));
+  }
+  object["rows"] = std::move(rows);
+  if (largest != nullptr) {
+    Json list = Json::array();
+    for (const LargestSpan& found : *largest) {
+      Json entry;
+      entry["arrangement"] = found.joist.arrangement();
+      entry["block"] = BlockJson(found.joist.block, format);
+      entry["span"] = found.span ? Json(*found.span) : Json(nullptr);
+      entry["next_span"] = found.next ? Json(found.next->span) : Json(nullptr);
+      entry["next_needs_more_bars"] = found.next ? Json(found.next_needs_more_bars) : Json(nullptr);
+      entry["next_failing_checks"] =
+          found.next
+              ? (found.next->outcome.completed() ? CheckKeys(FailedChecks(found.next->record))
+                                                 : Json(StatusName(found.next->outcome.status)))
+              : Json(nullptr);
+      list.push_back(std::move(entry));
+    }
+    object["largest"] = std::move(list);
+  }
   return Dump(object);
 }
 

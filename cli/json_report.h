@@ -18,6 +18,7 @@
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
 #include "calc/run_outcome.h"
+#include "calc/selection_chart.h"
 #include "calc/span_table.h"
 
 namespace zelvar::cli {
@@ -50,6 +51,24 @@ std::string TieJson(const TieFields& fields, const RunOutcome& outcome, const Nu
 std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, double to_m,
                           double step_m, const NumberFormat& format, bool with_checks,
                           SpanTableMode mode = SpanTableMode::kChosenBars);
+
+// {"inputs": {"Text1": "620", ...}, "span_from": 3, "span_to": 7.5, "span_step": 0.25,
+// "blocks": [15, 20, 25, 30], "rows": [{"span": 5.8, "cells": [{"block": 20, "status": "ok",
+// "arrangement": "2T14 + 1T14", "provided": 4.6158, "weight_per_metre": 3.623403,
+// "suggestion": "suits", "failing_with_every_pair": [], "failing_checks": [], "reason": ""},
+// ...]}, ...]}: the inputs but the span and the block, then each cell as SpanTableJson gives
+// the row of its block and span with the best bars, but that "arrangement", "provided" and
+// "weight_per_metre" are null where the cell shows no pair (CellSuits false: no pair suits,
+// or a check of the section fails with every pair), "failing_checks" names the checks the
+// pair's own run still fails (shear), and "reason" is the best-bars table's words for a cell
+// that shows no pair. A block is the number its text reads as ("22.5"), or the text itself
+// where it does not read. With `largest`, also "largest": [{"arrangement": "2T10 + 1T8",
+// "block": 20, "span": 5.25, "next_span": 5.5, "next_needs_more_bars": true,
+// "next_failing_checks": []}, ...]: "span" null where no span passes, the "next_" keys null
+// where the walk found no failing step after it.
+std::string SelectionChartJson(const JoistFields& base, const SelectionChart& chart, double from_m,
+                               double to_m, double step_m, const std::vector<LargestSpan>* largest,
+                               const NumberFormat& format);
 
 // {"status": ..., "message": ..., "inputs": {"Text1": "620", ...}, "suggestion": "suits",
 // "reason": "", "failing_with_every_pair": [], "suggestions": [{"List1": 4, "List2": 4,

@@ -15,6 +15,8 @@ constexpr std::string_view kCommandsUsage =
     "  or:  zelvar-cli table [INPUT]... --main=MM --extra=MM [RANGE]... [--csv | --json]"
     " [--checks]\n"
     "  or:  zelvar-cli table --best [INPUT]... [RANGE]... [--csv | --json] [--checks]\n"
+    "  or:  zelvar-cli table --grid [INPUT]... [RANGE]... [--blocks=15,20,25,30]"
+    " [--largest] [--joists=LIST] [--csv | --json]\n"
     "  or:  zelvar-cli suggest [INPUT]... [--json]\n"
     "  or:  zelvar-cli tie [--area=T] [--decimal=SEP] [--json]\n"
     "  or:  zelvar-cli project FILE [--decimal=SEP] [--csv | --json] [--fail-on-reject]\n"
@@ -26,10 +28,11 @@ constexpr std::string_view kCommandsUsage =
 
 // The options that take a value, besides the inputs of the main window.
 constexpr std::string_view kOtherValueOptions[] = {
-    "--main",    "--extra",    "--decimal", "--area", "--span-from", "--span-to",  "--span-step",
-    "--project", "--engineer", "--mark",    "--xlsx", "--licence",   "--revision", "--dxf"};
-constexpr std::string_view kFlagOptions[] = {"--json", "--csv", "--checks", "--best",
-                                             "--help", "-h",    "--version"};
+    "--main",      "--extra",   "--decimal",  "--area",  "--span-from", "--span-to",
+    "--span-step", "--project", "--engineer", "--mark",  "--xlsx",      "--licence",
+    "--revision",  "--dxf",     "--blocks",   "--joists"};
+constexpr std::string_view kFlagOptions[] = {
+    "--json", "--csv", "--checks", "--best", "--grid", "--largest", "--help", "-h", "--version"};
 
 bool IsInputOption(std::string_view name) {
   return std::any_of(std::begin(kJoistInputs), std::end(kJoistInputs),
@@ -143,6 +146,77 @@ double SpanValue(const CLI::Option* option, const std::string& text, double fall
   throw BadArgument{option->get_name() + ": \"" + text + "\" is not a span in m (decimal " +
                     "separator \"" + format.decimal_separator + "\", " +
                     CodePointName(format.decimal_separator) + ")"};
+}
+
+namespace {
+
+// The parts of a list between `separator`s, blanks around each taken off.
+std::vector<std::string> ListParts(std::string_view list, char separator) {
+  std::vector<std::string> parts;
+  while (true) {
+    const std::size_t end = list.find(separator);
+    std::string_view part = list.substr(0, end);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    parts.emplace_back(part);
+    if (end == std::string_view::npos) return parts;
+    list.remove_prefix(end + 1);
+  }
+}
+
+// A list's items stand between commas, or semicolons where the comma is the decimal
+// separator.
+char ListSeparator(const NumberFormat& format) {
+  return format.decimal_separator == "," ? ';' : ',';
+}
+
+}  // namespace
+
+std::vector<std::string> TableCommand::Blocks(const NumberFormat& format) const {
+  if (blocks_option == nullptr || blocks_option->count() == 0) {
+    return std::vector<std::string>(std::begin(kChartBlocks), std::end(kChartBlocks));
+  }
+  for (std::size_t i = 0; i < kJoistInputCount; ++i) {
+    const CLI::Option* given = inputs.given[i];
+    if (kJoistInputs[i].text == &JoistFields::Text10 && given != nullptr && given->count() > 0) {
+      throw BadArgument{std::string(kJoistInputs[i].option) +
+                        " and --blocks: the chart's columns are the block heights of --blocks"};
+    }
+  }
+  const std::vector<std::string> blocks = ListParts(blocks_text, ListSeparator(format));
+  if (blocks.size() > kMaxChartBlocks) {
+    throw BadArgument{"--blocks: at most " + std::to_string(kMaxChartBlocks) + " block heights"};
+  }
+  for (const std::string& block : blocks) {
+    const ParsedSingle parsed = ParseSingle(block, format);
+    if (!parsed.ok() || !(parsed.value > 0)) {
+      throw BadArgument{"--blocks: \"" + block + "\" is not a block height in cm above 0 (" +
+                        "heights between \"" + ListSeparator(format) + "\", decimal separator \"" +
+                        format.decimal_separator + "\")"};
+    }
+  }
+  return blocks;
+}
+
+std::vector<StandardJoist> TableCommand::Joists(std::span<const std::string> blocks) const {
+  if (joists_option == nullptr || joists_option->count() == 0) {
+    return StandardJoists(blocks, [](Whole, Whole) { return true; });
+  }
+  std::vector<StandardJoist> joists;
+  for (const std::string& part : ListParts(joists_text, ',')) {
+    const std::optional<StandardJoist> joist = ReadStandardJoist(part);
+    if (!joist) {
+      throw BadArgument{"--joists: \"" + part + "\" is not a joist's bars such as \"2T10 + 1T8\" " +
+                        "or \"2T18\" (main bars " + Diameters(BarList::kList1) +
+                        ", reinforcing bars 1 or 2 of " + Diameters(BarList::kList2) + " mm)"};
+    }
+    for (const std::string& block : blocks) {
+      StandardJoist at = *joist;
+      at.block = block;
+      joists.push_back(std::move(at));
+    }
+  }
+  return joists;
 }
 
 }  // namespace zelvar::cli

@@ -17,6 +17,7 @@
 #include "calc/joist_fields.h"
 #include "calc/joist_inputs.h"
 #include "calc/number_text.h"
+#include "calc/selection_chart.h"
 #include "calc/span_table.h"
 
 namespace zelvar::cli {
@@ -131,6 +132,11 @@ struct TableCommand {
   bool checks = false;
   bool csv = false;
   bool best = false;
+  bool grid = false;     // the selection chart: block heights across, spans down
+  bool largest = false;  // with the chart, the largest span of each standard joist
+  std::string blocks_text, joists_text;
+  CLI::Option* blocks_option = nullptr;
+  CLI::Option* joists_option = nullptr;
   std::string from_text, to_text, step_text;
   CLI::Option* from_option = nullptr;
   CLI::Option* to_option = nullptr;
@@ -149,7 +155,11 @@ struct TableCommand {
     to_option = command->add_option("--span-to", to_text, "last span, m");
     step_option = command->add_option("--span-step", step_text, "step between spans, m");
     command->add_flag("--best", best, "at each span the lightest bar pair that suits");
+    command->add_flag("--grid", grid, "the selection chart: block heights across, spans down");
+    blocks_option = command->add_option("--blocks", blocks_text, "block heights of the chart, cm");
     if (output != nullptr) return;
+    command->add_flag("--largest", largest, "the largest span of each standard joist");
+    joists_option = command->add_option("--joists", joists_text, "standard joists, 2T10 + 1T8");
     command->add_flag("--checks", checks, "checks and quantities in the JSON");
     CLI::Option* csv_option = command->add_flag("--csv", csv, "print CSV");
     csv_option->excludes(command->get_option("--json"));
@@ -176,6 +186,21 @@ struct TableCommand {
     if (*count == 0) throw BadArgument{"--span-to is below --span-from: no span"};
     return spans;
   }
+
+  // Whether the chart is asked for: --grid, or what only a chart has.
+  bool Chart() const {
+    return grid || largest || (blocks_option != nullptr && blocks_option->count() > 0) ||
+           (joists_option != nullptr && joists_option->count() > 0);
+  }
+
+  // The chart's block heights, each read as the block box reads it: --blocks, or 15, 20, 25
+  // and 30. Refuses --block beside them, a block that does not read or is not above 0, an
+  // empty list and more than kMaxChartBlocks.
+  std::vector<std::string> Blocks(const NumberFormat& format) const;
+
+  // The standard joists of --largest at each of `blocks`: those of --joists, or every pair of
+  // the lists.
+  std::vector<StandardJoist> Joists(std::span<const std::string> blocks) const;
 
   SpanTableMode Mode() const {
     return best ? SpanTableMode::kBestBars : SpanTableMode::kChosenBars;

@@ -81,10 +81,11 @@ std::size_t ValueWidth(std::initializer_list<const std::vector<Line>*> sections)
   return width;
 }
 
-std::vector<Line> InputLines(const JoistFields& fields, bool lists, std::string_view skip = {}) {
+std::vector<Line> InputLines(const JoistFields& fields, bool lists,
+                             std::initializer_list<std::string_view> skip = {}) {
   std::vector<Line> inputs;
   for (const BoxEntry<JoistFields>& box : JoistInputBoxes()) {
-    if (box.name == skip) continue;
+    if (std::find(skip.begin(), skip.end(), box.name) != skip.end()) continue;
     Line line{box.name, {}, {}, Quoted(fields.*box.text), {}};
     if (const InputCaption* caption = FindInputCaption(box.name)) {
       line.symbol = caption->symbol;
@@ -206,7 +207,8 @@ std::string Columns(const std::vector<std::vector<std::string>>& cells) {
   return out;
 }
 
-std::string InputsSection(const JoistFields& fields, bool lists, std::string_view skip) {
+std::string InputsSection(const JoistFields& fields, bool lists,
+                          std::initializer_list<std::string_view> skip) {
   const std::vector<Line> inputs = InputLines(fields, lists, skip);
   return Section(captions::kInputsHeading, "inputs", inputs, ValueWidth({&inputs}));
 }

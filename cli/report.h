@@ -3,6 +3,7 @@
 // The readable reports of the command line: every box with its window name, symbol, unit,
 // text and Persian caption, one box a line, then how the run ended. UTF-8 text.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,9 @@ std::string SuggestReport(const JoistFields& base, const BarSuggestions& found,
                           const NumberFormat& format);
 
 // The lines of the inputs (and, with `lists`, the two bar lists) of the main window, under
-// their heading, leaving out the box named `skip` ("Text5" in a span table).
-std::string InputsSection(const JoistFields& fields, bool lists, std::string_view skip = {});
+// their heading, leaving out the boxes named in `skip` ("Text5" in a span table).
+std::string InputsSection(const JoistFields& fields, bool lists,
+                          std::initializer_list<std::string_view> skip = {});
 
 // A cell on one line: each line end (LF, CR, CR LF, U+2028, U+2029) and tab becomes one
 // blank, so a note of several lines keeps its table's columns. "a\r\nb\tc" -> "a b c"

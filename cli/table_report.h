@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/selection_chart.h"
 #include "calc/span_table.h"
 
 namespace zelvar::cli {
@@ -25,5 +26,16 @@ std::string SpanTableCsv(const std::vector<SpanRow>& rows, const NumberFormat& f
 // when every span completed.
 std::string SpanTableText(const JoistFields& base, const std::vector<SpanRow>& rows,
                           const NumberFormat& format, SpanTableMode mode);
+
+// The selection chart: the inputs of `base` (but the span, the block and the bars), then one
+// line per span with, under each block height, the lightest pair that suits and its weight
+// per metre, or "—" with the checks that fail with every pair; then, when `largest` is not
+// null, the largest span of each standard joist and why the next step fails; then one status
+// line.
+std::string SelectionChartText(const JoistFields& base, const SelectionChart& chart,
+                               const std::vector<LargestSpan>* largest, const NumberFormat& format);
+
+// The chart as SelectionChartCsv writes it.
+std::string SelectionChartCsvText(const SelectionChart& chart, const NumberFormat& format);
 
 }  // namespace zelvar::cli

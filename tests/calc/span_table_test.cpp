@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "calc/check_terms.h"
 #include "calc/messages.h"
+#include "calc/selection_chart.h"
 
 namespace zelvar {
 namespace {
@@ -177,6 +179,185 @@ TEST(SpanTable, RejectedBoundsGiveNoRowsAndLeaveTheBase) {
   EXPECT_TRUE(SpanTable(base, point, 7.5, 3, 0.25).empty());
   EXPECT_EQ(SpanTable(base, point, 3, 7.5, 0.25).size(), 19u);
   EXPECT_EQ(base, before);
+}
+
+// ---------------------------------------------------------------------------------------
+// The selection chart and the largest spans of standard joists.
+
+TEST(StandardJoist, ReadsBarsAsPeopleWriteThem) {
+  struct Case {
+    const char* text;
+    std::optional<int> main_mm;  // none: refused
+    int bars = 0;
+    int extra_mm = 6;
+  };
+  const Case cases[] = {
+      {"2T10 + 1T8", 10, 1, 8},
+      {"2T10+1T8", 10, 1, 8},
+      {"  2t12 +  2T10 ", 12, 2, 10},
+      {"2T22 + 1T18", 22, 1, 18},
+      // The main bars alone take the first reinforcing bar, as the suggestions do.
+      {"2T18", 18, 0, 6},
+      {"2T11", std::nullopt},
+      {"3T10 + 1T8", std::nullopt},
+      {"2T10 + 3T8", std::nullopt},
+      {"2T10 + 0T8", std::nullopt},
+      {"2T10 + 1T22", std::nullopt},
+      {"2T10 +", std::nullopt},
+      {"2T10 1T8", std::nullopt},
+      {"2T10 + 1T8 x", std::nullopt},
+      {"2X10", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<StandardJoist> joist = ReadStandardJoist(c.text);
+    ASSERT_EQ(joist.has_value(), c.main_mm.has_value());
+    if (!joist) continue;
+    EXPECT_EQ(DiameterFromIndex(BarList::kList1, joist->list1), *c.main_mm);
+    EXPECT_EQ(DiameterFromIndex(BarList::kList2, joist->list2), c.extra_mm);
+    EXPECT_EQ(joist->bars, c.bars);
+  }
+  EXPECT_EQ(ReadStandardJoist("2t12 + 2T10")->arrangement(), "2T12 + 2T10");
+  EXPECT_EQ(ReadStandardJoist("2T18")->arrangement(), "2T18");
+}
+
+// Defaults (DL 620, LL 200, fc 200, Fy 3000, s 50, t 5) at hb 20: h = 25, d = 22.5 for T10,
+// wu = 1075, q = 537.5, K = 5100, A1 = 2 x 3.14 x 0.5^2 = 1.57, one T8 0.5024 cm2.
+//   3.75 m: Mu = 94482.4, As = 1.1 x 1.6780 = 1.8458, Nf = 0.549, N = 1.549: 2T10 + 1T8
+//   4 m:    Mu = 107500,  As = 2.1058, Nf = 1.066, N = 2.066 above 2: the bar choice fails
+// and at 3 m N is between 0 and 1: the main bars alone, which the joist covers.
+TEST(LargestSpan, LastPassingSpanBeforeTheNextStepFails) {
+  const NumberFormat point = Format(".");
+  JoistFields base;
+  ResetDefaults(base, point);
+  StandardJoist joist = *ReadStandardJoist("2T10 + 1T8");
+  joist.block = "20";
+  const LargestSpan found = FindLargestSpan(base, point, joist, 3, 0.25);
+  ASSERT_TRUE(found.span);
+  EXPECT_EQ(*found.span, 3.75);
+  EXPECT_EQ(found.passing.fields.Text5, "3.75");
+  EXPECT_EQ(found.passing.fields.Text10, "20");
+  EXPECT_EQ(ShowBars(found.passing.record).arrangement, "2T10 + 1T8");
+  ASSERT_TRUE(found.next);
+  EXPECT_EQ(found.next->span, 4);
+  EXPECT_FALSE(found.next_needs_more_bars);
+  EXPECT_EQ(FailedChecks(found.next->record), std::vector<CheckId>{CheckId::kBarChoice});
+  // The main bars alone end where they stop sufficing: 3.25 m needs As = 1.38, below A1;
+  // 3.5 m needs 1.604, above it, so one bar (with T6, N = 1 + 0.034 / 0.2826 = 1.12).
+  StandardJoist alone = *ReadStandardJoist("2T10");
+  alone.block = "20";
+  const LargestSpan bare = FindLargestSpan(base, point, alone, 3, 0.25);
+  ASSERT_TRUE(bare.span);
+  EXPECT_EQ(*bare.span, 3.25);
+  EXPECT_TRUE(bare.next_needs_more_bars);
+  const std::vector<LargestSpanRowView> rows = ViewLargestSpans({found, bare}, point);
+  EXPECT_EQ(rows[0].span_text, "3.75");
+  EXPECT_EQ(rows[0].next_fails, CheckCaption(CheckId::kBarChoice));
+  EXPECT_EQ(rows[1].next_fails, "ميلگرد تقويتي لازم است");
+}
+
+// A walk that never passes ends at the first span whose least depth fails, not after a
+// thousand spans: 2T18 at hb 20 has A1 = 5.0868, and the bar choice refuses the main bars
+// (N below 0) while As is below A1 - 0.2826 = 4.8042, which holds up to 5.75 m (As about 4.6);
+// from 5.9 m hmin = 0.84776 x Le x 5 is above h = 25.
+TEST(LargestSpan, NoSpanWhenNonePasses) {
+  const NumberFormat point = Format(".");
+  JoistFields base;
+  ResetDefaults(base, point);
+  StandardJoist joist = *ReadStandardJoist("2T18");
+  joist.block = "20";
+  const LargestSpan found = FindLargestSpan(base, point, joist, 3, 0.25);
+  EXPECT_FALSE(found.span);
+  EXPECT_FALSE(found.next);
+  EXPECT_EQ(ViewLargestSpans({found}, point)[0].span_text, "—");
+  // A block that does not read, and a step that cannot make a table, give no span either.
+  joist.block = "abc";
+  EXPECT_FALSE(FindLargestSpan(base, point, joist, 3, 0.25).span);
+  joist.block = "20";
+  EXPECT_FALSE(FindLargestSpan(base, point, joist, 3, 0).span);
+}
+
+// The default joists: one reinforcing bar per pair the rule allows, every block of a pair
+// together.
+TEST(LargestSpan, DefaultJoistsArePairsTheRuleAllows) {
+  const std::vector<std::string> blocks = {"20", "25"};
+  const std::vector<StandardJoist> joists =
+      StandardJoists(blocks, [](Whole main, Whole extra) { return extra <= main; });
+  // d2 no larger than d1: 1 + 2 + 3 + 4 + 5 + 6 + 7 + 7 + 7 pairs over List1's 9 bars.
+  ASSERT_EQ(joists.size(), 42u * 2);
+  EXPECT_EQ(joists[0].arrangement(), "2T6 + 1T6");
+  EXPECT_EQ(joists[0].block, "20");
+  EXPECT_EQ(joists[1].block, "25");
+  EXPECT_EQ(joists.back().arrangement(), "2T22 + 1T18");
+}
+
+// Defaults, 5.75 and 6 m, at hb 20 and 30. At 6 m and hb 20 hmin = 0.84776 x 30 = 25.43 cm
+// is above h = 25 with every pair: "—" and least depth. At 5.75 m and hb 20 the shear fails
+// whichever pair: Vd = 5.75 x 537.5 / 2 - d / 100 x 537.5 is at least 1423 kg and Vc =
+// d x 14.142 x 4.158 at most 1335 kg (d at most 22.7): the pair is shown, with its mark.
+TEST(SelectionChart, CellsAndBarSets) {
+  const NumberFormat point = Format(".");
+  JoistFields base;
+  ResetDefaults(base, point);
+  const std::vector<std::string> blocks = {"20", "30", "20"};
+  const SelectionChart chart = MakeSelectionChart(base, point, 5.75, 6, 0.25, blocks);
+  ASSERT_EQ(chart.columns.size(), 3u);
+  ASSERT_EQ(chart.span_count(), 2u);
+  EXPECT_EQ(chart.columns[1][0].fields.Text10, "30");
+  const SelectionChartView view = ViewSelectionChart(chart, point);
+  EXPECT_EQ(view.block_titles[1], "hb = 30 cm");
+  ASSERT_EQ(view.rows.size(), 2u);
+  const ChartCellView& sheared = view.rows[0].cells[0];
+  EXPECT_TRUE(sheared.suits);
+  EXPECT_EQ(sheared.marks, "رد در " + std::string(CheckCaption(CheckId::kShear)));
+  const ChartCellView& shallow = view.rows[1].cells[0];
+  EXPECT_FALSE(shallow.suits);
+  EXPECT_EQ(shallow.text, "—");
+  EXPECT_EQ(shallow.detail, CheckCaption(CheckId::kLeastDepth));
+  EXPECT_NE(shallow.hint.find("بلوک سقفي بلندتر"), std::string::npos) << shallow.hint;
+  EXPECT_EQ(shallow.bar_set, -1);
+  EXPECT_EQ(BarSetColour(shallow.bar_set), kUnsuitedCellColour);
+  // The same bars in two columns are one set, in one colour; another set has its own.
+  EXPECT_EQ(view.rows[0].cells[2].bar_set, sheared.bar_set);
+  EXPECT_EQ(view.rows[0].cells[2].text, sheared.text);
+  for (const ChartRowView& row : view.rows) {
+    for (const ChartCellView& cell : row.cells) {
+      if (!cell.suits) continue;
+      ASSERT_GE(cell.bar_set, 0);
+      EXPECT_EQ(view.bar_sets[static_cast<std::size_t>(cell.bar_set)], cell.arrangement);
+      EXPECT_NE(BarSetColour(cell.bar_set), kUnsuitedCellColour);
+    }
+  }
+  EXPECT_NE(view.rows[0].cells[1].bar_set, sheared.bar_set);
+}
+
+// A slab of 4 cm fails with every pair while the bars of the lightest suit: the best-bars
+// table shows that pair, but the chart shows no pair, only the check. An unreadable block
+// ends its column's runs with the input error of Text10.
+TEST(SelectionChart, CellsThatShowNoPair) {
+  const NumberFormat point = Format(".");
+  JoistFields thin;
+  ResetDefaults(thin, point);
+  thin.Text12 = "4";
+  const std::vector<std::string> blocks = {"30", "x"};
+  const SelectionChart chart = MakeSelectionChart(thin, point, 4, 4, 1, blocks);
+  const SpanRow& run = chart.columns[0][0];
+  EXPECT_EQ(run.suggestion, SuggestionStatus::kSuits);
+  EXPECT_FALSE(CellSuits(run));
+  const SelectionChartView view = ViewSelectionChart(chart, point);
+  EXPECT_EQ(view.rows[0].cells[0].text, "—");
+  EXPECT_EQ(view.rows[0].cells[0].detail, CheckCaption(CheckId::kSlabThickness));
+  EXPECT_EQ(chart.columns[1][0].outcome.status, RunStatus::kInputError);
+  EXPECT_EQ(chart.columns[1][0].outcome.field, "Text10");
+  EXPECT_FALSE(view.rows[0].cells[1].suits);
+  EXPECT_FALSE(view.rows[0].cells[1].detail.empty());
+  // The CSV: the span, then arrangement, weight and reason per block; no weight without a pair.
+  const std::string csv = SelectionChartCsv(view, point);
+  const std::string header = csv.substr(0, csv.find("\r\n"));
+  EXPECT_EQ(std::count(header.begin(), header.end(), ','), 6);
+  const std::string first = "4,—,,";
+  EXPECT_EQ(csv.substr(csv.find("\r\n") + 2, first.size()), first);
 }
 
 }  // namespace

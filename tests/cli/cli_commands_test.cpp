@@ -559,6 +559,105 @@ TEST(CliTable, BestBarsRowsShowTheBarsPrintedOrNone) {
   EXPECT_EQ(suggested["suggestions"][0]["arrangement"], "2T18");
 }
 
+// Every cell of the selection chart is the best-bars table's row at its block and span: the
+// same pair where one suits, the same reason where none does; for the defaults, a parking
+// floor and a light roof of stronger concrete.
+TEST(CliTableGrid, EveryCellIsTheBestBarsAtItsBlock) {
+  const std::vector<std::vector<std::string>> loads = {
+      {}, {"--dl=650", "--ll=500"}, {"--dl=450", "--ll=150", "--fc=250"}};
+  for (const std::vector<std::string>& load : loads) {
+    std::vector<std::string> grid = {"table", "--grid", "--decimal=."};
+    grid.insert(grid.end(), load.begin(), load.end());
+    const json chart = CliJson(grid, 0);
+    ASSERT_EQ(chart["blocks"], json::array({15, 20, 25, 30}));
+    ASSERT_EQ(chart["rows"].size(), 19u);
+    EXPECT_FALSE(chart["inputs"].contains("Text10"));
+    EXPECT_FALSE(chart["inputs"].contains("Text5"));
+    std::size_t suited = 0, unsuited = 0;
+    for (const char* block : {"15", "20", "25", "30"}) {
+      std::vector<std::string> best = {"table", "--best", "--decimal=.",
+                                       std::string("--block=") + block};
+      best.insert(best.end(), load.begin(), load.end());
+      const json table = CliJson(best, 0);
+      const std::size_t column = static_cast<std::size_t>(std::stoi(block) / 5 - 3);
+      for (std::size_t i = 0; i < table["rows"].size(); ++i) {
+        const json& row = table["rows"][i];
+        const json& cell = chart["rows"][i]["cells"][column];
+        SCOPED_TRACE(::testing::Message()
+                     << grid.size() << " args, hb " << block << ", " << row["span"]);
+        EXPECT_EQ(chart["rows"][i]["span"], row["span"]);
+        EXPECT_EQ(cell["block"], std::stoi(block));
+        EXPECT_EQ(cell["suggestion"], row["suggestion"]);
+        EXPECT_EQ(cell["failing_with_every_pair"], row["failing_with_every_pair"]);
+        if (row["suggestion"] == "suits") {
+          ++suited;
+          EXPECT_EQ(cell["arrangement"], row["arrangement"]);
+          EXPECT_EQ(cell["weight_per_metre"], row["weight_per_metre"]);
+          EXPECT_EQ(cell["reason"], "");
+        } else {
+          ++unsuited;
+          EXPECT_TRUE(cell["arrangement"].is_null());
+          EXPECT_NE(cell["reason"], "");
+        }
+      }
+    }
+    // Each load set reaches both kinds of cell, so both branches are compared.
+    EXPECT_GT(suited, 0u);
+    EXPECT_GT(unsuited, 0u);
+  }
+}
+
+// 2T10 + 1T8 at hb 20: 3.75 m passes (N = 1.549), 4 m fails the bar choice (N = 2.066).
+TEST(CliTableGrid, LargestSpansAndTheirForms) {
+  const json chart = CliJson({"table", "--grid", "--decimal=.", "--largest", "--blocks=20",
+                              "--joists=2T10 + 1T8", "--span-to=4"},
+                             0);
+  ASSERT_EQ(chart["largest"].size(), 1u);
+  const json& joist = chart["largest"][0];
+  EXPECT_EQ(joist["arrangement"], "2T10 + 1T8");
+  EXPECT_EQ(joist["block"], 20);
+  EXPECT_EQ(joist["span"], 3.75);
+  EXPECT_EQ(joist["next_span"], 4);
+  EXPECT_EQ(joist["next_failing_checks"], json::array({"bar-choice"}));
+  // Without --joists, every pair of the lists at every block.
+  const json every = CliJson({"table", "--grid", "--decimal=,", "--largest", "--blocks=20;25"}, 0);
+  EXPECT_EQ(every["blocks"], json::array({20, 25}));
+  EXPECT_FALSE(every["largest"].empty());
+  EXPECT_EQ(every["largest"][0]["arrangement"], "2T6 + 1T6");
+  EXPECT_EQ(every["largest"][1]["block"], 25);
+  // The text and the CSV.
+  const ProcessResult text = Cli({"table", "--grid", "--decimal=/", "--largest", "--blocks=20",
+                                  "--joists=2T10 + 1T8", "--span-to=4"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  for (const char* key : {"hb = 20 cm", "2T10 + 1T8", "3/75", "largest spans"}) {
+    EXPECT_NE(text.out.find(key), std::string::npos) << key << "\n" << text.out;
+  }
+  const ProcessResult csv =
+      Cli({"table", "--grid", "--decimal=/", "--csv", "--blocks=20,22/5", "--span-to=3"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const auto rows = ReadCsv(csv.out);
+  ASSERT_TRUE(rows) << csv.out;
+  ASSERT_EQ(rows->size(), 2u);
+  EXPECT_EQ((*rows)[0].size(), 7u);
+  EXPECT_EQ((*rows)[0][4], "hb = 22/5 cm");
+  EXPECT_EQ((*rows)[1][0], "3");
+  // Arguments a chart cannot take.
+  const std::vector<std::string> refused[] = {{"--blocks=20,abc"},
+                                              {"--blocks=0"},
+                                              {"--blocks="},
+                                              {"--blocks=20", "--block=25"},
+                                              {"--blocks=1,2,3,4,5,6,7,8,9,10,11,12,13"},
+                                              {"--largest", "--joists=2T11"},
+                                              {"--joists=2T10 + 1T8,"}};
+  for (const std::vector<std::string>& extra : refused) {
+    std::vector<std::string> args = {"table", "--grid", "--decimal=."};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const ProcessResult result = Cli(args);
+    EXPECT_EQ(result.status, 2) << extra.front();
+    EXPECT_NE(result.err.find("zelvar-cli: --"), std::string::npos) << result.err;
+  }
+}
+
 TEST(CliSuggest, ReadableReportAndUsage) {
   const ProcessResult result = Cli({"suggest", "--decimal=/"});
   ASSERT_EQ(result.status, 0) << result.err;

@@ -1,0 +1,277 @@
+#include "selection_chart.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "check_terms.h"
+#include "design_view.h"
+#include "figure_text.h"
+#include "shown_bars.h"
+#include "view_words.h"
+
+namespace zelvar {
+namespace {
+
+using view::kNone;
+using view::Str;
+
+constexpr std::string_view kChartTitle = "جدول انتخاب تيرچه";
+constexpr std::string_view kSpanTitle = "دهانه Le (m)";
+constexpr std::string_view kListJoin = " ، ";
+constexpr std::string_view kReinforcingNeeded = "ميلگرد تقويتي لازم است";
+constexpr std::string_view kMoreThan = "بيش از ";
+constexpr std::string_view kReinforcingBarsNeeded = " ميلگرد تقويتي لازم است";
+constexpr std::string_view kFailsIn = "رد در ";
+constexpr std::string_view kReason = " علت";
+
+std::string Names(const std::vector<CheckId>& ids) {
+  std::string text;
+  for (CheckId id : ids) {
+    if (!text.empty()) text += kListJoin;
+    text += CheckCaption(id);
+  }
+  return text;
+}
+
+// Skips blanks; reads "2", "T" (either case) and a diameter in mm.
+bool ReadBars(std::string_view& text, int& count, int& mm) {
+  const auto skip = [&text] {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  };
+  const auto number = [&text](int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end == text.data()) return false;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return true;
+  };
+  skip();
+  if (!number(count)) return false;
+  if (text.empty() || (text.front() != 'T' && text.front() != 't')) return false;
+  text.remove_prefix(1);
+  if (!number(mm)) return false;
+  skip();
+  return true;
+}
+
+}  // namespace
+
+SelectionChart MakeSelectionChart(const JoistFields& base, const NumberFormat& format,
+                                  double from_m, double to_m, double step_m,
+                                  std::span<const std::string> blocks) {
+  SelectionChart chart;
+  chart.blocks.assign(blocks.begin(), blocks.end());
+  for (const std::string& block : blocks) {
+    JoistFields column = base;
+    column.Text10 = block;
+    chart.columns.push_back(
+        SpanTable(column, format, from_m, to_m, step_m, SpanTableMode::kBestBars));
+  }
+  return chart;
+}
+
+SelectionChart MakeSelectionChart(const JoistFields& base, const NumberFormat& format,
+                                  double from_m, double to_m, double step_m) {
+  const std::vector<std::string> blocks(std::begin(kChartBlocks), std::end(kChartBlocks));
+  return MakeSelectionChart(base, format, from_m, to_m, step_m, blocks);
+}
+
+std::vector<CheckId> FailedChecks(const DesignRecord& record) {
+  std::vector<CheckId> failed;
+  for (const Check& check : record.checks) {
+    if (VerdictOf(check) == Verdict::kFails) failed.push_back(check.id);
+  }
+  return failed;
+}
+
+bool CellSuits(const SpanRow& cell) {
+  return cell.outcome.completed() && cell.suggestion == SuggestionStatus::kSuits &&
+         !NoBarChangeMends(cell.failing_with_every_pair);
+}
+
+std::string StandardJoist::arrangement() const {
+  return Arrangement(DiameterFromIndex(BarList::kList1, list1), bars,
+                     DiameterFromIndex(BarList::kList2, list2));
+}
+
+std::optional<StandardJoist> ReadStandardJoist(std::string_view text) {
+  int main_count = 0, main_mm = 0;
+  if (!ReadBars(text, main_count, main_mm) || main_count != 2) return {};
+  StandardJoist joist;
+  joist.list1 = IndexFromDiameter(BarList::kList1, main_mm);
+  if (joist.list1 < 0) return {};
+  if (text.empty()) {
+    // The main bars alone: the suggestions take them with the first reinforcing bar.
+    joist.list2 = 0;
+    return joist;
+  }
+  if (text.front() != '+') return {};
+  text.remove_prefix(1);
+  int extra_mm = 0;
+  if (!ReadBars(text, joist.bars, extra_mm) || !text.empty()) return {};
+  if (joist.bars < 1 || joist.bars > 2) return {};
+  joist.list2 = IndexFromDiameter(BarList::kList2, extra_mm);
+  if (joist.list2 < 0) return {};
+  return joist;
+}
+
+bool JoistPasses(const StandardJoist& joist, const SpanRow& run) {
+  if (!run.outcome.completed() || !FailedChecks(run.record).empty()) return false;
+  return ShowBars(run.record).count <= joist.bars;
+}
+
+LargestSpan FindLargestSpan(const JoistFields& base, const NumberFormat& format,
+                            const StandardJoist& joist, double from_m, double step_m) {
+  LargestSpan found;
+  found.joist = joist;
+  if (!SpanRowCount(from_m, from_m, step_m)) return found;
+  JoistFields fields = base;
+  fields.Text10 = joist.block;
+  fields.List1 = joist.list1;
+  fields.List2 = joist.list2;
+  for (std::size_t i = 0; i < kMaxSpanRows; ++i) {
+    SpanRow run = DesignSpan(fields, format, from_m, step_m, i);
+    if (JoistPasses(joist, run)) {
+      found.span = run.span;
+      found.passing = std::move(run);
+      continue;
+    }
+    const Check* depth = run.record.find(CheckId::kLeastDepth);
+    const bool deeper_needed = depth != nullptr && !depth->passed;
+    if (found.span || deeper_needed || !run.outcome.completed()) {
+      if (found.span) {
+        found.next_needs_more_bars = run.outcome.completed() && FailedChecks(run.record).empty();
+        found.next = std::move(run);
+      }
+      return found;
+    }
+  }
+  return found;
+}
+
+std::vector<LargestSpan> FindLargestSpans(const JoistFields& base, const NumberFormat& format,
+                                          std::span<const StandardJoist> joists, double from_m,
+                                          double step_m) {
+  std::vector<LargestSpan> spans;
+  for (const StandardJoist& joist : joists) {
+    spans.push_back(FindLargestSpan(base, format, joist, from_m, step_m));
+  }
+  return spans;
+}
+
+SelectionChartView ViewSelectionChart(const SelectionChart& chart, const NumberFormat& format) {
+  SelectionChartView view;
+  view.title = kChartTitle;
+  view.span_title = kSpanTitle;
+  for (const std::string& block : chart.blocks)
+    view.block_titles.push_back("hb = " + block + " cm");
+  for (std::size_t s = 0; s < chart.span_count(); ++s) {
+    ChartRowView& row = view.rows.emplace_back();
+    row.span = chart.columns.front()[s].span;
+    row.span_text = FormatFigure(row.span, format);
+    for (const std::vector<SpanRow>& column : chart.columns) {
+      const SpanRow& run = column[s];
+      ChartCellView& cell = row.cells.emplace_back();
+      cell.suits = CellSuits(run);
+      if (!run.outcome.completed()) {
+        cell.text = Str(kNone);
+        cell.detail = OutcomeMessage(run.outcome, format);
+        cell.hint = cell.detail;
+        continue;
+      }
+      if (!cell.suits) {
+        cell.text = Str(kNone);
+        // The names in the cell: where no pair suits, the checks that fail with all of them
+        // (each pair may fail one of two, none failing with all); where a pair suits its bars
+        // but the section fails whichever is chosen, those checks of the section. The hint
+        // is what the best-bars table says of the span under its failing checks.
+        std::vector<CheckId> named;
+        for (CheckId id : run.failing_with_every_pair) {
+          if (run.suggestion != SuggestionStatus::kSuits || NoBarChangeMends({id})) {
+            named.push_back(id);
+          }
+        }
+        if (named.empty()) named = {CheckId::kUpperSteel, CheckId::kBarChoice};
+        cell.detail = Names(named);
+        cell.hint = ViewSpanTable({run}, format).rows.front().cells[kFailuresColumn].text;
+        continue;
+      }
+      const ShownBars shown = ShowBars(run.record);
+      cell.arrangement = shown.arrangement;
+      cell.weight = shown.weight;
+      cell.weight_text = FormatFigure(shown.weight, format) + " kg/m";
+      cell.text = cell.arrangement;
+      cell.detail = cell.weight_text;
+      const auto known = std::find(view.bar_sets.begin(), view.bar_sets.end(), cell.arrangement);
+      cell.bar_set = static_cast<int>(known - view.bar_sets.begin());
+      if (known == view.bar_sets.end()) view.bar_sets.push_back(cell.arrangement);
+      const std::vector<CheckId> failed = FailedChecks(run.record);
+      if (!failed.empty()) cell.marks = Str(kFailsIn) + Names(failed);
+      cell.hint = cell.arrangement + " ، " + cell.weight_text;
+      if (!cell.marks.empty()) cell.hint += "\n" + cell.marks;
+    }
+  }
+  return view;
+}
+
+std::uint32_t BarSetColour(int index) {
+  // Light tints far enough apart to tell at a glance, in an order that puts unlike ones
+  // next to each other.
+  static constexpr std::uint32_t kTints[] = {
+      0xBFE3FF, 0xFFE0B3, 0xC8F0C0, 0xF5C6E6, 0xFFF6A8, 0xD2C8F5, 0xB8EDE6,
+      0xFFC9C2, 0xE3F2A6, 0xC9D9F0, 0xF2D4B6, 0xDCF5DC, 0xEAD2F0, 0xF0E9C9,
+  };
+  if (index < 0) return kUnsuitedCellColour;
+  return kTints[static_cast<std::size_t>(index) % std::size(kTints)];
+}
+
+std::string SelectionChartCsv(const SelectionChartView& view, const NumberFormat& format) {
+  // The titles and keys live here while Csv reads them.
+  std::vector<std::string> titles, keys;
+  titles.push_back(Str(view.span_title));
+  keys.push_back("span_m");
+  for (const std::string& block : view.block_titles) {
+    titles.push_back(block);
+    titles.push_back(block + " (kg/m)");
+    titles.push_back(block + Str(kReason));
+  }
+  TableView table;
+  for (std::size_t i = 0; i < titles.size(); ++i) table.columns.push_back({titles[i], ""});
+  for (const ChartRowView& chart_row : view.rows) {
+    TableRow& row = table.rows.emplace_back();
+    row.cells.push_back({chart_row.span_text, FormatDouble(chart_row.span, format),
+                         CellState::kPlain, CellKind::kFigure});
+    for (const ChartCellView& cell : chart_row.cells) {
+      const std::string weight = cell.suits ? FormatDouble(cell.weight, format) : "";
+      std::string why = cell.suits ? cell.marks : cell.hint;
+      row.cells.push_back({cell.text, cell.text});
+      row.cells.push_back({weight, weight, CellState::kPlain, CellKind::kFigure});
+      row.cells.push_back({why, why});
+    }
+  }
+  return Csv(table, format);
+}
+
+std::vector<LargestSpanRowView> ViewLargestSpans(const std::vector<LargestSpan>& spans,
+                                                 const NumberFormat& format) {
+  std::vector<LargestSpanRowView> rows;
+  for (const LargestSpan& found : spans) {
+    LargestSpanRowView& row = rows.emplace_back();
+    row.arrangement = found.joist.arrangement();
+    row.block = found.joist.block;
+    row.span_text = found.span ? FormatFigure(*found.span, format) : Str(kNone);
+    if (!found.next) continue;
+    if (found.next_needs_more_bars) {
+      row.next_fails = found.joist.bars == 0 ? Str(kReinforcingNeeded)
+                                             : Str(kMoreThan) + std::to_string(found.joist.bars) +
+                                                   Str(kReinforcingBarsNeeded);
+    } else if (!found.next->outcome.completed()) {
+      row.next_fails = OutcomeMessage(found.next->outcome, format);
+    } else {
+      row.next_fails = Names(FailedChecks(found.next->record));
+    }
+  }
+  return rows;
+}
+
+}  // namespace zelvar

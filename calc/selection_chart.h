@@ -1,0 +1,197 @@
+#pragma once
+
+// The joist selection chart and the largest spans of standard joists: the two-way design aid
+// of a floor, for a designer choosing the block height and for a plant that makes a range of
+// joists.
+//
+// The chart has one row per span (from, to and step as the span table has them) and one
+// column per block height, each with the floor's slab. A column is the best-bars span table
+// of the floor with that block height, made by SpanTable itself, so each cell is the row
+// `table --best` gives at that block height and span: the lightest pair that suits, or the
+// checks that fail with every pair.
+//
+// A standard joist is a fixed set of bars, "2T10 + 1T8", at a block height. Its largest span
+// is the largest span on the chart's step at which the run with its two diameters passes
+// every check and needs no more reinforcing bars than the joist has.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "joist_fields.h"
+#include "number_text.h"
+#include "span_table.h"
+
+namespace zelvar {
+
+// The block heights of a chart no one has changed, cm, as typed into Text10.
+inline constexpr std::string_view kChartBlocks[] = {"15", "20", "25", "30"};
+
+// A chart holds at most this many block heights.
+inline constexpr std::size_t kMaxChartBlocks = 12;
+
+struct SelectionChart {
+  std::vector<std::string> blocks;  // Text10 of each column, as typed
+  // columns[b][s]: the best-bars span table row at blocks[b] and the s-th span. Every
+  // column has the same spans.
+  std::vector<std::vector<SpanRow>> columns;
+
+  std::size_t span_count() const { return columns.empty() ? 0 : columns.front().size(); }
+};
+
+// One best-bars SpanTable per block height, on a copy of `base` whose Text10 is the block's
+// text. No columns when `blocks` is empty; columns of no rows when SpanRowCount has no value
+// or is 0. A block text that cannot be read gives a column whose runs end with the input
+// error of Text10, as a span table of that base would.
+//   defaults, 5.8 to 5.8 by 1, {"20"} -> one cell, the lightest pair "2T14 + 1T14"
+SelectionChart MakeSelectionChart(const JoistFields& base, const NumberFormat& format,
+                                  double from_m, double to_m, double step_m,
+                                  std::span<const std::string> blocks);
+
+// The same with kChartBlocks.
+SelectionChart MakeSelectionChart(const JoistFields& base, const NumberFormat& format,
+                                  double from_m, double to_m, double step_m);
+
+// The checks a run failed, in the order made: a lower limit that raised As passes.
+std::vector<CheckId> FailedChecks(const DesignRecord& record);
+
+// Whether a chart cell shows a pair: one suits (kSuits) and no check of the section fails with
+// every pair. Elsewhere the cell is "—" with the checks that fail with every pair.
+bool CellSuits(const SpanRow& cell);
+
+// ---------------------------------------------------------------------------------------
+// Standard joists and their largest spans.
+
+struct StandardJoist {
+  Whole list1 = -1;   // main bars, index in List1
+  Whole list2 = -1;   // reinforcing bars, index in List2 (0, T6, for the main bars alone)
+  int bars = 0;       // reinforcing bars the joist has: 0, 1 or 2
+  std::string block;  // hb, Text10 as typed
+
+  // "2T10 + 1T8", "2T18": as Arrangement writes it.
+  std::string arrangement() const;
+};
+
+// Reads a joist's bars as people write them: "2T10 + 1T8", "2T10+1T8", "2t12 + 2T10",
+// "2T18" (the main bars alone). The main bar must be of List1, the reinforcing bar of List2,
+// and there are 0, 1 or 2 reinforcing bars (the bar choice allows no more); blanks around the
+// parts are ignored. No value otherwise: "2T11", "3T10", "2T10 + 3T8", "2T10 + 0T8", "".
+// The block is left empty.
+std::optional<StandardJoist> ReadStandardJoist(std::string_view text);
+
+// The joists of every pair of List1 x List2 that `allowed` lets through, each with one
+// reinforcing bar, at each of `blocks`: the pairs in List1 then List2 order, all the blocks of
+// one pair together. One bar, because the bar choice passes N = Nf + 1 only up to 2, so a
+// pair shows a second reinforcing bar only where N is exactly 2; and the joist covers the
+// spans at which its main bars alone suffice.
+template <typename Allowed>
+std::vector<StandardJoist> StandardJoists(std::span<const std::string> blocks, Allowed allowed) {
+  std::vector<StandardJoist> joists;
+  for (Whole main = 0; IsListIndex(BarList::kList1, main); ++main) {
+    for (Whole extra = 0; IsListIndex(BarList::kList2, extra); ++extra) {
+      if (!allowed(main, extra)) continue;
+      for (const std::string& block : blocks) joists.push_back({main, extra, 1, block});
+    }
+  }
+  return joists;
+}
+
+// Why the step after the largest span fails.
+struct LargestSpan {
+  StandardJoist joist;
+  // The largest span that passes, m; none when no span of the walk passes.
+  std::optional<double> span;
+  SpanRow passing;  // the run at `span` (when there is one)
+  // The run one step on, which fails, and whether it fails by needing more reinforcing bars
+  // than the joist has (its checks may all pass). Absent when the walk stopped at the limit
+  // of kMaxSpanRows steps without a failure after the last pass.
+  std::optional<SpanRow> next;
+  bool next_needs_more_bars = false;
+};
+
+// Whether `run` (a chosen-bars span row of the joist's two diameters) passes every check with
+// no more reinforcing bars than `joist` has: completed, no check failed (a lower limit that
+// raised As passes) and the count shown at most joist.bars.
+bool JoistPasses(const StandardJoist& joist, const SpanRow& run);
+
+// Walks the spans from + i x step (i = 0, 1, ...) on a copy of `base` with the joist's block
+// and bars, as a span table would design them, and stops at the first failure after a pass,
+// at a span whose least depth fails (no longer span has a deeper floor), at a run that ends
+// early, or after kMaxSpanRows spans; the walk does not stop at the chart's last span. The
+// largest span is the last that passed. No span when `from_m` or `step_m` cannot make a
+// table (SpanRowCount of one span has no value).
+//   defaults, 2T10 + 1T8 at hb "20", from 3 by 0.25 -> the largest span passes, the next fails
+LargestSpan FindLargestSpan(const JoistFields& base, const NumberFormat& format,
+                            const StandardJoist& joist, double from_m, double step_m);
+
+std::vector<LargestSpan> FindLargestSpans(const JoistFields& base, const NumberFormat& format,
+                                          std::span<const StandardJoist> joists, double from_m,
+                                          double step_m);
+
+// ---------------------------------------------------------------------------------------
+// The chart as people read it.
+
+struct ChartCellView {
+  bool suits = false;       // CellSuits: the cell shows a pair
+  std::string arrangement;  // "2T14 + 1T14"; "" when it does not suit
+  double weight = 0;        // kg/m of the pair's bottom bars; 0 when it does not suit
+  std::string weight_text;  // "3.623 kg/m"
+  // The bar set's place among the chart's distinct arrangements, in order of first appearance
+  // (row by row, each row from the lowest block); the same set has the same colour across the
+  // chart. -1 when the cell does not suit.
+  int bar_set = -1;
+  // The cell's first line: the arrangement, or "—".
+  std::string text;
+  // The second line: the weight, or the checks that fail with every pair (or the outcome
+  // message of a run that ended early), by name.
+  std::string detail;
+  // Checks the suited pair's own run still fails (shear), by name; "" when none.
+  std::string marks;
+  std::string hint;  // all of it in words, for a hint on the cell
+};
+
+struct ChartRowView {
+  double span = 0;
+  std::string span_text;             // FormatFigure
+  std::vector<ChartCellView> cells;  // one per block
+};
+
+struct SelectionChartView {
+  std::string_view title;                 // "جدول انتخاب تيرچه"
+  std::string_view span_title;            // "دهانه Le (m)"
+  std::vector<std::string> block_titles;  // "hb = 20 cm"
+  std::vector<ChartRowView> rows;
+  std::vector<std::string> bar_sets;  // the distinct arrangements, by bar_set
+};
+
+SelectionChartView ViewSelectionChart(const SelectionChart& chart, const NumberFormat& format);
+
+// The colour of bar set `index` (ChartCellView::bar_set) as 0xRRGGBB: light tints that black
+// text reads on, repeated after the last; and the grey of a cell that does not suit.
+std::uint32_t BarSetColour(int index);
+inline constexpr std::uint32_t kUnsuitedCellColour = 0xD9D9D9;
+
+// RFC 4180 CSV as Csv writes it: the span, then for each block its arrangement ("—" where none
+// suits), its weight per metre (empty where none suits) and why none suits.
+std::string SelectionChartCsv(const SelectionChartView& view, const NumberFormat& format);
+
+inline constexpr std::string_view kLargestSpansTitle = "بزرگترين دهانه تيرچه هاي استاندارد";
+// The columns of ViewLargestSpans, in order.
+inline constexpr std::string_view kLargestSpansColumns[] = {
+    "آرايش ميلگرد", "hb (cm)", "بزرگترين دهانه Le (m)", "گام بعد رد مي شود در"};
+
+// The largest spans as people read them, one row per joist: the arrangement, the block, the
+// span (or "—") and why the next step fails.
+struct LargestSpanRowView {
+  std::string arrangement;
+  std::string block;      // "20"
+  std::string span_text;  // "5.25", "—"
+  std::string next_fails;  // "بيش از 1 ميلگرد تقويتي لازم است", the failing checks by name
+};
+std::vector<LargestSpanRowView> ViewLargestSpans(const std::vector<LargestSpan>& spans,
+                                                 const NumberFormat& format);
+
+}  // namespace zelvar
