@@ -24,6 +24,7 @@
 #include "project/floor_schedule.h"
 #include "project/project_file.h"
 #include "project/project_rules.h"
+#include "project/user_file.h"
 #if ZELVAR_XLSX
 #include "workbook/floor_workbook.h"
 #endif
@@ -181,8 +182,9 @@ std::string HelpText() {
       "                named by LC_ALL, LC_NUMERIC or LANG)\n"
 #endif
       "  --json        one JSON object instead of the report\n"
-      "\nEvery --opt=VALUE may also be written --opt VALUE, unless VALUE is itself one of the\n"
-      "options (--span --json is an error: --span= is an empty box). Control characters in\n"
+      "\nEvery --opt=VALUE may also be written --opt VALUE, unless VALUE begins with -- and a\n"
+      "letter, as an option does (--span --json is an error: --span= is an empty box; such a\n"
+      "VALUE is written --opt=VALUE). Control characters in\n"
       "the report and the messages are shown escaped (\\x1B, \\u202E).\n"
       "\nexit status: 0 the run completed (design messages are results), 1 the run ended\n"
       "early (input error, arithmetic error, missing diameter; for a table, in any span),\n"
@@ -277,6 +279,8 @@ struct ProjectCommand {
   bool fail_on_reject = false;
   std::string workbook;  // --xlsx: where the workbook is saved
   std::string drawing;   // --dxf: where the floor's drawing is saved
+  CLI::Option* workbook_option = nullptr;
+  CLI::Option* drawing_option = nullptr;
 
   void AddTo(CLI::App& app) {
     command = app.add_subcommand("project", "design every joist type of a project file");
@@ -287,15 +291,39 @@ struct ProjectCommand {
     command->add_flag("--fail-on-reject", fail_on_reject,
                       "exit status 4 when a joist type fails or a tie has no bar");
 #if ZELVAR_XLSX
-    command->add_option("--xlsx", workbook, "also save the schedule as a workbook (.xlsx)");
+    workbook_option =
+        command->add_option("--xlsx", workbook, "also save the schedule as a workbook (.xlsx)");
 #endif
 #if ZELVAR_DXF
-    command->add_option("--dxf", drawing, "also save the joist details as a drawing (.dxf)");
+    drawing_option =
+        command->add_option("--dxf", drawing, "also save the joist details as a drawing (.dxf)");
 #endif
+  }
+
+  // A file to save needs a name, and none may be saved over the project read or over the
+  // other one saved: "--dxf mine.zelvar" would replace the project with a drawing.
+  void CheckTargets() const {
+    const struct {
+      const CLI::Option* option;
+      const std::string& target;
+    } saved[] = {{workbook_option, workbook}, {drawing_option, drawing}};
+    for (const auto& [option, target] : saved) {
+      if (option == nullptr || option->count() == 0) continue;
+      if (target.empty()) throw BadArgument{option->get_name() + " needs a file name"};
+      if (SameFile(target, path)) {
+        throw BadArgument{option->get_name() + " \"" + target +
+                          "\" is the project file read: it would be replaced"};
+      }
+    }
+    if (workbook_option != nullptr && drawing_option != nullptr && workbook_option->count() > 0 &&
+        drawing_option->count() > 0 && SameFile(workbook, drawing)) {
+      throw BadArgument{"--xlsx and --dxf name one file \"" + drawing + "\""};
+    }
   }
 
   int Run(std::string& out, std::string& err) const {
     const NumberFormat format = common.Format();
+    CheckTargets();
     const ProjectReadResult read = LoadProjectFile(path);
     if (!read.project) {
       err += "zelvar-cli: " + read.error + "\n";
@@ -393,7 +421,7 @@ int Run(std::span<const std::string> args, std::string& out, std::string& err,
 #endif
 
   try {
-    RequireValues(args);
+    RequireValues(app, args);
     app.parse(ArgumentsForParser(args));
   } catch (const BadArgument& bad) {
     return UsageError(bad.reason, err);

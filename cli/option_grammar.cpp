@@ -1,6 +1,8 @@
 #include "cli/option_grammar.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "cli/cli_app.h"
 
@@ -19,37 +21,58 @@ constexpr std::string_view kCommandsUsage =
     " [--largest] [--joists=LIST] [--csv | --json]\n"
     "  or:  zelvar-cli suggest [INPUT]... [--json]\n"
     "  or:  zelvar-cli tie [--area=T] [--decimal=SEP] [--json]\n"
-    "  or:  zelvar-cli project FILE [--decimal=SEP] [--csv | --json] [--fail-on-reject]\n"
+    "  or:  zelvar-cli project FILE [--decimal=SEP] [--csv | --json] [--fail-on-reject]"
+#if ZELVAR_XLSX
+    " [--xlsx=OUT]"
+#endif
+#if ZELVAR_DXF
+    " [--dxf=OUT]"
+#endif
+    "\n"
 #if ZELVAR_DXF
     "  or:  zelvar-cli dxf OUT.dxf [INPUT]... --main=MM --extra=MM [--project=TEXT]"
     " [--mark=TEXT]\n"
 #endif
     "  or:  zelvar-cli --help | --version\n";
 
-// The options that take a value, besides the inputs of the main window.
-constexpr std::string_view kOtherValueOptions[] = {
-    "--main",      "--extra",   "--decimal",  "--area",  "--span-from", "--span-to",
-    "--span-step", "--project", "--engineer", "--mark",  "--xlsx",      "--licence",
-    "--revision",  "--dxf",     "--blocks",   "--joists"};
-constexpr std::string_view kFlagOptions[] = {
-    "--json", "--csv", "--checks", "--best", "--grid", "--largest", "--help", "-h", "--version"};
-
 bool IsInputOption(std::string_view name) {
   return std::any_of(std::begin(kJoistInputs), std::end(kJoistInputs),
                      [&](const JoistInput& input) { return input.option == name; });
 }
 
-bool IsValueOption(std::string_view name) {
-  return IsInputOption(name) ||
-         std::find(std::begin(kOtherValueOptions), std::end(kOtherValueOptions), name) !=
-             std::end(kOtherValueOptions);
-}
+// The names the tool's commands answer to, read from the commands themselves, so an option or
+// flag added to a command is known here at once: "--span" takes a value, "--json" does not.
+struct OptionNames {
+  std::set<std::string, std::less<>> values;
+  std::set<std::string, std::less<>> flags;
 
-// An argument that is one of the tool's own options, written alone or with its value.
-bool IsOption(std::string_view arg) {
-  const std::string_view name = arg.substr(0, arg.find('='));
-  return IsValueOption(name) || std::find(std::begin(kFlagOptions), std::end(kFlagOptions), name) !=
-                                    std::end(kFlagOptions);
+  void Add(const CLI::App& command) {
+    for (const CLI::Option* option : command.get_options()) {
+      if (!option->nonpositional()) continue;
+      auto& names = option->get_items_expected_min() > 0 ? values : flags;
+      for (const std::string& name : option->get_lnames()) names.insert("--" + name);
+      for (const std::string& name : option->get_snames()) names.insert("-" + name);
+    }
+    for (const CLI::App* sub : command.get_subcommands(
+             std::function<bool(const CLI::App*)>([](const CLI::App*) { return true; }))) {
+      Add(*sub);
+    }
+  }
+
+  bool TakesValue(std::string_view name) const { return values.contains(name); }
+
+  // An argument that is one of the tool's own options, written alone or with its value.
+  bool IsOption(std::string_view arg) const {
+    const std::string_view name = arg.substr(0, arg.find('='));
+    return values.contains(name) || flags.contains(name);
+  }
+};
+
+// "--fail-on-rejct" or the other tool's "--json": a long option's form, which a value for
+// the option before is unlikely to have. "-5" and "-" are values.
+bool LooksLikeAnOption(std::string_view arg) {
+  return arg.size() > 2 && arg.starts_with("--") &&
+         ((arg[2] >= 'a' && arg[2] <= 'z') || (arg[2] >= 'A' && arg[2] <= 'Z'));
 }
 
 }  // namespace
@@ -110,19 +133,28 @@ std::vector<std::string> ArgumentsForParser(std::span<const std::string> args) {
 }
 
 // "--span --json" would take "--json" as the span text, and "--main --extra=8" the other
-// bar: an option written without "=" whose next argument is missing or is itself an option
-// has no value. Any other next argument is the value, "-5" included.
-void RequireValues(std::span<const std::string> args) {
+// bar: an option written without "=" whose next argument is missing, is itself an option or
+// has a long option's form has no value. Any other next argument is the value, "-5" included.
+void RequireValues(const CLI::App& app, std::span<const std::string> args) {
+  OptionNames names;
+  names.Add(app);
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--") return;  // what follows is not options
-    if (!IsValueOption(args[i])) continue;
-    if (i + 1 < args.size() && !IsOption(args[i + 1])) {
+    if (!names.TakesValue(args[i])) continue;
+    const bool last = i + 1 == args.size();
+    const bool option_next = !last && names.IsOption(args[i + 1]);
+    if (!last && !option_next && !LooksLikeAnOption(args[i + 1])) {
       ++i;
       continue;
     }
     std::string reason = args[i] + " needs a value";
     if (IsInputOption(args[i])) reason += "; " + args[i] + "= is an empty box";
-    if (i + 1 < args.size()) reason += " (\"" + args[i + 1] + "\" is an option)";
+    if (option_next) {
+      reason += " (\"" + args[i + 1] + "\" is an option)";
+    } else if (!last) {
+      reason += " (\"" + args[i + 1] + "\" is written as an option is; a value of that form is " +
+                "written " + args[i] + "=" + args[i + 1] + ")";
+    }
     throw BadArgument{reason};
   }
 }

@@ -117,8 +117,10 @@ struct DesignOptions {
 // CLI11 wants them.
 std::vector<std::string> ArgumentsForParser(std::span<const std::string> args);
 
-// Throws a BadArgument for the first option that takes a value but was given none.
-void RequireValues(std::span<const std::string> args);
+// Throws a BadArgument for the first option of `app` (or of any of its commands) that takes a
+// value but was given none: "--xlsx --fail-on-reject" has no workbook name. The options and
+// flags are those the commands were built with, once every command is added.
+void RequireValues(const CLI::App& app, std::span<const std::string> args);
 
 // A span bound or step typed on the command line, read as a box would read it. The Single
 // goes back to a Double through its shortest text, so "0.1" is 0.1 and not 0.100000001490116.

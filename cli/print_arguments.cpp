@@ -8,6 +8,7 @@
 #include "cli/option_grammar.h"
 #include "cli/terminal_output.h"
 #include "project/project_rules.h"
+#include "project/user_file.h"
 
 namespace zelvar {
 namespace {
@@ -116,11 +117,16 @@ int ParsePrint(std::span<const std::string> args, PrintRequest& request, std::st
                     "exit status 4 when a joist type fails or a tie has no bar");
 
   try {
-    RequireValues(args);
+    RequireValues(app, args);
     app.parse(ArgumentsForParser(args));
     if (project->parsed()) {
       request.document = PrintRequest::Document::kProject;
       request.output = project_output;
+      // The report saved over the project read would lose the project.
+      if (SameFile(project_output, request.project_file)) {
+        throw BadArgument{"OUT \"" + project_output +
+                          "\" is the project file read: it would be replaced"};
+      }
       request.format = project_common.Format();
     } else if (sheet->parsed()) {
       request.document = PrintRequest::Document::kSheet;

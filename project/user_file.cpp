@@ -64,16 +64,6 @@ bool SyncToDisk(const fs::path& path) {
 #endif
 }
 
-bool IsWritable(const fs::path& path) {
-#ifndef _WIN32
-  return access(path.c_str(), W_OK) == 0;
-#else
-  std::error_code error;
-  const fs::perms perms = fs::status(path, error).permissions();
-  return !error && (perms & fs::perms::owner_write) != fs::perms::none;
-#endif
-}
-
 const char kNotWrittenInFull[] = "نوشتن پرونده کامل نشد (جاي خالي روي ديسک يا اجازه نوشتن نيست).";
 
 }  // namespace
@@ -96,6 +86,34 @@ FileKind KindOfFile(const std::string& path) {
       // Character and block devices, named pipes, sockets, and anything the system adds.
       return FileKind::kOther;
   }
+}
+
+bool IsReadOnly(const std::string& path) {
+  std::error_code error;
+  const fs::path place = Utf8Path(path);
+  const fs::perms perms = fs::status(place, error).permissions();
+  if (error) return false;
+  // No write permission for anyone: the administrator, whom the system lets write anything,
+  // is refused too, as every other user is.
+  constexpr fs::perms kAnyWrite =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if ((perms & kAnyWrite) == fs::perms::none) return true;
+#ifndef _WIN32
+  return access(place.c_str(), W_OK) != 0;
+#else
+  return false;
+#endif
+}
+
+bool SameFile(const std::string& first, const std::string& second) {
+  std::error_code error;
+  const fs::path a = Utf8Path(first), b = Utf8Path(second);
+  if (fs::equivalent(a, b, error) && !error) return true;
+  // A new name is the same file as another only when both name the same place.
+  const fs::path place_a = fs::weakly_canonical(fs::absolute(a, error), error);
+  if (error) return false;
+  const fs::path place_b = fs::weakly_canonical(fs::absolute(b, error), error);
+  return !error && place_a == place_b;
 }
 
 std::string WhyNotAFile(FileKind kind) {
@@ -160,8 +178,10 @@ std::string SaveUserFile(const std::string& target, const WriteWholeFile& write)
     place = fs::canonical(place, error);
     if (error) return NotSaved(target, WhyNotAFile(FileKind::kUnknown));
   }
-  if (kind == FileKind::kRegular && !IsWritable(place)) {
-    return NotSaved(target, "پرونده فقط خواندني است (اجازه نوشتن روي آن نيست).");
+  if (kind == FileKind::kRegular && IsReadOnly(Utf8Name(place))) {
+    return NotSaved(target,
+                    "پرونده فقط خواندني است (اجازه نوشتن روي آن نيست). پرونده پيشين دست نخورده "
+                    "مانده است.");
   }
   const fs::path temporary = TemporaryBeside(place);
   std::string why = write(Utf8Name(temporary));

@@ -24,6 +24,14 @@ enum class FileKind {
 // "/" -> kFolder ; "/no/such" -> kMissing. Never throws.
 FileKind KindOfFile(const std::string& path);
 
+// Whether the regular file at `path` may not be written: no one has write permission (which
+// holds for the administrator too), or the caller has none. False when it cannot be looked at.
+bool IsReadOnly(const std::string& path);
+
+// Whether two paths name one file: the same file through links or other spellings, or one new
+// name written twice ("a.dxf" and "./a.dxf"). Never throws.
+bool SameFile(const std::string& first, const std::string& second);
+
 struct UserFileRead {
   bool read = false;  // the whole file, or its first `max_bytes`, is in `bytes`
   std::string bytes;

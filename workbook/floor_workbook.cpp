@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -12,7 +13,12 @@
 #include "project/utf8_text.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <locale.h>
+#include <unistd.h>
+#else
+#include <fcntl.h>
+#include <io.h>
 #endif
 
 namespace zelvar {
@@ -212,6 +218,59 @@ class PlainNumbers {
 #endif
 };
 
+// libxlsxwriter tells its own failures on standard error, in English ("[ERROR]
+// workbook_close(): Error creating ..."); the program tells the user why in its own words, so
+// the library's lines go nowhere while it writes. Standard error is the process's: a line
+// another thread writes meanwhile is lost too, which only the workbook's short save risks.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+#ifndef _WIN32
+    saved_ = dup(2);
+    const int nowhere = open("/dev/null", O_WRONLY);
+#else
+    saved_ = _dup(2);
+    const int nowhere = _open("NUL", _O_WRONLY);
+#endif
+    if (saved_ < 0 || nowhere < 0) {
+      Close(nowhere);
+      Close(saved_);
+      saved_ = -1;
+      return;
+    }
+#ifndef _WIN32
+    dup2(nowhere, 2);
+#else
+    _dup2(nowhere, 2);
+#endif
+    Close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+#ifndef _WIN32
+    dup2(saved_, 2);
+#else
+    _dup2(saved_, 2);
+#endif
+    Close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  static void Close(int file) {
+    if (file < 0) return;
+#ifndef _WIN32
+    close(file);
+#else
+    _close(file);
+#endif
+  }
+  int saved_ = -1;
+};
+
 }  // namespace
 
 WorkbookNumber WorkbookNumberOf(const TableCell& cell, const NumberFormat& format) {
@@ -243,6 +302,7 @@ WorkbookNumber WorkbookNumberOf(const TableCell& cell, const NumberFormat& forma
 std::string WriteWorkbook(const std::string& path, const std::vector<WorkbookSheet>& sheets,
                           const NumberFormat& format) {
   const PlainNumbers plain_numbers;
+  const QuietStandardError quiet;
   lxw_workbook* book = workbook_new(path.c_str());
   if (book == nullptr) return WhyNotWritten(LXW_ERROR_MEMORY_MALLOC_FAILED);
   Formats formats(book);

@@ -73,9 +73,10 @@ class CheckedDevice : public QIODevice {
   bool failed_ = false;
 };
 
-QString Failed(const QString& path, const QString& why) {
+// A save that fails says the earlier file is as it was only when there was one.
+QString Failed(const QString& path, const QString& why, bool had_earlier) {
   return "پرونده " + LeftToRight(QDir::toNativeSeparators(path)) + " ذخيره نشد: " + why +
-         " پرونده پيشين دست نخورده مانده است.";
+         (had_earlier ? " پرونده پيشين دست نخورده مانده است." : "");
 }
 
 }  // namespace
@@ -95,21 +96,26 @@ SaveOutcome SaveFile(const QString& path, const WriteContents& write) {
             " ذخيره نشد: اين نام، نام يک پرونده معمولي نيست (دستگاه، لوله يا سوکت است). "
             "چيزي در آن نوشته نشد."};
   }
+  const bool had_earlier = kind == FileKind::kRegular;
   if (kind == FileKind::kUnknown) {
-    return {Failed(path, "اجازه ورود به پوشه " +
-                             LeftToRight(QDir::toNativeSeparators(QFileInfo(path).absolutePath())) +
-                             " نيست.")};
+    return {Failed(path,
+                   "اجازه ورود به پوشه " +
+                       LeftToRight(QDir::toNativeSeparators(QFileInfo(path).absolutePath())) +
+                       " نيست.",
+                   false)};
   }
-  // Qt would refuse a read-only file too, but in English.
-  const QFileInfo target(path);
-  if (kind == FileKind::kRegular && !target.isWritable()) {
-    return {Failed(path, "پرونده فقط خواندني است (اجازه نوشتن روي آن نيست).")};
+  // Qt would refuse a read-only file too, but in English; and a file no one may write is
+  // read-only for the administrator as well, who may write anything.
+  if (kind == FileKind::kRegular && IsReadOnly(path.toStdString())) {
+    return {Failed(path, "پرونده فقط خواندني است (اجازه نوشتن روي آن نيست).", true)};
   }
   QSaveFile file(path);
   // A folder that only lets files be renamed into it would need writing in place, which is
   // exactly what could leave half a file: refuse rather than do that.
   file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) return {Failed(path, WhyNotOpened(path, file))};
+  if (!file.open(QIODevice::WriteOnly)) {
+    return {Failed(path, WhyNotOpened(path, file), had_earlier)};
+  }
   CheckedDevice checked(file);
   const bool made = write(checked);
   // Every byte asked for must be in the file before it may replace the earlier one.
@@ -122,7 +128,7 @@ SaveOutcome SaveFile(const QString& path, const WriteContents& write) {
     const QString why =
         device_failed || cut ? WhyNotWritten(path, file) : "محتواي پرونده ساخته نشد.";
     file.cancelWriting();
-    return {Failed(path, why)};
+    return {Failed(path, why, had_earlier)};
   }
   // A file smaller than the device's buffer is written only when the buffer is flushed, and
   // Qt 6.4's commit() renames the file over the target even when that flush fails (a full
@@ -130,10 +136,10 @@ SaveOutcome SaveFile(const QString& path, const WriteContents& write) {
   if (!file.flush() || file.error() != QFileDevice::NoError) {
     const QString why = WhyNotWritten(path, file);
     file.cancelWriting();
-    return {Failed(path, why)};
+    return {Failed(path, why, had_earlier)};
   }
   // commit() syncs to the disk and renames; any write that failed earlier fails it.
-  if (!file.commit()) return {Failed(path, WhyNotWritten(path, file))};
+  if (!file.commit()) return {Failed(path, WhyNotWritten(path, file), had_earlier)};
   return {};
 }
 

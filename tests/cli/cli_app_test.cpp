@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/joist_inputs.h"
 #include "cli/text_layout.h"
 
 namespace zelvar {
@@ -223,6 +224,65 @@ TEST(ParsePrintArguments, SheetHeadingHoldsWhatAProjectMayHold) {
   const std::vector<std::string> args = {"sheet", "s.pdf", "--main=10", "--extra=8", "--mark= J1 "};
   ASSERT_EQ(ParsePrintArguments(args, request, out, err), 0) << err;
   EXPECT_EQ(request.mark, "J1");
+}
+
+// Every option that takes a value, written without one and followed by any flag either tool
+// knows, is a usage error that names the option: "--xlsx --fail-on-reject" must not save the
+// workbook as a file named "--fail-on-reject".
+TEST(OptionGrammar, AFlagWhereAValueIsDueIsAUsageError) {
+  std::vector<std::string> inputs, inputs_but_span;
+  for (const JoistInput& input : kJoistInputs) {
+    inputs.emplace_back(input.option);
+    if (input.option != "--span") inputs_but_span.emplace_back(input.option);
+  }
+  const auto with = [](std::vector<std::string> names, std::vector<std::string> more) {
+    names.insert(names.end(), more.begin(), more.end());
+    return names;
+  };
+  const std::vector<std::string> ranges = {"--span-from", "--span-to", "--span-step"};
+  const std::vector<std::string> bars = {"--main", "--extra", "--decimal"};
+  struct Command {
+    bool print;  // zelvar-print, or zelvar-cli
+    std::vector<std::string> start;
+    std::vector<std::string> value_options;
+  };
+  const Command commands[] = {
+    {false, {"design"}, with(inputs, bars)},
+    {false, {"table"}, with(with(with(inputs_but_span, bars), ranges), {"--blocks", "--joists"})},
+    {false, {"suggest"}, with(inputs, {"--decimal"})},
+    {false, {"tie"}, {"--area", "--decimal"}},
+#if ZELVAR_XLSX && ZELVAR_DXF
+    {false, {"project", "f.zelvar"}, {"--decimal", "--xlsx", "--dxf"}},
+#endif
+#if ZELVAR_DXF
+    {false, {"dxf", "o.dxf"}, with(with(inputs, bars), {"--project", "--mark"})},
+#endif
+    {true,
+     {"sheet", "o.pdf"},
+     with(with(inputs, bars), {"--project", "--engineer", "--mark", "--licence", "--revision"})},
+    {true, {"table", "o.pdf"}, with(with(with(inputs_but_span, bars), ranges), {"--blocks"})},
+    {true, {"project", "f.zelvar", "o.pdf"}, {"--decimal"}},
+  };
+  const char* const flags[] = {"--json", "--csv",     "--checks",         "--best",
+                               "--grid", "--largest", "--fail-on-reject", "--help",
+                               "-h",     "--version"};
+  for (const Command& command : commands) {
+    for (const std::string& option : command.value_options) {
+      for (const char* flag : flags) {
+        std::vector<std::string> args = command.start;
+        args.push_back(option);
+        args.push_back(flag);
+        std::string out, err;
+        PrintRequest request;
+        const int status =
+            command.print ? ParsePrintArguments(args, request, out, err) : RunCli(args, out, err);
+        SCOPED_TRACE((command.print ? "zelvar-print " : "") + Describe(args));
+        EXPECT_EQ(status, kExitUsage);
+        EXPECT_EQ(out, "");
+        EXPECT_NE(err.find(": " + option + " needs a value"), std::string::npos) << err;
+      }
+    }
+  }
 }
 
 TEST(TextLayout, DisplayWidth) {

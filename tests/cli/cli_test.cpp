@@ -484,6 +484,16 @@ TEST(CliUsage, HelpGoesToStandardOutput) {
     EXPECT_NE(result.out.find("Usage: zelvar-cli design"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("--span=T"), std::string::npos);
     EXPECT_NE(result.out.find("--area=T"), std::string::npos);
+    // The usage lines name every option of project, the files it saves included.
+    const std::string usage = result.out.substr(0, result.out.find("\n\n"));
+    const std::size_t project = usage.find("zelvar-cli project FILE");
+    ASSERT_NE(project, std::string::npos) << usage;
+    const std::string project_line = usage.substr(project, usage.find('\n', project) - project);
+    EXPECT_NE(project_line.find("[--fail-on-reject]"), std::string::npos) << project_line;
+    EXPECT_EQ(project_line.find("[--xlsx=OUT]") != std::string::npos, bool{ZELVAR_XLSX})
+        << project_line;
+    EXPECT_EQ(project_line.find("[--dxf=OUT]") != std::string::npos, bool{ZELVAR_DXF})
+        << project_line;
   }
 }
 

@@ -127,15 +127,19 @@ class SaveFileTest : public QObject {
     QTest::addColumn<QString>("name");  // the file saved, inside the test's folder
     QTest::addColumn<int>("writer");    // 0 gives up half way, 1 writes a megabyte
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("earlier");  // a file was there before, and is said untouched
     QTest::newRow("the writer gives up half way")
-        << "sheet.pdf" << 0 << QString("محتواي پرونده ساخته نشد.");
-    QTest::newRow("no such folder") << "missing/sheet.pdf" << 1 << QString("وجود ندارد.");
-    QTest::newRow("the name is a folder") << "folder" << 1 << QString("نام يک پوشه است.");
+        << "sheet.pdf" << 0 << QString("محتواي پرونده ساخته نشد.") << true;
+    QTest::newRow("no such folder") << "missing/sheet.pdf" << 1 << QString("وجود ندارد.") << false;
+    QTest::newRow("a new name, the writer gives up")
+        << "new.pdf" << 0 << QString("محتواي پرونده ساخته نشد.") << false;
+    QTest::newRow("the name is a folder") << "folder" << 1 << QString("نام يک پوشه است.") << false;
   }
   void KeepsTheOldFileOnEveryFailure() {
     QFETCH(QString, name);
     QFETCH(int, writer);
     QFETCH(QString, reason);
+    QFETCH(bool, earlier);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder"));
     const QString old_path = dir.filePath("sheet.pdf");
@@ -149,6 +153,7 @@ class SaveFileTest : public QObject {
     QVERIFY(!outcome.saved());
     QVERIFY2(outcome.message.contains(Isolated(path)), qPrintable(outcome.message));
     QVERIFY2(outcome.message.contains(reason), qPrintable(outcome.message));
+    QCOMPARE(outcome.message.contains("پرونده پيشين دست نخورده مانده است."), earlier);
     QCOMPARE(Contents(old_path), kOldContents);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
              (QStringList{"folder", "sheet.pdf"}));

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
@@ -206,6 +207,72 @@ TEST_F(WorkbookFiles, CliRefusesANamedPipe) {
   EXPECT_NE(run.err.find("out.xlsx"), std::string::npos) << run.err;
   EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
   EXPECT_EQ(Names(), std::vector<std::string>{"out.xlsx"});
+}
+
+// The targets zelvar-cli project refuses before it writes anything: a flag where the name is
+// due, an empty name, the project itself, one name for both files. The project beside them
+// stays byte for byte and no other file appears.
+TEST_F(WorkbookFiles, CliRefusesTargetsThatWouldLoseWork) {
+  const fs::path project = folder_ / "mine.zelvar";
+  fs::copy_file(ZELVAR_SAMPLE_PROJECT, project);
+  const std::string before = Bytes(project);
+  const std::string p = project.string(), out = (folder_ / "out").string();
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* because;
+  };
+  const Case cases[] = {
+      {"a flag for the workbook", {"--xlsx", "--fail-on-reject"}, "--xlsx needs a value"},
+      {"a flag for the drawing", {"--dxf", "--fail-on-reject"}, "--dxf needs a value"},
+      {"an empty workbook name", {"--xlsx="}, "--xlsx needs a file name"},
+      {"an empty drawing name", {"--dxf="}, "--dxf needs a file name"},
+      {"the drawing over the project", {"--dxf", p}, "is the project file read"},
+      {"the workbook over the project",
+       {"--xlsx=" + (folder_ / "." / "mine.zelvar").string()},
+       "is the project file read"},
+      {"one name for both", {"--xlsx", out, "--dxf", out}, "name one file"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"project", p};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const testing::ProcessResult run = testing::RunProcess(ZELVAR_CLI_PATH, args);
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_NE(run.err.find(c.because), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(Bytes(project), before) << c.name;
+    EXPECT_EQ(Names(), std::vector<std::string>{"mine.zelvar"}) << c.name;
+  }
+}
+
+// What is said when a save is refused: only the program's own line (libxlsxwriter's English
+// "[ERROR]" lines kept off standard error), the earlier file named untouched only when there
+// was one, and a file no one may write refused even for the administrator.
+TEST_F(WorkbookFiles, CliTellsARefusedSaveInItsOwnWords) {
+  const fs::path read_only = folder_ / "kept.xlsx";
+  std::ofstream(read_only) << "earlier";
+  fs::permissions(read_only, fs::perms(0444));
+  struct Case {
+    const char* name;
+    fs::path target;
+    const char* because;
+    bool earlier;
+  };
+  const Case cases[] = {
+      {"a folder that is not there", folder_ / "none" / "f.xlsx", "ساخته نمي شود", false},
+      {"a read-only file", read_only, "فقط خواندني", true},
+  };
+  for (const Case& c : cases) {
+    const testing::ProcessResult run = testing::RunProcess(
+        ZELVAR_CLI_PATH, {"project", ZELVAR_SAMPLE_PROJECT, "--xlsx", c.target.string()});
+    EXPECT_EQ(run.status, 3) << c.name;
+    EXPECT_TRUE(run.err.starts_with("zelvar-cli: ")) << c.name << ": " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.because), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(run.err.find("دست نخورده") != std::string::npos, c.earlier) << c.name;
+  }
+  EXPECT_EQ(Bytes(read_only), "earlier");
+  EXPECT_EQ(Names(), std::vector<std::string>{"kept.xlsx"});
 }
 
 }  // namespace
