@@ -7,6 +7,7 @@
 #include "design_factors.h"
 #include "figure_text.h"
 #include "joist_inputs.h"
+#include "joist_steps.h"
 #include "view_words.h"
 
 namespace zelvar {
@@ -17,17 +18,7 @@ using view::kNone;
 using view::Str;
 using view::WithoutBlanks;
 
-// Units of the design notes.
-constexpr std::string_view kCm = "cm";
-constexpr std::string_view kM = "m";
-constexpr std::string_view kCm2 = "cm2";
-constexpr std::string_view kCm3 = "cm3";
-constexpr std::string_view kKgPerM2 = "kg/m2";
-constexpr std::string_view kKgPerM = "kg/m";
-constexpr std::string_view kKgPerCm = "kg/cm";
-constexpr std::string_view kKgPerCm2 = "kg/cm2";
-constexpr std::string_view kKgCm = "kg.cm";
-constexpr std::string_view kKg = "kg";
+using namespace units;
 
 // The words of each verdict, in the order of Verdict.
 struct VerdictWords {
@@ -49,7 +40,8 @@ constexpr std::string_view kNoMessage = "بدون پيام";
 // The figures and formulas of one run.
 class Writer {
  public:
-  Writer(const DesignRecord& r, const NumberFormat& format) : r_(r), format_(format) {}
+  Writer(const DesignRecord& r, const NumberFormat& format)
+      : r_(r), format_(format), description_(DescribeDesign(r, format)) {}
 
   CheckRow Row(const Check& check) const {
     CheckRow row;
@@ -70,37 +62,14 @@ class Writer {
         break;
       case CheckId::kLeastDepth:
         row.rule = "ارتفاع کل سقف (بلوک و دال) از حداقل ارتفاع بيشتر باشد.";
-        row.lines = {
-            {"hmin",
-             "(Fy ÷ " + K(kLeastDepthDivisor) + " + " + K(kLeastDepthTerm) + ") × (Le ÷ " +
-                 K(kLeastDepthSpanDivisor) + " × " + K(kCmPerMetre) + ")",
-             "(" + S(r_.Fy) + " ÷ " + K(kLeastDepthDivisor) + " + " + K(kLeastDepthTerm) + ") × (" +
-                 S(r_.Le) + " ÷ " + K(kLeastDepthSpanDivisor) + " × " + K(kCmPerMetre) + ")",
-             Fig(r_.hmin, kCm)},
-            {"h", "hb + t", S(r_.hb) + " + " + S(r_.t), Fig(r_.h, kCm)},
-        };
+        Show(row, {DesignStep::kLeastDepth});
         row.comparison =
             "hmin = " + F(r_.hmin) + " cm " + (ok ? "< " : "≥ ") + "h = " + F(r_.h) + " cm";
         Units(row, check, kCm, kCm);
         break;
       case CheckId::kSlabStress:
         row.rule = "تنش خمشي دال در نواري به عرض يک متر بين دو تيرچه از تنش مجاز بيشتر نباشد.";
-        row.lines = {
-            {"wu", K(kLiveLoadFactor) + " LL + " + K(kDeadLoadFactor) + " DL",
-             K(kLiveLoadFactor) + " × " + S(r_.LL) + " + " + K(kDeadLoadFactor) + " × " + S(r_.DL),
-             Fig(r_.wu, kKgPerM2)},
-            {"ls", "(s − " + K(kWebWidth) + ") ÷ " + K(kCmPerMetre),
-             "(" + S(r_.s) + " − " + K(kWebWidth) + ") ÷ " + K(kCmPerMetre), Fig(r_.ls, kM)},
-            {"Ms", K(kCmPerMetre) + " × ls² × wu ÷ " + K(kSlabMomentDivisor),
-             K(kCmPerMetre) + " × " + F(r_.ls) + "² × " + F(r_.wu) + " ÷ " + K(kSlabMomentDivisor),
-             Fig(r_.Ms, kKgCm)},
-            {"Sx", "t² × " + K(kCmPerMetre) + " ÷ " + K(kSectionModulusDivisor),
-             S(r_.t) + "² × " + K(kCmPerMetre) + " ÷ " + K(kSectionModulusDivisor),
-             Fig(r_.Sx, kCm3)},
-            {"fs", "Ms ÷ Sx", F(r_.Ms) + " ÷ " + F(r_.Sx), Fig(r_.fs, kKgPerCm2)},
-            {"fa", K(kSlabStressFactor) + " √f'c", K(kSlabStressFactor) + " × √" + S(r_.fc),
-             Fig(r_.fa, kKgPerCm2)},
-        };
+        Show(row, {DesignStep::kFactoredLoad, DesignStep::kSlabStress});
         row.comparison =
             "fs = " + F(r_.fs) + " kg/cm2 " + (ok ? "≤ " : "> ") + "fa = " + F(r_.fa) + " kg/cm2";
         Units(row, check, kKgPerCm2, kKgPerCm2);
@@ -111,29 +80,8 @@ class Writer {
         row.rule =
             "خمش: لنگر تيرچه از لنگري که بال دال تحمل مي کند کمتر باشد؛ آرماتور کششي لازم "
             "براي اين لنگر As(Mu) است.";
-        row.lines = {
-            {"q", "wu × s ÷ " + K(kCmPerMetre), F(r_.wu) + " × " + S(r_.s) + " ÷ " + K(kCmPerMetre),
-             Fig(r_.q, kKgPerM)},
-            {"Mu", K(kCmPerMetre) + " × Le² × q ÷ " + K(kJoistMomentDivisor),
-             K(kCmPerMetre) + " × " + S(r_.Le) + "² × " + F(r_.q) + " ÷ " + K(kJoistMomentDivisor),
-             Fig(r_.Mu, kKgCm)},
-            {"d", "h − " + K(kCover) + " − d1 ÷ " + K(kRadiusCmPerDiameterMm),
-             F(r_.h) + " − " + K(kCover) + " − " + W(r_.d1) + " ÷ " + K(kRadiusCmPerDiameterMm),
-             Fig(r_.d, kCm)},
-            {"Mc", "(d − t ÷ 2) × " + K(kConcreteBlockFactor) + " f'c t s",
-             "(" + F(r_.d) + " − " + S(r_.t) + " ÷ 2) × " + K(kConcreteBlockFactor) + " × " +
-                 S(r_.fc) + " × " + S(r_.t) + " × " + S(r_.s),
-             Fig(r_.Mc, kKgCm)},
-            {"K", "f'c × " + K(kConcreteBlockFactor) + " × s",
-             S(r_.fc) + " × " + K(kConcreteBlockFactor) + " × " + S(r_.s), Fig(r_.K, kKgPerCm)},
-            {"As(Mu)",
-             K(kSteelMargin) + " × (1 − √(1 − 2 Mu ÷ (d² K))) × d K ÷ (" + K(kSteelStressFactor) +
-                 " Fy)",
-             K(kSteelMargin) + " × (1 − √(1 − 2 × " + F(r_.Mu) + " ÷ (" + F(r_.d) + "² × " +
-                 F(r_.K) + "))) × " + F(r_.d) + " × " + F(r_.K) + " ÷ (" + K(kSteelStressFactor) +
-                 " × " + S(r_.Fy) + ")",
-             Fig(r_.As_required, kCm2)},
-        };
+        Show(row, {DesignStep::kJoistMoment, DesignStep::kEffectiveDepth,
+                   DesignStep::kFlangeCapacity, DesignStep::kTensileSteel});
         row.comparison =
             "Mu = " + F(r_.Mu) + " kg.cm " + (ok ? "< " : "≥ ") + "Mc = " + F(r_.Mc) + " kg.cm";
         Units(row, check, kKgCm, kKgCm);
@@ -142,33 +90,14 @@ class Writer {
         row.rule =
             "آرماتور لازم براي لنگر As(Mu) از حداقل آرماتور کمتر نباشد؛ اگر کمتر باشد حداقل به "
             "کار مي رود.";
-        row.lines = {
-            {"ρmin",
-             "max(" + K(kLeastRatioStress) + " ÷ Fy , " + K(kLeastRatioFactor) + " √f'c ÷ Fy)",
-             "max(" + K(kLeastRatioStress) + " ÷ " + S(r_.Fy) + " , " + K(kLeastRatioFactor) +
-                 " × √" + S(r_.fc) + " ÷ " + S(r_.Fy) + ")",
-             Fig(r_.rmin, "")},
-            {"Asmin", K(kWebWidth) + " d ρmin", K(kWebWidth) + " × " + F(r_.d) + " × " + F(r_.rmin),
-             Fig(r_.Asmin, kCm2)},
-            {"As", "max(As(Mu) , Asmin)", "max(" + F(r_.As_required) + " , " + F(r_.Asmin) + ")",
-             Fig(r_.As, kCm2)},
-        };
+        Show(row, {DesignStep::kLowerSteelLimit});
         row.comparison = "As(Mu) = " + F(r_.As_required) + " cm2 " + (ok ? "≥ " : "< ") +
                          "Asmin = " + F(r_.Asmin) + " cm2";
         Units(row, check, kCm2, kCm2);
         break;
       case CheckId::kUpperSteel:
         row.rule = "سطح مقطع آرماتور کششي از حداکثر آرماتور کمتر باشد.";
-        row.lines = {
-            {"ρb",
-             K(kBalancedStress) + " ÷ (Fy + " + K(kBalancedStress) + ") × " +
-                 K(kConcreteBlockFactor) + " f'c ÷ Fy",
-             K(kBalancedStress) + " ÷ (" + S(r_.Fy) + " + " + K(kBalancedStress) + ") × " +
-                 K(kConcreteBlockFactor) + " × " + S(r_.fc) + " ÷ " + S(r_.Fy),
-             Fig(r_.rb, "")},
-            {"Asmax", K(kWebWidth) + " d ρb", K(kWebWidth) + " × " + F(r_.d) + " × " + F(r_.rb),
-             Fig(r_.Asmax, kCm2)},
-        };
+        Show(row, {DesignStep::kUpperSteelLimit});
         row.comparison =
             "As = " + F(r_.As) + " cm2 " + (ok ? "< " : "≥ ") + "Asmax = " + F(r_.Asmax) + " cm2";
         Units(row, check, kCm2, kCm2);
@@ -182,18 +111,7 @@ class Writer {
                    "ميلگرد اصلي به تنهايي بيش از يک ميلگرد تقويتي زياد نباشند. تعداد ميلگرد تقويتي "
                    "نشان داده شده n = floor(Nf + 1) است، حداکثر " +
                    K(kMostReinforcingBars) + ".";
-        row.lines = {
-            {"A1",
-             K(kPi) + " × (d1 ÷ " + K(kRadiusCmPerDiameterMm) + ")² × " + WholeText(kMainBarCount),
-             K(kPi) + " × (" + W(r_.d1) + " ÷ " + K(kRadiusCmPerDiameterMm) + ")² × " +
-                 WholeText(kMainBarCount),
-             Fig(r_.A1, kCm2)},
-            {"Nf", "(As − A1) × " + K(kBarAreaDivisor) + " ÷ (" + K(kPi) + " × d2²)",
-             "(" + F(r_.As) + " − " + F(r_.A1) + ") × " + K(kBarAreaDivisor) + " ÷ (" + K(kPi) +
-                 " × " + W(r_.d2) + "²)",
-             Fig(r_.Nf, "")},
-            {"n", "floor(Nf + 1)", "floor(" + F(r_.Nf) + " + 1)", Fig(std::floor(r_.N), "")},
-        };
+        Show(row, {DesignStep::kReinforcingCount, DesignStep::kCountBox});
         const std::string shown = " , n = " + F(std::floor(r_.N));
         if (ok) {
           row.comparison =
@@ -212,15 +130,7 @@ class Writer {
       }
       case CheckId::kShear:
         row.rule = "برش در فاصله d از تکيه گاه از مقاومت برشي بتن جان تيرچه بيشتر نباشد.";
-        row.lines = {
-            {"Vu", "Le × q ÷ 2", S(r_.Le) + " × " + F(r_.q) + " ÷ 2", Fig(r_.Vu, kKg)},
-            {"Vd", "Vu − d ÷ " + K(kCmPerMetre) + " × q",
-             F(r_.Vu) + " − " + F(r_.d) + " ÷ " + K(kCmPerMetre) + " × " + F(r_.q),
-             Fig(r_.Vd, kKg)},
-            {"Vc", K(kWebWidth) + " d × " + K(kShearStressFactor) + " √f'c",
-             K(kWebWidth) + " × " + F(r_.d) + " × " + K(kShearStressFactor) + " × √" + S(r_.fc),
-             Fig(r_.Vc, kKg)},
-        };
+        Show(row, {DesignStep::kShear});
         row.comparison =
             "Vd = " + F(r_.Vd) + " kg " + (ok ? "≤ " : "> ") + "Vc = " + F(r_.Vc) + " kg";
         Units(row, check, kKg, kKg);
@@ -269,6 +179,13 @@ class Writer {
   static std::string WholeText(int value) { return std::to_string(value); }
 
  private:
+  // The lines of `shown`, the steps whose quantities the check needs, in run order.
+  void Show(CheckRow& row, std::initializer_list<DesignStep> shown) const {
+    for (const DesignStep step : shown) {
+      for (const FormulaLine& line : description_.Lines(step)) row.lines.push_back(line);
+    }
+  }
+
   void Units(CheckRow& row, const Check& check, std::string_view demand,
              std::string_view limit) const {
     row.demand = Fig(check.demand, demand);
@@ -277,6 +194,7 @@ class Writer {
 
   const DesignRecord& r_;
   const NumberFormat& format_;
+  DesignDescription description_;
 };
 
 std::vector<MessageRow> Messages(const JoistFields& fields) {
@@ -298,15 +216,6 @@ std::vector<MessageRow> Messages(const JoistFields& fields) {
 
 }  // namespace
 
-std::string Figure::WithUnit() const {
-  if (unit.empty()) return text;
-  return text + " " + Str(unit);
-}
-
-Figure MakeFigure(double value, std::string_view unit, const NumberFormat& format) {
-  return {value, FormatFigure(value, format), FormatDouble(value, format), unit};
-}
-
 Verdict VerdictOf(const Check& check) {
   if (check.passed) return Verdict::kPasses;
   return check.id == CheckId::kLowerSteel ? Verdict::kRaised : Verdict::kFails;
@@ -318,13 +227,6 @@ std::string_view VerdictText(Verdict verdict) {
 
 std::string_view VerdictKey(Verdict verdict) {
   return kVerdictWords[static_cast<std::size_t>(verdict)].key;
-}
-
-std::string FormulaLine::Symbols() const { return quantity + " = " + formula; }
-
-std::string FormulaLine::Substituted() const {
-  if (figures.empty()) return quantity + " = " + result.WithUnit();
-  return quantity + " = " + figures + " = " + result.WithUnit();
 }
 
 std::vector<InputRow> ViewInputs(const JoistFields& fields, std::string_view skip) {

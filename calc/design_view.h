@@ -27,23 +27,9 @@
 #include "run_outcome.h"
 #include "shown_bars.h"
 #include "span_table.h"
+#include "term.h"
 
 namespace zelvar {
-
-// A quantity of a run, for people and for files.
-struct Figure {
-  double value = 0;
-  std::string text;       // FormatFigure: "4.542", "226019"
-  std::string full;       // FormatDouble: "4.54160233277327"
-  std::string_view unit;  // "cm2"; empty for a pure number
-
-  // "4.542 cm2"; the text alone when there is no unit.
-  std::string WithUnit() const;
-};
-
-// `value` with its unit, to engineering precision and in full.
-//   MakeFigure(226018.764865399, "kg.cm", ".") -> {"226019", "226018.764865399", "kg.cm"}
-Figure MakeFigure(double value, std::string_view unit, const NumberFormat& format);
 
 // ---------------------------------------------------------------------------------------
 // The rows of one run.
@@ -73,26 +59,6 @@ struct InputRow {
   std::string_view symbol;  // "DL"
   std::string value;        // as the run read it: FormatSingle, "620"; a bar diameter, "10"
   std::string_view unit;    // "kg/m2"; "mm" for the bars
-};
-
-// One line of a check's arithmetic, as a hand calculation writes it:
-//   hmin = (Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100) = (3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100)
-//        = 24.59 cm
-// The factors in `formula` and `figures` are the design's own constants (design_factors.h),
-// formatted from them with FormatDouble, so a changed factor changes the text. Figures put
-// in are to engineering precision; a Single input shows as the box held it ("5.8").
-struct FormulaLine {
-  std::string quantity;  // "hmin"
-  std::string formula;   // "(Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100)"; never empty
-  std::string figures;   // "(3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100)"; empty when the
-                         // formula holds no symbol to put a figure in
-  Figure result;         // 24.59 cm
-
-  // "hmin = (Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100)"
-  std::string Symbols() const;
-  // "hmin = (3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100) = 24.59 cm"; "hmin = 24.59 cm" when
-  // there are no figures to put in.
-  std::string Substituted() const;
 };
 
 // One check of the run, in the order made.

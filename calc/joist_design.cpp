@@ -5,43 +5,14 @@
 
 #include "design_factors.h"
 #include "joist_inputs.h"
+#include "joist_steps.h"
 #include "messages.h"
+#include "term.h"
 
 namespace zelvar {
 namespace {
 
 using namespace factors;
-
-// A step that cannot be computed. Thrown inside the run only, caught by DesignRun.
-struct StepFailure {
-  ArithmeticError why;
-};
-
-double Finite(double x) {
-  if (!std::isfinite(x)) throw StepFailure{ArithmeticError::kOutOfRange};
-  return x;
-}
-
-double Quotient(double numerator, double divisor) {
-  if (divisor == 0) throw StepFailure{ArithmeticError::kZeroDivisor};
-  return Finite(numerator / divisor);
-}
-
-double Root(double x) {
-  if (x < 0) throw StepFailure{ArithmeticError::kNegativeSquareRoot};
-  return std::sqrt(x);
-}
-
-// Rounds a Double to the nearest Single; a value beyond the Single range cannot be held.
-float Single(double x) {
-  if (!(std::fabs(Finite(x)) <= FLT_MAX)) throw StepFailure{ArithmeticError::kOutOfRange};
-  return static_cast<float>(x);
-}
-
-float FiniteSingle(float x) {
-  if (!std::isfinite(x)) throw StepFailure{ArithmeticError::kOutOfRange};
-  return x;
-}
 
 double RatioOf(double demand, double limit) {
   if (limit == 0) return 0;
@@ -58,10 +29,11 @@ class Design {
       : f_(fields), format_(format), r_(r) {}
 
   // Steps 2 to 22, each writing its boxes as it ends. `step_` tells a failure where it was.
+  // The arithmetic of each step is in joist_steps.h; here are the checks and the boxes.
   void Run() {
+    PlainArithmetic a;
     step_ = DesignStep::kFactoredLoad;
-    // Factored load: 1.5 for the live load, 1.25 for the dead load.
-    r_.wu = Finite(kLiveLoadFactor * r_.LL + kDeadLoadFactor * r_.DL);
+    steps::FactoredLoad(a, r_);
     Done();
 
     step_ = DesignStep::kSlabThickness;
@@ -75,10 +47,7 @@ class Design {
     Done();
 
     step_ = DesignStep::kLeastDepth;
-    // The least depth for lattice joists: the divisor is 6700.
-    r_.hmin = Finite((r_.Fy / kLeastDepthDivisor + kLeastDepthTerm) *
-                     (r_.Le / kLeastDepthSpanDivisor * kCmPerMetre));
-    r_.h = FiniteSingle(r_.hb + r_.t);
+    steps::LeastDepth(a, r_);
     const bool deep_enough = r_.hmin < r_.h;
     if (!deep_enough) {
       f_.Text17 = messages::M2;
@@ -88,13 +57,7 @@ class Design {
     Done();
 
     step_ = DesignStep::kSlabStress;
-    // The slab spans between joist webs, 10 cm wide, and bends as a 1 m strip.
-    r_.ls = Single((r_.s - kWebWidth) / kCmPerMetre);
-    r_.Ms = Finite(kCmPerMetre *
-                   (Finite(static_cast<double>(r_.ls) * r_.ls) * r_.wu / kSlabMomentDivisor));
-    r_.Sx = Finite(Finite(static_cast<double>(r_.t) * r_.t) * kCmPerMetre / kSectionModulusDivisor);
-    r_.fs = Quotient(r_.Ms, r_.Sx);
-    r_.fa = Finite(kSlabStressFactor * Root(r_.fc));
+    steps::SlabStress(a, r_);
     const bool slab_holds = !(r_.fa < r_.fs);
     if (!slab_holds) {
       f_.Text17 = messages::M3;
@@ -104,20 +67,15 @@ class Design {
     Done();
 
     step_ = DesignStep::kJoistMoment;
-    r_.q = Finite(r_.wu * Single(r_.s / kCmPerMetre));
-    r_.Mu = Finite(kCmPerMetre *
-                   (Finite(static_cast<double>(r_.Le) * r_.Le) * r_.q / kJoistMomentDivisor));
+    steps::JoistMoment(a, r_);
     Done();
 
     step_ = DesignStep::kEffectiveDepth;
-    // Effective depth: the total depth less 2 cm of cover and half the main bar.
-    r_.d = Finite((r_.h - kCover) - r_.d1 / kRadiusCmPerDiameterMm);
+    steps::EffectiveDepth(a, r_);
     Done();
 
     step_ = DesignStep::kFlangeCapacity;
-    // The slab flange, as wide as the joist spacing, must carry the joist moment.
-    const float half_slab = Single(r_.t / 2.0);
-    r_.Mc = Finite((r_.d - half_slab) * Finite(r_.fc * kConcreteBlockFactor * r_.t * r_.s));
+    steps::FlangeCapacity(a, r_);
     const bool flange_holds = r_.Mu < r_.Mc;
     if (!flange_holds) {
       f_.Text17 = messages::M4;
@@ -127,30 +85,16 @@ class Design {
     Done();
 
     step_ = DesignStep::kTensileSteel;
-    r_.K = Finite(r_.fc * kConcreteBlockFactor * r_.s);
-    const double d_squared_k = Finite(Finite(r_.d * r_.d) * r_.K);
-    const double lever = Root(1 - Quotient(2 * r_.Mu, d_squared_k));
-    double as = Finite((1 - lever) * Quotient(Finite(r_.d * r_.K), kSteelStressFactor * r_.Fy));
-    // A 10 % margin on the area from the moment.
-    as = Finite(kSteelMargin * as);
-    r_.As_required = as;
+    steps::TensileSteel(a, r_);
     Done();
 
     step_ = DesignStep::kUpperSteelLimit;
-    r_.rb = Finite(Quotient(kBalancedStress, r_.Fy + kBalancedStress) *
-                   Finite(Quotient(r_.fc, r_.Fy) * kConcreteBlockFactor));
-    // The web is 10 cm wide.
-    r_.Asmax = Finite(r_.d * (kWebWidth * r_.rb));
+    steps::UpperSteelLimit(a, r_);
     Done();
 
     step_ = DesignStep::kLowerSteelLimit;
-    const float r1 = Single(Quotient(kLeastRatioStress, r_.Fy));
-    const double r2 = Finite(Quotient(Root(r_.fc), r_.Fy) * kLeastRatioFactor);
-    r_.rmin = r1 > r2 ? r1 : r2;
-    r_.Asmin = Finite(r_.d * (kWebWidth * r_.rmin));
-    AddCheck(CheckId::kLowerSteel, r_.Asmin, as, !(as < r_.Asmin));
-    if (as < r_.Asmin) as = r_.Asmin;
-    r_.As = as;
+    steps::LowerSteelLimit(a, r_);
+    AddCheck(CheckId::kLowerSteel, r_.Asmin, r_.As_required, !(r_.As_required < r_.Asmin));
     Done();
 
     step_ = DesignStep::kUpperSteelCheck;
@@ -169,11 +113,7 @@ class Design {
     Done();
 
     step_ = DesignStep::kReinforcingCount;
-    const double main_radius = r_.d1 / kRadiusCmPerDiameterMm;
-    r_.A1 = Finite(kPi * (main_radius * main_radius * kMainBarCount));
-    r_.Arem = Finite(r_.As - r_.A1);
-    // One reinforcing bar has 3.14 x d2^2 / 400 cm2, d2 in mm.
-    r_.Nf = Quotient(Finite(r_.Arem * kBarAreaDivisor), static_cast<double>(r_.d2) * r_.d2 * kPi);
+    steps::ReinforcingCount(a, r_);
     Done();
 
     step_ = DesignStep::kMainBarsBox;
@@ -181,8 +121,7 @@ class Design {
     Done();
 
     step_ = DesignStep::kCountBox;
-    r_.N = Finite(r_.Nf + 1);
-    f_.Text26 = FormatDouble(std::floor(r_.N), format_);
+    f_.Text26 = FormatDouble(steps::CountBox(a, r_), format_);
     f_.Text27.assign("T").append(FormatWhole(r_.d2));
     Done();
 
@@ -192,21 +131,20 @@ class Design {
     } else {
       f_.Text8.clear();
     }
-    CopyArrangement();
+    // The arrangement boxes show what the count boxes hold.
+    f_.Text22 = f_.Text25;
+    f_.Text23 = f_.Text26;
+    f_.Text28 = f_.Text27;
     Done();
 
     step_ = DesignStep::kTooFewBars;
     if (r_.N > kMostReinforcingBars) f_.Text8 = messages::M7;
-    CopyArrangement();
     AddCheck(CheckId::kBarChoice, r_.N, kMostReinforcingBars,
              !(r_.N < 0) && !(r_.N > kMostReinforcingBars));
     Done();
 
     step_ = DesignStep::kShear;
-    r_.Vu = Finite(r_.Le * r_.q / 2);
-    r_.Vd = Finite(r_.Vu - Finite(r_.d / kCmPerMetre * r_.q));
-    // What the concrete of the 10 cm web carries.
-    r_.Vc = Finite(r_.d * (Root(r_.fc) * kShearStressFactor * kWebWidth));
+    steps::Shear(a, r_);
     const bool shear_holds = !(r_.Vd > r_.Vc);
     if (!shear_holds) {
       f_.Text29 = messages::M8;
@@ -219,7 +157,7 @@ class Design {
     Done();
 
     step_ = DesignStep::kBarE;
-    r_.xE = Finite(kMmPerCm * std::floor(1 + Root(r_.As) / kPi));
+    steps::BarE(a, r_);
     f_.Text21.assign("T").append(FormatDouble(r_.xE, format_));
     Done();
 
@@ -233,13 +171,11 @@ class Design {
     Done();
 
     step_ = DesignStep::kDetailing;
-    // A fifth of the span, in cm, along bar E.
-    r_.lE = std::floor(Finite(r_.Le * kBarESpanFraction * kCmPerMetre));
+    steps::Detailing(a, r_);
     f_.Text15 = FormatDouble(r_.lE, format_);
     f_.Text15.append(" cm");
     f_.Text16 = FormatWhole(kBarELeg);
     f_.Text7.assign("T").append(FormatWhole(kZigzagDiameter));
-    r_.hl = FiniteSingle(r_.hb - r_.t / 2.0f);
     f_.Text19 = FormatSingle(r_.hl, format_);
     Done();
   }
@@ -248,12 +184,6 @@ class Design {
 
  private:
   void Done() { r_.last_step = step_; }
-
-  void CopyArrangement() {
-    f_.Text22 = f_.Text25;
-    f_.Text23 = f_.Text26;
-    f_.Text28 = f_.Text27;
-  }
 
   void AddCheck(CheckId id, double demand, double limit, bool passed) {
     r_.checks.push_back({id, demand, limit, RatioOf(demand, limit), passed});
@@ -323,7 +253,7 @@ RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format, DesignReco
   Design design(fields, format, r);
   try {
     design.Run();
-  } catch (const StepFailure& failure) {
+  } catch (const ArithmeticFailure& failure) {
     outcome.status = RunStatus::kArithmeticError;
     outcome.step = design.step();
     outcome.arithmetic_error = failure.why;

@@ -3,6 +3,9 @@
 #include "captions.h"
 #include "check_terms.h"
 #include "design_factors.h"
+#include "joist_design.h"
+#include "joist_fields.h"
+#include "joist_steps.h"
 
 namespace zelvar {
 namespace {
@@ -12,6 +15,10 @@ using namespace factors;
 constexpr std::string_view kAccepted = "طرح قابل قبول است";
 constexpr std::string_view kNotAccepted = "طرح قابل قبول نيست";
 constexpr std::string_view kNoBars = "—";
+
+// The bars of the run whose steps the basis quotes: T10 main bars, T8 reinforcing bars.
+constexpr Whole kBasisMainBar = 2;
+constexpr Whole kBasisReinforcingBar = 1;
 
 }  // namespace
 
@@ -52,51 +59,61 @@ SignOffCaptions SignOffWords() {
 
 std::vector<BasisLine> DesignBasis(const NumberFormat& format) {
   const auto k = [&format](double factor) { return FormatDouble(factor, format); };
-  const std::string steel =
-      k(kSteelMargin) + " × (1 − √(1 − 2 Mu ÷ (d² K))) × d K ÷ (" + k(kSteelStressFactor) + " Fy)";
+  // The formulas are the steps' own, as a run of the window's starting joist (T10 and T8)
+  // describes them; its figures are not shown.
+  JoistFields fields;
+  ResetDefaults(fields, format);
+  fields.List1 = kBasisMainBar;
+  fields.List2 = kBasisReinforcingBar;
+  DesignRecord record;
+  DesignRun(fields, format, &record);
+  const DesignDescription description = DescribeDesign(record, format);
+  const auto formula = [&](DesignStep step, std::size_t line) {
+    const std::span<const FormulaLine> lines = description.Lines(step);
+    return line < lines.size() ? lines[line].Symbols() : std::string();
+  };
+  const auto two = [&](DesignStep step, std::size_t line, DesignStep other,
+                       std::size_t other_line) {
+    return formula(step, line) + " ; " + formula(other, other_line);
+  };
   // The words are Persian alone, and every symbol stands in the formula: a formula inside a
   // right-to-left sentence would be read out of order.
   return {
       {"آيين نامه", std::string(captions::kJoistHeading), ""},
       {"تکيه گاه", "تيرچه يک دهانه با دو تکيه گاه ساده؛ لنگر طراحي در وسط دهانه است.",
-       "Mu = " + k(kCmPerMetre) + " × q Le² ÷ " + k(kJoistMomentDivisor)},
-      {"ترکيب بار", "بار ضريب دار سقف از بار مرده و بار زنده:",
-       "wu = " + k(kDeadLoadFactor) + " DL + " + k(kLiveLoadFactor) + " LL"},
+       formula(DesignStep::kJoistMoment, 1)},
+      {"ترکيب بار",
+       "بار ضريب دار سقف از بار مرده و بار زنده:", formula(DesignStep::kFactoredLoad, 0)},
       {"حداقل ارتفاع", "ارتفاع کل سقف از حداقلي که دهانه و تنش تسليم ميلگرد مي خواهند بيشتر باشد.",
-       "hmin = (Fy ÷ " + k(kLeastDepthDivisor) + " + " + k(kLeastDepthTerm) + ") × (Le ÷ " +
-           k(kLeastDepthSpanDivisor) + " × " + k(kCmPerMetre) + ")"},
+       formula(DesignStep::kLeastDepth, 0)},
       {"جان تيرچه",
        "عرض جان تيرچه " + k(kWebWidth) +
            " سانتيمتر است: دال فاصله آزاد بين دو جان را مي پوشاند، و جان برش و حد آرماتور را "
            "تعيين مي کند.",
-       "ls = (s − " + k(kWebWidth) + ") ÷ " + k(kCmPerMetre)},
+       formula(DesignStep::kSlabStress, 0)},
       {"تنش مجاز دال",
        "دال بين دو تيرچه در نواري به عرض يک متر خم مي شود؛ تنش آن از تنش مجاز خمشي بتن ساده "
        "بيشتر نباشد.",
-       "Ms = " + k(kCmPerMetre) + " × ls² × wu ÷ " + k(kSlabMomentDivisor) +
-           " ; fa = " + k(kSlabStressFactor) + " √f'c"},
+       two(DesignStep::kSlabStress, 1, DesignStep::kSlabStress, 4)},
       {"عمق موثر", "پوشش " + k(kCover) + " سانتيمتر و نصف قطر ميلگرد اصلي از ارتفاع کل کم مي شود.",
-       "d = h − " + k(kCover) + " − d1 ÷ " + k(kRadiusCmPerDiameterMm)},
+       formula(DesignStep::kEffectiveDepth, 0)},
       {"بلوک فشاري بتن",
        "تنش يکنواخت بلوک فشاري بتن؛ بال دال با آن لنگر را تحمل مي کند، و آرماتور لازم و حداکثر "
        "آرماتور نيز با آن ساخته مي شوند.",
-       "Mc = (d − t ÷ 2) × " + k(kConcreteBlockFactor) +
-           " f'c t s ; K = " + k(kConcreteBlockFactor) + " f'c s"},
+       two(DesignStep::kFlangeCapacity, 0, DesignStep::kTensileSteel, 0)},
       {"آرماتور لازم",
        "تنش فولاد ضريبي از تنش تسليم است، و آرماتور حاصل از لنگر ده درصد افزايش مي يابد.",
-       "As(Mu) = " + steel},
+       formula(DesignStep::kTensileSteel, 1)},
       {"حداکثر آرماتور", "سطح آرماتور از حد نسبت آرماتور متعادل در جان تيرچه کمتر باشد.",
-       "ρb = " + k(kBalancedStress) + " ÷ (Fy + " + k(kBalancedStress) + ") × " +
-           k(kConcreteBlockFactor) + " f'c ÷ Fy ; Asmax = " + k(kWebWidth) + " d ρb"},
+       two(DesignStep::kUpperSteelLimit, 0, DesignStep::kUpperSteelLimit, 1)},
       {"حداقل آرماتور", "سطح آرماتور از حداقل نسبت آرماتور در جان تيرچه کمتر نباشد.",
-       "ρmin = max(" + k(kLeastRatioStress) + " ÷ Fy , " + k(kLeastRatioFactor) +
-           " √f'c ÷ Fy) ; Asmin = " + k(kWebWidth) + " d ρmin"},
+       two(DesignStep::kLowerSteelLimit, 0, DesignStep::kLowerSteelLimit, 1)},
       {"سطح ميلگرد",
        "سطح يک ميلگرد به قطر d ميليمتر، با عدد پي " + k(kPi) + "؛ دو ميلگرد اصلي و حداکثر " +
            k(kMostReinforcingBars) + " ميلگرد تقويتي.",
        k(kPi) + " × d² ÷ " + k(kBarAreaDivisor)},
       {"برش", "برش در فاصله d از تکيه گاه از برشي که بتن جان تيرچه تحمل مي کند بيشتر نباشد.",
-       "Vc = " + k(kWebWidth) + " d × " + k(kShearStressFactor) + " √f'c"},
+       formula(DesignStep::kShear, 2)},
   };
 }
 

@@ -48,18 +48,19 @@ struct SummaryCaptions {
 SummaryCaptions SummaryWords();
 
 // One line of the design's basis: a topic, what it says in words, and the formula where
-// it has one (left to right, with the factors of design_factors.h as FormatDouble writes
-// them in `format`).
+// it has one (left to right, as the design's steps write it: joist_steps.h, with the factors
+// of design_factors.h as FormatDouble writes them in `format`).
 struct BasisLine {
   std::string_view topic;  // "تکيه گاه"
   std::string words;       // "تيرچه با دو تکيه گاه ساده ..."
-  std::string formula;     // "Mu = q Le² ÷ 8"; "" when the line has none
+  std::string formula;     // "Mu = 100 × Le² × q ÷ 8"; "" when the line has none
 };
 
 // The basis of every joist design: the rules followed, the support (a simply supported
-// joist, Mu = q Le² ÷ 8), the load combination (wu = 1.25 DL + 1.5 LL) on a line of its
-// own, then each factor of the arithmetic with what it does there. The factors are the
-// constants the run computes with, so a changed factor changes its line.
+// joist, Mu = 100 × Le² × q ÷ 8), the load combination (wu = 1.5 LL + 1.25 DL) on a line of
+// its own, then each factor of the arithmetic with what it does there. The formulas are the
+// ones the steps compute and the check rows print, so a changed factor or order changes its
+// line.
 std::vector<BasisLine> DesignBasis(const NumberFormat& format);
 
 // The heading of the basis block: "مبناي طراحي".

@@ -5,15 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "calc/captions.h"
 #include "calc/design_factors.h"
 #include "calc/figure_text.h"
+#include "calc/term.h"
 #include "tests/calc/expected_texts.h"
 
 namespace zelvar {
@@ -147,6 +154,96 @@ TEST(CaptionsTest, PhrasesAndWords) {
   for (const auto& row : rows) {
     EXPECT_EQ(CaptionPhrase(*row.caption), row.phrase) << row.caption->field;
     EXPECT_EQ(CaptionWords(*row.caption), row.words) << row.caption->field;
+  }
+}
+
+// Terms --------------------------------------------------------------------------------------
+
+// Each row is an expression in C++ and the two texts a hand calculation writes for it, with
+// a = 2, b = 3, c = 4: parentheses only where the reading would change the value.
+TEST(TermTest, TextsReadAsTheValueWasComputed) {
+  const Term<double> a = SymbolTerm(2.0, "a", "2");
+  const Term<double> b = SymbolTerm(3.0, "b", "3");
+  const Term<double> c = SymbolTerm(4.0, "c", "4");
+  const auto n = [](double value, const char* text) { return NumberTerm(value, text); };
+  const struct {
+    const char* name;
+    Term<double> term;
+    const char* symbols;
+    const char* figures;
+  } rows[] = {
+      {"sum in a product", (a + b) * c, "(a + b) × c", "(2 + 3) × 4"},
+      {"product after ×", a * (b / c), "a × b ÷ c", "2 × 3 ÷ 4"},
+      {"sum after −", a - (b + c), "a − (b + c)", "2 − (3 + 4)"},
+      {"difference first", a - b - c, "a − b − c", "2 − 3 − 4"},
+      {"sum after +", a + (b - c), "a + b − c", "2 + 3 − 4"},
+      {"product divisor", a / (b * c), "a ÷ (b × c)", "2 ÷ (3 × 4)"},
+      {"factor beside a symbol", n(1.5, "1.5") * b, "1.5 b", "1.5 × 3"},
+      {"factors beside symbols", n(0.5, "0.5") * b * c, "0.5 b c", "0.5 × 3 × 4"},
+      {"factor beside a root", n(1.14, "1.14") * Root(c), "1.14 √c", "1.14 × √4"},
+      {"side by side in a divisor", a / (n(0.85, "0.85") * b), "a ÷ (0.85 b)", "2 ÷ (0.85 × 3)"},
+      {"side by side after ×", (a - b) * (n(0.51, "0.51") * c), "(a − b) × 0.51 c",
+       "(2 − 3) × 0.51 × 4"},
+      {"symbol before a factor", b * n(2, "2"), "b × 2", "3 × 2"},
+      {"factor before a square", n(3.14, "3.14") * Square(b), "3.14 × b²", "3.14 × 3²"},
+      {"square of a quotient", Square(a / b), "(a ÷ b)²", "(2 ÷ 3)²"},
+      {"root of a difference", Root(c - a), "√(c − a)", "√(4 − 2)"},
+      {"group kept", a * Grouped(b / c * n(100, "100")), "a × (b ÷ c × 100)", "2 × (3 ÷ 4 × 100)"},
+      {"a symbol needs no group", Grouped(a) + b, "a + b", "2 + 3"},
+      {"functions", Max(a / b, Floor(c + a)), "max(a ÷ b , floor(c + a))",
+       "max(2 ÷ 3 , floor(4 + 2))"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.term.text.symbols, row.symbols);
+    EXPECT_EQ(row.term.text.figures, row.figures);
+  }
+  EXPECT_EQ(rows[0].term.value, 20);
+  EXPECT_EQ(rows[15].term.value, 150);
+}
+
+// A Term keeps the run's types: float with float stays a float, as C++ has it, and Single()
+// rounds where the run rounds.
+TEST(TermTest, ValuesKeepTheRunsTypes) {
+  const Term<float> big = SymbolTerm(16777216.0f, "x", "16777216");
+  const Term<float> one = SymbolTerm(1.0f, "y", "1");
+  static_assert(std::is_same_v<decltype(big + one), Term<float>>);
+  static_assert(std::is_same_v<decltype(big + NumberTerm(1.0, "1")), Term<double>>);
+  EXPECT_EQ((big + one).value, 16777216.0f);  // 2^24 + 1 is no float
+  EXPECT_EQ((big + NumberTerm(1.0, "1")).value, 16777217.0);
+  const Term<float> tenth = Single(SymbolTerm(1.0, "a", "1") / NumberTerm(10.0, "10"));
+  EXPECT_EQ(tenth.value, 0.1f);
+  EXPECT_NE(static_cast<double>(tenth.value), 0.1);
+  EXPECT_EQ(tenth.text.symbols, "a ÷ 10");
+}
+
+// The run's checks, over numbers and over terms alike.
+TEST(TermTest, ChecksEndTheStepAsTheRunDoes) {
+  const Term<double> zero = NumberTerm(0.0, "0");
+  const Term<double> huge = NumberTerm(1e300, "1E+300");
+  const struct {
+    const char* name;
+    std::function<void()> step;
+    ArithmeticError why;
+  } rows[] = {
+      {"divisor 0", [&] { Quotient(NumberTerm(1.0, "1"), zero); }, ArithmeticError::kZeroDivisor},
+      {"root below 0", [&] { Root(zero - NumberTerm(1.0, "1")); },
+       ArithmeticError::kNegativeSquareRoot},
+      {"beyond the Double range", [&] { Finite(huge * huge); }, ArithmeticError::kOutOfRange},
+      {"beyond the Single range", [&] { Single(huge); }, ArithmeticError::kOutOfRange},
+      {"float sum overflows",
+       [&] { FiniteSingle(SymbolTerm(FLT_MAX, "x", "") + SymbolTerm(FLT_MAX, "y", "")); },
+       ArithmeticError::kOutOfRange},
+      {"plain divisor 0", [] { Quotient(1.0, 0.0); }, ArithmeticError::kZeroDivisor},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    try {
+      row.step();
+      ADD_FAILURE() << "no failure";
+    } catch (const ArithmeticFailure& failure) {
+      EXPECT_EQ(failure.why, row.why);
+    }
   }
 }
 
@@ -325,6 +422,60 @@ TEST_F(DesignViewTest, RaisedSteelIsANoteNotAFailure) {
   const CheckRow& lower = Find(view, CheckId::kLowerSteel);
   EXPECT_EQ(lower.verdict, Verdict::kRaised);
   EXPECT_TRUE(lower.messages.empty());
+}
+
+// The sheet prints what the run computed: every line's figure is the record's own quantity,
+// to the last bit, for joists that pass, fail, have their steel raised, and under "/".
+TEST_F(DesignViewTest, EveryLineIsTheRunsOwnQuantity) {
+  const struct {
+    const char* name;
+    const char* span;
+    Whole main_bar;
+    Whole extra_bar;
+    const NumberFormat* format;
+  } rows[] = {
+      {"defaults", "5.8", kT10, kT8, &kPoint},
+      {"short span, steel raised, slash", "1", kT10, kT8, &kSlash},
+      {"long span, checks fail", "7.5", 8, 0, &kPoint},
+      {"3 m with T12 / T10", "3", 3, 2, &kPoint},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    fields_ = Defaults(*row.format);
+    fields_.Text5 = row.span;
+    fields_.List1 = row.main_bar;
+    fields_.List2 = row.extra_bar;
+    outcome_ = DesignRun(fields_, *row.format, &record_);
+    const DesignView view = ViewDesign(fields_, outcome_, record_, *row.format);
+    ASSERT_TRUE(view.completed);
+    const DesignRecord& r = record_;
+    const std::pair<const char*, double> quantities[] = {
+        {"wu", r.wu},     {"hmin", r.hmin},
+        {"h", r.h},       {"ls", r.ls},
+        {"Ms", r.Ms},     {"Sx", r.Sx},
+        {"fs", r.fs},     {"fa", r.fa},
+        {"q", r.q},       {"Mu", r.Mu},
+        {"d", r.d},       {"Mc", r.Mc},
+        {"K", r.K},       {"As(Mu)", r.As_required},
+        {"ρb", r.rb},     {"Asmax", r.Asmax},
+        {"ρmin", r.rmin}, {"Asmin", r.Asmin},
+        {"As", r.As},     {"A1", r.A1},
+        {"Nf", r.Nf},     {"n", std::floor(r.N)},
+        {"Vu", r.Vu},     {"Vd", r.Vd},
+        {"Vc", r.Vc},
+    };
+    std::size_t lines = 0;
+    for (const CheckRow& check : view.checks) {
+      for (const FormulaLine& line : check.lines) {
+        ++lines;
+        const auto found = std::find_if(std::begin(quantities), std::end(quantities),
+                                        [&](const auto& q) { return line.quantity == q.first; });
+        ASSERT_NE(found, std::end(quantities)) << line.quantity;
+        EXPECT_EQ(line.result.value, found->second) << line.quantity;
+      }
+    }
+    EXPECT_EQ(lines, std::size(quantities));
+  }
 }
 
 // CSV ------------------------------------------------------------------------------------------

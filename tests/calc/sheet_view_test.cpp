@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,8 @@ TEST(DesignBasis, StatesTheSupportTheLoadsAndEachFactor) {
   };
   EXPECT_EQ(line("آيين نامه").words, "طراحي تيرچه براساس ضوابط نشريه 543");
   EXPECT_NE(line("تکيه گاه").words.find("ساده"), std::string::npos);
-  EXPECT_EQ(line("تکيه گاه").formula, "Mu = 100 × q Le² ÷ 8");
-  EXPECT_EQ(line("ترکيب بار").formula, "wu = 1.25 DL + 1.5 LL");
+  EXPECT_EQ(line("تکيه گاه").formula, "Mu = 100 × Le² × q ÷ 8");
+  EXPECT_EQ(line("ترکيب بار").formula, "wu = 1.5 LL + 1.25 DL");
 
   std::string formulas;
   for (const BasisLine& found : basis) formulas += found.formula + "\n";
@@ -91,6 +92,39 @@ TEST(DesignBasis, StatesTheSupportTheLoadsAndEachFactor) {
   for (const BasisLine& found : DesignBasis(NumberFormat{"/"})) slash += found.formula;
   EXPECT_NE(slash.find("0/4158"), std::string::npos) << slash;
   EXPECT_EQ(slash.find("0.4158"), std::string::npos) << slash;
+}
+
+// The basis quotes the formulas the check rows print: each formula of a basis line is the
+// symbols of one line of the sheet, so the two cannot tell the same rule in two ways.
+TEST(DesignBasis, QuotesTheChecksOwnFormulas) {
+  for (const NumberFormat& format : {NumberFormat{"."}, NumberFormat{"/"}}) {
+    JoistFields fields;
+    ResetDefaults(fields, format);
+    fields.List1 = 2;
+    fields.List2 = 1;
+    DesignRecord record;
+    const RunOutcome outcome = DesignRun(fields, format, &record);
+    const DesignView view = ViewDesign(fields, outcome, record, format);
+    std::vector<std::string> printed;
+    for (const CheckRow& check : view.checks) {
+      for (const FormulaLine& line : check.lines) printed.push_back(line.Symbols());
+    }
+    std::size_t quoted = 0;
+    for (const BasisLine& line : DesignBasis(format)) {
+      // The rules and the area of one bar are no step of the run.
+      if (line.formula.empty() || line.formula.find(" = ") == std::string::npos) continue;
+      std::size_t start = 0;
+      while (start < line.formula.size()) {
+        std::size_t end = line.formula.find(" ; ", start);
+        if (end == std::string::npos) end = line.formula.size();
+        const std::string formula = line.formula.substr(start, end - start);
+        EXPECT_NE(std::find(printed.begin(), printed.end(), formula), printed.end()) << formula;
+        ++quoted;
+        start = end + 3;
+      }
+    }
+    EXPECT_EQ(quoted, 15u);
+  }
 }
 
 }  // namespace

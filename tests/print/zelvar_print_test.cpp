@@ -341,7 +341,7 @@ class ZelvarPrintTest : public QObject {
     if (!first.has_value()) QSKIP("pdftotext is not installed");
     for (const char* words : {"طرح قابل قبول نيست", "انتخاب ميلگرد", "برش", "2T10 + 6T8",
                               "لطفا قطر ميلگرد اصلي و يا تقويتي را بزرگتر انتخاب کنيد", "ساده",
-                              "wu = 1.25 DL + 1.5 LL"}) {
+                              "wu = 1.5 LL + 1.25 DL"}) {
       QVERIFY2(first->contains(words), qPrintable(QString(words) + "\n" + *first));
     }
   }
