@@ -16,6 +16,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
@@ -61,6 +62,9 @@ struct PrintRequest {
   JoistFields fields;  // the main window as zelvar-cli design would leave it (the table's base)
   double span_from = 3, span_to = 7.5, span_step = 0.25;
   SpanTableMode mode = SpanTableMode::kChosenBars;
+  // kTable with --grid: the selection chart of `fields` at these block heights instead.
+  bool grid = false;
+  std::vector<std::string> blocks;
   std::string project, engineer, mark;  // the sheet's heading, empty when not given
   std::string licence, revision;        // the sign-off block's, empty when not given
   std::string project_file;             // kProject: the project file (.zelvar), as given

@@ -25,6 +25,7 @@ constexpr std::string_view kPrintUsage =
     "Usage: zelvar-print sheet OUT.pdf [INPUT]... --main=MM --extra=MM [HEADING]...\n"
     "  or:  zelvar-print table OUT.pdf [INPUT]... --main=MM --extra=MM [RANGE]...\n"
     "  or:  zelvar-print table OUT.pdf --best [INPUT]... [RANGE]...\n"
+    "  or:  zelvar-print table OUT.pdf --grid [INPUT]... [RANGE]... [--blocks=15,20,25,30]\n"
     "  or:  zelvar-print project FILE OUT.pdf [--decimal=SEP] [--fail-on-reject]\n"
     "  or:  zelvar-print --help | --version\n"
     "INPUT and RANGE as for zelvar-cli; HEADING: --project=TEXT --engineer=TEXT --mark=TEXT\n"
@@ -44,7 +45,9 @@ std::string PrintHelpText() {
       "  --licence=TEXT --revision=TEXT   the engineer's licence number and the revision in\n"
       "  the sign-off block (empty: lines to fill by hand)\n"
       "table: the span table zelvar-cli table would report (--best: the lightest suiting\n"
-      "  pair at each span), its chart and its rows.\n"
+      "  pair at each span), its chart and its rows; --grid: the selection chart of\n"
+      "  zelvar-cli table --grid on a landscape page, block heights (--blocks) across, spans\n"
+      "  down, the cells of one bar set in one colour and those that suit none grey.\n"
       "project: the floor report of the project file FILE (.zelvar): a cover with the\n"
       "  project's details, the floor schedule, the ties, then the sheet of every joist type;\n"
       "  a file that cannot be read is a usage error, with the reason.\n"
@@ -144,6 +147,8 @@ int ParsePrint(std::span<const std::string> args, PrintRequest& request, std::st
       request.span_step = step;
       request.mode = table.Mode();
       request.fields = table.inputs.Fields(request.format);
+      request.grid = table.Chart();
+      if (request.grid) request.blocks = table.Blocks(request.format);
     }
   } catch (const BadArgument& bad) {
     return UsageError(bad.reason, err, "zelvar-print", kPrintUsage);

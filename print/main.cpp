@@ -5,6 +5,7 @@
 //
 //   zelvar-print sheet s.pdf --main=10 --extra=8 --decimal=.
 //   zelvar-print table t.pdf --best --span-from=3 --span-to=7.5
+//   zelvar-print table t.pdf --grid --blocks=15,20,25,30
 //   zelvar-print project docs/sample-floor.zelvar floor.pdf
 //
 // A floor report takes seconds: while it is written, and only when standard error is a
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "calc/joist_design.h"
+#include "calc/selection_chart.h"
 #include "calc/span_table.h"
 #include "cli/cli_app.h"
 #include "cli/terminal_output.h"
@@ -107,6 +109,18 @@ int Print(const PrintRequest& request, std::string& err) {
                                        Text(request.revision)};
     saved = zelvar::WriteSheetPdf(run, request.format, Text(request.output), heading);
     if (!run.outcome.completed()) status = zelvar::kExitEndedEarly;
+  } else if (request.grid) {
+    const zelvar::SelectionChart chart =
+        zelvar::MakeSelectionChart(request.fields, request.format, request.span_from,
+                                   request.span_to, request.span_step, request.blocks);
+    zelvar::ReportPages pages(QPageLayout::Landscape);
+    zelvar::AddSelectionChartPages(pages, request.fields, chart, request.format);
+    saved = zelvar::SavePdf(pages, zelvar::SelectionChartPageHeader(), Text(request.output));
+    for (const std::vector<zelvar::SpanRow>& column : chart.columns) {
+      for (const zelvar::SpanRow& row : column) {
+        if (!row.outcome.completed()) status = zelvar::kExitEndedEarly;
+      }
+    }
   } else {
     const std::vector<zelvar::SpanRow> rows =
         zelvar::SpanTable(request.fields, request.format, request.span_from, request.span_to,

@@ -1,5 +1,6 @@
 #include "gui/documents/span_table_pages.h"
 
+#include <QColor>
 #include <QDate>
 #include <QStringList>
 #include <QUrl>
@@ -38,11 +39,12 @@ QString PrintedRow(const TableView& view, const TableRow* row, const QList<int>&
 
 }  // namespace
 
-QStringList span_table::BaseInputs(const JoistFields& base, SpanTableMode mode) {
+QStringList span_table::BaseInputs(const JoistFields& base, SpanTableMode mode, bool block_fixed) {
   QStringList parts;
   for (const InputRow& input : ViewInputs(base, "Text5")) {
     const bool bar = input.field == "List1" || input.field == "List2";
     if (bar && mode == SpanTableMode::kBestBars) continue;
+    if (!block_fixed && input.field == "Text10") continue;
     parts << QChar(0x2066) + html::Utf8(input.symbol) + " = " + html::Utf8(input.value) + " " +
                  html::Utf8(input.unit) + QChar(0x2069);
   }
@@ -100,6 +102,97 @@ void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMod
   }
 }
 
+QString span_table::ChartCellHtml(const ChartCellView& cell) {
+  const auto line = [](const std::string& text, CellState state) {
+    return html::CellHtml({text, text, state});
+  };
+  // The bars and the weight each kept left to right on its own, the bars first in reading
+  // order; one line where it fits, so that a chart of the window's spans fills one page.
+  const auto isolated = [](const QString& html) {
+    return QString(QChar(0x2066)) + html + QChar(0x2069);
+  };
+  QString text = cell.suits ? "<b>" + isolated(line(cell.text, CellState::kPlain)) + "</b>"
+                            : "<b>" + line(cell.text, CellState::kPlain) + "</b>";
+  const QString detail = line(cell.detail, CellState::kPlain);
+  text += "&nbsp; <span style=\"font-size:8pt\">" + (cell.suits ? isolated(detail) : detail);
+  if (!cell.marks.empty()) text += " " + line(cell.marks, CellState::kFails);
+  return "<span style=\"font-size:9pt\">" + text + "</span></span>";
+}
+
+QString span_table::ChartCellBackground(const ChartCellView& cell) {
+  return QColor(QRgb(BarSetColour(cell.bar_set))).name();
+}
+
+void AddSelectionChartPages(ReportPages& pages, const JoistFields& base,
+                            const SelectionChart& chart, const NumberFormat& format) {
+  const SelectionChartView view = ViewSelectionChart(chart, format);
+  pages.Add("<h3 align=\"center\">" + html::Escaped(html::Utf8(view.title)) + "</h3><p>" +
+            html::Escaped(span_table::kInputs +
+                          span_table::BaseInputs(base, SpanTableMode::kBestBars, false)
+                              .join(span_table::kInputsSeparator)) +
+            "<br>" + html::Escaped(span_table::kChartNote) + "</p>");
+  // The span takes a narrow column; the blocks share the rest.
+  const int span_share = 8;
+  const int block_share = view.block_titles.empty()
+                              ? 0
+                              : (100 - span_share) / static_cast<int>(view.block_titles.size());
+  // Qt's rich text lays table columns out left to right: the row is written reversed.
+  // One row's cells; Qt's rich text lays table columns out left to right, so the row is
+  // written reversed.
+  const auto row_html = [&](const QString& span_cell, const QStringList& cells,
+                            const QStringList& backgrounds, const char* tag) {
+    QString row = "<tr>";
+    for (qsizetype i = cells.size() - 1; i >= 0; --i) {
+      const QString colour =
+          backgrounds[i].isEmpty() ? QString() : QString(" bgcolor=\"%1\"").arg(backgrounds[i]);
+      row += QString("<%1 align=\"center\" valign=\"middle\" width=\"%2%\"%3>%4</%1>")
+                 .arg(tag)
+                 .arg(block_share)
+                 .arg(colour, cells[i]);
+    }
+    row += QString("<%1 align=\"center\" valign=\"middle\" width=\"%2%\">%3</%1>")
+               .arg(tag)
+               .arg(span_share)
+               .arg(span_cell);
+    return row + "</tr>";
+  };
+  const auto table_html = [](const QString& rows) {
+    return "<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\" width=\"100%\" "
+           "style=\"border-collapse:collapse; border-color:#808080\">" +
+           rows + "</table>";
+  };
+  QStringList titles, plain;
+  for (const std::string& block : view.block_titles) {
+    titles << html::Escaped(html::Utf8(block));
+    plain << QString();
+  }
+  const int table = pages.StartTable(table_html(
+      row_html(QString(QChar(0x2066)) + html::Escaped(html::Utf8(view.span_title)) + QChar(0x2069),
+               titles, plain, "th")));
+  // A few rows to a block: the blocks stand apart, the rows in one do not, and the window's
+  // nineteen spans fill one page; a page still ends only between blocks.
+  constexpr std::size_t kRowsPerBlock = 7;
+  QString rows;
+  for (std::size_t r = 0; r < view.rows.size(); ++r) {
+    const ChartRowView& row = view.rows[r];
+    QStringList cells, backgrounds;
+    for (const ChartCellView& cell : row.cells) {
+      cells << span_table::ChartCellHtml(cell);
+      backgrounds << span_table::ChartCellBackground(cell);
+    }
+    rows += row_html("<b>" + html::Escaped(html::Utf8(row.span_text)) + "</b>", cells, backgrounds,
+                     "td");
+    if ((r + 1) % kRowsPerBlock == 0 || r + 1 == view.rows.size()) {
+      pages.Add(table_html(rows), ReportPages::Keep::kAlone, table);
+      rows.clear();
+    }
+  }
+}
+
 QString SpanTablePageHeader() { return PageHeader(span_table::kTitle, QDate::currentDate()); }
+
+QString SelectionChartPageHeader() {
+  return PageHeader(html::Utf8(ViewSelectionChart({}, NumberFormat{}).title), QDate::currentDate());
+}
 
 }  // namespace zelvar

@@ -12,6 +12,7 @@
 
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
+#include "calc/selection_chart.h"
 #include "calc/span_table.h"
 #include "gui/documents/report_pages.h"
 
@@ -37,8 +38,19 @@ inline constexpr char kInputs[] = "داده ها: ";
 inline constexpr char kInputsSeparator[] = " ، ";
 
 // The inputs the table holds fixed, each as "DL = 620 kg/m2" kept left to right. The bars are
-// left out in the best-bars mode, where each span has its own.
-QStringList BaseInputs(const JoistFields& base, SpanTableMode mode);
+// left out in the best-bars mode, where each span has its own; the block height where it is
+// not fixed (a selection chart, whose columns are block heights).
+QStringList BaseInputs(const JoistFields& base, SpanTableMode mode, bool block_fixed = true);
+
+// A selection chart cell as printed and shown: the bars (or "—") over the weight (or the
+// checks that fail), and the marks, as HTML; and its background as "#RRGGBB".
+QString ChartCellHtml(const ChartCellView& cell);
+QString ChartCellBackground(const ChartCellView& cell);
+
+// What the chart's colours say, in one line.
+inline constexpr char kChartNote[] =
+    "در هر خانه سبک ترين ترکيب مناسب با وزن آن در هر متر؛ خانه هاي هم رنگ ميلگرد يکسان دارند و "
+    "خانه هاي خاکستري ترکيب مناسبي ندارند (علت در خانه).";
 
 // The same in one line: "داده ها: DL = 620 kg/m2 ، ...".
 QString BaseLine(const JoistFields& base, SpanTableMode mode);
@@ -50,7 +62,13 @@ QString BaseLine(const JoistFields& base, SpanTableMode mode);
 void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMode mode,
                        const std::vector<SpanRow>& rows, const NumberFormat& format);
 
-// The header line of every page of a span table.
+// The selection chart of `chart` (made from `base`) on landscape pages: its title, the inputs
+// it holds fixed, the note on its colours and the grid, each row whole on one page.
+void AddSelectionChartPages(ReportPages& pages, const JoistFields& base,
+                            const SelectionChart& chart, const NumberFormat& format);
+
+// The header line of every page of a span table, and of a selection chart.
 QString SpanTablePageHeader();
+QString SelectionChartPageHeader();
 
 }  // namespace zelvar
