@@ -381,6 +381,23 @@ class ZelvarPrintTest : public QObject {
     QVERIFY(inputs.contains("5/8"));
   }
 
+  // The selection chart: the inputs but the block, a column per block, and at 6 m and hb 20
+  // (hmin = 0.84776 x 30 = 25.43 cm against h = 25) no pair but the check that fails.
+  void selectionChartPrintsItsColumnsAndReasons() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("grid.pdf");
+    const Result result = Print({"table", path, "--grid", "--blocks=20,30", "--span-from=5/75",
+                                 "--span-to=6", "--decimal=/"});
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    const std::optional<QString> text = PageText(path, 1);
+    if (!text.has_value()) QSKIP("pdftotext is not installed");
+    for (const char* expected : {"جدول انتخاب تيرچه", "hb = 20 cm", "hb = 30 cm", "5/75",
+                                 "DL = 620", "حداقل ارتفاع سقف", "kg/m"}) {
+      QVERIFY2(text->contains(QString::fromUtf8(expected)), qPrintable(*text));
+    }
+    QVERIFY2(!text->contains("hb = 20 cm ،"), qPrintable(*text));
+  }
+
   void exitStatusesAreThoseOfTheCommandLine_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
@@ -389,6 +406,8 @@ class ZelvarPrintTest : public QObject {
         << QStringList{"table", "OUT", "--main=10", "--extra=8", "--decimal=."} << 0 << true;
     QTest::newRow("table of the best bars")
         << QStringList{"table", "OUT", "--best", "--decimal=.", "--span-to=4"} << 0 << true;
+    QTest::newRow("selection chart with a block that does not read")
+        << QStringList{"table", "OUT", "--grid", "--blocks=20,x", "--decimal=."} << 2 << false;
     // The sheet of a run that ended early says why, and the status says it ended early.
     QTest::newRow("a box that cannot be read")
         << QStringList{"sheet", "OUT", "--main=10", "--extra=8", "--span=abc", "--decimal=."} << 1
