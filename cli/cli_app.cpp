@@ -159,8 +159,10 @@ std::string HelpText() {
       "                read-only file at OUT is refused and left as it is (status 3)\n"
 #endif
 #if ZELVAR_DXF
-      "  --dxf=OUT     also save every type's detail to scale as a DXF drawing, in a grid\n"
-      "                under a table of the types; saved as --xlsx is\n"
+      "  --dxf=OUT     also save the floor's drawing set as a DXF drawing: each type's detail\n"
+      "                a block inserted in model space, and A3 sheets (the types table and\n"
+      "                general notes, then a sheet per type at 1:25 and 1:5 or the scales\n"
+      "                that fit) with title blocks; saved as --xlsx is\n"
 #endif
       "  exit status 0 when every type completed (with --fail-on-reject: and passed), 1 when\n"
       "  any ended early, 2 when the file cannot be read (the reason is printed) or is not a\n"

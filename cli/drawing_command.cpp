@@ -14,11 +14,14 @@ namespace zelvar::cli {
 
 const std::string_view kDxfHelp =
     "\ndxf: designs the joist as design does and draws its detail to scale as a DXF drawing\n"
-    "(millimetres; layers CONCRETE, BARS, LATTICE, DIMENSIONS, TEXTS, TITLE): the section\n"
-    "with its bars, the elevation with bars A, B, C and E, and a title block that marks a\n"
-    "design failing a check NOT ACCEPTED. Written to a temporary file beside OUT.dxf and\n"
-    "renamed over it when complete; a device, pipe, socket, folder or read-only file at OUT\n"
-    "is refused and left as it is (status 3). A run that ends early draws nothing (status 1).\n"
+    "set (millimetres; layers CONCRETE, BARS, LATTICE, DIMENSIONS, TEXTS, TITLE): the\n"
+    "joist's block (the section with its bars, the elevation with bars A, B, C and E, and\n"
+    "their dimensions) inserted in model space, and two A3 sheets with title blocks: the\n"
+    "type with the general notes, and the elevation and the section in viewports at 1:25\n"
+    "and 1:5 (or the scales that fit), a design failing a check marked NOT ACCEPTED.\n"
+    "Written to a temporary file beside OUT.dxf and renamed over it when complete; a\n"
+    "device, pipe, socket, folder or read-only file at OUT is refused and left as it is\n"
+    "(status 3). A run that ends early draws nothing (status 1).\n"
     "  --project=TEXT --mark=TEXT   the title block's project and joist mark (default J1)\n";
 
 int WriteJoistDxf(const std::string& output, JoistFields& fields, const NumberFormat& format,
@@ -34,16 +37,27 @@ int WriteJoistDxf(const std::string& output, JoistFields& fields, const NumberFo
   const bool passed = std::all_of(record.checks.begin(), record.checks.end(), [](const Check& c) {
     return c.passed || c.id == CheckId::kLowerSteel;
   });
-  const drawing::DetailRun run{&fields, &outcome, &record, passed};
-  const drawing::Drawing detail =
-      drawing::JoistDetail(run, {project, mark, drawing::TodayText()}, format);
+  drawing::SheetFacts facts;
+  facts.project = project;
+  facts.date = drawing::TodayText();
+  facts.fc = record.fc;
+  facts.fy = record.Fy;
+  const std::string arrangement = ShowBars(record).arrangement;
+  const drawing::DrawingSet detail =
+      drawing::JoistDrawingSet(facts,
+                               {{mark,
+                                 1,
+                                 FormatSingle(record.Le, format),
+                                 {&fields, &outcome, &record, passed},
+                                 arrangement}},
+                               format);
   const std::string why = drawing::SaveDxf(output, detail);
   if (!why.empty()) {
     err += "zelvar-cli: " + why + "\n";
     return kExitOutputFailed;
   }
-  out += output + ": " + mark + ", Le = " + FormatSingle(record.Le, format) + " m, " +
-         ShowBars(record).arrangement + ", " + std::string(drawing::VerdictWords(passed)) + "\n";
+  out += output + ": " + mark + ", Le = " + FormatSingle(record.Le, format) + " m, " + arrangement +
+         ", " + std::string(drawing::VerdictWords(passed)) + "\n";
   return kExitCompleted;
 }
 

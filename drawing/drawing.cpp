@@ -168,22 +168,21 @@ Bounds Drawing::Extent() const {
   }
   for (const Arc& arc : arcs) extent.TakeRound(arc.centre, arc.radius);
   for (const Circle& circle : circles) extent.TakeRound(circle.centre, circle.radius);
-  for (const Text& text : texts) {
+  const auto take_text = [&](const Text& text) {
     const double width = 0.8 * text.height * Characters(text.text);
     const double left = text.anchor == Anchor::kLeft     ? text.at.x
                         : text.anchor == Anchor::kCentre ? text.at.x - width / 2
                                                          : text.at.x - width;
     extent.Take({left, text.at.y});
     extent.Take({left + width, text.at.y + text.height});
-  }
+  };
+  for (const Text& text : texts) take_text(text);
   for (const Dimension& dimension : dimensions) {
-    extent.Take(dimension.from);
-    extent.Take(dimension.to);
-    const bool across = dimension.direction == Direction::kHorizontal;
-    extent.Take(across ? Point{dimension.from.x, dimension.line_at - dimension.text_height}
-                       : Point{dimension.line_at - 2 * dimension.text_height, dimension.from.y});
-    extent.Take(across ? Point{dimension.to.x, dimension.line_at + 2 * dimension.text_height}
-                       : Point{dimension.line_at + dimension.text_height, dimension.to.y});
+    for (const Line& line : DimensionLines(dimension)) {
+      extent.Take(line.from);
+      extent.Take(line.to);
+    }
+    take_text(DimensionText(dimension));
   }
   return extent.bounds();
 }

@@ -122,7 +122,8 @@ struct Drawing {
   void Append(const Drawing& other, Point offset);
 
   // The extent of every point of every item (a circle's and an arc's full circle; a text's
-  // anchor point and a box of its height by 0.8 x height per character; a dimension's line).
+  // anchor point and a box of its height by 0.8 x height per character; a dimension's lines
+  // and its figure as a text).
   Bounds Extent() const;
 };
 

@@ -2,102 +2,398 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "calc/design_factors.h"
+#include "calc/joist_inputs.h"
 #include "calc/number_text.h"
+#include "calc/version.h"
 
 namespace zelvar::drawing {
 namespace {
 
-constexpr int kGridColumns = 2;
-constexpr double kCellGap = 1500;  // mm between the details of the grid
-constexpr double kTableText = 40;  // mm
+// Letters on paper: 2.5 mm for notes, cells and figures, 3.5 mm for titles.
+constexpr double kNoteText = 2.5;   // mm
+constexpr double kTitleText = 3.5;  // mm
 
-// The bars of one joist, in the title block's words: "A 2T12 + 1T8, B T6, C T10, E 2 x T10".
-std::string BarsPerJoist(const ScheduleRow& row) {
-  const DesignRecord& record = row.design.record;
-  return "A " + (row.bars.shown ? row.bars.arrangement : std::string("-")) + ", B " +
-         row.design.fields.Text7 + ", C T" + FormatWhole(record.xC) + ", E 2 x " +
-         row.design.fields.Text21;
+// An A3 landscape sheet, framed 20 mm from its left edge (where it is bound) and 10 mm from
+// the others, with the title block in the frame's lower right corner.
+constexpr double kSheetWidth = 420, kSheetHeight = 297;
+constexpr Point kFrameLow{20, 10}, kFrameHigh{410, 287};
+constexpr double kTitleRow = 8;
+constexpr double kTitleColumns[] = {26, 64, 26, 64};
+constexpr double kTitleWidth = 180, kTitleHeight = 6 * kTitleRow;
+
+// The rooms of a detail sheet's two views, and the paper left around a view in its viewport.
+constexpr Point kElevationLow{26, 166}, kElevationHigh{404, 272};
+constexpr Point kSectionLow{24, 22}, kSectionHigh{226, 140};
+constexpr double kViewMargin = 3;  // mm of paper
+
+// The table of the types: its columns and rows, from the frame's upper left.
+constexpr double kTableRow = 6;
+constexpr double kTableTop = kFrameHigh.y - 12;
+constexpr double kTableLeft = kFrameLow.x + 5;
+struct Column {
+  std::string_view title;
+  double width;
+};
+constexpr Column kTableColumns[] = {{"MARK", 34},        {"JOISTS", 18},         {"SPAN (m)", 18},
+                                    {"ARRANGEMENT", 36}, {"BARS PER JOIST", 80}, {"VERDICT", 28},
+                                    {"SHEET", 16}};
+// The rows of types a sheet's table holds under its heading row.
+constexpr int kTableRowsPerSheet = static_cast<int>((kTableTop - kFrameLow.y - 4) / kTableRow) - 1;
+constexpr double kNotesLeft = 262;
+constexpr std::size_t kNoteCharacters = 58;  // a note's line, within the notes' column
+
+// Between two views in a type's block, and between the blocks in model space, in mm of the
+// joist.
+constexpr double kBlockGap = 1000;
+
+std::string Figure(long long value) { return std::to_string(value); }
+
+std::string TwoFigures(std::size_t value) {
+  return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
-// The table of the types with its top left corner at `top_left`; returns its height.
-double DrawTypeTable(Drawing& d, Point top_left, const Project& project,
-                     const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
-  const double h = kTableText;
-  const double row_height = 2.2 * h;
-  const double widths[] = {8 * h, 8 * h, 10 * h, 16 * h, 32 * h};
-  const char* titles[] = {"MARK", "JOISTS", "SPAN (m)", "ARRANGEMENT", "BARS PER JOIST"};
-  double width = 0;
-  for (const double w : widths) width += w;
-  const double count = static_cast<double>(rows.size()) + 1;
-  const double bottom = top_left.y - count * row_height;
-  d.texts.push_back({Layer::kTitle, {top_left.x, top_left.y + h}, 1.5 * h, "JOIST TYPES"});
-  d.AddRectangle(Layer::kTitle, {top_left.x, bottom}, {top_left.x + width, top_left.y});
-  double x = top_left.x;
-  for (std::size_t c = 0; c + 1 < std::size(widths); ++c) {
-    x += widths[c];
-    d.lines.push_back({Layer::kTitle, {x, bottom}, {x, top_left.y}});
-  }
-  auto write_row = [&](double y, const std::vector<std::string>& cells) {
-    double left = top_left.x;
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-      d.texts.push_back({Layer::kTitle, {left + h / 2, y + (row_height - h) / 2}, h, cells[c]});
-      left += widths[c];
-    }
+void Write(Drawing& d, Point at, double height, std::string text, Layer layer = Layer::kTitle,
+           Anchor anchor = Anchor::kLeft) {
+  d.texts.push_back({layer, at, height, std::move(text), anchor});
+}
+
+// The sheet's frame and its title block.
+void DrawFrameAndTitle(Drawing& d, const SheetFacts& facts, const std::string& title,
+                       std::size_t sheet, std::size_t sheets) {
+  d.AddRectangle(Layer::kTitle, {0, 0}, {kSheetWidth, kSheetHeight});
+  d.AddRectangle(Layer::kTitle, kFrameLow, kFrameHigh);
+  const Point low{kFrameHigh.x - kTitleWidth, kFrameLow.y};
+  const Point high{kFrameHigh.x, kFrameLow.y + kTitleHeight};
+  d.AddRectangle(Layer::kTitle, low, high);
+  const std::string none;
+  struct Row {
+    std::string_view first;
+    const std::string& first_value;
+    std::string_view second;  // empty: the first value runs across the row
+    std::string second_value;
+    double height = kNoteText;
   };
-  double y = top_left.y - row_height;
-  write_row(y, {titles, titles + std::size(titles)});
-  for (const ScheduleRow& row : rows) {
-    d.lines.push_back({Layer::kTitle, {top_left.x, y}, {top_left.x + width, y}});
-    y -= row_height;
-    const bool designed = row.design.outcome.completed();
-    write_row(y, {row.type.mark, FormatWhole(static_cast<Whole>(std::min(row.type.count, 32767))),
-                  FormatSingle(row.type.span, format),
-                  designed ? (row.bars.shown ? row.bars.arrangement : "-") : "NOT DESIGNED",
-                  designed ? BarsPerJoist(row) : ""});
+  const std::string number = "JD-" + TwoFigures(sheet);
+  const std::string revision = facts.revision.empty() ? "0" : facts.revision;
+  const Row rows[] = {
+      {"PROJECT", facts.project, "", ""},
+      {"TITLE", title, "", "", kTitleText},
+      {"DRAWING NO.", number, "SHEET",
+       Figure(static_cast<long long>(sheet)) + " OF " + Figure(static_cast<long long>(sheets))},
+      {"REVISION", revision, "DATE", facts.date},
+      {"DRAWN", none, "CHECKED", ""},
+      {"APPROVED", none, "PROGRAM", std::string(kProgramAndVersion)},
+  };
+  double y = high.y;
+  for (const Row& row : rows) {
+    y -= kTitleRow;
+    if (y > low.y) d.lines.push_back({Layer::kTitle, {low.x, y}, {high.x, y}});
+    const double baseline = y + (kTitleRow - row.height) / 2;
+    double x = low.x;
+    const double cells[] = {x, x + kTitleColumns[0], x + kTitleColumns[0] + kTitleColumns[1],
+                            x + kTitleColumns[0] + kTitleColumns[1] + kTitleColumns[2]};
+    d.lines.push_back({Layer::kTitle, {cells[1], y}, {cells[1], y + kTitleRow}});
+    Write(d, {cells[0] + 1.5, y + (kTitleRow - kNoteText) / 2}, kNoteText, std::string(row.first));
+    Write(d, {cells[1] + 1.5, baseline}, row.height, row.first_value);
+    if (row.second.empty()) continue;
+    d.lines.push_back({Layer::kTitle, {cells[2], y}, {cells[2], y + kTitleRow}});
+    d.lines.push_back({Layer::kTitle, {cells[3], y}, {cells[3], y + kTitleRow}});
+    Write(d, {cells[2] + 1.5, baseline}, kNoteText, std::string(row.second));
+    Write(d, {cells[3] + 1.5, baseline}, kNoteText, row.second_value);
   }
-  (void)project;
-  return top_left.y - bottom + 2 * h;
+}
+
+// The concrete's class beside its strength where the strength is one of the classes:
+// 200 kg/cm2 -> " (C20)".
+std::string ConcreteClass(float fc) {
+  for (const int strength : {120, 160, 200, 250, 300, 350, 400, 450, 500}) {
+    if (fc == static_cast<float>(strength)) return " (C" + Figure(strength / 10) + ")";
+  }
+  return "";
+}
+
+// The grade of the bars beside their yield stress where it is one of the grades:
+// 3000 kg/cm2 -> " (AII)".
+std::string SteelGrade(float fy) {
+  const std::pair<int, std::string_view> grades[] = {
+      {2400, "AI"}, {3000, "AII"}, {4000, "AIII"}, {5000, "AIV"}};
+  for (const auto& [stress, grade] : grades) {
+    if (fy == static_cast<float>(stress)) return " (" + std::string(grade) + ")";
+  }
+  return "";
+}
+
+// The notes every sheet of types carries, one line each.
+std::vector<std::string> GeneralNotes(const SheetFacts& facts, const NumberFormat& format) {
+  using namespace zelvar::factors;
+  const std::string fc = FormatSingle(facts.fc, format), fy = FormatSingle(facts.fy, format);
+  return {
+      "1. CONCRETE: f'c = " + fc + " kg/cm2" + ConcreteClass(facts.fc) + ".",
+      "2. BARS A, C AND E: Fy = " + fy + " kg/cm2" + SteelGrade(facts.fy) + ".",
+      "3. COVER TO THE BOTTOM BARS A: " + Figure(static_cast<long long>(kCover * 10)) + " mm.",
+      "4. LATTICE: ZIGZAG B T" + Figure(kZigzagDiameter) + " AT A " +
+          Figure(static_cast<long long>(kZigzagPitch)) + " mm PITCH FROM BARS A TO BAR C.",
+      "5. BEARING: BAR E RUNS Le / 5 FROM EACH SUPPORT AND BENDS " +
+          Figure(static_cast<long long>(kBarELeg * 10)) + " mm DOWN INTO IT.",
+      "6. LENGTHS IN mm AND SPANS Le IN m UNLESS MARKED.",
+  };
+}
+
+// A text cut into lines of at most `most` characters at its blanks (a word longer than a
+// line stands alone on its own), and at its line breaks.
+std::vector<std::string> Lines(const std::string& text, std::size_t most) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string paragraph = text.substr(start, end - start);
+    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+    std::string line;
+    std::size_t characters = 0;
+    std::size_t word_start = 0;
+    while (word_start <= paragraph.size()) {
+      std::size_t word_end = paragraph.find(' ', word_start);
+      if (word_end == std::string::npos) word_end = paragraph.size();
+      const std::string word = paragraph.substr(word_start, word_end - word_start);
+      const auto length = static_cast<std::size_t>(
+          std::count_if(word.begin(), word.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+      if (!line.empty() && characters + 1 + length > most) {
+        lines.push_back(line);
+        line.clear();
+        characters = 0;
+      }
+      if (!line.empty()) {
+        line += ' ';
+        ++characters;
+      }
+      line += word;
+      characters += length;
+      word_start = word_end + 1;
+    }
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+struct DetailPlan {
+  std::size_t block = 0;
+  std::size_t type = 0;
+  JoistViews views;
+  Point elevation_at;  // the elevation's origin in the block
+  int elevation_scale = 25, section_scale = 5;
+};
+
+// The views of a type at the scales that fit its rooms, the letters 2.5 mm on paper at
+// those scales.
+DetailPlan PlanDetail(const SetType& type, const NumberFormat& format) {
+  DetailPlan plan;
+  const auto room = [](Point low, Point high) {
+    return std::pair{high.x - low.x - 2 * kViewMargin, high.y - low.y - 2 * kViewMargin};
+  };
+  const auto [elevation_width, elevation_height] = room(kElevationLow, kElevationHigh);
+  const auto [section_width, section_height] = room(kSectionLow, kSectionHigh);
+  // Letters grow with the scale, and a view with larger letters may need a smaller scale:
+  // twice is enough from the common scales.
+  for (int pass = 0; pass < 3; ++pass) {
+    plan.views = JoistViewsOf(type.run, {}, format, kNoteText * plan.elevation_scale,
+                              kNoteText * plan.section_scale);
+    if (plan.views.section.empty()) return plan;
+    const int elevation =
+        FittingScale(plan.views.elevation.Extent(), elevation_width, elevation_height);
+    const int section = FittingScale(plan.views.section.Extent(), section_width, section_height);
+    if (elevation <= plan.elevation_scale && section <= plan.section_scale) break;
+    plan.elevation_scale = std::max(plan.elevation_scale, elevation);
+    plan.section_scale = std::max(plan.section_scale, section);
+  }
+  const Bounds section = plan.views.section.Extent();
+  const Bounds elevation = plan.views.elevation.Extent();
+  // On a whole millimetre, so that the elevation's lengths stay whole after the file rounds
+  // its coordinates.
+  plan.elevation_at = {std::ceil(section.high.x - elevation.low.x + kBlockGap), 0};
+  return plan;
+}
+
+// A viewport onto `view` (whose origin stands at `origin` in model space) at 1:scale, as
+// large as the view on paper and centred in the room between `low` and `high`.
+Viewport ViewportOnto(const Drawing& view, Point origin, int scale, Point low, Point high) {
+  const Bounds b = view.Extent();
+  const double width = std::min(b.Width() / scale + 2 * kViewMargin, high.x - low.x);
+  const double height = std::min(b.Height() / scale + 2 * kViewMargin, high.y - low.y);
+  return {{(low.x + high.x) / 2, (low.y + high.y) / 2},
+          width,
+          height,
+          {origin.x + (b.low.x + b.high.x) / 2, origin.y + (b.low.y + b.high.y) / 2},
+          scale};
+}
+
+std::string BarsPerJoist(const SetType& type) {
+  const JoistFields& fields = *type.run.fields;
+  return "A " + type.arrangement + ", B " + fields.Text7 + ", C T" +
+         FormatWhole(static_cast<Whole>(type.run.record->xC)) + ", E 2 x " + fields.Text21;
+}
+
+bool Designed(const SetType& type) {
+  return type.run.fields != nullptr && type.run.outcome != nullptr && type.run.record != nullptr &&
+         type.run.outcome->completed();
 }
 
 }  // namespace
 
-Drawing TypeDetail(const Project& project, const ScheduleRow& row, const std::string& today,
-                   const NumberFormat& format) {
-  const DetailRun run{&row.design.fields, &row.design.outcome, &row.design.record, row.passed,
-                      !row.design.no_pair_passes};
-  const TitleFacts title{project.details.name, row.type.mark,
-                         project.details.date.empty() ? today : project.details.date};
-  return JoistDetail(run, title, format);
+DrawingSet JoistDrawingSet(const SheetFacts& facts, const std::vector<SetType>& types,
+                           const NumberFormat& format) {
+  DrawingSet set;
+  // The blocks, one under the other in model space.
+  std::vector<DetailPlan> plans;
+  double next_y = 0;
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    const SetType& type = types[i];
+    if (!Designed(type)) continue;
+    DetailPlan plan = PlanDetail(type, format);
+    if (plan.views.section.empty()) continue;
+    Block block;
+    block.name = BlockName(type.mark);
+    block.drawing.Append(plan.views.section, {0, 0});
+    block.drawing.Append(plan.views.elevation, plan.elevation_at);
+    const Bounds section = plan.views.section.Extent();
+    const double mark_height = kTitleText * plan.section_scale;
+    block.attributes.push_back({"MARK",
+                                {Layer::kTexts,
+                                 {section.low.x, section.high.y + mark_height},
+                                 mark_height,
+                                 type.mark,
+                                 Anchor::kLeft}});
+    Drawing whole = block.drawing;
+    whole.texts.push_back(block.attributes.back().text);
+    const Bounds b = whole.Extent();
+    const Point at{0, std::floor(next_y - b.high.y)};
+    next_y = at.y + b.low.y - kBlockGap;
+    plan.block = set.blocks.size();
+    plan.type = i;
+    set.blocks.push_back(std::move(block));
+    set.inserts.push_back({plan.block, at});
+    plans.push_back(std::move(plan));
+  }
+
+  const std::size_t table_sheets =
+      std::max<std::size_t>(1, (types.size() + kTableRowsPerSheet - 1) / kTableRowsPerSheet);
+  const std::size_t sheets = table_sheets + plans.size();
+  // The sheet of each type's detail, for the table.
+  std::vector<std::size_t> detail_sheet(types.size(), 0);
+  for (std::size_t p = 0; p < plans.size(); ++p) detail_sheet[plans[p].type] = table_sheets + p + 1;
+
+  const std::vector<std::string> notes = GeneralNotes(facts, format);
+  for (std::size_t s = 0; s < table_sheets; ++s) {
+    Sheet sheet;
+    sheet.name = "Sheet " + Figure(static_cast<long long>(s + 1));
+    Drawing& d = sheet.paper;
+    DrawFrameAndTitle(d, facts, "JOIST TYPES AND GENERAL NOTES", s + 1, sheets);
+    // The table.
+    Write(d, {kTableLeft, kTableTop + 3}, kTitleText, "JOIST TYPES");
+    const std::size_t first = s * kTableRowsPerSheet;
+    const std::size_t last = std::min(types.size(), first + kTableRowsPerSheet);
+    const double bottom = kTableTop - static_cast<double>(last - first + 1) * kTableRow;
+    double width = 0;
+    for (const Column& column : kTableColumns) width += column.width;
+    d.AddRectangle(Layer::kTitle, {kTableLeft, bottom}, {kTableLeft + width, kTableTop});
+    double x = kTableLeft;
+    for (std::size_t c = 0; c + 1 < std::size(kTableColumns); ++c) {
+      x += kTableColumns[c].width;
+      d.lines.push_back({Layer::kTitle, {x, bottom}, {x, kTableTop}});
+    }
+    const auto write_row = [&](double top, const std::vector<std::string>& cells) {
+      double left = kTableLeft;
+      for (std::size_t c = 0; c < cells.size(); ++c) {
+        Write(d, {left + 1.5, top - kTableRow + (kTableRow - kNoteText) / 2}, kNoteText, cells[c]);
+        left += kTableColumns[c].width;
+      }
+    };
+    std::vector<std::string> titles;
+    for (const Column& column : kTableColumns) titles.emplace_back(column.title);
+    write_row(kTableTop, titles);
+    double top = kTableTop - kTableRow;
+    for (std::size_t i = first; i < last; ++i) {
+      const SetType& type = types[i];
+      d.lines.push_back({Layer::kTitle, {kTableLeft, top}, {kTableLeft + width, top}});
+      const bool designed = Designed(type);
+      write_row(top,
+                {type.mark, Figure(type.count), type.span,
+                 designed ? type.arrangement : "NOT DESIGNED", designed ? BarsPerJoist(type) : "",
+                 designed ? std::string(VerdictWords(type.run.passed)) : "",
+                 detail_sheet[i] > 0 ? Figure(static_cast<long long>(detail_sheet[i])) : "-"});
+      top -= kTableRow;
+    }
+    // The general notes beside it.
+    double y = kTableTop + 3;
+    Write(d, {kNotesLeft, y}, kTitleText, "GENERAL NOTES");
+    y -= 2 * kTableRow;
+    for (const std::string& note : notes) {
+      for (const std::string& line : Lines(note, kNoteCharacters)) {
+        Write(d, {kNotesLeft, y}, kNoteText, line);
+        y -= kTableRow;
+      }
+    }
+    set.sheets.push_back(std::move(sheet));
+  }
+
+  for (std::size_t p = 0; p < plans.size(); ++p) {
+    const DetailPlan& plan = plans[p];
+    const SetType& type = types[plan.type];
+    const Point at = set.inserts[p].at;
+    Sheet sheet;
+    sheet.name = "Sheet " + Figure(static_cast<long long>(table_sheets + p + 1));
+    Drawing& d = sheet.paper;
+    DrawFrameAndTitle(d, facts, "JOIST " + type.mark + " DETAIL", table_sheets + p + 1, sheets);
+    sheet.viewports.push_back(ViewportOnto(plan.views.elevation,
+                                           {at.x + plan.elevation_at.x, at.y + plan.elevation_at.y},
+                                           plan.elevation_scale, kElevationLow, kElevationHigh));
+    sheet.viewports.push_back(
+        ViewportOnto(plan.views.section, at, plan.section_scale, kSectionLow, kSectionHigh));
+    Write(d, {kFrameLow.x + 5, kFrameHigh.y - 8}, kTitleText, "JOIST " + type.mark);
+    for (const Viewport& viewport : sheet.viewports) {
+      Write(d, {viewport.centre.x, viewport.centre.y - viewport.height / 2 - 5}, kNoteText,
+            "SCALE 1:" + Figure(viewport.scale), Layer::kTitle, Anchor::kCentre);
+    }
+    // The type's facts above the title block.
+    const std::vector<std::string> facts_lines = {
+        "JOIST " + type.mark + ": " + Figure(type.count) + " ON THE FLOOR, Le = " + type.span +
+            " m",
+        BarsPerJoist(type),
+        std::string(VerdictWords(type.run.passed)),
+    };
+    double y = kFrameLow.y + kTitleHeight + 6 + static_cast<double>(facts_lines.size()) * kTableRow;
+    for (const std::string& line : facts_lines) {
+      Write(d, {kFrameHigh.x - kTitleWidth, y}, kNoteText, line);
+      y -= kTableRow;
+    }
+    set.sheets.push_back(std::move(sheet));
+  }
+  return set;
 }
 
-Drawing FloorDrawing(const Project& project, const std::vector<ScheduleRow>& rows,
-                     const std::string& today, const NumberFormat& format) {
-  Drawing floor;
-  std::vector<Drawing> details;
-  double cell_width = 0, cell_height = 0;
+DrawingSet FloorDrawing(const Project& project, const std::vector<ScheduleRow>& rows,
+                        const std::string& today, const NumberFormat& format) {
+  SheetFacts facts;
+  facts.project = project.details.name;
+  facts.revision = project.details.revision;
+  facts.date = project.details.date.empty() ? today : project.details.date;
+  facts.fc = project.floor[JoistInputIndex(&JoistFields::Text3)];
+  facts.fy = project.floor[JoistInputIndex(&JoistFields::Text4)];
+  std::vector<SetType> types;
+  types.reserve(rows.size());
   for (const ScheduleRow& row : rows) {
-    details.push_back(TypeDetail(project, row, today, format));
-    if (details.back().empty()) {
-      Drawing& missing = details.back();
-      missing.texts.push_back({Layer::kTexts, {0, 0}, 80, row.type.mark});
-      missing.texts.push_back({Layer::kTexts, {0, -200}, 40, "NOT DESIGNED"});
-    }
-    const Bounds b = details.back().Extent();
-    cell_width = std::max(cell_width, b.Width());
-    cell_height = std::max(cell_height, b.Height());
+    types.push_back({row.type.mark,
+                     row.type.count,
+                     FormatSingle(row.type.span, format),
+                     {&row.design.fields, &row.design.outcome, &row.design.record, row.passed,
+                      !row.design.no_pair_passes},
+                     row.bars.shown ? row.bars.arrangement : "-"});
   }
-  const double table_height = DrawTypeTable(floor, {0, 0}, project, rows, format);
-  const double grid_top = -table_height - kCellGap;
-  for (std::size_t i = 0; i < details.size(); ++i) {
-    const Bounds b = details[i].Extent();
-    const double column = static_cast<double>(i % kGridColumns);
-    const double line = static_cast<double>(i / kGridColumns);
-    // Each detail's upper left corner at its cell's.
-    const Point cell{column * (cell_width + kCellGap), grid_top - line * (cell_height + kCellGap)};
-    floor.Append(details[i], {cell.x - b.low.x, cell.y - b.high.y});
-  }
-  return floor;
+  return JoistDrawingSet(facts, types, format);
 }
 
 }  // namespace zelvar::drawing

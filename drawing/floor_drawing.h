@@ -1,28 +1,51 @@
 #pragma once
 
-// The joist details of a whole floor for the drawing set: every type's detail in a grid, each
-// under its mark, and above them the table of the types (mark, number of joists, span,
-// arrangement, bars per joist), all from the floor schedule's runs.
+// The joist details of a floor as a drawing set a drawing office inserts: each designed type
+// a block (its section and elevation, its mark an attribute) inserted once in model space,
+// and A3 landscape sheets: first the table of the types with the general notes, as many
+// sheets as the table needs, then one sheet per designed type with its elevation and its
+// section in viewports at the drawing office's scales that fit (1:25 and 1:5 for a common
+// joist) and the type's facts; each sheet framed, with a title block (project, title, drawing
+// number, sheet x of y, revision, date, drawn / checked / approved, program). Letters plot at
+// 2.5 mm, titles at 3.5 mm.
 
 #include <string>
 #include <vector>
 
 #include "calc/number_text.h"
 #include "drawing/drawing.h"
+#include "drawing/drawing_set.h"
 #include "drawing/joist_detail.h"
 #include "project/floor_project.h"
 #include "project/floor_schedule.h"
 
 namespace zelvar::drawing {
 
-// The detail of one type of the schedule: its own run, its mark, the project's name and its
-// date (or `today` where the project has none).
-Drawing TypeDetail(const Project& project, const ScheduleRow& row, const std::string& today,
-                   const NumberFormat& format);
+// What the sheets say of the project, all as typed; empty where not known.
+struct SheetFacts {
+  std::string project;        // the project's name
+  std::string revision;       // "0", "2"
+  std::string date;           // the project's date, or TodayText()
+  float fc = 200, fy = 3000;  // kg/cm2, for the general notes
+};
 
-// The floor's drawing. `rows` is FloorSchedule(project, format). A type whose run ended early
-// has no detail: its cell holds its mark and "NOT DESIGNED", and its table row says so too.
-Drawing FloorDrawing(const Project& project, const std::vector<ScheduleRow>& rows,
-                     const std::string& today, const NumberFormat& format);
+// One joist type of the set: its mark, its number on the floor, and its run.
+struct SetType {
+  std::string mark;
+  long long count = 1;
+  std::string span;         // "4.2"
+  DetailRun run;            // a run that did not complete draws no detail
+  std::string arrangement;  // the bottom bars as the schedule prints them, or "-"
+};
+
+// The drawing set of `types`.
+DrawingSet JoistDrawingSet(const SheetFacts& facts, const std::vector<SetType>& types,
+                           const NumberFormat& format);
+
+// The floor's drawing set. `rows` is FloorSchedule(project, format); a type whose run ended
+// early has no block and no sheet of its own, and its table row says "NOT DESIGNED". The
+// date is the project's, or `today` where it has none.
+DrawingSet FloorDrawing(const Project& project, const std::vector<ScheduleRow>& rows,
+                        const std::string& today, const NumberFormat& format);
 
 }  // namespace zelvar::drawing

@@ -17,9 +17,8 @@ using namespace zelvar::factors;
 constexpr double kMmPerCmLength = 10;
 constexpr double kMmPerMetre = 1000;
 
-// Text heights: the section's figures are read at the size of a bar, the title's from a span
-// away; the elevation's are the caller's (kElevationText for a drawing set).
-constexpr double kSectionText = 12;
+// Text heights: the title's are read from a span away; the section's and the elevation's are
+// the caller's.
 constexpr double kTitleText = 25;
 constexpr double kHeadingText = 40;
 
@@ -131,8 +130,9 @@ struct Labels {
   std::string end;     // "T10"
 };
 
-void DrawSection(Drawing& d, const Section& s, const Labels& labels, const JoistFields& fields,
-                 const NumberFormat& format, const DesignRecord& record) {
+void DrawSection(Drawing& d, const Section& s, double h, const Labels& labels,
+                 const JoistFields& fields, const NumberFormat& format,
+                 const DesignRecord& record) {
   const double half = s.spacing / 2;
   const double web = s.web / 2;
   // The rib, the topping over the width of one joist, and half a block on either side.
@@ -156,7 +156,6 @@ void DrawSection(Drawing& d, const Section& s, const Labels& labels, const Joist
   d.circles.push_back({Layer::kBars, top, s.top_radius});
 
   // Figures: the block and the slab at the left, the lattice at the right, the web below.
-  const double h = kSectionText;
   d.dimensions.push_back({Layer::kDimensions,
                           {-half, 0},
                           {-half, s.block},
@@ -269,6 +268,20 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
                           Cm(fields.Text16),
                           h});
 
+  // The zigzag's pitch, over two of its nodes three quarters along the span, clear of the
+  // marks.
+  const int pitch_node = nodes * 3 / 8 * 2;
+  if (pitch_node + 2 <= nodes) {
+    const double from = ex + pitch_node * kZigzagPitch / 2;
+    d.dimensions.push_back({Layer::kDimensions,
+                            {from, s.main_y},
+                            {from + kZigzagPitch, s.main_y},
+                            Direction::kHorizontal,
+                            -4 * h,
+                            Cm(FormatDouble(kZigzagPitch / kMmPerCmLength, format)),
+                            h});
+  }
+
   // Marks and bars.
   const double mid = ex + span / 2;
   AddMark(d, {mid - 4 * h, -4 * h}, "A", h);
@@ -319,20 +332,41 @@ void DrawTitle(Drawing& d, Point high_right, const DetailRun& run, const TitleFa
 
 }  // namespace
 
+std::string SolarHijriDate(int year, unsigned month, unsigned day) {
+  // Days since a fixed origin, then whole 33-year cycles of 12053 days, 4-year cycles of
+  // 1461 days and years of 365 days; the first six months have 31 days, the next 30.
+  static constexpr int kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  const long long y = year;
+  const long long march_year = month > 2 ? y + 1 : y;
+  long long days = 355666 + 365 * y + (march_year + 3) / 4 - (march_year + 99) / 100 +
+                   (march_year + 399) / 400 + day + kDaysBeforeMonth[(month - 1) % 12];
+  long long solar_year = -1595 + 33 * (days / 12053);
+  days %= 12053;
+  solar_year += 4 * (days / 1461);
+  days %= 1461;
+  if (days > 365) {
+    solar_year += (days - 1) / 365;
+    days = (days - 1) % 365;
+  }
+  const long long solar_month = days < 186 ? 1 + days / 31 : 7 + (days - 186) / 30;
+  const long long solar_day = days < 186 ? 1 + days % 31 : 1 + (days - 186) % 30;
+  const auto two = [](long long value) {
+    return std::string(value < 10 ? "0" : "") + std::to_string(value);
+  };
+  return std::to_string(solar_year) + "/" + two(solar_month) + "/" + two(solar_day);
+}
+
 std::string TodayText() {
   const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
   const std::chrono::year_month_day date{today};
-  const auto two = [](unsigned value) {
-    return std::string(value < 10 ? "0" : "") + std::to_string(value);
-  };
-  return std::to_string(static_cast<int>(date.year())) + "-" +
-         two(static_cast<unsigned>(date.month())) + "-" + two(static_cast<unsigned>(date.day()));
+  return SolarHijriDate(static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                        static_cast<unsigned>(date.day()));
 }
 
 std::string_view VerdictWords(bool passed) { return passed ? "ACCEPTED" : "NOT ACCEPTED"; }
 
 JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format,
-                        double elevation_text) {
+                        double elevation_text, double section_text) {
   JoistViews views;
   if (run.fields == nullptr || run.outcome == nullptr || run.record == nullptr ||
       !run.outcome->completed()) {
@@ -347,7 +381,7 @@ JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const Num
   labels.top = "T" + FormatWhole(record.xC);
   labels.end = run.fields->Text21;
 
-  DrawSection(views.section, s, labels, *run.fields, format, record);
+  DrawSection(views.section, s, section_text, labels, *run.fields, format, record);
   DrawElevation(views.elevation, s, 0, elevation_text, labels, *run.fields, format, record);
   DrawTitle(views.title, {0, 0}, run, title, labels, format);
   return views;

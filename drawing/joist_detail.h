@@ -28,7 +28,7 @@ inline constexpr double kZigzagPitch = 200;  // mm
 struct TitleFacts {
   std::string project;  // the project's name, as typed
   std::string mark;     // the joist type's mark: "J1"
-  std::string date;     // as the engineer writes it, or today's: "1405/10/09", "2026-12-30"
+  std::string date;     // as the engineer writes it, or today's (TodayText): "1405/10/09"
 };
 
 // The run a detail is drawn from.
@@ -54,9 +54,12 @@ struct JoistViews {
 // `elevation_text` is the height of the elevation's letters in mm of the joist: the DXF's
 // 30 mm reads at 1:10 to 1:20; a page that prints the elevation at 1:50 asks for 2 mm of paper,
 // 100 mm. Every mark and figure of the elevation keeps its place relative to that height.
+// `section_text` is the same for the section's letters: 12 mm reads at 1:5, where a drawing
+// set's 2.5 mm of paper are 12.5 mm.
 inline constexpr double kElevationText = 30;  // mm
+inline constexpr double kSectionText = 12;    // mm
 JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format,
-                        double elevation_text = kElevationText);
+                        double elevation_text = kElevationText, double section_text = kSectionText);
 
 // The detail of a completed run, its lower left corner near (0, 0); an empty drawing for a
 // run that did not complete (there is no design to draw). Texts are Latin: the marks, the
@@ -66,7 +69,12 @@ JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const Num
 //   rib; a span dimension of 4200 mm written "Le = 4.2 m"; bar E 84 cm with a 12 cm leg.
 Drawing JoistDetail(const DetailRun& run, const TitleFacts& title, const NumberFormat& format);
 
-// Today's date as a title block writes it where nothing else is given: "2026-12-30" (UTC).
+// A day of the Gregorian calendar as the Solar Hijri date a project writes, year/month/day:
+//   2026-12-30 -> "1405/10/09" ; 2025-03-21 -> "1404/01/01" ; 2025-03-20 -> "1403/12/30"
+// `month` is 1 to 12 and `day` 1 to 31; the year any from 1 on.
+std::string SolarHijriDate(int year, unsigned month, unsigned day);
+
+// Today's date (UTC) as a title block writes it where the project gives none: "1405/10/14".
 std::string TodayText();
 
 // The words of the verdict in a title block: "ACCEPTED", "NOT ACCEPTED".

@@ -1,10 +1,10 @@
 #pragma once
 
-// The parts of the windows that need Qt Print Support, QCustomPlot, libxlsxwriter or dxflib: the
-// print dialog, the print preview, the span table's chart and the floor's workbook. On Linux they
-// live in a module of their own that the program opens the first time one of them is used, so that
-// starting the program maps none of these libraries. A build that links them in (the Windows build)
-// finds them at once.
+// The parts of the windows that need Qt Print Support, QCustomPlot, libxlsxwriter or the DXF
+// writer: the print dialog, the print preview, the span table's chart and the floor's workbook. On
+// Linux they live in a module of their own that the program opens the first time one of them is
+// used, so that starting the program maps none of these libraries. A build that links them in (the
+// Windows build) finds them at once.
 
 #include <QImage>
 #include <QPageLayout>
@@ -18,7 +18,7 @@
 #include "gui/span_chart_plot.h"
 
 namespace zelvar::drawing {
-struct Drawing;
+struct DrawingSet;
 }
 
 class QPagedPaintDevice;
@@ -64,13 +64,12 @@ struct Parts {
   std::string (*write_workbook)(const std::string& path, const TableView& joists,
                                 const TableView& ties, const NumberFormat& format);
 
-  // The DXF file's text of `drawing` (dxflib's writer, which the program then maps only when
-  // a drawing is first saved). Null in a build without the DXF writer.
-  std::string (*dxf_text)(const drawing::Drawing& drawing);
+  // The DXF file's text of the drawing set `set`. Null in a build without the DXF writer.
+  std::string (*dxf_text)(const drawing::DrawingSet& set);
 };
 
 // The layout of Parts above; changed whenever Parts changes.
-inline constexpr int kPartsLayout = 6;
+inline constexpr int kPartsLayout = 7;
 
 // The parts, opened on the first call and kept; null when they cannot be opened, with
 // `error` (when given) saying why, in Persian, with the module's path.

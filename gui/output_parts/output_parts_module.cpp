@@ -198,7 +198,7 @@ constexpr std::string (*kWriteWorkbook)(const std::string&, const TableView&, co
 #if ZELVAR_DXF
 constexpr auto kDxfText = drawing::DxfText;
 #else
-constexpr std::string (*kDxfText)(const drawing::Drawing&) = nullptr;
+constexpr std::string (*kDxfText)(const drawing::DrawingSet&) = nullptr;
 #endif
 
 constexpr Parts kParts = {kVersion,  kPartsLayout, Print,          Preview, NewChartView,

@@ -12,7 +12,7 @@ import sys
 import unittest
 
 import ezdxf
-from ezdxf.lldxf.encoding import decode_dxf_unicode
+from ezdxf import recover
 
 CLI, SAMPLE, SCRATCH = sys.argv[1:4]
 del sys.argv[1:4]
@@ -23,10 +23,50 @@ def cli(*args):
 
 
 def read_clean(path):
-    doc = ezdxf.readfile(path)
+    """The file as ezdxf's recovering reader takes it, and whatever it or an audit found."""
+    doc, recovered = recover.readfile(path)
     auditor = doc.audit()
-    problems = [f"{e.code} {e.message}" for e in auditor.errors + auditor.fixes]
+    problems = [f"{e.code} {e.message}"
+                for e in recovered.errors + recovered.fixes + auditor.errors + auditor.fixes]
     return doc, problems
+
+
+def typed(text):
+    """A text as the recovering reader gives it (\\U+XXXX decoded), a character beyond U+FFFF
+    joined from its two UTF-16 halves."""
+    return text.encode("utf-16", "surrogatepass").decode("utf-16")
+
+
+def texts_of(layout):
+    """Every text, attribute and dimension figure of a layout or block, as typed."""
+    found = [typed(e.dxf.text) for e in layout.query("TEXT ATTDEF")]
+    for insert in layout.query("INSERT"):
+        found += [typed(a.dxf.text) for a in insert.attribs]
+    found += [typed(d.dxf.text) for d in layout.query("DIMENSION")]
+    return found
+
+
+def all_texts(doc):
+    found = []
+    for layout in doc.layouts:
+        found += texts_of(layout)
+    for block in doc.blocks:
+        if not block.name.lower().startswith("*paper_space"):
+            found += texts_of(block)
+    return found
+
+
+def joist_blocks(doc):
+    return [b for b in doc.blocks if b.name.startswith("JOIST_")]
+
+
+def sheets(doc):
+    return [doc.layouts.get(name) for name in doc.layouts.names() if name != "Model"]
+
+
+def detail_viewports(layout):
+    # The first viewport is the sheet's own.
+    return [v for v in layout.query("VIEWPORT") if v.dxf.id >= 2]
 
 
 def segments(polyline):
@@ -47,7 +87,8 @@ class WorkedCase(unittest.TestCase):
         run = cli("dxf", cls.path, "--main=12", "--extra=8", "--span=4.2", "--decimal=.")
         assert run.returncode == 0, run.stderr
         cls.doc, cls.problems = read_clean(cls.path)
-        cls.msp = cls.doc.modelspace()
+        # The detail is the type's block; model space inserts it once.
+        cls.msp = cls.doc.blocks.get("JOIST_J1")
 
     def test_audits_clean_in_millimetres_with_layers_by_content(self):
         self.assertEqual(self.problems, [])
@@ -57,6 +98,9 @@ class WorkedCase(unittest.TestCase):
             self.assertIn(name, names)
         used = {e.dxf.layer for e in self.msp}
         self.assertGreaterEqual(len(used - {"0"}), 3)
+        inserts = self.doc.modelspace().query("INSERT")
+        self.assertEqual([i.dxf.name for i in inserts], ["JOIST_J1"])
+        self.assertEqual([(a.dxf.tag, a.dxf.text) for a in inserts[0].attribs], [("MARK", "J1")])
 
     def rib(self):
         # The web: the concrete rectangle 100 mm wide that stands on y = 0.
@@ -108,10 +152,26 @@ class WorkedCase(unittest.TestCase):
         self.assertTrue(all(math.isclose(b - a, 100) for a, b in zip(xs, xs[1:])))
 
     def test_texts_name_the_arrangement_bars_and_verdict(self):
-        texts = {t.dxf.text for t in self.msp.query("TEXT")}
+        texts = set(all_texts(self.doc))
         for wanted in ("2T12 + 1T8", "T10", "T6 @ 20 cm", "83 cm", "12 cm", "17.5 cm",
-                       "Le = 4.2 m", "ACCEPTED", "J1", "A", "B", "C", "E"):
+                       "Le = 4.2 m", "20 cm", "ACCEPTED", "J1", "A", "B", "C", "E"):
             self.assertIn(wanted, texts)
+
+    def test_dimensions_are_entities_measuring_their_figures_in_a_style_of_their_scale(self):
+        dimensions = self.msp.query("DIMENSION")
+        self.assertGreaterEqual(len(dimensions), 4)
+        for d in dimensions:
+            text = d.dxf.text
+            figure = float(text.split("=")[-1].split()[0])
+            unit = {"m": 1000, "cm": 10}[text.split()[-1]]
+            self.assertAlmostEqual(d.get_measurement(), figure * unit, delta=0.5, msg=text)
+            style = self.doc.dimstyles.get(d.dxf.dimstyle)
+            # Figures 2.5 mm high on paper at the view's scale.
+            block = self.doc.blocks.get(d.dxf.geometry)
+            heights = {t.dxf.height for t in block.query("TEXT")}
+            self.assertEqual(heights, {2.5 * style.dxf.dimscale}, text)
+        scales = {self.doc.dimstyles.get(d.dxf.dimstyle).dxf.dimscale for d in dimensions}
+        self.assertEqual(scales, {5, 25})  # the section at 1:5, the 4.2 m elevation at 1:25
 
     def test_draws_to_png(self):
         png = os.path.join(SCRATCH, "j.png")
@@ -139,28 +199,140 @@ class Verdicts(unittest.TestCase):
                     continue
                 doc, problems = read_clean(path)
                 self.assertEqual(problems, [])
-                texts = {t.dxf.text for t in doc.modelspace().query("TEXT")}
+                texts = set(all_texts(doc))
                 self.assertIn(verdict, texts)
                 self.assertNotIn("ACCEPTED", texts)
 
 
 class Floor(unittest.TestCase):
-    def test_every_type_in_the_grid_and_the_table(self):
-        path = os.path.join(SCRATCH, "f.dxf")
-        run = cli("project", SAMPLE, "--dxf", path, "--decimal=.")
-        self.assertEqual(run.returncode, 0, run.stderr)
-        doc, problems = read_clean(path)
-        self.assertEqual(problems, [])
-        texts = [decode_dxf_unicode(t.dxf.text) for t in doc.modelspace().query("TEXT")]
-        for mark in ("J1", "J2", "J3"):
-            self.assertGreaterEqual(texts.count(mark), 3)  # heading, title block, table
-        # The project's Persian name comes back as written.
+    """The sample floor: J1 (5.8 m, 18 joists), J2 (4.2 m, 10) and J3 (3.5 m, 6)."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.path = os.path.join(SCRATCH, "f.dxf")
+        run = cli("project", SAMPLE, "--dxf", cls.path, "--decimal=.")
+        assert run.returncode == 0, run.stderr
+        cls.doc, cls.problems = read_clean(cls.path)
         with open(SAMPLE, encoding="utf-8") as f:
-            name = json.load(f)["project"]["name"]
-        self.assertIn(name, texts)
+            cls.project = json.load(f)["project"]
+
+    def test_recovers_and_audits_clean(self):
+        self.assertEqual(self.problems, [])
+
+    def test_one_block_per_type_inserted_once_with_its_mark(self):
+        self.assertEqual([b.name for b in joist_blocks(self.doc)],
+                         ["JOIST_J1", "JOIST_J2", "JOIST_J3"])
+        for block in joist_blocks(self.doc):
+            self.assertGreaterEqual(len(block.query("DIMENSION")), 4, block.name)
+            self.assertEqual([a.dxf.tag for a in block.query("ATTDEF")], ["MARK"])
+        marks = [(i.dxf.name, i.get_attrib_text("MARK")) for i in self.doc.modelspace().query("INSERT")]
+        self.assertEqual(marks, [("JOIST_J1", "J1"), ("JOIST_J2", "J2"), ("JOIST_J3", "J3")])
+
+    def test_sheets_a3_with_viewports_at_drawing_office_scales_and_a_title_block(self):
+        layouts = sheets(self.doc)
+        # The types and notes, then a sheet for each type.
+        self.assertEqual(len(layouts), 4)
+        for number, layout in enumerate(layouts, 1):
+            texts = texts_of(layout)
+            for word in ("PROJECT", "TITLE", "DRAWING NO.", "SHEET", "REVISION", "DATE", "DRAWN",
+                         "CHECKED", "APPROVED", "PROGRAM"):
+                self.assertIn(word, texts, layout.name)
+            self.assertIn(f"{number} OF 4", texts)
+            self.assertIn(self.project["name"], texts)
+            self.assertIn(self.project["date"], texts)
+            heights = {t.dxf.height for t in layout.query("TEXT")}
+            self.assertEqual(heights, {2.5, 3.5}, layout.name)
+            frame = [p for p in layout.query("LWPOLYLINE")
+                     if p.closed and max(v[0] for v in p.get_points("xy")) == 420
+                     and max(v[1] for v in p.get_points("xy")) == 297]
+            self.assertTrue(frame, layout.name)
+        self.assertIn("GENERAL NOTES", texts_of(layouts[0]))
+        self.assertIn("1. CONCRETE: f'c = 200 kg/cm2 (C20).", texts_of(layouts[0]))
+        self.assertIn("2. BARS A, C AND E: Fy = 3000 kg/cm2 (AII).", texts_of(layouts[0]))
+        # J2's 4.2 m elevation at 1:25 and its section at 1:5, each viewport inside the frame.
+        scales = []
+        for layout in layouts[1:]:
+            ports = detail_viewports(layout)
+            self.assertEqual(len(ports), 2)
+            scales.append([round(v.dxf.view_height / v.dxf.height) for v in ports])
+            for v in ports:
+                c, w, h = v.dxf.center, v.dxf.width, v.dxf.height
+                self.assertTrue(20 <= c.x - w / 2 and c.x + w / 2 <= 410, layout.name)
+                self.assertTrue(10 <= c.y - h / 2 and c.y + h / 2 <= 287, layout.name)
+        self.assertEqual(scales, [[25, 5], [25, 5], [25, 5]])
+
+    def test_texts_come_back_as_typed_and_the_table_lists_every_type(self):
+        texts = all_texts(self.doc)
+        self.assertIn(self.project["name"], texts)
+        for mark in ("J1", "J2", "J3"):
+            self.assertGreaterEqual(texts.count(mark), 2)  # the table and the insert
         # The table: J2 is 10 joists of 4.2 m, 2T12 + 1T8.
         for cell in ("10", "4.2", "2T12 + 1T8", "A 2T12 + 1T8, B T6, C T10, E 2 x T10"):
             self.assertIn(cell, texts)
+
+    def test_header_seed_above_every_handle_and_extents_hold_the_model(self):
+        # As written: a reader gives handles of its own to what it adds.
+        with open(self.path, encoding="ascii") as f:
+            lines = [line.strip() for line in f.read().split("\n")]
+        pairs = list(zip(lines[0::2], lines[1::2]))
+        handles = [int(value, 16) for (code, value), before in zip(pairs[1:], pairs)
+                   if code in ("5", "105") and before[1] != "$HANDSEED"]
+        self.assertEqual(len(handles), len(set(handles)))
+        self.assertGreater(int(self.doc.header["$HANDSEED"], 16), max(handles))
+        low, high = self.doc.header["$EXTMIN"], self.doc.header["$EXTMAX"]
+        for insert in self.doc.modelspace().query("INSERT"):
+            p = insert.dxf.insert
+            self.assertTrue(low[0] <= p.x <= high[0] and low[1] <= p.y <= high[1])
+        self.assertGreater(high[0] - low[0], 4200)
+
+    def test_librecad_prints_the_sheets(self):
+        pdf = os.path.join(SCRATCH, "f.pdf")
+        if os.path.exists(pdf):
+            os.remove(pdf)
+        run = subprocess.run(["librecad", "dxf2pdf", "-o", pdf, self.path], capture_output=True,
+                             text=True, env={**os.environ, "QT_QPA_PLATFORM": "offscreen"},
+                             timeout=120)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        with open(pdf, "rb") as f:
+            self.assertEqual(f.read(5), b"%PDF-")
+
+
+class HostileMarks(unittest.TestCase):
+    """Marks a user may type that a careless writer turns into codes."""
+
+    MARKS = ["\\U+004A1", "J1", "%%u%%c%%d", "^J", "\U0001F600J", "j1", "J-1",
+             "\u062a\u06cc\u0631"]
+
+    def test_every_reader_shows_them_as_typed_in_distinct_blocks(self):
+        with open(SAMPLE, encoding="utf-8") as f:
+            project = json.load(f)
+        marks = self.MARKS
+        base = project["joists"][1]
+        project["joists"] = [dict(base, mark=m) for m in marks]
+        source = os.path.join(SCRATCH, "hostile.zelvar")
+        with open(source, "w", encoding="utf-8") as f:
+            json.dump(project, f, ensure_ascii=False)
+        path = os.path.join(SCRATCH, "hostile.dxf")
+        run = cli("project", source, "--dxf", path, "--decimal=.")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        doc, problems = read_clean(path)
+        self.assertEqual(problems, [])
+        names = [b.name for b in joist_blocks(doc)]
+        self.assertEqual(len(set(n.upper() for n in names)), len(marks))
+        self.assertTrue(all(n.replace("_", "").isalnum() and n.isascii() for n in names))
+        inserted = [i.get_attrib_text("MARK") for i in doc.modelspace().query("INSERT")]
+        self.assertEqual([typed(m) for m in inserted], marks)
+        table = texts_of(sheets(doc)[0])
+        for mark in marks:
+            self.assertEqual(table.count(mark), 1, mark)
+        # Nothing reads as a control code: no text holds a bare backslash, "%%" or "^".
+        with open(path, encoding="ascii") as f:
+            lines = f.read().split("\n")
+        for value in lines[1::2]:
+            self.assertNotIn("%%", value)
+            self.assertNotIn("^", value)
+            self.assertEqual(value.replace("\\U+", "").count("\\"), 0, value)
+
 
     def test_a_pipe_is_refused_and_left_as_it_is(self):
         fifo = os.path.join(SCRATCH, "pipe.dxf")

@@ -199,9 +199,29 @@ TEST(DrawingTest, AppendMovesEveryItemAndExtentHoldsThem) {
   EXPECT_EQ(whole.dimensions[0].line_at, 196);
   EXPECT_EQ(whole.dimensions[0].Measured(), 10);
   const Bounds b = whole.Extent();
-  EXPECT_EQ(b.low.x, 100);
+  EXPECT_EQ(b.low.x, 99.5);  // the dimension line runs half its figure's height past its ends
   EXPECT_EQ(b.high.y, 207);  // the circle's top
   EXPECT_LE(b.low.y, 196);   // the dimension line below
+}
+
+TEST(JoistDetailTest, DatesAreSolarHijri) {
+  const struct {
+    int year;
+    unsigned month, day;
+    const char* solar;
+  } cases[] = {
+      {2026, 12, 30, "1405/10/09"},  // the sample floor's date
+      {2025, 3, 20, "1403/12/30"},   // the last day of the leap year 1403
+      {2025, 3, 21, "1404/01/01"},   // Nowruz
+      {2024, 3, 20, "1403/01/01"},   // Nowruz, a day earlier after the leap day of 2024
+      {2025, 9, 22, "1404/06/31"},   // the last day of the 31-day months
+      {2025, 9, 23, "1404/07/01"},  {2000, 1, 1, "1378/10/11"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SolarHijriDate(c.year, c.month, c.day), c.solar)
+        << c.year << "-" << c.month << "-" << c.day;
+  }
+  EXPECT_EQ(TodayText().size(), 10u);
 }
 
 TEST(DrawingTest, FittingScaleIsTheLargestStandardScaleThatFits) {

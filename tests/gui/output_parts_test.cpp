@@ -55,9 +55,9 @@ QStringList Mapped(const QStringList& names) {
   return found;
 }
 
-const QStringList kLateLibraries = {
-    QStringLiteral("libQt6PrintSupport"), QStringLiteral("libQCustomPlotQt6"),
-    QStringLiteral("libxlsxwriter"), QStringLiteral("libcrypto"), QStringLiteral("libdxflib")};
+const QStringList kLateLibraries = {QStringLiteral("libQt6PrintSupport"),
+                                    QStringLiteral("libQCustomPlotQt6"),
+                                    QStringLiteral("libxlsxwriter"), QStringLiteral("libcrypto")};
 
 // How many pixels of `image` are within 24 of `colour` in each channel.
 int PixelsNear(const QImage& image, QColor colour) {

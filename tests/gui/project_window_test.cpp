@@ -413,7 +413,7 @@ class ProjectWindowTest : public QObject {
     w.chosen = dir.filePath("floor");
     QVERIFY(w.window.SaveDxf());
     const QByteArray drawing = Contents(dir.filePath("floor.dxf"));
-    QVERIFY(drawing.contains("\n  0\nSECTION\n  2\nHEADER\n") && drawing.endsWith("  0\nEOF\n"));
+    QVERIFY(drawing.startsWith("  0\nSECTION\n  2\nHEADER\n") && drawing.endsWith("  0\nEOF\n"));
     for (const char* mark : {"\nJ1\n", "\nJ2\n", "\nJ3\n", "\n2T12 + 1T8\n"}) {
       QVERIFY2(drawing.contains(mark), mark);
     }

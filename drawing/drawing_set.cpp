@@ -1,0 +1,55 @@
+#include "drawing/drawing_set.h"
+
+#include <charconv>
+#include <vector>
+
+namespace zelvar::drawing {
+
+std::string BlockName(const std::string& mark) {
+  std::string name = "JOIST_";
+  for (std::size_t i = 0; i < mark.size();) {
+    const auto lead = static_cast<unsigned char>(mark[i]);
+    if ((lead >= 'A' && lead <= 'Z') || (lead >= '0' && lead <= '9')) {
+      name += static_cast<char>(lead);
+      ++i;
+      continue;
+    }
+    // The character's code; a byte that starts no character stands for itself.
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (i + length > mark.size()) length = 1;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      code = (code << 6) | (static_cast<unsigned char>(mark[i + k]) & 0x3F);
+    }
+    i += length;
+    char hex[16];
+    const auto [end, error] = std::to_chars(hex, hex + sizeof hex, static_cast<unsigned>(code), 16);
+    name += '_';
+    for (const char* c = hex; c != end; ++c) {
+      name += *c >= 'a' && *c <= 'f' ? static_cast<char>(*c - 'a' + 'A') : *c;
+    }
+    name += '_';
+  }
+  return name;
+}
+
+Bounds ModelExtent(const DrawingSet& set) {
+  // Each block's extent once, moved to each of its inserts.
+  std::vector<Bounds> blocks;
+  for (const Block& block : set.blocks) {
+    Drawing whole;
+    whole.Append(block.drawing, {0, 0});
+    for (const BlockAttribute& attribute : block.attributes) whole.texts.push_back(attribute.text);
+    blocks.push_back(whole.Extent());
+  }
+  Drawing corners = set.model;
+  for (const Insert& insert : set.inserts) {
+    if (insert.block >= blocks.size()) continue;
+    const Bounds& b = blocks[insert.block];
+    corners.AddRectangle(Layer::kTexts, {b.low.x + insert.at.x, b.low.y + insert.at.y},
+                         {b.high.x + insert.at.x, b.high.y + insert.at.y});
+  }
+  return corners.Extent();
+}
+
+}  // namespace zelvar::drawing

@@ -1,0 +1,72 @@
+#pragma once
+
+// A drawing set as a CAD file holds it: the joist types as blocks, one insert of each in
+// model space, and sheets of paper that show the details through viewports at a drawing
+// office's scale beside the tables, the notes and a title block. Geometry only, in
+// millimetres with y upwards: the DXF writer turns it into a file.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "drawing/drawing.h"
+
+namespace zelvar::drawing {
+
+// A text the block carries as an attribute, so a drafter's schedule extraction and a
+// reader's search find it: the joist type's mark under the tag "MARK".
+struct BlockAttribute {
+  std::string tag;  // "MARK": capital Latin letters
+  Text text;        // its place, height and the value every insert starts with
+};
+
+// A joist type's detail as one object: a drafter copies it into a plan whole.
+struct Block {
+  std::string name;  // BlockName(mark)
+  Drawing drawing;   // in the block's own coordinates, its base point at (0, 0)
+  std::vector<BlockAttribute> attributes;
+};
+
+// A block placed in model space, its base point at `at`.
+struct Insert {
+  std::size_t block = 0;  // into DrawingSet::blocks
+  Point at;
+};
+
+// A window on a sheet onto model space: `width` x `height` mm of paper centred at `centre`,
+// showing the model around `looks_at` at 1:`scale`.
+struct Viewport {
+  Point centre;  // on the sheet, mm of paper
+  double width = 0, height = 0;
+  Point looks_at;  // in model space, mm
+  int scale = 1;
+};
+
+// One sheet of paper (a paper-space layout): what is drawn on it in mm of paper, with its
+// lower left corner at (0, 0), and its viewports.
+struct Sheet {
+  std::string name;  // the layout's tab: "Sheet 1"
+  double width = 420, height = 297;
+  Drawing paper;
+  std::vector<Viewport> viewports;
+};
+
+struct DrawingSet {
+  std::vector<Block> blocks;
+  std::vector<Insert> inserts;
+  Drawing model;  // drawn in model space besides the inserts
+  std::vector<Sheet> sheets;
+};
+
+// A block's name made of a mark, in the letters every CAD program accepts in a name: capital
+// Latin letters and figures stay as they are, and every other character (a small letter too,
+// since a CAD program does not tell "j1" from "J1") becomes "_", its code in hexadecimal and
+// "_", so two marks never give one name.
+//   "J1" -> "JOIST_J1" ; "J-1" -> "JOIST_J_2D_1" ; "j1" -> "JOIST__6A_1" ; "ت1" -> "JOIST__62A_1"
+std::string BlockName(const std::string& mark);
+
+// The extent of everything in model space: every insert's block moved to its place, and
+// the model drawing. Both corners 0 for an empty model.
+Bounds ModelExtent(const DrawingSet& set);
+
+}  // namespace zelvar::drawing
