@@ -3,6 +3,7 @@
 #include <array>
 
 #include "joist_inputs.h"
+#include "joist_outputs.h"
 
 namespace zelvar {
 namespace {
@@ -21,27 +22,13 @@ constexpr auto kInputCaptions = [] {
 constexpr std::string_view kRequestBefore = "لطفا ";
 constexpr std::string_view kRequestAfter = " را انتخاب کنيد";
 
-constexpr OutputCaption kJoistOutputs[] = {
-    {"Text17", "M1-M5", "", "پيام ضخامت دال و ارتفاع سقف"},
-    {"Text9", "As", "cm2", "سطح مقطع آرماتورکششي"},
-    {"Text20", "", "", "واحد سطح مقطع"},
-    {"Text24", "", "", "عنوان سطح مقطع"},
-    {"Text25", "A", "", "دو ميلگرد اصلي کششي"},
-    {"Text26", "N", "", "تعداد ميلگردهاي تقويتي"},
-    {"Text27", "d2", "", "ميلگرد تقويتي کششي"},
-    {"Text8", "M6-M7", "", "پيام انتخاب قطر ميلگرد"},
-    {"Text22", "A", "", "دو ميلگرد اصلي، روي نماي تيرچه"},
-    {"Text23", "N", "", "تعداد ميلگردهاي تقويتي، روي نماي تيرچه"},
-    {"Text28", "d2", "", "ميلگرد تقويتي، روي نماي تيرچه"},
-    {"Text29", "M8", "", "پيام برش، سطر اول"},
-    {"Text30", "M9", "", "پيام برش، سطر دوم"},
-    {"Text21", "E", "", "قطر ميلگرد E"},
-    {"Text14", "C", "", "قطر ميلگرد C"},
-    {"Text15", "E", "", "طول ميلگرد E"},
-    {"Text16", "E", "cm", "طول خم ميلگرد E"},
-    {"Text7", "B", "", "قطر ميلگرد B"},
-    {"Text19", "h", "cm", "ارتفاع خرپا"},
-};
+// The captions of the table of outputs.
+constexpr auto kOutputCaptions = [] {
+  std::array<OutputCaption, kJoistOutputCount> all{};
+  std::size_t at = 0;
+  for (const JoistOutput& output : kJoistOutputs) all[at++] = output.caption;
+  return all;
+}();
 
 constexpr OutputCaption kTieBoxes[] = {
     {captions::kTieArea.field, captions::kTieArea.symbol, captions::kTieArea.unit,
@@ -115,13 +102,11 @@ std::string CaptionWords(const InputCaption& caption) {
   return OneBlankBetweenWords(words);
 }
 
-std::span<const OutputCaption> JoistOutputCaptions() { return kJoistOutputs; }
+std::span<const OutputCaption> JoistOutputCaptions() { return kOutputCaptions; }
 
 const OutputCaption* FindOutputCaption(std::string_view field) {
-  for (const OutputCaption& caption : kJoistOutputs) {
-    if (caption.field == field) return &caption;
-  }
-  return nullptr;
+  const JoistOutput* output = FindJoistOutput(field);
+  return output != nullptr ? &output->caption : nullptr;
 }
 
 std::span<const OutputCaption> TieCaptions() { return kTieBoxes; }

@@ -5,6 +5,7 @@
 
 #include "design_factors.h"
 #include "joist_inputs.h"
+#include "joist_outputs.h"
 #include "joist_steps.h"
 #include "messages.h"
 #include "term.h"
@@ -261,43 +262,9 @@ RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format, DesignReco
   return outcome;
 }
 
-namespace {
-
-struct BoxStep {
-  std::string_view box;
-  DesignStep step;
-};
-
-// The first step of the run that writes each output box, as Run() above writes them.
-constexpr BoxStep kBoxSteps[] = {
-    {"Text17", DesignStep::kSlabThickness},
-    {"Text9", DesignStep::kAreaBox},
-    {"Text20", DesignStep::kAreaBox},
-    {"Text24", DesignStep::kAreaBox},
-    {"Text25", DesignStep::kMainBarsBox},
-    {"Text26", DesignStep::kCountBox},
-    {"Text27", DesignStep::kCountBox},
-    {"Text8", DesignStep::kTooManyMainBars},
-    {"Text22", DesignStep::kTooManyMainBars},
-    {"Text23", DesignStep::kTooManyMainBars},
-    {"Text28", DesignStep::kTooManyMainBars},
-    {"Text29", DesignStep::kShear},
-    {"Text30", DesignStep::kShear},
-    {"Text21", DesignStep::kBarE},
-    {"Text14", DesignStep::kBarC},
-    {"Text15", DesignStep::kDetailing},
-    {"Text16", DesignStep::kDetailing},
-    {"Text7", DesignStep::kDetailing},
-    {"Text19", DesignStep::kDetailing},
-};
-
-}  // namespace
-
 DesignStep StepWritingBox(std::string_view box) {
-  for (const BoxStep& entry : kBoxSteps) {
-    if (entry.box == box) return entry.step;
-  }
-  return DesignStep::kNone;
+  const JoistOutput* output = FindJoistOutput(box);
+  return output != nullptr ? output->step : DesignStep::kNone;
 }
 
 DesignStep LastCompletedStep(const RunOutcome& outcome) {

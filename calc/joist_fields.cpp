@@ -3,6 +3,7 @@
 #include <array>
 
 #include "joist_inputs.h"
+#include "joist_outputs.h"
 #include "messages.h"
 
 namespace zelvar {
@@ -10,14 +11,13 @@ namespace {
 
 using J = JoistFields;
 
-// The output boxes, in the order a run first writes them.
-constexpr BoxEntry<J> kOutputBoxes[] = {
-    {"Text17", &J::Text17}, {"Text9", &J::Text9},   {"Text20", &J::Text20}, {"Text24", &J::Text24},
-    {"Text25", &J::Text25}, {"Text26", &J::Text26}, {"Text27", &J::Text27}, {"Text8", &J::Text8},
-    {"Text22", &J::Text22}, {"Text23", &J::Text23}, {"Text28", &J::Text28}, {"Text29", &J::Text29},
-    {"Text30", &J::Text30}, {"Text21", &J::Text21}, {"Text14", &J::Text14}, {"Text15", &J::Text15},
-    {"Text16", &J::Text16}, {"Text7", &J::Text7},   {"Text19", &J::Text19},
-};
+// The output boxes, from the table of outputs, in the order a run first writes them.
+constexpr auto kOutputBoxes = [] {
+  std::array<BoxEntry<J>, kJoistOutputCount> boxes{};
+  std::size_t at = 0;
+  for (const JoistOutput& output : kJoistOutputs) boxes[at++] = {output.box(), output.text};
+  return boxes;
+}();
 
 // The inputs, from the table of inputs, then the outputs.
 constexpr auto kJoistBoxes = [] {

@@ -6,6 +6,7 @@
 #include "calc/check_terms.h"
 #include "calc/design_view.h"
 #include "calc/joist_inputs.h"
+#include "calc/joist_outputs.h"
 #include "calc/number_text.h"
 
 namespace zelvar::cli {
@@ -70,19 +71,9 @@ Json ChecksJson(const DesignRecord& record, const DesignView& view) {
 // 5.80000019073486.
 Json QuantitiesJson(const DesignRecord& r) {
   Json object;
-  for (const JoistInput& input : kJoistInputs)
-    object[std::string(input.quantity)] = static_cast<double>(r.*input.figure);
-  const std::pair<const char*, double> quantities[] = {
-      {"d1", r.d1}, {"d2", r.d2},       {"wu", r.wu},     {"hmin", r.hmin},
-      {"h", r.h},   {"ls", r.ls},       {"Ms", r.Ms},     {"Sx", r.Sx},
-      {"fs", r.fs}, {"fa", r.fa},       {"q", r.q},       {"Mu", r.Mu},
-      {"d", r.d},   {"Mc", r.Mc},       {"K", r.K},       {"As_required", r.As_required},
-      {"rb", r.rb}, {"Asmax", r.Asmax}, {"rmin", r.rmin}, {"Asmin", r.Asmin},
-      {"As", r.As}, {"A1", r.A1},       {"Arem", r.Arem}, {"Nf", r.Nf},
-      {"N", r.N},   {"Vu", r.Vu},       {"Vd", r.Vd},     {"Vc", r.Vc},
-      {"xE", r.xE}, {"hl", r.hl},
-  };
-  for (const auto& [name, value] : quantities) object[name] = value;
+  for (const DesignQuantity& quantity : DesignQuantities()) {
+    object[std::string(quantity.name)] = quantity.value(r);
+  }
   object["last_step"] = StepNumber(r.last_step);
   return object;
 }

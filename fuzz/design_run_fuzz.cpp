@@ -8,40 +8,12 @@
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
+#include "calc/joist_outputs.h"
 #include "calc/messages.h"
 #include "fuzz_support.h"
 
 namespace zelvar::fuzz {
 namespace {
-
-// The step that first writes each output box. A run that ends before that step leaves the
-// box as it was; one that ends in it may have written the boxes the step writes first.
-struct OutputStep {
-  std::string JoistFields::*box;
-  DesignStep step;
-};
-using S = DesignStep;
-constexpr OutputStep kOutputSteps[] = {
-    {&JoistFields::Text17, S::kSlabThickness},
-    {&JoistFields::Text9, S::kAreaBox},
-    {&JoistFields::Text20, S::kAreaBox},
-    {&JoistFields::Text24, S::kAreaBox},
-    {&JoistFields::Text25, S::kMainBarsBox},
-    {&JoistFields::Text26, S::kCountBox},
-    {&JoistFields::Text27, S::kCountBox},
-    {&JoistFields::Text8, S::kTooManyMainBars},
-    {&JoistFields::Text22, S::kTooManyMainBars},
-    {&JoistFields::Text23, S::kTooManyMainBars},
-    {&JoistFields::Text28, S::kTooManyMainBars},
-    {&JoistFields::Text29, S::kShear},
-    {&JoistFields::Text30, S::kShear},
-    {&JoistFields::Text21, S::kBarE},
-    {&JoistFields::Text14, S::kBarC},
-    {&JoistFields::Text15, S::kDetailing},
-    {&JoistFields::Text16, S::kDetailing},
-    {&JoistFields::Text7, S::kDetailing},
-    {&JoistFields::Text19, S::kDetailing},
-};
 
 // The default of each input box, so that most runs get past their first step.
 constexpr std::string_view kTypicalInputs[] = {"620", "200", "200", "3000", "5.8", "20", "50", "5"};
@@ -203,12 +175,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         input);
       break;
     case RunStatus::kArithmeticError:
-      ZELVAR_FUZZ_CHECK(outcome.step >= S::kFactoredLoad && outcome.step <= kLastDesignStep, input);
+      ZELVAR_FUZZ_CHECK(
+          outcome.step >= DesignStep::kFactoredLoad && outcome.step <= kLastDesignStep, input);
       ZELVAR_FUZZ_CHECK(outcome.arithmetic_error != ArithmeticError::kNone, input);
       ZELVAR_FUZZ_CHECK(record.last_step == PreviousStep(outcome.step), input);
-      for (const OutputStep& output : kOutputSteps) {
+      // A run that ends before the step that first writes a box leaves the box as it was.
+      for (const JoistOutput& output : kJoistOutputs) {
         if (outcome.step < output.step) {
-          ZELVAR_FUZZ_CHECK(fields.*output.box == before.*output.box, input);
+          ZELVAR_FUZZ_CHECK(fields.*output.text == before.*output.text, input);
         }
       }
       break;

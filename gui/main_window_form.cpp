@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "calc/captions.h"
+#include "calc/joist_inputs.h"
+#include "calc/joist_outputs.h"
 #include "gui/forms/form.h"
 #include "gui/forms/utf8.h"
 
@@ -265,6 +267,19 @@ constexpr BoxSpec kBoxes[] = {
     // Figure on the cross-section sketch.
     Output("Text19", {1800, 7080, 1095, 375}, Align::kCentre, kFont, kBlack, kSketchViolet),
 };
+
+// The window has a box for every input of calc's table of inputs and every output of its
+// table of outputs, once each, and no other.
+static_assert([] {
+  std::size_t found = 0;
+  for (const JoistInput& input : kJoistInputs) {
+    for (const BoxSpec& box : kBoxes) found += box.name == input.box() && box.tab_stop;
+  }
+  for (const JoistOutput& output : kJoistOutputs) {
+    for (const BoxSpec& box : kBoxes) found += box.name == output.box() && !box.tab_stop;
+  }
+  return found == std::size(kBoxes) && found == kJoistInputCount + kJoistOutputCount;
+}());
 
 // The bar lists hold calc's items, so the window and the run agree on every index.
 const ListSpec kLists[] = {

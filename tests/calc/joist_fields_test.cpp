@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/joist_outputs.h"
+
 namespace zelvar {
 namespace {
 
@@ -176,6 +178,27 @@ TEST(ResetTieDefaultsTest, WritesTwoIntoTheAreaOnly) {
   TieFields fields{"9.5", "old result", "old stars"};
   ResetTieDefaults(fields);
   EXPECT_EQ(fields, (TieFields{"2", "old result", "old stars"}));
+}
+
+// A box that shows a figure of the run names a quantity the record has, so its JSON and its
+// box speak of the same thing; the names of the record's quantities are each used once.
+TEST(JoistOutputsTest, EveryFigureBoxNamesAQuantityOfTheRecord) {
+  for (const JoistOutput& output : kJoistOutputs) {
+    if (output.quantity.empty()) continue;
+    EXPECT_NE(FindDesignQuantity(output.quantity), nullptr) << output.box();
+  }
+  std::set<std::string_view> names;
+  for (const DesignQuantity& quantity : DesignQuantities()) {
+    EXPECT_TRUE(names.insert(quantity.name).second) << quantity.name;
+  }
+  // The figures of the worked joist, read through the table: T10 / T8 at 5.8 m.
+  DesignRecord record;
+  record.Le = 5.8f;
+  record.d1 = 10;
+  record.xC = 12;
+  EXPECT_EQ(FindDesignQuantity("Le")->value(record), static_cast<double>(5.8f));
+  EXPECT_EQ(FindDesignQuantity("d1")->value(record), 10);
+  EXPECT_EQ(FindDesignQuantity("xC")->value(record), 12);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/joist_outputs.h"
 #include "cli_runner.h"
 
 namespace zelvar {
@@ -135,6 +136,15 @@ TEST(CliChecks, JsonOfTheWorkedCase) {
   EXPECT_NEAR(quantities["Nf"].get<double>(), 5.91, 0.01);
   EXPECT_NEAR(quantities["Le"].get<double>(), 5.8, 1e-6);  // a Single, widened
   EXPECT_EQ(quantities["last_step"], 22);
+  // Every quantity of the record, the box figures among them: bar C is T12 beyond 5.6 m,
+  // bar E runs floor(5.8 x 0.2 x 100) = 116 cm, the lattice 20 - 5 / 2 = 17.5 cm high.
+  EXPECT_EQ(quantities["xC"], 12);
+  EXPECT_EQ(quantities["lE"], 116);
+  EXPECT_EQ(quantities["hl"], 17.5);
+  EXPECT_EQ(quantities["xE"], 10);
+  for (const DesignQuantity& quantity : DesignQuantities()) {
+    EXPECT_TRUE(quantities.contains(std::string(quantity.name))) << quantity.name;
+  }
   // The boxes are the same as without --checks.
   const json plain = CliJson(Args({"design", "--decimal=."}, kWorkedBars), 0);
   EXPECT_EQ(object["fields"], plain["fields"]);

@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -144,13 +145,14 @@ QDialog* OpenDialog() {
   return nullptr;
 }
 
-constexpr std::string_view kInputs[] = {"Text1", "Text2",  "Text3",  "Text4",
-                                        "Text5", "Text10", "Text11", "Text12"};
-
-constexpr std::string_view kOutputs[] = {"Text17", "Text9",  "Text20", "Text24", "Text25",
-                                         "Text26", "Text27", "Text22", "Text23", "Text28",
-                                         "Text8",  "Text29", "Text30", "Text21", "Text14",
-                                         "Text15", "Text16", "Text7",  "Text19"};
+// The boxes of the window by name, as calc's tables of inputs and outputs list them.
+std::vector<std::string_view> BoxNames(std::span<const BoxEntry<JoistFields>> boxes) {
+  std::vector<std::string_view> names;
+  for (const BoxEntry<JoistFields>& box : boxes) names.push_back(box.name);
+  return names;
+}
+const std::vector<std::string_view> kInputs = BoxNames(JoistInputBoxes());
+const std::vector<std::string_view> kOutputs = BoxNames(JoistOutputBoxes());
 
 // Every box of the window, by name, as it stands.
 std::vector<std::pair<std::string, std::string>> AllBoxes(Harness& harness) {
