@@ -19,8 +19,32 @@ constexpr CheckId kPairChecks[] = {CheckId::kSlabThickness, CheckId::kLeastDepth
 
 }  // namespace
 
-BarSuggestions SuggestBarPairs(const JoistFields& base, const NumberFormat& format) {
+bool PairRule::Allows(Whole main, Whole extra, bool reinforcing_needed) const {
+  if (main < main_least || main > main_most) return false;
+  if (!reinforcing_needed) return true;
+  if (extra < extra_least || extra > extra_most) return false;
+  return !extra_at_most_main || extra <= main;
+}
+
+PairRule EveryPair() { return PairRule{}; }
+
+PairRule PracticalPairs() {
+  PairRule rule;
+  rule.extra_at_most_main = true;
+  return rule;
+}
+
+const BarSuggestion* BarSuggestions::lightest() const {
+  for (const BarSuggestion& pair : pairs) {
+    if (pair.within_rule) return &pair;
+  }
+  return nullptr;
+}
+
+BarSuggestions SuggestBarPairs(const JoistFields& base, const NumberFormat& format,
+                               const PairRule& rule) {
   BarSuggestions result;
+  result.rule = rule;
   bool any_completed = false;
   bool first_run = true;
   // Which checks have failed with every completed pair so far.
@@ -91,7 +115,9 @@ BarSuggestions SuggestBarPairs(const JoistFields& base, const NumberFormat& form
     if (!seen) distinct.push_back(pair);
   }
   pairs = std::move(distinct);
-  result.status = pairs.empty() ? SuggestionStatus::kNoPairSuits : SuggestionStatus::kSuits;
+  for (BarSuggestion& pair : pairs) pair.within_rule = rule.Allows(pair);
+  result.status =
+      result.lightest() == nullptr ? SuggestionStatus::kNoPairSuits : SuggestionStatus::kSuits;
   // Told whether or not a pair suits: a section check can fail with every pair even where
   // the bars of one suit.
   for (std::size_t i = 0; i < std::size(kPairChecks); ++i) {

@@ -23,10 +23,37 @@ struct BarSuggestion {
   double provided = 0;  // shown.provided: A1 + bars x 3.14 x d2^2 / 400, cm2
   double excess = 0;    // provided - required, cm2
   double weight = 0;    // shown.weight, kg/m: kSteelKgPerCm2Metre x provided
+  // The pair rule allows it (PairRule::Allows); the lightest pair is the first that it allows.
+  bool within_rule = true;
 
   // False when the two main bars alone suit (bars is 0): the reinforcing bar is not used.
   bool reinforcing_needed() const { return bars > 0; }
 };
+
+// Which pairs a floor may be built with: the main bars from `main_least` to `main_most`, the
+// reinforcing bars from `extra_least` to `extra_most` (mm), and, where `extra_at_most_main`,
+// no reinforcing bar larger than the main bar (a bar larger than the lattice's own bottom
+// bars is not what anyone builds). Where the main bars alone suit, no reinforcing bar is
+// laid and only the main bar is held to the rule.
+//   practical: 2T6 + 1T12 is outside, 2T12 + 1T12 and 2T6 alone are within
+struct PairRule {
+  Whole main_least = 6;
+  Whole main_most = 22;
+  Whole extra_least = 6;
+  Whole extra_most = 18;
+  bool extra_at_most_main = false;
+
+  bool Allows(Whole main, Whole extra, bool reinforcing_needed) const;
+  bool Allows(const BarSuggestion& pair) const {
+    return Allows(pair.d1, pair.d2, pair.reinforcing_needed());
+  }
+  bool operator==(const PairRule&) const = default;
+};
+
+// Every pair of the two lists.
+PairRule EveryPair();
+// Every diameter of the lists, the reinforcing bar no larger than the main bar.
+PairRule PracticalPairs();
 
 // Whether any pair suits, and why not.
 enum class SuggestionStatus {
@@ -37,8 +64,12 @@ enum class SuggestionStatus {
 };
 
 struct BarSuggestions {
+  // kSuits when a pair within the rule suits; kNoPairSuits also where the only pairs that
+  // suit are outside the rule (`pairs` then holds them, each marked).
   SuggestionStatus status = SuggestionStatus::kNoPairSuits;
-  std::vector<BarSuggestion> pairs;  // as SuggestBars gives them; empty unless kSuits
+  // Every pair that suits, as SuggestBars gives them, each marked `within_rule`; empty for
+  // kInputError and kCannotDesign.
+  std::vector<BarSuggestion> pairs;
   // kInputError and kCannotDesign: how the run of the inputs ends (with the first pair,
   // T6 / T6), to be told as the main window tells it.
   RunOutcome outcome;
@@ -48,6 +79,14 @@ struct BarSuggestions {
   // section check among them needs a deeper block or a thicker slab. Where a pair suits it
   // can hold only section checks (t "4" -> slab thickness). Empty for the other statuses.
   std::vector<CheckId> failing_with_every_pair;
+  PairRule rule;  // the rule the pairs were marked by
+
+  // The lightest pair that suits within the rule; null where none does.
+  const BarSuggestion* lightest() const;
+  // Pairs suit, but none within the rule.
+  bool only_outside_rule() const {
+    return status == SuggestionStatus::kNoPairSuits && !pairs.empty();
+  }
 };
 
 // Designs `base` with every pair of List1 x List2 (its own selections are ignored) and keeps
@@ -63,9 +102,11 @@ std::vector<BarSuggestion> SuggestBars(const JoistFields& base, const NumberForm
 
 // The same pairs, with the reason when there are none: kInputError when an input of `base`
 // cannot be read, kCannotDesign when no pair's run completes (Fy "0": every run divides by
-// 0.85 Fy), kNoPairSuits with the checks that fail with every pair otherwise.
+// 0.85 Fy), kNoPairSuits with the checks that fail with every pair otherwise. Each pair is
+// marked by `rule`; where every pair that suits is outside it, kNoPairSuits.
 //   defaults with Le "7.5" -> kNoPairSuits, failing with every pair: upper steel
 //   defaults with Fy "0"   -> kCannotDesign, outcome: kArithmeticError at kTensileSteel
-BarSuggestions SuggestBarPairs(const JoistFields& base, const NumberFormat& format);
+BarSuggestions SuggestBarPairs(const JoistFields& base, const NumberFormat& format,
+                               const PairRule& rule = EveryPair());
 
 }  // namespace zelvar

@@ -44,6 +44,10 @@ inline constexpr std::string_view kAreaUnit = "cm2";
 
 // The caption of the tie result line: "diameter of the intermediate tie bars, top and bottom".
 inline constexpr std::string_view kTieCaption = "قطر ميلگرد کلاف مياني با لا و پايين ";
+// The result line when one bar of the largest size made, 32 mm, at the top and one at the
+// bottom cannot carry the area: "more than one T32 bar is needed at the top and the bottom".
+inline constexpr std::string_view kTieMoreThanOneBar =
+    "بيش از يک ميلگرد T32 در بالا و پايين کلاف مياني لازم است";
 // The separator line of the tie window: 60 asterisks.
 inline constexpr std::string_view kTieStars =
     "************************************************************";

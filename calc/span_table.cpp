@@ -29,19 +29,19 @@ std::optional<std::size_t> SpanRowCount(double from_m, double to_m, double step_
 }
 
 SpanRow DesignSpan(const JoistFields& base, const NumberFormat& format, double from_m,
-                   double step_m, std::size_t i, SpanTableMode mode) {
+                   double step_m, std::size_t i, SpanTableMode mode, const PairRule& rule) {
   SpanRow row;
   row.span = SpanAt(from_m, step_m, i);
   row.fields = base;
   row.fields.Text5 = FormatDouble(row.span, format);
   row.mode = mode;
   if (mode == SpanTableMode::kBestBars) {
-    BarSuggestions pairs = SuggestBarPairs(row.fields, format);
+    BarSuggestions pairs = SuggestBarPairs(row.fields, format, rule);
     row.suggestion = pairs.status;
     row.failing_with_every_pair = std::move(pairs.failing_with_every_pair);
-    if (pairs.status == SuggestionStatus::kSuits) {
-      row.fields.List1 = pairs.pairs.front().list1;
-      row.fields.List2 = pairs.pairs.front().list2;
+    if (const BarSuggestion* lightest = pairs.lightest()) {
+      row.fields.List1 = lightest->list1;
+      row.fields.List2 = lightest->list2;
     } else {
       if (!IsListIndex(BarList::kList1, row.fields.List1)) row.fields.List1 = 0;
       if (!IsListIndex(BarList::kList2, row.fields.List2)) row.fields.List2 = 0;
@@ -52,13 +52,14 @@ SpanRow DesignSpan(const JoistFields& base, const NumberFormat& format, double f
 }
 
 std::vector<SpanRow> SpanTable(const JoistFields& base, const NumberFormat& format, double from_m,
-                               double to_m, double step_m, SpanTableMode mode) {
+                               double to_m, double step_m, SpanTableMode mode,
+                               const PairRule& rule) {
   std::vector<SpanRow> rows;
   const std::optional<std::size_t> count = SpanRowCount(from_m, to_m, step_m);
   if (!count) return rows;
   rows.reserve(*count);
   for (std::size_t i = 0; i < *count; ++i) {
-    rows.push_back(DesignSpan(base, format, from_m, step_m, i, mode));
+    rows.push_back(DesignSpan(base, format, from_m, step_m, i, mode, rule));
   }
   return rows;
 }

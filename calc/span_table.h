@@ -48,7 +48,8 @@ std::optional<std::size_t> SpanRowCount(double from_m, double to_m, double step_
 // any i: a walk along the spans past a table's last row designs them exactly as a longer
 // table would.
 SpanRow DesignSpan(const JoistFields& base, const NumberFormat& format, double from_m,
-                   double step_m, std::size_t i, SpanTableMode mode = SpanTableMode::kChosenBars);
+                   double step_m, std::size_t i, SpanTableMode mode = SpanTableMode::kChosenBars,
+                   const PairRule& rule = EveryPair());
 
 // One DesignRun per span on a copy of `base` whose Text5 is FormatDouble(span) in `format`;
 // each span is from + i x step, never a running sum, so no error builds up along the table.
@@ -56,10 +57,13 @@ SpanRow DesignSpan(const JoistFields& base, const NumberFormat& format, double f
 // kBestBars designs every pair of the lists at each span (SuggestBarPairs) and keeps the run
 // of the lightest that suits; where none suits, the run with the base's bars (T6 / T6 when
 // the base has none chosen), with the reason.
+// The lightest pair is the lightest `rule` allows; where pairs suit but none within it, the
+// row is told as no pair suiting.
 //   defaults, T10 / T8, 5.8 to 5.8 by 1 -> one row, Text9 "4.54160233277327"
 //   the same, kBestBars -> one row with List1 T14, List2 T14: "2T14 + 1T14"
 std::vector<SpanRow> SpanTable(const JoistFields& base, const NumberFormat& format, double from_m,
                                double to_m, double step_m,
-                               SpanTableMode mode = SpanTableMode::kChosenBars);
+                               SpanTableMode mode = SpanTableMode::kChosenBars,
+                               const PairRule& rule = EveryPair());
 
 }  // namespace zelvar

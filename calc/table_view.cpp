@@ -322,6 +322,11 @@ std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& for
     case SuggestionStatus::kNoPairSuits:
       break;
   }
+  if (const auto& pairs = suggestions.pairs; !pairs.empty()) {
+    // Pairs suit, but none the floor's pair rule allows.
+    return "هيچ ترکيب مناسبي در محدوده جفت ميلگردهاي مجاز نيست؛ سبکترين ترکيب مناسب خارج از آن: " +
+           pairs.front().shown.arrangement;
+  }
   std::string text = Str(kNoPairSuits);
   if (suggestions.failing_with_every_pair.empty()) {
     // Each pair fails one of the two, but no one of them fails with all.

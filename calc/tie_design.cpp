@@ -1,12 +1,26 @@
 #include "tie_design.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 
 #include "design_factors.h"
 #include "messages.h"
 
 namespace zelvar {
+namespace {
+
+constexpr float kMadeSizes[] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
+
+// Where the tie rules change.
+constexpr float kHeavyLiveLoad = 350;  // kg/m2
+constexpr float kFirstTieSpan = 4;     // m
+constexpr float kThirdTieSpan = 7;     // m
+
+}  // namespace
+
+std::span<const float> MadeTieBarSizes() { return kMadeSizes; }
 
 TieBarResult TieBarRun(TieFields& fields, const NumberFormat& format) {
   TieBarResult result;
@@ -50,8 +64,16 @@ TieBarResult TieBarRun(TieFields& fields, const NumberFormat& format) {
       break;
     }
   }
-  result.diameter = diameter;
-  result.bar = "T" + FormatSingle(diameter, format);
+  // Only bars that are made can be laid: the next size up (7 -> 8, 24 -> 25, 26 -> 28).
+  const float* made = std::find_if(std::begin(kMadeSizes), std::end(kMadeSizes),
+                                   [&](float size) { return size >= diameter; });
+  if (made == std::end(kMadeSizes)) {
+    result.more_than_one_bar = true;
+    fields.Text2 = messages::kTieMoreThanOneBar;
+    return result;
+  }
+  result.diameter = *made;
+  result.bar = "T" + FormatSingle(result.diameter, format);
   fields.Text2 = std::string(messages::kTieCaption) + "=" + result.bar;
   return result;
 }
@@ -61,6 +83,23 @@ TieBarRow TieBarFor(float area, const NumberFormat& format) {
   row.fields.Text1 = FormatSingle(area, format);
   row.result = TieBarRun(row.fields, format);
   return row;
+}
+
+TieNeed TiesNeeded(float span_m, float live_load, double tensile_area, const NumberFormat& format) {
+  TieNeed need;
+  if (live_load < kHeavyLiveLoad) {
+    need.count = span_m < kFirstTieSpan ? 0 : 1;
+    need.area_each = tensile_area / 2;
+  } else {
+    need.count = span_m < kFirstTieSpan ? 1 : span_m < kThirdTieSpan ? 2 : 3;
+    need.area_each = tensile_area;
+  }
+  if (need.count == 0) {
+    need.area_each = 0;
+    return need;
+  }
+  need.bar = TieBarFor(static_cast<float>(need.area_each), format).result;
+  return need;
 }
 
 }  // namespace zelvar

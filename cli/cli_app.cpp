@@ -266,10 +266,10 @@ struct TieCommand {
     TieFields fields;
     ResetTieDefaults(fields);
     if (area_option->count() > 0) fields.Text1 = area;
-    const RunOutcome outcome = TieBarRun(fields, format).outcome;
-    out += common.json ? cli::TieJson(fields, outcome, format)
-                       : cli::TieReport(fields, outcome, format);
-    return ExitStatus(outcome);
+    const TieBarResult result = TieBarRun(fields, format);
+    out += common.json ? cli::TieJson(fields, result, format)
+                       : cli::TieReport(fields, result.outcome, format);
+    return ExitStatus(result.outcome);
   }
 };
 

@@ -104,10 +104,15 @@ std::string DesignJson(const JoistFields& fields, const RunOutcome& outcome,
   return Dump(DesignObject(fields, outcome, format, record));
 }
 
-std::string TieJson(const TieFields& fields, const RunOutcome& outcome,
+std::string TieJson(const TieFields& fields, const TieBarResult& result,
                     const NumberFormat& format) {
-  Json object = OutcomeJson(outcome, format);
+  Json object = OutcomeJson(result.outcome, format);
   object["fields"] = BoxesJson(fields, TieBoxes());
+  if (result.completed()) {
+    object["bar"] = result.has_bar() ? Json(result.bar) : Json(nullptr);
+    object["diameter"] = result.has_bar() ? Json(static_cast<int>(result.diameter)) : Json(nullptr);
+    object["more_than_one_bar"] = result.more_than_one_bar;
+  }
   return Dump(object);
 }
 

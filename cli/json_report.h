@@ -20,6 +20,7 @@
 #include "calc/run_outcome.h"
 #include "calc/selection_chart.h"
 #include "calc/span_table.h"
+#include "calc/tie_design.h"
 
 namespace zelvar::cli {
 
@@ -34,8 +35,10 @@ namespace zelvar::cli {
 std::string DesignJson(const JoistFields& fields, const RunOutcome& outcome,
                        const NumberFormat& format, const DesignRecord* record = nullptr);
 
-// Every box of TieFields by name.
-std::string TieJson(const TieFields& fields, const RunOutcome& outcome, const NumberFormat& format);
+// Every box of TieFields by name; for a completed run also "bar" ("T12"), "diameter" (12)
+// and "more_than_one_bar" (false): beyond one 32 mm bar top and bottom, true with both null.
+std::string TieJson(const TieFields& fields, const TieBarResult& result,
+                    const NumberFormat& format);
 
 // {"span_from": 3, "span_to": 7.5, "span_step": 0.25, "bars": "chosen", "rows": [{"span": 3,
 // "status": ..., "fields": {...}, "arrangement": "2T10 + 1T8", "provided": 3.5724,

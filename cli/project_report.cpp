@@ -111,6 +111,23 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
     joist["weight_per_metre"] = row.bars.shown ? Shown(row.bars.weight) : Json(nullptr);
     joist["passed"] = row.passed;
     joist["failing"] = failing;
+    joist["doubled"] = row.type.doubled;
+    // The intermediate ties the span needs, and the typed ties that cover the need.
+    if (row.ties) {
+      const TieNeed& need = row.ties->need;
+      const bool bar = need.count > 0 && need.bar.has_bar();
+      Json ties;
+      ties["count"] = need.count;
+      ties["area_each"] = Shown(need.area_each);
+      ties["bar"] = bar ? Json(need.bar.bar) : Json(nullptr);
+      ties["diameter"] = bar ? Shown(need.bar.diameter) : Json(nullptr);
+      ties["more_than_one_bar"] = need.count > 0 && need.bar.more_than_one_bar;
+      ties["covered"] = row.ties->covered;
+      ties["covered_by"] = row.ties->covered_by;
+      joist["ties"] = ties;
+    } else {
+      joist["ties"] = nullptr;
+    }
     Json every = Json::array();
     for (const CheckId id : design.failing_with_every_pair) every.push_back(CheckKey(id));
     joist["failing_with_every_pair"] = every;
@@ -127,6 +144,11 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
   Json root;
   root["status"] = EndedEarly(rows) == 0 ? "ok" : "ended-early";
   root["all_passed"] = FloorPassed(project, rows, format);
+  Json uncovered = Json::array();
+  for (const ScheduleRow& row : rows) {
+    if (row.ties && !row.ties->covered) uncovered.push_back(row.type.mark);
+  }
+  root["ties_not_covered"] = uncovered;
   root["project"] = project.details.name;
   root["total_count"] = TotalJoistCount(project);
   root["joists"] = joists;
@@ -138,7 +160,9 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
     Json entry;
     entry["mark"] = tie.mark;
     entry["area"] = Shown(tie.area);
-    entry["bar"] = run.completed() ? Json(run.bar) : Json(nullptr);
+    entry["bar"] = run.has_bar() ? Json(run.bar) : Json(nullptr);
+    entry["more_than_one_bar"] = run.more_than_one_bar;
+    entry["crosses"] = tie.crosses;
     entry["status"] = StatusName(run.outcome.status);
     entry["message"] = run.message;
     entry["note"] = tie.note;

@@ -1,5 +1,6 @@
 // TieBarRun on an arbitrary area text, with whatever an earlier run left in the other boxes.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -54,6 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case RunStatus::kCompleted: {
       ZELVAR_FUZZ_CHECK(area.ok() && !(area.value < 0) && result.area == area.value, input);
+      const double exact = std::sqrt((2.0 * area.value) / 3.14) * 10;
+      if (result.more_than_one_bar) {
+        // No bar that is made: the exact size is 32 mm or more (16.08 cm2 and up).
+        ZELVAR_FUZZ_CHECK(fields.Text2 == messages::kTieMoreThanOneBar, input);
+        ZELVAR_FUZZ_CHECK(result.bar.empty() && result.diameter == 0, input);
+        ZELVAR_FUZZ_CHECK(exact >= 32 * (1 - 1e-6), input);
+        break;
+      }
       // The line is the caption, "=" and the bar, which is "T" and the diameter as a box shows
       // it.
       ZELVAR_FUZZ_CHECK(result.bar == "T" + FormatSingle(result.diameter, format), input);
@@ -61,23 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         input);
       ZELVAR_FUZZ_CHECK(std::isfinite(result.diameter) && !ShowsNonNumber(result.bar), input);
 
-      // The bar is the next whole millimetre above the diameter of each of the two bars that
-      // share the area, moved up by one from an odd size that is not rolled. Past seven
-      // digits the figure is a rounded Single.
-      const double exact = std::sqrt((2.0 * area.value) / 3.14) * 10;
+      // The bar is a size that is made, above the exact diameter of each of the two bars that
+      // share the area, and at most the next size up from the whole millimetre above it.
       const double diameter = result.diameter;
-      ZELVAR_FUZZ_CHECK(diameter >= 1, input);
-      ZELVAR_FUZZ_CHECK(diameter >= exact * (1 - 1e-6), input);
-      ZELVAR_FUZZ_CHECK(diameter <= exact * (1 + 1e-6) + 2.0001, input);
-      if (diameter < 1e6) {
-        ZELVAR_FUZZ_CHECK(std::floor(diameter) == diameter, input);
-        ZELVAR_FUZZ_CHECK(result.bar == "T" + std::to_string(static_cast<long>(diameter)), input);
-        for (const double odd : {13.0, 15.0, 17.0, 19.0, 21.0, 23.0, 27.0, 29.0}) {
-          ZELVAR_FUZZ_CHECK(diameter != odd, input);
-        }
-        // Below 2^24 mm every whole millimetre is a Single: the bar is above the exact size.
-        ZELVAR_FUZZ_CHECK(diameter > exact * (1 - 1e-7), input);
-      }
+      bool made = false;
+      for (const float size : MadeTieBarSizes()) made = made || size == result.diameter;
+      ZELVAR_FUZZ_CHECK(made, input);
+      ZELVAR_FUZZ_CHECK(diameter > exact * (1 - 1e-7), input);
+      ZELVAR_FUZZ_CHECK(diameter <= std::max(6.0, exact + 4.0001), input);
+      ZELVAR_FUZZ_CHECK(result.bar == "T" + std::to_string(static_cast<long>(diameter)), input);
       break;
     }
   }

@@ -105,7 +105,7 @@ constexpr std::string_view kBarChoiceKey = "bar_choice";
 constexpr std::string_view kFailingKey = "failing";
 
 constexpr int kNoBar = 0;         // the first item of both bar boxes: nothing chosen
-constexpr int kTieBarColumn = 2;  // the ties' table: mark, area, bar, note
+constexpr int kTieBarColumn = 2;  // the ties' table: mark, area, bar, crosses, note
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
   auto* button = new QPushButton(text, parent);
@@ -124,7 +124,8 @@ QLineEdit* Box(QWidget* parent, const QString& name) {
 
 constexpr int kTieMarkColumn = 0;
 constexpr int kTieAreaColumn = 1;
-constexpr int kTieNoteColumn = 3;
+constexpr int kTieCrossesColumn = 3;
+constexpr int kTieNoteColumn = 4;
 
 // The hint of a tie table's column, with its unit and what it takes: the rules' own words.
 QString TieColumnHint(int column, const NumberFormat& format) {
@@ -135,6 +136,8 @@ QString TieColumnHint(int column, const NumberFormat& format) {
       return Utf8(FigureHint(ProjectFigure::kTieArea, format));
     case kTieBarColumn:
       return QStringLiteral("قطر ميلگرد (mm) از فهرست");
+    case kTieCrossesColumn:
+      return QStringLiteral("علامت تيرچه هايي که کلاف از روي آنها مي گذرد، جدا با ويرگول: J1، J2");
     case kTieNoteColumn:
       return Utf8(TextHint(ProjectText::kTieNote));
   }
@@ -702,7 +705,7 @@ void ScheduleWindow::ShowAdvice(int row) {
 
 void ScheduleWindow::UpdateTotals() {
   std::size_t failing = 0;
-  for (const ScheduleRow& row : rows_) failing += !row.passed;
+  for (const ScheduleRow& row : rows_) failing += !row.accepted();
   totals_->Say(QStringLiteral("%1 نوع تيرچه، تعداد کل تيرچه ها: %2   |   ناموفق: %3")
                    .arg(rows_.size())
                    .arg(TotalJoistCount(project_))
@@ -812,6 +815,8 @@ void ScheduleWindow::ApplyEditor() {
   JoistType count_only = was;
   count_only.count = type.count;
   const QString merge = count_only == type ? QStringLiteral("count %1").arg(row) : QString();
+  const bool renamed = type.mark != was.mark;
+  if (renamed) RenameCrossedType(project_, was.mark, type.mark);
   project_.joists[static_cast<std::size_t>(row)] = type;
   rows_[static_cast<std::size_t>(row)] = ScheduleRowFor(project_, type, format_);
   filling_ = true;
@@ -819,6 +824,7 @@ void ScheduleWindow::ApplyEditor() {
   filling_ = false;
   ShowAdvice(row);
   UpdateTotals();
+  if (renamed) FillTies();
   Edited(before, row,
          QStringLiteral("ويرايش تيرچه %1")
              .arg(Utf8(before.joists[static_cast<std::size_t>(row)].mark)),
@@ -880,9 +886,11 @@ void ScheduleWindow::RemoveType() {
   const int row = selectedRow();
   if (row < 0) return;
   const Project before = project_;
+  ForgetCrossedType(project_, project_.joists[static_cast<std::size_t>(row)].mark);
   project_.joists.erase(project_.joists.begin() + row);
   rows_.erase(rows_.begin() + row);
-  BuildTable();
+  FillTies();
+  RefreshTieNeeds();
   SelectRow(std::min(row, static_cast<int>(rows_.size()) - 1));
   Edited(
       before, row,
@@ -989,6 +997,16 @@ void ScheduleWindow::OpenSelected() {
   accept();
 }
 
+// Which types the ties cover changes with every tie edit, and with a type's mark: the rows
+// keep their designs and take their tie needs again.
+void ScheduleWindow::RefreshTieNeeds() {
+  for (std::size_t i = 0; i < rows_.size() && i < project_.joists.size(); ++i) {
+    ScheduleRow& row = rows_[i];
+    if (row.ties) row.ties = TieNeedOf(project_, row.type, row.design.record, format_);
+  }
+  BuildTable();
+}
+
 void ScheduleWindow::FillTies() {
   filling_ = true;
   const TableView view = ViewTies(project_, format_);
@@ -1032,6 +1050,13 @@ void ScheduleWindow::ApplyTie(int row, int column) {
     } else {
       refused = Utf8(FigureMessage(ProjectFigure::kTieArea, area.fault, format_));
     }
+  } else if (column == kTieCrossesColumn) {
+    CrossesRead crosses = ReadTieCrosses(project_, text);
+    if (crosses.ok()) {
+      tie.crosses = std::move(crosses.marks);
+    } else {
+      refused = Utf8(crosses.error);
+    }
   } else if (column == kTieNoteColumn) {
     refused = TextRefusal(ProjectText::kTieNote, Utf8(text));
     if (refused.isEmpty()) tie.note = text;
@@ -1039,6 +1064,7 @@ void ScheduleWindow::ApplyTie(int row, int column) {
   // A refused cell shows the tie's figure again, and why.
   tie_note_->Say(refused);
   FillTies();
+  RefreshTieNeeds();
   Edited(
       before, selectedRow(),
       QStringLiteral("ويرايش کلاف %1").arg(Utf8(before.ties[static_cast<std::size_t>(row)].mark)));
@@ -1051,6 +1077,7 @@ void ScheduleWindow::AddTie() {
   tie.mark = NextTieMark(project_);
   project_.ties.push_back(tie);
   FillTies();
+  RefreshTieNeeds();
   Edited(before, selectedRow(), QStringLiteral("افزودن کلاف %1").arg(Utf8(tie.mark)));
 }
 
@@ -1060,6 +1087,7 @@ void ScheduleWindow::RemoveTie() {
   const Project before = project_;
   project_.ties.erase(project_.ties.begin() + row);
   FillTies();
+  RefreshTieNeeds();
   Edited(before, selectedRow(),
          QStringLiteral("حذف کلاف %1").arg(Utf8(before.ties[static_cast<std::size_t>(row)].mark)));
 }

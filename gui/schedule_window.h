@@ -97,6 +97,7 @@ class ScheduleWindow : public QDialog {
   void FillRow(int row);
   void FillEditor();
   void FillTies();
+  void RefreshTieNeeds();
   void ApplyEditor();
   void ApplyFloor();
   void ApplyTie(int row, int column);

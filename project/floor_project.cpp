@@ -67,6 +67,7 @@ Project NewProject() {
   JoistType first;
   first.span = project.floor[kSpanInput];
   project.joists.push_back(first);
+  project.pair_rule = PracticalPairs();
   return project;
 }
 
@@ -90,12 +91,23 @@ FloorInputs EffectiveInputs(const Project& project, const JoistType& type) {
   return inputs;
 }
 
+void HalveLoadsForDoubledJoist(FloorInputs& inputs) {
+  inputs[kDeadLoadInput] /= 2;
+  inputs[JoistInputIndex(&JoistFields::Text2)] /= 2;
+}
+
+FloorInputs DesignInputs(const Project& project, const JoistType& type) {
+  FloorInputs inputs = EffectiveInputs(project, type);
+  if (type.doubled) HalveLoadsForDoubledJoist(inputs);
+  return inputs;
+}
+
 std::string NextJoistMark(const Project& project) { return NextMark(project.joists, "J"); }
 std::string NextTieMark(const Project& project) { return NextMark(project.ties, "K"); }
 
 JoistFields FieldsFor(const Project& project, const JoistType& type, const NumberFormat& format) {
   JoistFields fields;
-  const FloorInputs inputs = EffectiveInputs(project, type);
+  const FloorInputs inputs = DesignInputs(project, type);
   const auto boxes = JoistInputBoxes();
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     fields.*boxes[i].text = FormatSingle(inputs[i], format);
@@ -112,16 +124,16 @@ JoistDesign DesignJoistType(const Project& project, const JoistType& type,
   JoistDesign design;
   design.fields = FieldsFor(project, type, format);
   if (type.bars.lightest_passing) {
-    const BarSuggestions pairs = SuggestBarPairs(design.fields, format);
-    if (pairs.pairs.empty()) {
+    const BarSuggestions pairs = SuggestBarPairs(design.fields, format, project.pair_rule);
+    if (const BarSuggestion* lightest = pairs.lightest()) {
+      design.fields.List1 = lightest->list1;
+      design.fields.List2 = lightest->list2;
+    } else {
       // Inputs that cannot be read or designed end the run below as they end any pair's.
       design.no_pair_passes = pairs.status == SuggestionStatus::kNoPairSuits;
       if (design.no_pair_passes) design.why_no_pair = WhyNoPair(pairs, format);
       design.fields.List1 = 0;
       design.fields.List2 = 0;
-    } else {
-      design.fields.List1 = pairs.pairs.front().list1;
-      design.fields.List2 = pairs.pairs.front().list2;
     }
     design.failing_with_every_pair = pairs.failing_with_every_pair;
   }
@@ -133,7 +145,8 @@ JoistDesign DesignJoistType(const Project& project, const JoistType& type,
     }
     if (NoBarChangeMends(failed)) {
       design.failing_with_every_pair =
-          SuggestBarPairs(FieldsFor(project, type, format), format).failing_with_every_pair;
+          SuggestBarPairs(FieldsFor(project, type, format), format, project.pair_rule)
+              .failing_with_every_pair;
     }
   }
   return design;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/bar_suggestions.h"
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
 #include "calc/joist_inputs.h"
@@ -59,16 +60,20 @@ struct JoistType {
   // The type's own build-up of its dead load, in place of the floor's; when given, its DL
   // override is their sum. Empty: none of its own.
   DeadLoadLayers dl_layers;
+  // Built as a doubled joist: two joists side by side in each rib, each designed for half
+  // the dead and half the live load (EffectiveInputs halves them).
+  bool doubled = false;
 
   bool operator==(const JoistType&) const = default;
 };
 
 // An intermediate tie: its mark and the longitudinal steel area it must carry, as typed into
-// the tie window.
+// the tie window, and the joist types whose spans it runs across.
 struct Tie {
   std::string mark = "K1";
   float area = 2.0f;  // cm2
   std::string note;
+  std::vector<std::string> crosses;  // marks of joist types, each once; empty: crosses none
 
   bool operator==(const Tie&) const = default;
 };
@@ -93,6 +98,9 @@ struct Project {
   DeadLoadLayers dl_layers;
   std::vector<JoistType> joists;
   std::vector<Tie> ties;
+  // The pairs "lightest passing" may choose from. A project made before the rule existed
+  // allows every pair, so that its designs stay as they were saved; a new one is practical.
+  PairRule pair_rule = EveryPair();
 
   bool operator==(const Project&) const = default;
 };
@@ -106,7 +114,8 @@ inline constexpr std::size_t kMaxDetailLength = 1000;  // characters of a detail
 inline constexpr std::size_t kMaxNotesLength = 20000;  // characters of the project's notes
 
 // What the program starts with: the default inputs and one joist type J1 of the default span
-// with no bars chosen, so the main window shows exactly its start-up state.
+// with no bars chosen, so the main window shows exactly its start-up state; the practical
+// pair rule (PracticalPairs).
 Project NewProject();
 
 // Whether `project` still holds only the joist type NewProject starts with, untouched: a
@@ -118,17 +127,23 @@ bool HoldsOnlyThePlaceholder(const Project& project);
 // A project holds only such figures, so a figure saved, opened and typed again is the same.
 float BoxFigure(float value);
 
-// The inputs of a joist type: the floor's, its overrides over them, and its span.
+// The inputs of a joist type: the floor's, its overrides over them, and its span. The DL and
+// LL a doubled joist is designed for are half of these: DesignInputs.
 FloorInputs EffectiveInputs(const Project& project, const JoistType& type);
+// The inputs one joist of the type is designed for: EffectiveInputs, with DL and LL halved
+// for a doubled joist (the halves of Singles are exact: 620 -> 310, 0.1 -> 0.05).
+FloorInputs DesignInputs(const Project& project, const JoistType& type);
+// The same for a single set of inputs.
+void HalveLoadsForDoubledJoist(FloorInputs& inputs);
 
 // A new mark not used by any type of `project`: "J" followed by the smallest number above
 // every "J<number>" in use.   {J1, J2} -> "J3" ; {} -> "J1" ; {J1, X} -> "J2"
 std::string NextJoistMark(const Project& project);
 std::string NextTieMark(const Project& project);
 
-// The main window as a joist type fills it: the eight inputs as FormatSingle texts in
-// `format`, the lists at the chosen bars (-1 for none; the lightest pair is resolved by
-// DesignJoistType), the output boxes empty.
+// The main window as a joist type fills it: the eight inputs of DesignInputs as FormatSingle
+// texts in `format`, the lists at the chosen bars (-1 for none; the lightest pair is resolved
+// by DesignJoistType), the output boxes empty.
 JoistFields FieldsFor(const Project& project, const JoistType& type, const NumberFormat& format);
 
 // One joist type designed as the main window designs it.
@@ -148,8 +163,9 @@ struct JoistDesign {
 };
 
 // Designs `type` with the same DesignRun as the main window. "Lightest passing" takes the
-// first pair of SuggestBarPairs for the type's inputs. Chosen bars whose run fails a check
-// of the section are tried against every pair too, to tell whether another pair would mend
+// lightest pair of SuggestBarPairs for the type's inputs that the project's pair rule
+// allows; where pairs suit but none within the rule, none passes. Chosen bars whose run fails a
+// check of the section are tried against every pair too, to tell whether another pair would mend
 // it.
 JoistDesign DesignJoistType(const Project& project, const JoistType& type,
                             const NumberFormat& format);

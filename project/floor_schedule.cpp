@@ -7,6 +7,7 @@
 #include "calc/check_terms.h"
 #include "calc/figure_text.h"
 #include "calc/joist_inputs.h"
+#include "calc/messages.h"
 #include "calc/run_outcome.h"
 #include "calc/tie_design.h"
 
@@ -25,6 +26,7 @@ enum Column {
   kAs,
   kProvided,
   kWeight,
+  kTies,
   kVerdict,
   kFailing,
   kNote,
@@ -43,6 +45,7 @@ constexpr TableColumn kColumns[kColumnCount] = {
     {"As (cm2)", "As_cm2"},
     {"فولاد تامين شده (cm2)", "provided_cm2"},
     {"وزن ميلگرد پايين (kg/m)", "bottom_bars_kg_per_m"},
+    {"کلاف مياني لازم", "ties"},
     {"نتيجه", "verdict"},
     {"کنترل هاي ناموفق", "failing"},
     {"يادداشت", "note"},
@@ -52,6 +55,9 @@ constexpr std::string_view kListJoin = " ، ";
 constexpr std::string_view kNoFigure = "—";  // no bars shown: no area and no weight
 constexpr std::string_view kChosenBars = "انتخاب شده";
 constexpr std::string_view kNoReinforcing = "لازم نيست";  // the main bars alone suffice
+constexpr std::string_view kTiesNotCovered = "کلاف مياني تامين نشده";
+// A tie whose file names no joist type it runs across covers none.
+constexpr std::string_view kCrossesNoType = "هيچ نوع تيرچه اي (تعيين نشده)";
 
 std::string Str(std::string_view text) { return std::string(text); }
 
@@ -106,8 +112,48 @@ ScheduleRow ScheduleRowFor(const Project& project, const JoistType& type,
     if (!check.passed && check.id != CheckId::kLowerSteel) row.failing.push_back(check.id);
   }
   row.passed = row.design.outcome.completed() && row.failing.empty();
-  if (row.design.outcome.completed()) row.bars = ShowBars(record, !row.design.no_pair_passes);
+  if (row.design.outcome.completed()) {
+    row.bars = ShowBars(record, !row.design.no_pair_passes);
+    row.ties = TieNeedOf(project, type, record, format);
+  }
   return row;
+}
+
+std::string TieNeedText(const TypeTieNeed& ties, const NumberFormat& format) {
+  const TieNeed& need = ties.need;
+  if (need.count == 0) return Str(kNoReinforcing);
+  // Persian words between the figures keep each figure, unit and bar in its own run when
+  // a right-to-left line is laid out.
+  std::string text = std::to_string(need.count) + " عدد" + Str(kListJoin) + "هر يک " +
+                     FormatFigure(need.area_each, format) + " cm2" + Str(kListJoin) +
+                     (need.bar.has_bar() ? need.bar.bar : Str(messages::kTieMoreThanOneBar)) +
+                     Str(kListJoin);
+  if (!ties.covered) return text + "تامين نشده";
+  text += "با";
+  for (std::size_t i = 0; i < ties.covered_by.size(); ++i) {
+    text += (i > 0 ? " و " : " ") + ties.covered_by[i];
+  }
+  return text;
+}
+
+TypeTieNeed TieNeedOf(const Project& project, const JoistType& type, const DesignRecord& record,
+                      const NumberFormat& format) {
+  TypeTieNeed result;
+  const FloorInputs inputs = EffectiveInputs(project, type);
+  // The tie holds the rib together: a doubled rib's steel is both joists'.
+  const double rib_area = type.doubled ? 2 * record.As : record.As;
+  result.need =
+      TiesNeeded(type.span, inputs[JoistInputIndex(&JoistFields::Text2)], rib_area, format);
+  for (const Tie& tie : project.ties) {
+    const bool crosses =
+        std::find(tie.crosses.begin(), tie.crosses.end(), type.mark) != tie.crosses.end();
+    if (crosses && static_cast<double>(tie.area) >= result.need.area_each) {
+      result.covered_by.push_back(tie.mark);
+    }
+  }
+  result.covered = static_cast<int>(result.covered_by.size()) >= result.need.count;
+  if (!result.covered) result.covered_by.clear();
+  return result;
 }
 
 std::vector<ScheduleRow> FloorSchedule(const Project& project, const NumberFormat& format) {
@@ -185,6 +231,8 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
         failing.push_back(Str(CheckCaption(id)));
       }
     }
+    const bool ties_covered = !row.ties || row.ties->covered;
+    if (!ties_covered) failing.push_back(Str(kTiesNotCovered));
     std::string failing_text;
     for (const std::string& name : failing) {
       if (!failing_text.empty()) failing_text += kListJoin;
@@ -195,19 +243,35 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
       cells.cells[kFailing] = Words(OutcomeMessage(design.outcome, format), CellState::kFails);
     } else {
       cells.cells[kVerdict] =
-          Words(Str(VerdictText(row.passed ? Verdict::kPasses : Verdict::kFails)),
-                row.passed ? CellState::kPasses : CellState::kFails);
+          Words(Str(VerdictText(row.accepted() ? Verdict::kPasses : Verdict::kFails)),
+                row.accepted() ? CellState::kPasses : CellState::kFails);
       if (!advice.empty()) failing_text += (failing_text.empty() ? "" : ". ") + advice;
       if (design.no_pair_passes) failing_text = design.why_no_pair;
       cells.cells[kFailing] =
           Words(failing_text, failing_text.empty() ? CellState::kPlain : CellState::kFails);
     }
+    if (row.ties) {
+      cells.cells[kTies] = Words(TieNeedText(*row.ties, format),
+                                 ties_covered ? CellState::kPlain : CellState::kFails);
+      // Its figure in full takes a point, as every figure of the CSV does.
+      cells.cells[kTies].full = TieNeedText(*row.ties, NumberFormat{});
+    }
     cells.cells[kNote] = Words(row.type.note);
-    cells.failing = !row.passed;
+    cells.failing = !row.accepted();
     cells.hint = cells.cells[kFailing].text;
     view.rows.push_back(std::move(cells));
   }
   return view;
+}
+
+std::string TieCrossesText(const std::vector<std::string>& crosses) {
+  if (crosses.empty()) return Str(kCrossesNoType);
+  std::string text;
+  for (const std::string& mark : crosses) {
+    if (!text.empty()) text += kListJoin;
+    text += mark;
+  }
+  return text;
 }
 
 TableView ViewTies(const Project& project, const NumberFormat& format) {
@@ -215,6 +279,7 @@ TableView ViewTies(const Project& project, const NumberFormat& format) {
       {"علامت", "mark"},
       {"سطح مقطع آرماتور طولي (cm2)", "area_cm2"},
       {"قطر ميلگرد بالا و پايين", "bar"},
+      {"عبور از تيرچه هاي", "crosses"},
       {"يادداشت", "note"},
   };
   TableView view;
@@ -223,10 +288,10 @@ TableView ViewTies(const Project& project, const NumberFormat& format) {
     const TieBarRow run = TieBarFor(tie.area, format);
     TableRow row;
     row.cells = {Words(tie.mark), BoxFigureCell(run.fields.Text1), Words(run.result.bar),
-                 Words(tie.note)};
-    if (!run.result.completed()) {
+                 Words(TieCrossesText(tie.crosses)), Words(tie.note)};
+    if (!run.result.has_bar()) {
       row.failing = true;
-      row.hint = run.result.message;
+      row.hint = run.result.completed() ? run.fields.Text2 : run.result.message;
       row.cells[2] = Words(row.hint, CellState::kFails);
     }
     view.rows.push_back(std::move(row));
@@ -236,17 +301,17 @@ TableView ViewTies(const Project& project, const NumberFormat& format) {
 
 bool FloorPassed(const Project& project, const std::vector<ScheduleRow>& rows,
                  const NumberFormat& format) {
-  return std::all_of(rows.begin(), rows.end(), [](const ScheduleRow& row) { return row.passed; }) &&
-         std::all_of(project.ties.begin(), project.ties.end(), [&](const Tie& tie) {
-           return TieBarFor(tie.area, format).result.completed();
-         });
+  return std::all_of(rows.begin(), rows.end(),
+                     [](const ScheduleRow& row) { return row.accepted(); }) &&
+         std::all_of(project.ties.begin(), project.ties.end(),
+                     [&](const Tie& tie) { return TieBarFor(tie.area, format).result.has_bar(); });
 }
 
 std::vector<FailingType> FailingTypes(const std::vector<ScheduleRow>& rows,
                                       const NumberFormat& format) {
   std::vector<FailingType> lines;
   for (const ScheduleRow& row : rows) {
-    if (row.passed) continue;
+    if (row.accepted()) continue;
     std::string line;
     if (!row.design.outcome.completed()) {
       line += "ناتمام، " + OutcomeMessage(row.design.outcome, format);
@@ -254,6 +319,9 @@ std::vector<FailingType> FailingTypes(const std::vector<ScheduleRow>& rows,
       for (std::size_t i = 0; i < row.failing.size(); ++i) {
         if (i > 0) line += kListJoin;
         line += CheckCaption(row.failing[i]);
+      }
+      if (row.ties && !row.ties->covered) {
+        line += (line.empty() ? "" : Str(kListJoin)) + Str(kTiesNotCovered);
       }
     }
     lines.push_back({row.type.mark, std::move(line)});

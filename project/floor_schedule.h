@@ -5,15 +5,37 @@
 // front end renders as it is: the schedule window, the floor report, zelvar-cli project and
 // the schedule's CSV. No front end builds words or formats figures of its own.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
+#include "calc/tie_design.h"
 #include "project/dead_load.h"
 #include "project/floor_project.h"
 
 namespace zelvar {
+
+// The intermediate ties a joist type needs (calc's TiesNeeded, from its span, its live load
+// as typed and the required tensile area at mid-span As; for a doubled joist the As of the
+// rib, both joists'), and the typed ties that cover it: a need is covered when at least
+// `count` of the ties that cross the type each carry at least `area_each`.
+//   sample J2 (4.2 m, LL 200, no tie crosses it) -> 1 of As / 2, covered_by {} ; not covered
+struct TypeTieNeed {
+  TieNeed need;
+  bool covered = false;
+  // The ties that cross the type and carry `area_each`, in the project's order, when the
+  // need is covered; empty when it is not (and when no tie is needed and none crosses).
+  std::vector<std::string> covered_by;
+};
+TypeTieNeed TieNeedOf(const Project& project, const JoistType& type, const DesignRecord& record,
+                      const NumberFormat& format);
+// The need in words, as the schedule's tie column shows it: "لازم نيست" where the span needs
+// no tie; otherwise the count, the least area of each and its bar, then the ties that cover
+// it or "تامين نشده":   "1 عدد ، هر يک 1.169 cm2 ، T10 ، تامين نشده" ;
+//   "2 عدد ، هر يک 3.72 cm2 ، T16 ، با K1 و K2"
+std::string TieNeedText(const TypeTieNeed& ties, const NumberFormat& format);
 
 struct ScheduleRow {
   JoistType type;                // as the project holds it
@@ -25,6 +47,11 @@ struct ScheduleRow {
   // weight per metre of joist, 0.785 kg per cm2 and metre; what the design defines, not a bar
   // length or a total weight. Not shown for a run that ended early, nor where no pair passes.
   ShownBars bars;
+  // The intermediate ties the type's span needs (TypeTieNeed); none for a run that ended early.
+  std::optional<TypeTieNeed> ties;
+
+  // The type passes and its tie need is covered: what the floor's verdict counts.
+  bool accepted() const { return passed && (!ties || ties->covered); }
 };
 
 // One row per joist type, in the project's order.
@@ -38,7 +65,7 @@ long long TotalJoistCount(const Project& project);
 // The schedule's columns, in reading order (right to left on the page):
 //   mark, span (m), count, own inputs, bar choice, main bar (mm), reinforcing bar (mm),
 //   arrangement, As (cm2), provided steel (cm2), weight of the bottom bars per metre (kg/m),
-//   verdict, failing checks, note
+//   ties needed (TieNeedText), verdict, failing checks, note
 // Own inputs are the type's figures apart from the floor's, by symbol: "DL = 720 ، t = 6".
 // The bar choice is "انتخاب شده" (the bars the type holds) or calc's LightestPairLabel:
 // "سبکترين جفت قابل قبول" only where the lightest pair passes every check; otherwise a label,
@@ -66,11 +93,15 @@ std::string FloorCsv(const Project& project, const std::vector<ScheduleRow>& row
                      const NumberFormat& format);
 
 // The intermediate ties of the floor, one row each, in the project's order; columns:
-//   mark, area (cm2, as its box shows it), the bar of the top and of the bottom, note
+//   mark, area (cm2, as its box shows it), the bar of the top and of the bottom, the joist
+//   types it crosses (TieCrossesText), note
 // The bar is TieBarFor's, the tie window's own run ("T12"); where the run ends early the
-// cell holds its message, marked as failing.
-//   K1 of 2 cm2 -> "K1", "2", "T12", ""
+// cell holds its message, and where no bar that is made carries the area, the result line
+// that says so, marked as failing.
+//   K1 of 2 cm2 across J1 -> "K1", "2", "T12", "J1", ""
 TableView ViewTies(const Project& project, const NumberFormat& format);
+// The marks a tie crosses, "J1 ، J2"; for none, words that say it crosses no joist type.
+std::string TieCrossesText(const std::vector<std::string>& crosses);
 
 // The floor's verdict: every joist type's run completed and passed every check (`passed`),
 // and every tie got its bar. True for a project with no types and no ties.

@@ -290,6 +290,7 @@ FloorInputs ReadFloor(const Json& value, const std::string& where) {
   // The inputs, and the build-up of the dead load beside them.
   std::vector<std::string_view> keys = InputKeys();
   keys.push_back("dl_layers");
+  keys.push_back("pair_rule");
   Object(value, where, keys);
   FloorInputs floor{};
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
@@ -315,6 +316,36 @@ Whole Diameter(const Json& value, const std::string& where, BarList list) {
 
 constexpr std::string_view kLightestPassing = "lightest-passing";
 
+bool Boolean(const Json& value, const std::string& where) {
+  if (!value.is_boolean()) RefuseAt(where, Where(where) + " بايد true يا false باشد.");
+  return value.get<bool>();
+}
+
+// {"main": [6, 22], "extra": [6, 18], "extra_at_most_main": true}: the diameters of each list
+// the lightest pair may have, smallest and largest, and whether the reinforcing bar may be
+// larger than the main bar.
+PairRule ReadPairRule(const Json& value, const std::string& where) {
+  Object(value, where, {"main", "extra", "extra_at_most_main"});
+  PairRule rule;
+  const auto range = [&](std::string_view key, BarList list, Whole& least, Whole& most) {
+    const std::string at = Pointer(where, key);
+    const Json& pair = Member(value, key, where);
+    if (!pair.is_array() || pair.size() != 2) {
+      RefuseAt(at, Where(at) + " بايد [کوچکترين قطر، بزرگترين قطر] باشد.");
+    }
+    least = Diameter(pair[0], Pointer(at, std::size_t{0}), list);
+    most = Diameter(pair[1], Pointer(at, std::size_t{1}), list);
+    if (least < 0 || most < 0 || least > most) {
+      RefuseAt(at, Where(at) + " بايد [کوچکترين قطر، بزرگترين قطر] باشد.");
+    }
+  };
+  range("main", BarList::kList1, rule.main_least, rule.main_most);
+  range("extra", BarList::kList2, rule.extra_least, rule.extra_most);
+  rule.extra_at_most_main =
+      Boolean(Member(value, "extra_at_most_main", where), Pointer(where, "extra_at_most_main"));
+  return rule;
+}
+
 BarChoice ReadBars(const Json& value, const std::string& where) {
   BarChoice bars;
   if (value.is_string()) {
@@ -332,7 +363,8 @@ BarChoice ReadBars(const Json& value, const std::string& where) {
 }
 
 JoistType ReadJoist(const Json& value, const std::string& where, std::set<std::string>& marks) {
-  Object(value, where, {"mark", "span", "count", "overrides", "bars", "note", "dl_layers"});
+  Object(value, where,
+         {"mark", "span", "count", "overrides", "bars", "note", "dl_layers", "doubled"});
   JoistType type;
   type.mark =
       Mark(Member(value, "mark", where), Pointer(where, "mark"), ProjectText::kJoistMark, marks);
@@ -364,17 +396,32 @@ JoistType ReadJoist(const Json& value, const std::string& where, std::set<std::s
   if (const auto found = value.find("note"); found != value.end()) {
     type.note = Text(*found, Pointer(where, "note"), ProjectText::kJoistNote);
   }
+  if (const auto found = value.find("doubled"); found != value.end()) {
+    type.doubled = Boolean(*found, Pointer(where, "doubled"));
+  }
   return type;
 }
 
 Tie ReadTie(const Json& value, const std::string& where, std::set<std::string>& marks) {
-  Object(value, where, {"mark", "area", "note"});
+  Object(value, where, {"mark", "area", "note", "crosses"});
   Tie tie;
   tie.mark =
       Mark(Member(value, "mark", where), Pointer(where, "mark"), ProjectText::kTieMark, marks);
   tie.area = Figure(Member(value, "area", where), Pointer(where, "area"), ProjectFigure::kTieArea);
   if (const auto found = value.find("note"); found != value.end()) {
     tie.note = Text(*found, Pointer(where, "note"), ProjectText::kTieNote);
+  }
+  // A file made before ties named the types they cross: the tie crosses none.
+  if (const auto found = value.find("crosses"); found != value.end()) {
+    const std::string at = Pointer(where, "crosses");
+    if (!found->is_array()) RefuseAt(at, Where(at) + " بايد فهرست [...] علامت هاي تيرچه باشد.");
+    if (found->size() > kMaxJoistTypes) {
+      RefuseAt(at, Where(at) + " بيش از " + Number(kMaxJoistTypes) + " علامت دارد.");
+    }
+    std::set<std::string> crossed;
+    for (std::size_t i = 0; i < found->size(); ++i) {
+      tie.crosses.push_back(Mark((*found)[i], Pointer(at, i), ProjectText::kJoistMark, crossed));
+    }
   }
   return tie;
 }
@@ -456,6 +503,10 @@ Project Read(std::string_view text) {
   project.floor = ReadFloor(floor, "/floor");
   if (const auto found = floor.find("dl_layers"); found != floor.end()) {
     project.dl_layers = ReadLayers(*found, "/floor/dl_layers", project.floor[kDeadLoadInput]);
+  }
+  // A file made before the pair rule keeps the designs it was saved with: every pair.
+  if (const auto found = floor.find("pair_rule"); found != floor.end()) {
+    project.pair_rule = ReadPairRule(*found, "/floor/pair_rule");
   }
   std::set<std::string> marks;
   for (std::size_t i = 0; i < joists.size(); ++i) {
@@ -555,6 +606,11 @@ std::string FileText(const Project& project) {
     floor[std::string(FloorInputKey(i))] = FigureJson(project.floor[i]);
   }
   if (!project.dl_layers.empty()) floor["dl_layers"] = LayersJson(project.dl_layers);
+  if (const PairRule& rule = project.pair_rule; rule != EveryPair()) {
+    floor["pair_rule"] = {{"main", {rule.main_least, rule.main_most}},
+                          {"extra", {rule.extra_least, rule.extra_most}},
+                          {"extra_at_most_main", rule.extra_at_most_main}};
+  }
   root["floor"] = floor;
   Json joists = Json::array();
   for (const JoistType& type : project.joists) {
@@ -577,12 +633,15 @@ std::string FileText(const Project& project) {
     }
     joist["note"] = type.note;
     if (!type.dl_layers.empty()) joist["dl_layers"] = LayersJson(type.dl_layers);
+    if (type.doubled) joist["doubled"] = true;
     joists.push_back(joist);
   }
   root["joists"] = joists;
   Json ties = Json::array();
   for (const Tie& tie : project.ties) {
-    ties.push_back({{"mark", tie.mark}, {"area", FigureJson(tie.area)}, {"note", tie.note}});
+    Json entry = {{"mark", tie.mark}, {"area", FigureJson(tie.area)}, {"note", tie.note}};
+    if (!tie.crosses.empty()) entry["crosses"] = tie.crosses;
+    ties.push_back(std::move(entry));
   }
   root["ties"] = ties;
   // A text that is not UTF-8 (the project's own texts always are) is written with U+FFFD.

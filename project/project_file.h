@@ -12,9 +12,15 @@
 //     "joists": [{"mark": "J1", "span": 5.8, "count": 12, "overrides": {"dl": 700},
 //                 "bars": {"main": 10, "extra": 8}, "note": ""},
 //                {"mark": "J2", "span": 4.2, "count": 6, "overrides": {},
-//                 "bars": "lightest-passing", "note": ""}],
-//     "ties": [{"mark": "K1", "area": 2.5, "note": ""}]
+//                 "bars": "lightest-passing", "note": "", "doubled": true}],
+//     "ties": [{"mark": "K1", "area": 2.5, "note": "", "crosses": ["J1"]}]
 //   }
+//
+// Keys that came later are written only when they say something: a joist type's "doubled"
+// when it is true, a tie's "crosses" when it crosses a type, and the floor's "pair_rule"
+// ({"main": [6, 22], "extra": [6, 18], "extra_at_most_main": true}) when it allows less
+// than every pair. A file without them opens with single joists, ties that cross no type and
+// every pair allowed, so a floor saved before them keeps its designs.
 //
 // Figures are JSON numbers, never texts, so a file does not depend on the decimal separator
 // of the machine that wrote it. A bar not chosen is null.

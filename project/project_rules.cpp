@@ -1,5 +1,6 @@
 #include "project/project_rules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -8,6 +9,7 @@
 #include "calc/joist_fields.h"
 #include "calc/joist_inputs.h"
 #include "calc/utf8.h"
+#include "project/floor_schedule.h"
 #include "project/utf8_text.h"
 
 namespace zelvar {
@@ -370,6 +372,17 @@ std::string ProjectProblem(const Project& project) {
     const std::string problem = DeadLoadProblem(project.dl_layers, project.floor[kDeadLoadInput]);
     if (!problem.empty()) return "ورودي هاي مشترک سقف: " + problem;
   }
+  {
+    const PairRule& rule = project.pair_rule;
+    const bool on_lists = IndexFromDiameter(BarList::kList1, rule.main_least) >= 0 &&
+                          IndexFromDiameter(BarList::kList1, rule.main_most) >= 0 &&
+                          IndexFromDiameter(BarList::kList2, rule.extra_least) >= 0 &&
+                          IndexFromDiameter(BarList::kList2, rule.extra_most) >= 0;
+    if (!on_lists || rule.main_least > rule.main_most || rule.extra_least > rule.extra_most) {
+      return "ورودي هاي مشترک سقف: محدوده جفت ميلگردهاي مجاز بايد از کوچکترين تا بزرگترين "
+             "قطر فهرست ها باشد.";
+    }
+  }
   if (project.joists.size() > kMaxJoistTypes) {
     return "پروژه " + Number(project.joists.size()) + " نوع تيرچه دارد؛ حداکثر " +
            Number(kMaxJoistTypes) + " نوع پذيرفته است.";
@@ -421,9 +434,55 @@ std::string ProjectProblem(const Project& project) {
     }
     if (problem.empty()) problem = figure_problem(ProjectFigure::kTieArea, tie.area, 0);
     if (problem.empty()) problem = text_problem(ProjectText::kTieNote, tie.note);
+    std::set<std::string> crossed;
+    for (const std::string& mark : tie.crosses) {
+      if (!problem.empty()) break;
+      problem = text_problem(ProjectText::kJoistMark, mark);
+      if (problem.empty() && !crossed.insert(mark).second) {
+        problem = "تيرچه " + Quoted(mark) + " دو بار در فهرست تيرچه هاي کلاف آمده است.";
+      }
+    }
+    if (problem.empty() && tie.crosses.size() > kMaxJoistTypes) {
+      problem = "کلاف بيش از " + Number(kMaxJoistTypes) + " نوع تيرچه را قطع مي کند.";
+    }
     if (!problem.empty()) return at + problem;
   }
   return {};
+}
+
+CrossesRead ReadTieCrosses(const Project& project, std::string_view text) {
+  CrossesRead read;
+  if (text == TieCrossesText({})) return read;
+  std::string rest(text);
+  // The Persian comma is two bytes; both commas split the same way.
+  for (std::size_t at; (at = rest.find("،")) != std::string::npos;) rest.replace(at, 2, ",");
+  std::size_t start = 0;
+  while (start <= rest.size()) {
+    const std::size_t comma = std::min(rest.find(',', start), rest.size());
+    const std::string mark = TrimmedMark(std::string_view(rest).substr(start, comma - start));
+    start = comma + 1;
+    if (mark.empty()) continue;
+    const bool known = std::any_of(project.joists.begin(), project.joists.end(),
+                                   [&](const JoistType& type) { return type.mark == mark; });
+    if (!known) {
+      read.error = "نوع تيرچه " + Quoted(mark) + " در اين پروژه نيست.";
+      return read;
+    }
+    if (std::find(read.marks.begin(), read.marks.end(), mark) != read.marks.end()) {
+      read.error = "تيرچه " + Quoted(mark) + " دو بار آمده است.";
+      return read;
+    }
+    read.marks.push_back(mark);
+  }
+  return read;
+}
+
+void RenameCrossedType(Project& project, const std::string& from, const std::string& to) {
+  for (Tie& tie : project.ties) std::replace(tie.crosses.begin(), tie.crosses.end(), from, to);
+}
+
+void ForgetCrossedType(Project& project, const std::string& mark) {
+  for (Tie& tie : project.ties) std::erase(tie.crosses, mark);
 }
 
 }  // namespace zelvar

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/number_text.h"
 #include "project/floor_project.h"
@@ -150,6 +151,21 @@ std::string FigureHint(ProjectFigure which, const NumberFormat& format, std::siz
 // An editor's hint for the box of a text: its caption and the most characters it holds,
 // "يادداشت تيرچه: تا 1000 نويسه" ; "علامت تيرچه: 1 تا 16 نويسه، يکتا".
 std::string TextHint(ProjectText which);
+
+// The joist types a tie crosses, as typed into its cell: marks of the project's types
+// separated by commas ("،" or ","), each once, blanks around them dropped; nothing, or the
+// words TieCrossesText gives for none, for none.
+//   "J1، J2" -> {"J1", "J2"} ; "J1, J9" without a type J9 -> refused, naming J9
+struct CrossesRead {
+  std::vector<std::string> marks;
+  std::string error;  // Persian, empty when read
+  bool ok() const { return error.empty(); }
+};
+CrossesRead ReadTieCrosses(const Project& project, std::string_view text);
+
+// A joist type's mark changed or the type was removed: the ties that crossed it follow.
+void RenameCrossedType(Project& project, const std::string& from, const std::string& to);
+void ForgetCrossedType(Project& project, const std::string& mark);
 
 // The first thing in `project` that the rules above refuse, as a Persian sentence naming
 // the joist type, the tie or the detail: "تيرچه J3: يادداشت تيرچه ..."; empty when the whole

@@ -23,10 +23,10 @@ QString Heading(const QString& text) { return "<h2>" + Escaped(text) + "</h2>"; 
 // is never parted over two lines: the span holds the longest text of its box ("12.34567"),
 // the count 100000, the diameters 22, the arrangement "2T18 + 13T12", the As, provided
 // steel and weight a four-digit figure below 1 ("0.9917"); the words of the other columns
-// wrap.
-const QList<int> kScheduleWidths = {6, 8, 7, 8, 7, 6, 6, 11, 7, 7, 7, 5, 7, 8};
+// wrap; so do the ties needed ("1 × 1.169 cm2 T10؛ K1").
+const QList<int> kScheduleWidths = {6, 8, 7, 7, 6, 5, 5, 10, 6, 6, 6, 9, 5, 7, 7};
 
-// Fourteen columns share a portrait page: the schedule's cells are set smaller than the text
+// Fifteen columns share a portrait page: the schedule's cells are set smaller than the text
 // around them, with less padding, so that a word keeps whole in its column.
 QString ScheduleCell(const QString& html) {
   return "<span style=\"font-size:7.5pt\">" + html + "</span>";
@@ -35,7 +35,7 @@ QString ScheduleTableStart() {
   return html::TableStart().replace(QStringLiteral("cellpadding=\"4\""),
                                     QStringLiteral("cellpadding=\"2\""));
 }
-const QList<int> kTieWidths = {15, 25, 25, 35};
+const QList<int> kTieWidths = {12, 20, 20, 20, 28};
 
 QString ProjectTitle(const Project& project) {
   return project.details.name.empty() ? QStringLiteral("پروژه بي نام") : Utf8(project.details.name);

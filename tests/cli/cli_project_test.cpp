@@ -118,7 +118,7 @@ TEST(CliProject, CsvUnderASlashWritesPointsAndSeparateBarColumns) {
   EXPECT_EQ(header,
             "علامت,دهانه Le (m),تعداد,ورودي هاي ويژه,انتخاب ميلگرد,قطر ميلگرد اصلي (mm),"
             "قطر ميلگرد تقويتي (mm),ميلگرد کششي,As (cm2),فولاد تامين شده (cm2),"
-            "وزن ميلگرد پايين (kg/m),نتيجه,کنترل هاي ناموفق,يادداشت");
+            "وزن ميلگرد پايين (kg/m),کلاف مياني لازم,نتيجه,کنترل هاي ناموفق,يادداشت");
   const struct {
     const char* start;  // up to the As, which the run gives in full
     const char* end;    // from the provided steel on, up to the verdict
@@ -139,7 +139,7 @@ TEST(CliProject, CsvUnderASlashWritesPointsAndSeparateBarColumns) {
     EXPECT_TRUE(line.ends_with(row.note)) << line;
     EXPECT_EQ(line.find('/'), std::string::npos) << line;
   }
-  EXPECT_NE(csv.out.find("\r\nK1,2.3,T14,وسط دهانه J1\r\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("\r\nK1,2.3,T14,J1,وسط دهانه J1\r\n"), std::string::npos) << csv.out;
 }
 
 // A floor of the bars the reference found wrong, and of texts a spreadsheet would run:
@@ -213,8 +213,10 @@ TEST(CliProject, TextAndCsvHoldTheTiesAndGuardFormulas) {
   EXPECT_NE(csv.out.find("\r\nJ1,3,1,,انتخاب شده,22,لازم نيست,2T22,"), std::string::npos)
       << csv.out;
   EXPECT_NE(csv.out.find(",7.5988,5.965058,"), std::string::npos) << csv.out;
-  EXPECT_NE(csv.out.find("\r\nK1,2,T12,'=1+1\r\n"), std::string::npos) << csv.out;
-  EXPECT_NE(csv.out.find("\r\nK2,2.5,T14,'-x\r\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("\r\nK1,2,T12,هيچ نوع تيرچه اي (تعيين نشده),'=1+1\r\n"), std::string::npos)
+      << csv.out;
+  EXPECT_NE(csv.out.find("\r\nK2,2.5,T14,هيچ نوع تيرچه اي (تعيين نشده),'-x\r\n"), std::string::npos)
+      << csv.out;
   EXPECT_EQ(csv.out.find(",=1+1"), std::string::npos) << csv.out;
   // No pair passes for J2: no provided steel and no weight.
   const std::size_t j2 = csv.out.find("\r\nJ2,7.5,2,");
@@ -327,7 +329,8 @@ constexpr char kShallowFloor[] =
         "bars": "lightest-passing"},
        {"mark": "J5", "span": 6.1, "count": 2, "overrides": {"fy": 4000, "block": 25},
         "bars": {"main": 14, "extra": 6}},
-       {"mark": "J6", "span": 4.2, "count": 1, "bars": {"main": 12, "extra": 8}})";
+       {"mark": "J6", "span": 4.2, "count": 1, "bars": {"main": 12, "extra": 8}}],
+  "ties": [{"mark": "K1", "area": 10, "note": "", "crosses": ["J4", "J5", "J6"]})";
 
 TEST(CliProject, NoBarChangeMendsIsToldTheSameEverywhere) {
   const ProjectFile floor(Project(kShallowFloor));
@@ -378,13 +381,17 @@ TEST(CliProject, NoBarChangeMendsIsToldTheSameEverywhere) {
   }
 }
 
-// The floor's verdict: the sample floor fails (J1 fails shear), the sample without J1 passes
-// (J2 and J3 pass, K1 gets T14). --fail-on-reject turns a failing floor into exit status 4
-// and prints the same schedule in full; a type that ended early is still 1.
+// The floor's verdict: the sample floor fails (J1 fails shear; no tie crosses J2 or J3,
+// which need one each), the sample without J1 fails for the ties alone, and passes once K1
+// (2.3 cm2, T14) crosses J2 and J3: J2 needs As / 2 = 1.169 cm2, J3 (LL 500) As = 1.86.
+// --fail-on-reject turns a failing floor into exit status 4 and prints the same schedule in
+// full; a type that ended early is still 1.
 TEST(CliProject, AllPassedAndFailOnReject) {
   std::ifstream sample_stream(kSample, std::ios::binary);
   json sample = json::parse(sample_stream);
   sample["joists"].erase(0);
+  const ProjectFile uncovered(sample.dump());
+  sample["ties"][0]["crosses"] = json::array({"J2", "J3"});
   const ProjectFile passing(sample.dump());
   const ProjectFile ended(Project(
       R"({"mark": "J1", "span": 4, "count": 2, "overrides": {"fy": 0},
@@ -397,6 +404,7 @@ TEST(CliProject, AllPassedAndFailOnReject) {
     int status_on_reject;  // with it
   } cases[] = {
       {"sample floor", kSample, false, 0, 4},
+      {"ties not covered", uncovered.path(), false, 0, 4},
       {"passing floor", passing.path(), true, 0, 0},
       {"a type ended early", ended.path(), false, 1, 1},
   };

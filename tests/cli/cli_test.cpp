@@ -333,19 +333,30 @@ struct TieCase {
 };
 
 TEST(CliTie, BarForTheArea) {
+  // Only sizes that are made: 26 mm goes up to 28, 30 to 32, and no bar is below 6 mm.
   const TieCase cases[] = {
-      {"2", "=T12"},   {"2.5", "=T14"}, {"0.5", "=T6"},   {"1", "=T8"},
-      {"9.5", "=T25"}, {"10", "=T26"},  {"12.5", "=T30"}, {"0", "=T1"},
+      {"2", "12"},  {"2.5", "14"},  {"0.5", "6"}, {"1", "8"},   {"9.5", "25"},
+      {"10", "28"}, {"12.5", "32"}, {"0", "6"},   {"0.6", "8"}, {"8", "25"},
   };
   for (const TieCase& c : cases) {
     SCOPED_TRACE(c.area);
     const json object = CliJson({"tie", "--decimal=.", std::string("--area=") + c.area}, 0);
     EXPECT_EQ(object["status"], "ok");
     EXPECT_EQ(object["fields"]["Text1"], c.area);
-    EXPECT_EQ(object["fields"]["Text2"], std::string(m::kTieCaption) + c.diameter);
+    EXPECT_EQ(object["fields"]["Text2"], std::string(m::kTieCaption) + "=T" + c.diameter);
     EXPECT_EQ(object["fields"]["Text3"], std::string(m::kTieStars));
     EXPECT_EQ(object["fields"].size(), 3u);
+    EXPECT_EQ(object["bar"], std::string("T") + c.diameter);
+    EXPECT_EQ(object["diameter"], std::stoi(c.diameter));
+    EXPECT_EQ(object["more_than_one_bar"], false);
   }
+  // Beyond one T32 at the top and one at the bottom: a result, with no bar.
+  const json more = CliJson({"tie", "--decimal=.", "--area=20"}, 0);
+  EXPECT_EQ(more["status"], "ok");
+  EXPECT_EQ(more["more_than_one_bar"], true);
+  EXPECT_TRUE(more["bar"].is_null());
+  EXPECT_TRUE(more["diameter"].is_null());
+  EXPECT_EQ(more["fields"]["Text2"], std::string(m::kTieMoreThanOneBar));
 }
 
 TEST(CliTie, DefaultAreaAndSlashSeparator) {

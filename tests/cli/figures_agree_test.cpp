@@ -48,7 +48,7 @@ enum ScheduleCell : std::size_t {
   kAsCell = 8,
   kProvidedCell = 9,
   kWeightCell = 10,
-  kFailingCell = 12,
+  kFailingCell = 13,
 };
 
 double Number(std::string_view text) {
@@ -214,15 +214,21 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
       below_zero += row.design.record.N < 0;
 
       if (type.bars.lightest_passing) {
-        const BarSuggestions found = SuggestBarPairs(FieldsFor(project, type, kPoint), kPoint);
-        EXPECT_EQ(row.design.no_pair_passes, found.pairs.empty());
-        if (!found.pairs.empty()) {
-          EXPECT_EQ(row.design.fields.List1, found.pairs.front().list1);
-          EXPECT_EQ(row.design.fields.List2, found.pairs.front().list2);
-          // The first pair is one of least steel, by the areas of the arrangements printed.
-          const double first = *ArrangementArea(found.pairs.front().shown.arrangement);
+        const BarSuggestions found =
+            SuggestBarPairs(FieldsFor(project, type, kPoint), kPoint, project.pair_rule);
+        const BarSuggestion* lightest = found.lightest();
+        EXPECT_EQ(row.design.no_pair_passes, lightest == nullptr);
+        if (lightest != nullptr) {
+          EXPECT_EQ(row.design.fields.List1, lightest->list1);
+          EXPECT_EQ(row.design.fields.List2, lightest->list2);
+          // The pair is one the rule allows, and of least steel among those it allows, by
+          // the areas of the arrangements printed.
+          EXPECT_TRUE(project.pair_rule.Allows(*lightest));
+          const double first = *ArrangementArea(lightest->shown.arrangement);
           for (const BarSuggestion& pair : found.pairs) {
-            EXPECT_LE(first, *ArrangementArea(pair.shown.arrangement) + 1e-9);
+            if (pair.within_rule) {
+              EXPECT_LE(first, *ArrangementArea(pair.shown.arrangement) + 1e-9);
+            }
           }
         }
       }

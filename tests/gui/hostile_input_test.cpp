@@ -308,7 +308,12 @@ class HostileInputTest : public QObject {
                InputErrorMessage(RunKind::kTie, "Text1", error, harness.format));
       QCOMPARE(harness.Box("Text2")->text(), QString());
     } else if (harness.messages.empty()) {
-      QVERIFY(harness.Box("Text2")->text().startsWith(harness.kCaption + "=T"));
+      // A bar that is made, or, for an area beyond two 32 mm bars, the line that says so.
+      const QString line = harness.Box("Text2")->text();
+      QVERIFY2(line.startsWith(harness.kCaption + "=T") ||
+                   line == QString::fromUtf8(::zelvar::messages::kTieMoreThanOneBar.data(),
+                                             ::zelvar::messages::kTieMoreThanOneBar.size()),
+               qPrintable(line));
     } else {
       // Read, but negative: two bars cannot share it.
       QVERIFY(text.startsWith('-'));

@@ -193,7 +193,7 @@ class ProjectEditingTest : public QObject {
       messages.push_back(QString::fromStdString(message));
     });
     Project project = zelvar::NewProject();
-    project.ties = {{std::string(64, 'K'), 2.0f, ""}};
+    project.ties = {{std::string(64, 'K'), 2.0f, "", {}}};
     window.ReplaceProject(project, true);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("floor.zelvar"));

@@ -183,7 +183,7 @@ class ScheduleWindowTest : public QObject {
     Project project = NewProject();
     project.joists = {{"J1", 3.0f, 1, {}, {false, 22, 8}, "", {}},
                       {"J2", 7.5f, 2, {}, {true, -1, -1}, "", {}}};
-    project.ties = {{"K1", 2.0f, "وسط دهانه"}};
+    project.ties = {{"K1", 2.0f, "وسط دهانه", {}}};
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("floor.zelvar")).toStdString();
     {
@@ -218,7 +218,7 @@ class ScheduleWindowTest : public QObject {
     auto* ties = window.findChild<QTableWidget*>(QStringLiteral("TieTable"));
     QCOMPARE(ties->rowCount(), 1);
     const nlohmann::json& tie = schedule["ties"][0]["cells"];
-    const QStringList keys = {"mark", "area_cm2", "bar", "note"};
+    const QStringList keys = {"mark", "area_cm2", "bar", "crosses", "note"};
     for (int column = 0; column < keys.size(); ++column) {
       QCOMPARE(ties->item(0, column)->text(),
                QString::fromStdString(tie[keys[column].toStdString()].get<std::string>()));
@@ -236,6 +236,32 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(cli_csv.status, 0);
     QCOMPARE(csv.readAll().toStdString(), cli_csv.out);
     QVERIFY(cli_csv.out.find("\r\nK1,2,T12,") != std::string::npos);
+  }
+
+  // A tie set to cross a type covers its need at once; renaming the type carries the tie
+  // along, removing it drops it from the tie. The sample's K1 (2.3 cm2) crosses J1 only, so
+  // J2 (4.2 m, one tie of 1.169 cm2) is uncovered until K1 also crosses it.
+  void TieCrossesCoverTheTypesAtOnce() {
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    auto* ties = window.findChild<QTableWidget*>(QStringLiteral("TieTable"));
+    QCOMPARE(ties->item(0, 3)->text(), QStringLiteral("J1"));
+    QVERIFY(Cell(window, 1, 11).contains(QStringLiteral("تامين نشده")));
+    QCOMPARE(Cell(window, 1, 12), QStringLiteral("رد"));
+    ties->item(0, 3)->setText(QStringLiteral("J1، J2"));
+    QCOMPARE(window.project().ties[0].crosses, (std::vector<std::string>{"J1", "J2"}));
+    QVERIFY(Cell(window, 1, 11).endsWith(QStringLiteral("با K1")));
+    QCOMPARE(Cell(window, 1, 12), QStringLiteral("قبول"));
+
+    window.SelectRow(1);
+    auto* mark = window.findChild<QLineEdit*>(QStringLiteral("EditMark"));
+    mark->setText(QStringLiteral("J7"));
+    emit mark->editingFinished();
+    QCOMPARE(window.project().ties[0].crosses, (std::vector<std::string>{"J1", "J7"}));
+    QCOMPARE(ties->item(0, 3)->text(), QStringLiteral("J1 ، J7"));
+    QCOMPARE(Cell(window, 1, 12), QStringLiteral("قبول"));
+    window.RemoveType();
+    QCOMPARE(window.project().ties[0].crosses, std::vector<std::string>{"J1"});
+    QVERIFY(WriteProject(window.project()).text.has_value());
   }
 
   void AddDuplicateRemoveReorder() {
@@ -267,19 +293,21 @@ class ScheduleWindowTest : public QObject {
   // A span of 7.5 m on J2's section fails the least depth (hmin about 31.79 against 25) and
   // the upper steel limit (As about 7.87 against Asmax 5.1 for T10; 4.998 for T12).
   void EditingARowDesignsItAgain() {
-    ScheduleWindow window(Sample(), kPoint, nullptr);
+    Project sample = Sample();
+    sample.ties[0].crosses = {"J1", "J2", "J3"};  // K1's 2.3 cm2 covers J2's 1.169
+    ScheduleWindow window(sample, kPoint, nullptr);
     window.SelectRow(1);
-    QCOMPARE(Cell(window, 1, 11), QStringLiteral("قبول"));
+    QCOMPARE(Cell(window, 1, 12), QStringLiteral("قبول"));
     auto* span = window.findChild<QLineEdit*>(QStringLiteral("EditSpan"));
     span->setText(QStringLiteral("7.5"));
     emit span->editingFinished();
     QCOMPARE(window.project().joists[1].span, 7.5f);
     QCOMPARE(Cell(window, 1, 1), QStringLiteral("7.5"));
-    QCOMPARE(Cell(window, 1, 11), QStringLiteral("رد"));
+    QCOMPARE(Cell(window, 1, 12), QStringLiteral("رد"));
     QVERIFY(
-        Cell(window, 1, 12).contains(QString::fromUtf8(CheckCaption(CheckId::kLeastDepth).data())));
+        Cell(window, 1, 13).contains(QString::fromUtf8(CheckCaption(CheckId::kLeastDepth).data())));
     QVERIFY(
-        Cell(window, 1, 12).contains(QString::fromUtf8(CheckCaption(CheckId::kUpperSteel).data())));
+        Cell(window, 1, 13).contains(QString::fromUtf8(CheckCaption(CheckId::kUpperSteel).data())));
     // An own input: the dead load of J2 alone.
     auto* dead = window.findChild<QLineEdit*>(QStringLiteral("Own_dl"));
     dead->setText(QStringLiteral("720"));
@@ -383,7 +411,7 @@ class ScheduleWindowTest : public QObject {
     ties->item(last, 0)->setText(QString(64, QLatin1Char('K')));
     QCOMPARE(window.project().ties.back().mark, tie_mark);
     QVERIFY(tie_note->text().contains(QStringLiteral("64 حرف دارد")));
-    ties->item(last, 3)->setText(QStringLiteral("a\x1B"));
+    ties->item(last, 4)->setText(QStringLiteral("a\x1B"));
     QCOMPARE(window.project().ties.back().note, std::string());
     QVERIFY(tie_note->text().contains(QStringLiteral("يادداشت کلاف نويسه کنترلي")));
     ties->item(last, 1)->setText(QStringLiteral("0"));
@@ -391,6 +419,12 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(tie_note->text().contains(QStringLiteral("بزرگتر از صفر")));
     ties->item(last, 0)->setText(QStringLiteral(" K9 "));
     QCOMPARE(window.project().ties.back().mark, std::string("K9"));
+    // The types it crosses: marks of this project only, each once.
+    ties->item(last, 3)->setText(QStringLiteral("J2، X9"));
+    QVERIFY(window.project().ties.back().crosses.empty());
+    QVERIFY2(tie_note->text().contains(QStringLiteral("X9")), qPrintable(tie_note->text()));
+    ties->item(last, 3)->setText(QStringLiteral("J2 ,J2"));
+    QVERIFY(window.project().ties.back().crosses.empty());
 
     window.show();
     ties->setCurrentCell(last, 0);
@@ -427,13 +461,13 @@ class ScheduleWindowTest : public QObject {
       return true;
     };
     QVERIFY(dimmed({false, false, false}));
-    const QString verdict = Cell(window, 1, 11);
+    const QString verdict = Cell(window, 1, 12);
 
     auto* span = window.findChild<QLineEdit*>(QStringLiteral("EditSpan"));
     span->selectAll();
     QTest::keyClicks(span, QStringLiteral("7.5"));
     QVERIFY(dimmed({false, true, false}));
-    QCOMPARE(Cell(window, 1, 11), verdict);  // the row's texts stay as they were
+    QCOMPARE(Cell(window, 1, 12), verdict);  // the row's texts stay as they were
     emit span->editingFinished();
     QVERIFY(dimmed({false, false, false}));
     QCOMPARE(Cell(window, 1, 1), QStringLiteral("7.5"));
@@ -547,10 +581,10 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(!window.findChild<QWidget*>(QStringLiteral("CommandRedo"))->isEnabled());
 
     // The failing checks of J2, cut or not in their cell, whole in its hint and the editor.
-    const QString failing = Cell(window, 1, 12);
+    const QString failing = Cell(window, 1, 13);
     QVERIFY(failing.contains(QString::fromUtf8(CheckCaption(CheckId::kUpperSteel).data())));
-    QVERIFY(table->item(1, 12)->toolTip().contains(failing) ||
-            table->fontMetrics().horizontalAdvance(failing) < table->columnWidth(12));
+    QVERIFY(table->item(1, 13)->toolTip().contains(failing) ||
+            table->fontMetrics().horizontalAdvance(failing) < table->columnWidth(13));
     QVERIFY(window.findChild<QLabel*>(QStringLiteral("EditAdvice"))->text().contains(failing));
   }
 

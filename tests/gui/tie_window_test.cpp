@@ -92,12 +92,12 @@ class TieWindowTest : public QObject {
     QTest::newRow("2/5 with the slash separator") << "/"
                                                   << "2/5"
                                                   << "=T14";
-    QTest::newRow("12.5: 28.2 mm, 29 moves up") << "."
-                                                << "12.5"
-                                                << "=T30";
+    QTest::newRow("12.5: 28.2 mm, 29 moves up, 30 is not made") << "."
+                                                                << "12.5"
+                                                                << "=T32";
     QTest::newRow("12/5 with the slash separator") << "/"
                                                    << "12/5"
-                                                   << "=T30";
+                                                   << "=T32";
     QTest::newRow("9.5: 24.6 mm, 25 stays") << "."
                                             << "9.5"
                                             << "=T25";
@@ -107,12 +107,15 @@ class TieWindowTest : public QObject {
     QTest::newRow("1: 8.0 mm") << "."
                                << "1"
                                << "=T8";
-    QTest::newRow("10: 25.2 mm") << "."
-                                 << "10"
-                                 << "=T26";
-    QTest::newRow("0: an exact whole 0 moves up to 1") << "."
-                                                       << "0"
-                                                       << "=T1";
+    QTest::newRow("10: 25.2 mm, 26 is not made") << "."
+                                                 << "10"
+                                                 << "=T28";
+    QTest::newRow("0: no bar is below 6 mm") << "."
+                                             << "0"
+                                             << "=T6";
+    QTest::newRow("0.6: 6.2 mm, 7 is not made") << "."
+                                                << "0.6"
+                                                << "=T8";
     QTest::newRow("blanks around the area") << "."
                                             << " 2.5 "
                                             << "=T14";
@@ -134,7 +137,7 @@ class TieWindowTest : public QObject {
     Open();
     Box("Text1")->setText("12.5");
     QTest::keyClick(Box("Text1"), Qt::Key_Return);
-    QCOMPARE(Box("Text2")->text(), kCaption + "=T30");
+    QCOMPARE(Box("Text2")->text(), kCaption + "=T32");
     QVERIFY(window_->isVisible());
   }
 

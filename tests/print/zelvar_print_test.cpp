@@ -281,7 +281,8 @@ class ZelvarPrintTest : public QObject {
   }
 
   // --fail-on-reject: the sample floor fails (J1 fails shear), so the status is 4, and the
-  // report is written in full all the same; the sample without J1 passes: 0.
+  // report is written in full all the same; the sample without J1, its tie K1 crossing J2
+  // and J3 (2.3 cm2 against 1.169 and 1.86), passes: 0.
   void failOnRejectTellsAFailingFloor() {
     QTemporaryDir folder;
     QFile sample(ZELVAR_SAMPLE_PROJECT);
@@ -292,6 +293,9 @@ class ZelvarPrintTest : public QObject {
     const qsizetype j2 = text.indexOf("{", text.indexOf("\"J2\"") - 40);
     QVERIFY(j1 > 0 && j2 > j1);
     text.remove(j1, j2 - j1);
+    const QString crosses = QStringLiteral("\"crosses\": [\n        \"J1\"\n      ]");
+    QVERIFY(text.contains(crosses));
+    text.replace(crosses, QStringLiteral("\"crosses\": [\"J2\", \"J3\"]"));
     const QString passing = folder.filePath("passing.zelvar");
     QFile file(passing);
     QVERIFY(file.open(QIODevice::WriteOnly));

@@ -24,7 +24,7 @@ TEST(FloorProjectTest, OnlyAnUntouchedJ1IsThePlaceholder) {
   EXPECT_TRUE(HoldsOnlyThePlaceholder(NewProject()));
   Project other_floor = NewProject();
   other_floor.floor[1] = 500.0f;
-  other_floor.ties.push_back({"K1", 2.0f, ""});
+  other_floor.ties.push_back({"K1", 2.0f, "", {}});
   other_floor.details.name = "سقف اول";
   EXPECT_TRUE(HoldsOnlyThePlaceholder(other_floor));
   struct Case {
@@ -85,6 +85,74 @@ TEST(FloorProjectTest, LightestPassingTakesTheFirstSuggestion) {
   EXPECT_EQ(design.fields.List1, 4);
   EXPECT_EQ(design.fields.List2, 4);
   EXPECT_NEAR(design.record.ProvidedArea(), 4.6158, 1e-9);
+}
+
+// The pair rule picks the lightest pair among those it allows. At 3 m with a 25 cm block the
+// design needs about 1.29 cm2: the lightest pair of all is 2T6 + 1T10 (0.5652 + 0.785 =
+// 1.3502 cm2), a reinforcing bar larger than the main one; the lightest practical one is
+// 2T8 + 1T8 (3 x 0.5024 = 1.5072 cm2). A new project is practical.
+TEST(FloorProjectTest, LightestPassingKeepsToThePairRule) {
+  Project project = NewProject();
+  EXPECT_EQ(project.pair_rule, PracticalPairs());
+  JoistType& type = project.joists[0];
+  type.span = 3;
+  type.overrides[JoistInputIndex(&JoistFields::Text10)] = 25.0f;
+  type.bars.lightest_passing = true;
+  const struct {
+    const char* name;
+    PairRule rule;
+    Whole list1, list2;
+  } rows[] = {
+      {"every pair", EveryPair(), 0, 2},
+      {"practical", PracticalPairs(), 1, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    project.pair_rule = row.rule;
+    const JoistDesign design = DesignJoistType(project, type, kPoint);
+    EXPECT_FALSE(design.no_pair_passes);
+    EXPECT_EQ(design.fields.List1, row.list1);
+    EXPECT_EQ(design.fields.List2, row.list2);
+  }
+  // T6 alone: 2T6 + 2T6 gives 4 x 0.2826 = 1.1304 cm2, too little; no pair within the rule
+  // suits, and the reason names the lightest outside it.
+  project.pair_rule = PracticalPairs();
+  project.pair_rule.main_least = 6;
+  project.pair_rule.main_most = 6;
+  project.pair_rule.extra_most = 6;
+  const JoistDesign none = DesignJoistType(project, type, kPoint);
+  EXPECT_TRUE(none.no_pair_passes);
+  EXPECT_NE(none.why_no_pair.find("2T6 + 1T10"), std::string::npos) << none.why_no_pair;
+}
+
+// A doubled joist is two joists in a rib, each designed for half the dead and live load:
+// J3 of the sample (LL 500, 3.5 m, 2T10 + 1T8) doubled has the As of the same type with DL
+// 310 and LL 250 typed.
+TEST(FloorProjectTest, ADoubledJoistIsDesignedForHalfTheLoads) {
+  Project project = NewProject();
+  JoistType type = project.joists[0];
+  type.span = 3.5f;
+  type.overrides[1] = 500.0f;
+  type.overrides[JoistInputIndex(&JoistFields::Text10)] = 25.0f;
+  type.bars = {false, 10, 8};
+  JoistType halved = type;
+  halved.overrides[0] = 310.0f;
+  halved.overrides[1] = 250.0f;
+  type.doubled = true;
+  const FloorInputs inputs = DesignInputs(project, type);
+  EXPECT_EQ(inputs[0], 310.0f);
+  EXPECT_EQ(inputs[1], 250.0f);
+  EXPECT_EQ(EffectiveInputs(project, type)[1], 500.0f);  // the floor's live load stays
+  const JoistDesign doubled = DesignJoistType(project, type, kPoint);
+  const JoistDesign typed = DesignJoistType(project, halved, kPoint);
+  ASSERT_TRUE(doubled.outcome.completed());
+  EXPECT_EQ(doubled.fields.Text1, "310");
+  EXPECT_EQ(doubled.fields.Text2, "250");
+  EXPECT_EQ(doubled.fields.Text9, typed.fields.Text9);
+  EXPECT_EQ(doubled.record.As, typed.record.As);
+  // Half the load, less steel than the single joist.
+  type.doubled = false;
+  EXPECT_LT(doubled.record.As, DesignJoistType(project, type, kPoint).record.As);
 }
 
 // A type a project holds at a span below 0, or with a negative own load, is not designed: it

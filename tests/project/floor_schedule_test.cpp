@@ -27,6 +27,7 @@ enum Column {
   kAs,
   kProvided,
   kWeight,
+  kTies,
   kVerdict,
   kFailing,
   kNote,
@@ -147,7 +148,7 @@ TEST(FloorScheduleTest, CsvFiguresTakeAPointWhateverTheScreenShows) {
   Project project = NewProject();
   project.joists = {Type("J3", 5.8f, {true, -1, -1})};
   project.joists[0].note = "محور 2/3، \"زير ديوار\"";
-  project.ties = {{"K2", 2.3f, ""}};
+  project.ties = {{"K2", 2.3f, "", {}}};
   const std::vector<ScheduleRow> rows = FloorSchedule(project, slash);
   const std::string csv = FloorCsv(project, rows, slash);
   const std::string as = rows[0].design.fields.Text9;  // the run's box, "/" shown
@@ -159,7 +160,8 @@ TEST(FloorScheduleTest, CsvFiguresTakeAPointWhateverTheScreenShows) {
             std::string::npos)
       << csv;
   EXPECT_NE(csv.find(",\"محور 2/3، \"\"زير ديوار\"\"\"\r\n\r\n"), std::string::npos) << csv;
-  EXPECT_NE(csv.find("\r\nK2,2.3,T14,\r\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\nK2,2.3,T14,هيچ نوع تيرچه اي (تعيين نشده),\r\n"), std::string::npos)
+      << csv;
   // On screen the separator stays.
   EXPECT_EQ(ViewFloorSchedule(rows, slash).rows[0].cells[kSpan].text, "5/8");
 }
@@ -168,9 +170,10 @@ TEST(FloorScheduleTest, CsvFiguresTakeAPointWhateverTheScreenShows) {
 // rolled: T14; a negative area has no square root.
 TEST(FloorScheduleTest, TiesTakeTheTieWindowsRun) {
   Project project = NewProject();
-  project.ties = {{"K1", 2.0f, "وسط دهانه"}, {"K2", 2.3f, ""}, {"K3", -1.0f, ""}};
+  project.ties = {
+      {"K1", 2.0f, "وسط دهانه", {"J1", "J2"}}, {"K2", 2.3f, "", {}}, {"K3", -1.0f, "", {}}};
   const TableView view = ViewTies(project, kPoint);
-  ASSERT_EQ(view.columns.size(), 4u);
+  ASSERT_EQ(view.columns.size(), 5u);
   ASSERT_EQ(view.rows.size(), 3u);
   const struct {
     const char* mark;
@@ -188,7 +191,9 @@ TEST(FloorScheduleTest, TiesTakeTheTieWindowsRun) {
       EXPECT_EQ(row.cells[2].text, rows[i].bar);
     }
   }
-  EXPECT_EQ(view.rows[0].cells[3].text, "وسط دهانه");
+  EXPECT_EQ(view.rows[0].cells[3].text, "J1 ، J2");
+  EXPECT_EQ(view.rows[1].cells[3].text, "هيچ نوع تيرچه اي (تعيين نشده)");
+  EXPECT_EQ(view.rows[0].cells[4].text, "وسط دهانه");
   EXPECT_EQ(view.rows[2].cells[2].state, CellState::kFails);
   EXPECT_NE(view.rows[2].cells[2].text, "");
   EXPECT_EQ(ViewTies(project, NumberFormat{"/"}).rows[1].cells[1].text, "2/3");
@@ -226,7 +231,8 @@ TEST(FloorScheduleTest, FailingTypesAreNamedWithTheirChecks) {
   const std::vector<FailingType> failing = FailingTypes(rows, kPoint);
   ASSERT_EQ(failing.size(), 2u);
   EXPECT_EQ(failing[0].mark, "J1");
-  EXPECT_EQ(failing[0].failing, "برش");
+  // 5.8 m at LL 200 needs one tie, and none crosses it.
+  EXPECT_EQ(failing[0].failing, "برش ، کلاف مياني تامين نشده");
   EXPECT_EQ(failing[1].mark, "J2");
   EXPECT_EQ(failing[1].failing, "ناتمام، " + OutcomeMessage(rows[1].design.outcome, kPoint));
 }
@@ -273,22 +279,28 @@ TEST(FloorScheduleTest, ATypeNoBarChangeMendsIsNeverAcceptable) {
   EXPECT_EQ(view.rows[2].cells[kFailing].text.find("بلوک سقفي"), std::string::npos);
 }
 
-// The floor passes only when every type passes and every tie gets its bar: 4.2 m with
-// 2T12 + 1T8 passes (As about 2.34 below 2.7632 cm2), 6 m fails least depth; a tie of
-// -1 cm2 ends its run (the root of a negative area), one of 2 cm2 gets T12.
+// The floor passes only when every type passes, its tie need is covered and every tie gets
+// its bar: 4.2 m with 2T12 + 1T8 passes (As about 2.34 below 2.7632 cm2) and needs one tie
+// of As / 2, about 1.17 cm2; 6 m fails least depth; a tie of -1 cm2 ends its run (the root
+// of a negative area), one of 2 cm2 gets T12, one of 17 cm2 more than one T32.
 TEST(FloorScheduleTest, TheFloorPassesOnlyWhenEveryTypeAndTieDoes) {
   const JoistType passes = Type("J1", 4.2f, {false, 12, 8});
   const JoistType fails = Type("J2", 6, {false, 18, 8});
+  const std::vector<std::string> across = {"J1"};
   const struct {
     const char* name;
     std::vector<JoistType> joists;
     std::vector<float> ties;
+    std::vector<std::string> crosses;
     bool passed;
   } cases[] = {
-      {"nothing", {}, {}, true},
-      {"a passing type and tie", {passes}, {2}, true},
-      {"a type fails", {passes, fails}, {2}, false},
-      {"a tie has no bar", {passes}, {2, -1}, false},
+      {"nothing", {}, {}, {}, true},
+      {"a passing type and tie", {passes}, {2}, across, true},
+      {"the tie crosses no type", {passes}, {2}, {}, false},
+      {"the tie is too light", {passes}, {1.1f}, across, false},
+      {"a type fails", {passes, fails}, {2}, across, false},
+      {"a tie has no bar", {passes}, {2, -1}, across, false},
+      {"a tie needs more than one T32", {passes}, {17}, across, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -298,10 +310,57 @@ TEST(FloorScheduleTest, TheFloorPassesOnlyWhenEveryTypeAndTieDoes) {
       Tie tie;
       tie.mark = "K";
       tie.area = area;
+      tie.crosses = c.crosses;
       project.ties.push_back(tie);
     }
     EXPECT_EQ(FloorPassed(project, FloorSchedule(project, kPoint), kPoint), c.passed);
   }
+}
+
+// The need of each type and who covers it. J1 4.2 m, LL 200, 2T12 + 1T8: As 2.3377 by hand
+// (the schedule's), one tie of As / 2; J2 at LL 500 and 5 m: two ties of As each; J3 3.5 m
+// at LL 200: none. K1 (2 cm2) crosses J1 and J2, K2 (9 cm2) J2 only.
+TEST(FloorScheduleTest, EachTypesTieNeedAndTheTiesThatCoverIt) {
+  Project project = NewProject();
+  project.joists = {Type("J1", 4.2f, {false, 12, 8}), Type("J2", 5, {true, -1, -1}),
+                    Type("J3", 3.5f, {true, -1, -1})};
+  project.joists[1].overrides[1] = 500.0f;
+  project.ties = {{"K1", 2.0f, "", {"J1", "J2"}}, {"K2", 9.0f, "", {"J2"}}};
+  std::vector<ScheduleRow> rows = FloorSchedule(project, kPoint);
+  ASSERT_EQ(rows.size(), 3u);
+  for (const ScheduleRow& row : rows) ASSERT_TRUE(row.ties) << row.type.mark;
+
+  const TypeTieNeed& j1 = *rows[0].ties;
+  EXPECT_EQ(j1.need.count, 1);
+  EXPECT_EQ(j1.need.area_each, rows[0].design.record.As / 2);
+  EXPECT_NEAR(j1.need.area_each, 1.169, 0.001);
+  EXPECT_TRUE(j1.covered);
+  EXPECT_EQ(j1.covered_by, std::vector<std::string>{"K1"});
+  EXPECT_TRUE(rows[0].accepted());
+
+  // Two ties of the whole As (above 2 cm2 at LL 500 and 5 m) are needed; only K2 carries it.
+  const TypeTieNeed& j2 = *rows[1].ties;
+  EXPECT_EQ(j2.need.count, 2);
+  EXPECT_EQ(j2.need.area_each, rows[1].design.record.As);
+  EXPECT_GT(j2.need.area_each, 2.0);
+  EXPECT_FALSE(j2.covered);
+  EXPECT_TRUE(j2.covered_by.empty());
+  EXPECT_FALSE(rows[1].accepted());
+
+  EXPECT_EQ(rows[2].ties->need.count, 0);
+  EXPECT_TRUE(rows[2].ties->covered);
+
+  const TableView view = ViewFloorSchedule(rows, kPoint);
+  EXPECT_EQ(view.rows[0].cells[kTies].text, "1 عدد ، هر يک 1.169 cm2 ، T10 ، با K1");
+  EXPECT_EQ(view.rows[1].cells[kTies].state, CellState::kFails);
+  EXPECT_TRUE(view.rows[1].cells[kFailing].text.ends_with("کلاف مياني تامين نشده"));
+  EXPECT_EQ(view.rows[1].cells[kVerdict].text, "رد");
+  EXPECT_EQ(view.rows[2].cells[kTies].text, "لازم نيست");
+
+  // A second tie of the whole As across J2 covers it with both.
+  project.ties[0].area = 9.0f;
+  rows = FloorSchedule(project, kPoint);
+  EXPECT_EQ(rows[1].ties->covered_by, (std::vector<std::string>{"K1", "K2"}));
 }
 
 }  // namespace

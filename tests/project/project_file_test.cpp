@@ -56,7 +56,7 @@ Project ThreeTypes() {
   j3.span = 3.5f;
   j3.count = 3;
   project.joists = {j1, j2, j3};
-  project.ties = {{"K1", 2.5f, ""}, {"K2", 4.54f, "وسط دهانه"}};
+  project.ties = {{"K1", 2.5f, "", {}}, {"K2", 4.54f, "وسط دهانه", {}}};
   return project;
 }
 
@@ -82,7 +82,7 @@ TEST(ProjectFileTest, WritesTheDocumentedFormat) {
   type.overrides[0] = 700.5f;
   type.bars = {false, 12, -1};
   project.joists = {type};
-  project.ties = {{"K1", 0.1f, ""}};
+  project.ties = {{"K1", 0.1f, "", {}}};
   EXPECT_EQ(Saved(project), R"({
   "format": "zelvar-project",
   "version": 1,
@@ -130,6 +130,36 @@ TEST(ProjectFileTest, WritesTheDocumentedFormat) {
   ]
 }
 )");
+}
+
+// The keys that came later are written only where they say something, and a file without
+// them opens as it was saved: single joists, ties across no type, every pair allowed.
+TEST(ProjectFileTest, LaterKeysAreWrittenWhereTheySaySomething) {
+  Project project = ThreeTypes();
+  EXPECT_EQ(project.pair_rule, EveryPair());
+  const std::string plain = Saved(project);
+  EXPECT_EQ(plain.find("doubled"), std::string::npos);
+  EXPECT_EQ(plain.find("crosses"), std::string::npos);
+  EXPECT_EQ(plain.find("pair_rule"), std::string::npos);
+
+  project.joists[1].doubled = true;
+  project.ties[0].crosses = {"J1", "ت۳"};
+  project.pair_rule = PracticalPairs();
+  project.pair_rule.extra_most = 12;
+  const std::string text = Saved(project);
+  EXPECT_NE(text.find("\"note\": \"زير ديوار\",\n      \"doubled\": true\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\"crosses\": [\n        \"J1\",\n        \"ت۳\"\n      ]"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\"pair_rule\": {\n      \"main\": [\n        6,\n        22\n      ],\n"
+                      "      \"extra\": [\n        6,\n        12\n      ],\n"
+                      "      \"extra_at_most_main\": true\n    }"),
+            std::string::npos)
+      << text;
+  const ProjectReadResult read = ReadProject(text);
+  ASSERT_TRUE(read.project) << read.error;
+  EXPECT_EQ(*read.project, project);
 }
 
 // A file written on a machine with the Persian separator opens with the same figures on one
@@ -267,6 +297,26 @@ TEST(ProjectFileTest, RefusesDamagedFilesSayingWhatAndWhere) {
       {"line break in the revision", Edited("\"revision\": \"2\"", "\"revision\": \"2\\n3\""),
        "/project/revision"},
       {"RLO in a tie note", Edited("وسط دهانه", "\\u202e"), "/ties/1/note"},
+      {"doubled as text", Edited("\"count\": 8", "\"count\": 8, \"doubled\": \"yes\""),
+       "/joists/1/doubled"},
+      {"crosses not a list", Edited("\"area\": 2.5", "\"area\": 2.5, \"crosses\": \"J1\""),
+       "/ties/0/crosses"},
+      {"crosses a type twice",
+       Edited("\"area\": 2.5", "\"area\": 2.5, \"crosses\": [\"J1\", \" J1\"]"),
+       "/ties/0/crosses/1"},
+      {"pair rule off the list",
+       Edited("\"slab\": 5",
+              "\"slab\": 5, \"pair_rule\": {\"main\": [6, 24], \"extra\": [6, 18], "
+              "\"extra_at_most_main\": true}"),
+       "/floor/pair_rule/main/1"},
+      {"pair rule from large to small",
+       Edited("\"slab\": 5",
+              "\"slab\": 5, \"pair_rule\": {\"main\": [22, 6], \"extra\": [6, 18], "
+              "\"extra_at_most_main\": true}"),
+       "/floor/pair_rule/main"},
+      {"pair rule without its switch",
+       Edited("\"slab\": 5", "\"slab\": 5, \"pair_rule\": {\"main\": [6, 22], \"extra\": [6, 18]}"),
+       "extra_at_most_main"},
   };
   for (const Case& c : cases) {
     const ProjectReadResult read = ReadProject(c.text);

@@ -171,6 +171,7 @@ Project EditedProject(Editor& editor, int& refused) {
         break;  // no bars chosen yet
     }
     if (editor.OneIn(2)) TypeText(editor, ProjectText::kJoistNote, type.note, refused);
+    type.doubled = editor.OneIn(3);
     project.joists.push_back(type);
   }
   const std::size_t ties = editor.Below(4);
@@ -184,7 +185,20 @@ Project EditedProject(Editor& editor, int& refused) {
     }
     TypeFigure(editor, ProjectFigure::kTieArea, 0, tie.area, format);
     if (editor.OneIn(2)) TypeText(editor, ProjectText::kTieNote, tie.note, refused);
+    // The types it crosses, typed as the tie table takes them.
+    std::string crossed;
+    for (const JoistType& type : project.joists) {
+      if (editor.OneIn(2)) crossed += type.mark + "، ";
+    }
+    const CrossesRead crosses = ReadTieCrosses(project, crossed);
+    if (crosses.ok()) tie.crosses = crosses.marks;
     project.ties.push_back(tie);
+  }
+  // The pair rule: every pair, the practical one, or a narrower range of either list.
+  if (editor.OneIn(2)) project.pair_rule = PracticalPairs();
+  if (editor.OneIn(4)) {
+    project.pair_rule.main_least = static_cast<Whole>(6 + 2 * editor.Below(4));
+    project.pair_rule.extra_most = static_cast<Whole>(10 + 2 * editor.Below(5));
   }
   return project;
 }

@@ -123,7 +123,7 @@ TEST(ProjectRulesTest, MarksAreComparedTrimmed) {
   JoistType second;
   second.mark = "J2";
   project.joists.push_back(second);
-  project.ties = {{"K1", 2.0f, ""}};
+  project.ties = {{"K1", 2.0f, "", {}}};
   EXPECT_TRUE(MarkTaken(project, ProjectText::kJoistMark, "J1 "));
   EXPECT_TRUE(MarkTaken(project, ProjectText::kJoistMark, "\u00A0J2"));
   EXPECT_FALSE(MarkTaken(project, ProjectText::kJoistMark, "J3"));
@@ -262,7 +262,7 @@ TEST(ProjectRulesTest, AProjectIsRefusedForItsFirstProblem) {
       {"two J1", [](Project& p) { p.joists.push_back(p.joists[0]); }, "تکراري"},
       {"tie mark of 64",
        [](Project& p) {
-         p.ties = {{std::string(64, 'K'), 2.0f, ""}};
+         p.ties = {{std::string(64, 'K'), 2.0f, "", {}}};
        },
        "64 حرف"},
       {"ESC in the engineer", [](Project& p) { p.details.engineer = "a\x1B"; }, "مهندس طراح"},
@@ -284,16 +284,71 @@ TEST(ProjectRulesTest, AProjectIsRefusedForItsFirstProblem) {
       {"count 0", [](Project& p) { p.joists[0].count = 0; }, "تعداد تيرچه"},
       {"tie area 0",
        [](Project& p) {
-         p.ties = {{"K1", 0.0f, ""}};
+         p.ties = {{"K1", 0.0f, "", {}}};
        },
        "کلاف «\u2066K1\u2069»"},
       {"501 joist types", [](Project& p) { p.joists.resize(501); }, "501"},
+      {"a tie crosses a type twice",
+       [](Project& p) {
+         p.ties = {{"K1", 2.0f, "", {"J1", "J1"}}};
+       },
+       "دو بار"},
+      {"a tie crosses a mark no type could have",
+       [](Project& p) {
+         p.ties = {{"K1", 2.0f, "", {"J\x1B"}}};
+       },
+       "کنترلي"},
+      {"a pair rule off the lists", [](Project& p) { p.pair_rule.main_most = 24; }, "جفت ميلگرد"},
+      {"a pair rule from large to small",
+       [](Project& p) {
+         p.pair_rule.extra_least = 18;
+         p.pair_rule.extra_most = 6;
+       },
+       "جفت ميلگرد"},
   };
   for (const Case& c : cases) {
     Project project = good;
     c.spoil(project);
     EXPECT_THAT(ProjectProblem(project), HasSubstr(std::string(c.says))) << c.name;
   }
+}
+
+// The types a tie crosses, as typed into its cell: the project's marks, either comma, each
+// once; the words that say "none" read as none.
+TEST(ProjectRulesTest, TieCrossesAreTheProjectsMarks) {
+  Project project = NewProject();
+  project.joists.push_back(project.joists[0]);
+  project.joists[1].mark = "J2";
+  const struct {
+    const char* typed;
+    std::vector<std::string> marks;
+    const char* refused;  // in the reason, "" when read
+  } rows[] = {
+      {"J1، J2", {"J1", "J2"}, ""},
+      {" J2 ,J1 ", {"J2", "J1"}, ""},
+      {"", {}, ""},
+      {"J1,,", {"J1"}, ""},
+      {"هيچ نوع تيرچه اي (تعيين نشده)", {}, ""},
+      {"J1، J9", {}, "J9"},
+      {"J2,J2", {}, "دو بار"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.typed);
+    const CrossesRead read = ReadTieCrosses(project, row.typed);
+    EXPECT_EQ(read.ok(), std::string(row.refused).empty()) << read.error;
+    EXPECT_THAT(read.error, HasSubstr(row.refused));
+    if (read.ok()) {
+      EXPECT_EQ(read.marks, row.marks);
+    }
+  }
+  // A renamed type takes its ties along; a removed one leaves them.
+  project.ties = {{"K1", 2.0f, "", {"J1", "J2"}}, {"K2", 2.0f, "", {"J2"}}};
+  RenameCrossedType(project, "J2", "J7");
+  EXPECT_EQ(project.ties[0].crosses, (std::vector<std::string>{"J1", "J7"}));
+  EXPECT_EQ(project.ties[1].crosses, std::vector<std::string>{"J7"});
+  ForgetCrossedType(project, "J7");
+  EXPECT_EQ(project.ties[0].crosses, std::vector<std::string>{"J1"});
+  EXPECT_TRUE(project.ties[1].crosses.empty());
 }
 
 }  // namespace
