@@ -56,6 +56,45 @@ bool ReadBars(std::string_view& text, int& count, int& mm) {
 
 }  // namespace
 
+char ChartBlockSeparator(const NumberFormat& format) {
+  return format.decimal_separator == "," ? ';' : ',';
+}
+
+ChartBlocksRead ReadChartBlocks(std::string_view text, const NumberFormat& format) {
+  ChartBlocksRead read;
+  const char separator = ChartBlockSeparator(format);
+  while (true) {
+    const std::size_t end = text.find(separator);
+    std::string_view part = text.substr(0, end);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    const ParsedSingle parsed = ParseSingle(part, format);
+    if (!parsed.ok() || !(parsed.value > 0)) {
+      read.fault = ChartBlocksRead::Fault::kNotAHeight;
+      read.part = std::string(part);
+      read.blocks.clear();
+      return read;
+    }
+    read.blocks.emplace_back(part);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  if (read.blocks.size() > kMaxChartBlocks) {
+    read.fault = ChartBlocksRead::Fault::kTooMany;
+    read.blocks.clear();
+  }
+  return read;
+}
+
+std::string ChartBlocksText(std::span<const std::string> blocks, const NumberFormat& format) {
+  std::string text;
+  for (const std::string& block : blocks) {
+    if (!text.empty()) text += ChartBlockSeparator(format);
+    text += block;
+  }
+  return text;
+}
+
 SelectionChart MakeSelectionChart(const JoistFields& base, const NumberFormat& format,
                                   double from_m, double to_m, double step_m,
                                   std::span<const std::string> blocks) {

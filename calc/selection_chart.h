@@ -33,6 +33,26 @@ inline constexpr std::string_view kChartBlocks[] = {"15", "20", "25", "30"};
 // A chart holds at most this many block heights.
 inline constexpr std::size_t kMaxChartBlocks = 12;
 
+// The separator between the block heights of a list as people type it: the comma, or the
+// semicolon where the comma is the decimal separator.
+char ChartBlockSeparator(const NumberFormat& format);
+
+// A list of block heights read as the block box reads each: "15,20,25,30", blanks around each
+// ignored. `blocks` holds the texts when `fault` is kNone; otherwise `fault` says what is
+// wrong and `part` is the height that is ("abc", "0"; "" for an empty one).
+struct ChartBlocksRead {
+  enum class Fault { kNone, kNotAHeight, kTooMany };
+  Fault fault = Fault::kNone;
+  std::string part;
+  std::vector<std::string> blocks;
+};
+//   "15, 20,25" -> {"15", "20", "25"} ; "20,,25" -> kNotAHeight "" ; "20,0" -> kNotAHeight "0"
+ChartBlocksRead ReadChartBlocks(std::string_view text, const NumberFormat& format);
+
+// The default block heights as a list to type: "15,20,25,30" (";" where the comma is the
+// decimal separator).
+std::string ChartBlocksText(std::span<const std::string> blocks, const NumberFormat& format);
+
 struct SelectionChart {
   std::vector<std::string> blocks;  // Text10 of each column, as typed
   // columns[b][s]: the best-bars span table row at blocks[b] and the s-th span. Every

@@ -182,11 +182,11 @@ double SpanValue(const CLI::Option* option, const std::string& text, double fall
 
 namespace {
 
-// The parts of a list between `separator`s, blanks around each taken off.
-std::vector<std::string> ListParts(std::string_view list, char separator) {
+// The parts of a list between commas, blanks around each taken off.
+std::vector<std::string> ListParts(std::string_view list) {
   std::vector<std::string> parts;
   while (true) {
-    const std::size_t end = list.find(separator);
+    const std::size_t end = list.find(',');
     std::string_view part = list.substr(0, end);
     while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
     while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
@@ -194,12 +194,6 @@ std::vector<std::string> ListParts(std::string_view list, char separator) {
     if (end == std::string_view::npos) return parts;
     list.remove_prefix(end + 1);
   }
-}
-
-// A list's items stand between commas, or semicolons where the comma is the decimal
-// separator.
-char ListSeparator(const NumberFormat& format) {
-  return format.decimal_separator == "," ? ';' : ',';
 }
 
 }  // namespace
@@ -215,18 +209,18 @@ std::vector<std::string> TableCommand::Blocks(const NumberFormat& format) const 
                         " and --blocks: the chart's columns are the block heights of --blocks"};
     }
   }
-  const std::vector<std::string> blocks = ListParts(blocks_text, ListSeparator(format));
-  if (blocks.size() > kMaxChartBlocks) {
-    throw BadArgument{"--blocks: at most " + std::to_string(kMaxChartBlocks) + " block heights"};
+  const ChartBlocksRead read = ReadChartBlocks(blocks_text, format);
+  switch (read.fault) {
+    case ChartBlocksRead::Fault::kNone:
+      break;
+    case ChartBlocksRead::Fault::kTooMany:
+      throw BadArgument{"--blocks: at most " + std::to_string(kMaxChartBlocks) + " block heights"};
+    case ChartBlocksRead::Fault::kNotAHeight:
+      throw BadArgument{"--blocks: \"" + read.part + "\" is not a block height in cm above 0 (" +
+                        "heights between \"" + ChartBlockSeparator(format) +
+                        "\", decimal separator \"" + format.decimal_separator + "\")"};
   }
-  for (const std::string& block : blocks) {
-    const ParsedSingle parsed = ParseSingle(block, format);
-    if (!parsed.ok() || !(parsed.value > 0)) {
-      throw BadArgument{"--blocks: \"" + block + "\" is not a block height in cm above 0 (" +
-                        "heights between \"" + ListSeparator(format) + "\", decimal separator \"" +
-                        format.decimal_separator + "\")"};
-    }
-  }
+  const std::vector<std::string>& blocks = read.blocks;
   return blocks;
 }
 
@@ -235,7 +229,7 @@ std::vector<StandardJoist> TableCommand::Joists(std::span<const std::string> blo
     return StandardJoists(blocks, [](Whole, Whole) { return true; });
   }
   std::vector<StandardJoist> joists;
-  for (const std::string& part : ListParts(joists_text, ',')) {
+  for (const std::string& part : ListParts(joists_text)) {
     const std::optional<StandardJoist> joist = ReadStandardJoist(part);
     if (!joist) {
       throw BadArgument{"--joists: \"" + part + "\" is not a joist's bars such as \"2T10 + 1T8\" " +

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <cmath>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
+#include "calc/selection_chart.h"
 #include "gui/documents/report_html.h"
 #include "gui/documents/span_table_pages.h"
 #include "gui/forms/file_dialog.h"
@@ -92,9 +94,19 @@ constexpr forms::FormSpec kForm = {
     .buttons = kButtons,
 };
 
-constexpr forms::Place kTablePlace = {240, 1755, 11520, 3825};
-constexpr forms::Place kChartPlace = {240, 5700, 11520, 4020};
+// The two tabs take the place of the table and its chart: the span table with its chart,
+// and the selection chart. Places inside a tab are in twips from its page's corner.
+constexpr forms::Place kTabsPlace = {240, 1755, 11520, 7965};
+constexpr forms::Place kTablePlace = {0, 0, 11460, 3525};
+constexpr forms::Place kChartPlace = {0, 3600, 11460, 3720};
+constexpr forms::Place kBlocksLabelPlace = {8400, 60, 3000, 375};
+constexpr forms::Place kBlocksPlace = {5700, 60, 2640, 375};
+constexpr forms::Place kGridPlace = {0, 525, 11460, 6975};
 constexpr forms::Place kSwitchPlace = {240, 1365, 4200, 375};
+
+constexpr char kSpansTab[] = "جدول دهانه ها";
+constexpr char kChartTab[] = "جدول انتخاب تيرچه";
+constexpr char kBlocksCaption[] = "ارتفاع بلوک ها (سانتيمتر)";
 
 // The inputs line parted into as many lines as `width` pixels need, each break after an
 // input's comma, so that no input is parted and none runs out of the window at the left.
@@ -161,7 +173,19 @@ class SpanTableWindow : public QDialog {
     best_->setPalette(palette);
     best_->setToolTip(kBestBarsNote);
 
-    table_ = new QTableWidget(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("TabsSpanTable");
+    tabs_->setGeometry(forms::PixelRect(kTabsPlace));
+    tabs_->setLayoutDirection(Qt::RightToLeft);
+    tabs_->setFont(forms::MakeFont({9.75}));
+    auto* spans_page = new QWidget;
+    spans_page->setObjectName("PageSpans");
+    tabs_->addTab(spans_page, kSpansTab);
+    auto* chart_page = new QWidget;
+    chart_page->setObjectName("PageChart");
+    tabs_->addTab(chart_page, kChartTab);
+
+    table_ = new QTableWidget(spans_page);
     table_->setObjectName("TableSpans");
     table_->setGeometry(forms::PixelRect(kTablePlace));
     table_->setLayoutDirection(Qt::RightToLeft);
@@ -180,12 +204,12 @@ class SpanTableWindow : public QDialog {
     // place says why and the table works without it.
     QString why;
     parts_ = output_parts::LoadParts(&why);
-    chart_ = parts_ != nullptr ? parts_->new_chart_view(this) : nullptr;
+    chart_ = parts_ != nullptr ? parts_->new_chart_view(spans_page) : nullptr;
     QWidget* place = chart_;
     if (chart_ != nullptr) {
       chart_->setObjectName("ChartSpans");
     } else {
-      auto* missing = new QLabel(why, this);
+      auto* missing = new QLabel(why, spans_page);
       missing->setObjectName("ChartMissing");
       missing->setWordWrap(true);
       missing->setAlignment(Qt::AlignCenter);
@@ -194,22 +218,28 @@ class SpanTableWindow : public QDialog {
     place->setGeometry(forms::PixelRect(kChartPlace));
 #endif
 
+    BuildChartPage(chart_page);
+
     connect(forms::Find<QPushButton>(this, "CommandCompute"), &QPushButton::clicked, this,
             &SpanTableWindow::Compute);
-    for (QLineEdit* box : {from_, to_, step_}) {
+    for (QLineEdit* box : {from_, to_, step_, blocks_}) {
       connect(box, &QLineEdit::returnPressed, this, &SpanTableWindow::Compute);
     }
     connect(best_, &QCheckBox::toggled, this, &SpanTableWindow::Compute);
     connect(forms::Find<QPushButton>(this, "CommandCsv"), &QPushButton::clicked, this, [this] {
-      const QString path = forms::ChooseFileToSave(this, kTitle, "CSV (*.csv)", "csv", "-spans");
+      const bool chart = ChartShown();
+      const QString path = forms::ChooseFileToSave(this, chart ? kChartTab : kTitle, "CSV (*.csv)",
+                                                   "csv", chart ? "-chart" : "-spans");
       if (path.isEmpty()) return;
-      const forms::SaveOutcome saved = WriteCsv(path);
+      const forms::SaveOutcome saved = chart ? WriteChartCsv(path) : WriteCsv(path);
       if (!saved) html::TellCannotSave(this, saved);
     });
     connect(forms::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
-      const QString path = forms::ChooseFileToSave(this, kTitle, "PDF (*.pdf)", "pdf", "-spans");
+      const bool chart = ChartShown();
+      const QString path = forms::ChooseFileToSave(this, chart ? kChartTab : kTitle, "PDF (*.pdf)",
+                                                   "pdf", chart ? "-chart" : "-spans");
       if (path.isEmpty()) return;
-      const forms::SaveOutcome saved = WritePdf(path);
+      const forms::SaveOutcome saved = chart ? WriteChartPdf(path) : WritePdf(path);
       if (!saved) html::TellCannotSave(this, saved);
     });
     connect(forms::Find<QPushButton>(this, "CommandClose"), &QPushButton::clicked, this,
@@ -233,14 +263,112 @@ class SpanTableWindow : public QDialog {
     return SavePdf(pages, SpanTablePageHeader(), path);
   }
 
+  const SelectionChart& chart() const { return chart_rows_; }
+
+  forms::SaveOutcome WriteChartCsv(const QString& path) const {
+    const std::string csv = SelectionChartCsv(ViewSelectionChart(chart_rows_, format_), format_);
+    return forms::SaveFile(path, [&csv](QIODevice& file) {
+      return file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+             static_cast<qint64>(csv.size());
+    });
+  }
+
+  forms::SaveOutcome WriteChartPdf(const QString& path) const {
+    ReportPages pages(QPageLayout::Landscape);
+    AddSelectionChartPages(pages, base_, chart_rows_, format_);
+    return SavePdf(pages, SelectionChartPageHeader(), path);
+  }
+
  private:
   SpanTableMode Mode() const {
     return best_->isChecked() ? SpanTableMode::kBestBars : SpanTableMode::kChosenBars;
   }
 
+  bool ChartShown() const { return tabs_->currentIndex() == 1; }
+
+  void BuildChartPage(QWidget* page) {
+    auto* caption = new QLabel(kBlocksCaption, page);
+    caption->setObjectName("LabelBlocks");
+    caption->setGeometry(forms::PixelRect(kBlocksLabelPlace));
+    caption->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    caption->setFont(forms::MakeFont({9.75}));
+    blocks_ = new QLineEdit(page);
+    blocks_->setObjectName("TextBlocks");
+    blocks_->setGeometry(forms::PixelRect(kBlocksPlace));
+    blocks_->setFont(forms::MakeFont({11.25}));
+    blocks_->setAlignment(Qt::AlignCenter);
+    blocks_->setToolTip("ارتفاع بلوک هر ستون، سانتيمتر، با «" +
+                        QString(QChar(ChartBlockSeparator(format_))) + "» ميان آنها");
+    const std::vector<std::string> defaults(std::begin(kChartBlocks), std::end(kChartBlocks));
+    blocks_->setText(html::Utf8(ChartBlocksText(defaults, format_)));
+    grid_ = new QTableWidget(page);
+    grid_->setObjectName("TableChart");
+    grid_->setGeometry(forms::PixelRect(kGridPlace));
+    grid_->setLayoutDirection(Qt::RightToLeft);
+    grid_->setFont(forms::MakeFont({9, false}));
+    grid_->horizontalHeader()->setFont(forms::MakeFont({9.75}));
+    grid_->verticalHeader()->setFont(forms::MakeFont({9.75}));
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setWordWrap(true);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  }
+
+  // The chart of the spans asked for at the block heights of TextBlocks; empty, with the
+  // reason on the status line, when they do not read.
+  void ComputeChart(double first, double last, double pitch) {
+    const ChartBlocksRead read = ReadChartBlocks(blocks_->text().toStdString(), format_);
+    switch (read.fault) {
+      case ChartBlocksRead::Fault::kNone:
+        chart_rows_ = MakeSelectionChart(base_, format_, first, last, pitch, read.blocks);
+        break;
+      case ChartBlocksRead::Fault::kNotAHeight:
+        status_->setText("ارتفاع بلوک «" + html::Utf8(read.part) +
+                         "» عدد بزرگتر از صفر نيست؛ ارتفاع ها را با «" +
+                         QString(QChar(ChartBlockSeparator(format_))) + "» جدا کنيد.");
+        break;
+      case ChartBlocksRead::Fault::kTooMany:
+        status_->setText("جدول انتخاب حداکثر " +
+                         html::Utf8(FormatWhole(static_cast<Whole>(kMaxChartBlocks))) +
+                         " ارتفاع بلوک دارد.");
+        break;
+    }
+  }
+
+  void FillChart() {
+    const SelectionChartView view = ViewSelectionChart(chart_rows_, format_);
+    grid_->clear();
+    grid_->setColumnCount(static_cast<int>(view.block_titles.size()));
+    grid_->setRowCount(static_cast<int>(view.rows.size()));
+    for (std::size_t b = 0; b < view.block_titles.size(); ++b) {
+      grid_->setHorizontalHeaderItem(static_cast<int>(b),
+                                     new QTableWidgetItem(html::Utf8(view.block_titles[b])));
+    }
+    for (std::size_t r = 0; r < view.rows.size(); ++r) {
+      const ChartRowView& row = view.rows[r];
+      grid_->setVerticalHeaderItem(
+          static_cast<int>(r),
+          new QTableWidgetItem(QChar(0x2066) + html::Utf8(row.span_text) + " m" + QChar(0x2069)));
+      for (std::size_t b = 0; b < row.cells.size(); ++b) {
+        const ChartCellView& cell = row.cells[b];
+        QString text = html::Utf8(cell.text) + "\n" + html::Utf8(cell.detail);
+        if (!cell.marks.empty()) text += "\n" + html::Utf8(cell.marks);
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setBackground(QColor(QRgb(BarSetColour(cell.bar_set))));
+        item->setForeground(cell.marks.empty() ? QColor(Qt::black)
+                                               : StateColour(CellState::kFails));
+        if (!cell.hint.empty()) item->setToolTip(html::Utf8(cell.hint));
+        grid_->setItem(static_cast<int>(r), static_cast<int>(b), item);
+      }
+    }
+    grid_->resizeRowsToContents();
+  }
+
   // Reads the three span boxes; on a slip, says what is wrong and leaves the table empty.
   void Compute() {
     rows_.clear();
+    chart_rows_ = SelectionChart{};
     status_->clear();
     base_line_->setText(
         BaseLines(base_, Mode(), base_line_->fontMetrics(), base_line_->contentsRect().width()));
@@ -275,10 +403,12 @@ class SpanTableWindow : public QDialog {
                          " رديف نداشته باشد.");
       } else {
         rows_ = SpanTable(base_, format_, first, last, pitch, Mode());
+        ComputeChart(first, last, pitch);
       }
     }
     view_ = ViewSpanTable(rows_, format_);
     Fill();
+    FillChart();
 #if ZELVAR_CHARTS
     if (chart_ != nullptr) parts_->show_chart(chart_, PlotSpanChart(rows_, format_));
 #endif
@@ -325,13 +455,17 @@ class SpanTableWindow : public QDialog {
   QLabel* base_line_ = nullptr;
   QLabel* status_ = nullptr;
   QCheckBox* best_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
   QTableWidget* table_ = nullptr;
+  QLineEdit* blocks_ = nullptr;
+  QTableWidget* grid_ = nullptr;
 #if ZELVAR_CHARTS
   const output_parts::Parts* parts_ = nullptr;
   QWidget* chart_ = nullptr;
 #endif
   std::vector<SpanRow> rows_;
   TableView view_;
+  SelectionChart chart_rows_;
 };
 
 }  // namespace
@@ -344,6 +478,23 @@ QDialog* CreateSpanTableWindow(QWidget* owner, const JoistFields& base,
 std::vector<SpanRow> SpanTableRowsOf(const QDialog* window) {
   const auto* table = dynamic_cast<const SpanTableWindow*>(window);
   return table != nullptr ? table->rows() : std::vector<SpanRow>{};
+}
+
+SelectionChart SelectionChartOf(const QDialog* window) {
+  const auto* table = dynamic_cast<const SpanTableWindow*>(window);
+  return table != nullptr ? table->chart() : SelectionChart{};
+}
+
+forms::SaveOutcome WriteSelectionChartCsv(const QDialog* window, const QString& path) {
+  const auto* table = dynamic_cast<const SpanTableWindow*>(window);
+  if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
+  return table->WriteChartCsv(path);
+}
+
+forms::SaveOutcome WriteSelectionChartPdf(const QDialog* window, const QString& path) {
+  const auto* table = dynamic_cast<const SpanTableWindow*>(window);
+  if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
+  return table->WriteChartPdf(path);
 }
 
 forms::SaveOutcome WriteSpanTableCsv(const QDialog* window, const QString& path) {

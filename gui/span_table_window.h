@@ -13,6 +13,13 @@
 // with), "LabelStatus" (what is wrong with the three span boxes), "CommandCsv",
 // "CommandPdf" and "CommandClose".
 //
+// A second tab, "جدول انتخاب تيرچه", holds the selection chart of the same spans: "TextBlocks"
+// (the block heights of its columns, "15,20,25,30" at opening; ";" between them where the
+// comma is the decimal separator) and the grid "TableChart", a row per span and a column per
+// block height, each cell the lightest pair that suits with its weight per metre in its bar
+// set's colour, or "—" in grey with the checks that fail with every pair. The tabs are
+// "TabsSpanTable"; CommandCsv and CommandPdf save the tab shown.
+//
 // The rows, their words and figures, and their CSV are calc's (SpanTable, ViewSpanTable,
 // Csv); the window lays them out. Rows that fail are tinted red; a cell's colour follows its
 // state.
@@ -22,6 +29,7 @@
 
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
+#include "calc/selection_chart.h"
 #include "calc/span_table.h"
 #include "gui/forms/save_file.h"
 
@@ -38,6 +46,12 @@ QDialog* CreateSpanTableWindow(QWidget* owner, const JoistFields& base, const Nu
 
 // The rows `window` shows now (one made by CreateSpanTableWindow), empty for another window.
 std::vector<SpanRow> SpanTableRowsOf(const QDialog* window);
+
+// The selection chart `window` shows now, and its CSV and landscape PDF, saved through
+// SaveFile; an empty chart for another window.
+SelectionChart SelectionChartOf(const QDialog* window);
+forms::SaveOutcome WriteSelectionChartCsv(const QDialog* window, const QString& path);
+forms::SaveOutcome WriteSelectionChartPdf(const QDialog* window, const QString& path);
 
 // The table of `window` as CSV (calc's Csv of its rows), saved through SaveFile.
 forms::SaveOutcome WriteSpanTableCsv(const QDialog* window, const QString& path);

@@ -7,7 +7,7 @@
 // main-window.png (at start), main-window-designed.png (after a design run with T10 main
 // bars and T8 reinforcing bars on the defaults), tie-window.png, notes-window.png and
 // author-window.png, and from that run sheet-window.png, span-table-window.png (and
-// span-table-best.png, in its best-bars mode) and
+// span-table-best.png, in its best-bars mode, and span-table-chart.png, its selection chart) and
 // suggestions-window.png, each opened by its button; the project window, its menus, the
 // sheet of its joist type J2 (sheet-window-project.png), the schedule, the schedule on a
 // 1366×768 and on a 1600×1000 screen before and after an edit (schedule-window-1366x768.png,
@@ -38,6 +38,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -226,6 +227,12 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QDialog> table(zelvar::CreateSpanTableWindow(&window, window.Fields(), format));
     Find<QCheckBox>(table.get(), "CheckBestBars")->setChecked(true);
     saved &= SaveDialog(table.release(), folder, QStringLiteral("span-table-best.png"));
+  }
+  {
+    // Its selection chart: a column per block height, a colour per bar set.
+    std::unique_ptr<QDialog> table(zelvar::CreateSpanTableWindow(&window, window.Fields(), format));
+    Find<QTabWidget>(table.get(), "TabsSpanTable")->setCurrentIndex(1);
+    saved &= SaveDialog(table.release(), folder, QStringLiteral("span-table-chart.png"));
   }
   saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSuggest"), folder,
                         QStringLiteral("suggestions-window.png"));

@@ -26,6 +26,7 @@
 #include "calc/figure_text.h"
 #include "calc/joist_design.h"
 #include "calc/messages.h"
+#include "calc/shown_bars.h"
 #include "gui/forms/form.h"
 #include "gui/forms/utf8.h"
 #include "gui/main_window.h"
@@ -570,6 +571,45 @@ class SpanTableWindowTest : public QObject {
     QVERIFY(chosen.open(QIODevice::ReadOnly));
     QVERIFY(chosen.readAll() != from_window);
 #endif
+  }
+
+  // The chart tab: a column per block height typed, each cell the best bars at that block
+  // (calc's chart of the same spans), the same set in the same colour, the cells no pair
+  // suits grey with the check; a block that does not read is told and leaves the grid empty.
+  // 6 m at hb 20: hmin = 0.84776 x 30 = 25.43 cm against h = 25.
+  void theChartTabShowsTheBestBarsAtEachBlock() {
+    const NumberFormat format = Format("/");
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
+    auto* blocks = forms::Find<QLineEdit>(window.get(), "TextBlocks");
+    QCOMPARE(blocks->text(), QString("15,20,25,30"));
+    blocks->setText("20, 20,30");
+    Compute(window.get(), "5/75", "6", "0/25");
+    auto* grid = forms::Find<QTableWidget>(window.get(), "TableChart");
+    QCOMPARE(grid->columnCount(), 3);
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->horizontalHeaderItem(2)->text(), QString("hb = 30 cm"));
+    const SelectionChart chart = SelectionChartOf(window.get());
+    QCOMPARE(chart.columns.size(), std::size_t{3});
+    const std::string lightest = ShowBars(chart.columns[0][0].record).arrangement;
+    QVERIFY(Cell(grid, 0, 0).startsWith(Utf8(lightest)));
+    QVERIFY2(Cell(grid, 0, 0).contains("kg/m"), qPrintable(Cell(grid, 0, 0)));
+    QCOMPARE(grid->item(0, 1)->background(), grid->item(0, 0)->background());
+    QVERIFY(grid->item(0, 2)->background() != grid->item(0, 0)->background());
+    QVERIFY2(Cell(grid, 1, 0).startsWith("—"), qPrintable(Cell(grid, 1, 0)));
+    QVERIFY(Cell(grid, 1, 0).contains("حداقل ارتفاع سقف"));
+    QCOMPARE(grid->item(1, 0)->background().color(), QColor(QRgb(kUnsuitedCellColour)));
+    // The tab shown is the one saved.
+    QTemporaryDir folder;
+    QVERIFY(WriteSelectionChartCsv(window.get(), folder.filePath("chart.csv")));
+    QFile csv(folder.filePath("chart.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(csv.readAll()).contains("5.75,"));
+    auto* status = forms::Find<QLabel>(window.get(), "LabelStatus");
+    blocks->setText("20,abc");
+    forms::Find<QPushButton>(window.get(), "CommandCompute")->click();
+    QCOMPARE(grid->rowCount(), 0);
+    QVERIFY2(status->text().contains("«abc»"), qPrintable(status->text()));
+    QCOMPARE(TableOf(window.get())->rowCount(), 2);
   }
 
   void theMainWindowOpensItWithItsOwnInputs() {
