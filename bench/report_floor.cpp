@@ -74,10 +74,12 @@ void AddSignOff(Section& section, const ProjectDetails& d) {
   const SignOffCaptions words = SignOffWords();
   section.lines.push_back({{Utf8(words.heading)}});
   section.lines.push_back(
-      {{Utf8(words.engineer), Utf8(d.engineer), Utf8(words.licence), Utf8(d.licence)}});
+      {{Utf8(words.issue_date), Utf8(d.date), Utf8(words.revision), Utf8(d.revision)}});
   section.lines.push_back(
-      {{Utf8(words.revision), Utf8(d.revision), Utf8(words.date), Utf8(d.date)}});
-  section.lines.push_back({{Utf8(words.signature), Utf8(words.stamp)}});
+      {{QString(), Utf8(words.designer), Utf8(words.checker), Utf8(words.approver)}});
+  section.lines.push_back({{Utf8(words.name), Utf8(d.engineer), QString(), QString()}});
+  section.lines.push_back({{Utf8(words.licence), Utf8(d.licence), QString(), QString()}});
+  section.lines.push_back({{Utf8(words.signature)}});
 }
 
 void AddTable(Section& section, const TableView& view) {

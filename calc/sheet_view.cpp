@@ -41,6 +41,8 @@ DesignSummary SummarizeDesign(const DesignView& view) {
   return summary;
 }
 
+std::string_view NotAcceptedStamp() { return "قابل قبول نيست"; }
+
 SummaryCaptions SummaryWords() {
   return {"خلاصه طراحي", "نتيجه کلي", "کنترل هاي رد شده و اصلاح لازم", "ميلگرد کششي کف تيرچه"};
 }
@@ -48,13 +50,8 @@ SummaryCaptions SummaryWords() {
 std::string_view DesignBasisHeading() { return "مبناي طراحي"; }
 
 SignOffCaptions SignOffWords() {
-  return {"امضا و مهر مهندس طراح",
-          "مهندس طراح",
-          "شماره پروانه اشتغال",
-          "شماره بازنگري",
-          "تاريخ",
-          "امضا",
-          "مهر"};
+  return {"امضا و مهر",  "تاريخ صدور", "شماره بازنگري",       "مهندس طراح", "مهندس کنترل کننده",
+          "تاييد کننده", "نام",        "شماره پروانه اشتغال", "امضا و مهر"};
 }
 
 std::vector<BasisLine> DesignBasis(const NumberFormat& format) {

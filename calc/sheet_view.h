@@ -38,6 +38,9 @@ struct DesignSummary {
 //   M9 as one sentence); arrangement "2T10 + 6T8"
 DesignSummary SummarizeDesign(const DesignView& view);
 
+// The stamp across every printed drawing of a design that is not accepted: "قابل قبول نيست".
+std::string_view NotAcceptedStamp();
+
 // The captions of the summary's lines: "نتيجه کلي", "کنترل هاي رد شده", "ميلگرد کششي".
 struct SummaryCaptions {
   std::string_view heading;      // "خلاصه طراحي"
@@ -66,17 +69,20 @@ std::vector<BasisLine> DesignBasis(const NumberFormat& format);
 // The heading of the basis block: "مبناي طراحي".
 std::string_view DesignBasisHeading();
 
-// The captions of the sign-off block that closes a sheet and the report's cover: who
-// designed and with what licence, the revision and the date, and the boxes for the
-// engineer's signature and stamp.
+// The captions of the sign-off block that closes a sheet and follows a floor report's schedule:
+// the issue date and the revision of the documents, then a column for each of those who sign
+// (the designer, the checker, the approver) with the name, the licence and a box for the
+// signature and the stamp.
 struct SignOffCaptions {
-  std::string_view heading;    // "امضا و مهر مهندس طراح"
-  std::string_view engineer;   // "مهندس طراح"
-  std::string_view licence;    // "شماره پروانه اشتغال"
-  std::string_view revision;   // "شماره بازنگري"
-  std::string_view date;       // "تاريخ"
-  std::string_view signature;  // "امضا"
-  std::string_view stamp;      // "مهر"
+  std::string_view heading;     // "امضا و مهر"
+  std::string_view issue_date;  // "تاريخ صدور"
+  std::string_view revision;    // "شماره بازنگري"
+  std::string_view designer;    // "مهندس طراح"
+  std::string_view checker;     // "مهندس کنترل کننده"
+  std::string_view approver;    // "تاييد کننده"
+  std::string_view name;        // "نام"
+  std::string_view licence;     // "شماره پروانه اشتغال"
+  std::string_view signature;   // "امضا و مهر"
 };
 SignOffCaptions SignOffWords();
 

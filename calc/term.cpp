@@ -135,4 +135,9 @@ std::string FormulaLine::Substituted() const {
   return quantity + " = " + figures + " = " + result.WithUnit();
 }
 
+std::string FormulaLine::Worked() const {
+  if (figures.empty()) return Symbols() + " = " + result.WithUnit();
+  return Symbols() + " = " + figures + " = " + result.WithUnit();
+}
+
 }  // namespace zelvar

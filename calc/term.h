@@ -249,6 +249,10 @@ struct FormulaLine {
   // "hmin = (3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100) = 24.59 cm"; "hmin = 24.59 cm" when
   // there are no figures to put in.
   std::string Substituted() const;
+  // The step as one line of a hand calculation: the formula, the figures put in, the result.
+  // "hmin = (Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100) = (3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100)
+  // = 24.59 cm"; "As,provided = A1 = 2.261 cm2" when there are no figures to put in.
+  std::string Worked() const;
 };
 
 // The line of `quantity`, computed as `term`.

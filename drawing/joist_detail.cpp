@@ -131,8 +131,8 @@ struct Labels {
 };
 
 void DrawSection(Drawing& d, const Section& s, double h, const Labels& labels,
-                 const JoistFields& fields, const NumberFormat& format,
-                 const DesignRecord& record) {
+                 const JoistFields& fields, const NumberFormat& format, const DesignRecord& record,
+                 const std::string& title) {
   const double half = s.spacing / 2;
   const double web = s.web / 2;
   // The rib, the topping over the width of one joist, and half a block on either side.
@@ -194,12 +194,12 @@ void DrawSection(Drawing& d, const Section& s, double h, const Labels& labels,
   AddMark(d, {x, s.main_y + h}, "A", h);
   AddLabel(d, {right.x + s.main_radius, right.y}, {x + 2 * h, s.main_y + 0.5 * h}, h,
            labels.bottom);
-  d.texts.push_back({Layer::kTexts, {0, -7 * h}, 1.5 * h, "SECTION", Anchor::kCentre});
+  d.texts.push_back({Layer::kTexts, {0, -7 * h}, 1.5 * h, title, Anchor::kCentre});
 }
 
 void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labels& labels,
                    const JoistFields& fields, const NumberFormat& format,
-                   const DesignRecord& record) {
+                   const DesignRecord& record, const std::string& title) {
   const double span = record.Le * kMmPerMetre;
   const double end = ex + span;
   d.AddRectangle(Layer::kConcrete, {ex, 0}, {end, s.depth});
@@ -295,7 +295,7 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
     AddMark(d, {x - 4 * h, s.depth + 6 * h}, "E", h);
     AddLabel(d, {x, e_y}, {x - 2.5 * h, s.depth + 5.5 * h}, h, labels.end);
   }
-  d.texts.push_back({Layer::kTexts, {mid, -12 * h}, 1.5 * h, "ELEVATION", Anchor::kCentre});
+  d.texts.push_back({Layer::kTexts, {mid, -12 * h}, 1.5 * h, title, Anchor::kCentre});
 }
 
 // The title block under the right end of the elevation: a word and its value on each row.
@@ -366,7 +366,7 @@ std::string TodayText() {
 std::string_view VerdictWords(bool passed) { return passed ? "ACCEPTED" : "NOT ACCEPTED"; }
 
 JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format,
-                        double elevation_text, double section_text) {
+                        double elevation_text, double section_text, const ViewTitles& titles) {
   JoistViews views;
   if (run.fields == nullptr || run.outcome == nullptr || run.record == nullptr ||
       !run.outcome->completed()) {
@@ -381,8 +381,9 @@ JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const Num
   labels.top = "T" + FormatWhole(record.xC);
   labels.end = run.fields->Text21;
 
-  DrawSection(views.section, s, section_text, labels, *run.fields, format, record);
-  DrawElevation(views.elevation, s, 0, elevation_text, labels, *run.fields, format, record);
+  DrawSection(views.section, s, section_text, labels, *run.fields, format, record, titles.section);
+  DrawElevation(views.elevation, s, 0, elevation_text, labels, *run.fields, format, record,
+                titles.elevation);
   DrawTitle(views.title, {0, 0}, run, title, labels, format);
   return views;
 }

@@ -58,8 +58,14 @@ struct JoistViews {
 // set's 2.5 mm of paper are 12.5 mm.
 inline constexpr double kElevationText = 30;  // mm
 inline constexpr double kSectionText = 12;    // mm
+// The words under each view: a drawing set's are Latin, a printed sheet names them in Persian.
+struct ViewTitles {
+  std::string section = "SECTION";
+  std::string elevation = "ELEVATION";
+};
 JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format,
-                        double elevation_text = kElevationText, double section_text = kSectionText);
+                        double elevation_text = kElevationText, double section_text = kSectionText,
+                        const ViewTitles& titles = {});
 
 // The detail of a completed run, its lower left corner near (0, 0); an empty drawing for a
 // run that did not complete (there is no design to draw). Texts are Latin: the marks, the

@@ -4,6 +4,7 @@
 
 #include "calc/bar_suggestions.h"
 #include "calc/design_view.h"
+#include "project/solar_date.h"
 
 namespace zelvar {
 namespace {
@@ -64,6 +65,8 @@ FloorInputs DefaultFloorInputs() {
 
 Project NewProject() {
   Project project;
+  // The documents of a new project are issued today until the engineer says otherwise.
+  project.details.date = TodaySolarHijri();
   JoistType first;
   first.span = project.floor[kSpanInput];
   project.joists.push_back(first);

@@ -84,7 +84,7 @@ struct ProjectDetails {
   std::string site;
   std::string engineer;
   std::string licence;  // the engineer's licence number
-  std::string date;     // as the engineer writes it, "1405/10/09"
+  std::string date;     // the issue date of the documents, as the engineer writes it, "1405/10/09"
   std::string notes;
   std::string revision;  // of the submitted documents, as the engineer numbers it: "0", "2"
 
@@ -115,7 +115,8 @@ inline constexpr std::size_t kMaxNotesLength = 20000;  // characters of the proj
 
 // What the program starts with: the default inputs and one joist type J1 of the default span
 // with no bars chosen, so the main window shows exactly its start-up state; the practical
-// pair rule (PracticalPairs).
+// pair rule (PracticalPairs); the issue date of its documents today's, in the Solar Hijri
+// calendar ("1405/10/14").
 Project NewProject();
 
 // Whether `project` still holds only the joist type NewProject starts with, untouched: a

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/printed_text.h"
 #include "gui/forms/form.h"
 
 namespace zelvar {
@@ -70,7 +71,7 @@ void PaintText(QPainter& painter, const Place& place, const drawing::Text& text,
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(letters / 0.7))));
   painter.setFont(font);
   painter.setPen(PaperColour(text.layer));
-  const QString words = QString::fromStdString(text.text);
+  const QString words = QString::fromStdString(PrintedOrthography(text.text));
   const double width = QFontMetricsF(font).horizontalAdvance(words);
   QPointF at = place(text.at);
   if (text.anchor == drawing::Anchor::kCentre) at.rx() -= width / 2;
@@ -128,16 +129,48 @@ void PaintDrawing(QPainter& painter, const drawing::Drawing& d, const QRectF& ta
   painter.restore();
 }
 
+void PaintStamp(QPainter& painter, const QRectF& place, const QString& stamp) {
+  if (stamp.isEmpty() || place.isEmpty()) return;
+  constexpr double kTilt = -8;  // degrees
+  const QString words = PrintedOrthography(stamp.toStdString()).c_str();
+  QFont font = forms::MakeFont({20, true});
+  font.setPixelSize(100);
+  const QFontMetricsF at_100(font);
+  const double scale = std::min(place.width() * 0.75 / at_100.horizontalAdvance(words),
+                                place.height() / 3 / at_100.height());
+  font.setPixelSize(std::max(8, static_cast<int>(100 * scale)));
+  const QFontMetricsF metrics(font);
+  const QSizeF text(metrics.horizontalAdvance(words), metrics.height());
+  const double pad = metrics.height() / 5;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(place.center());
+  painter.rotate(kTilt);
+  painter.setOpacity(0.8);
+  QPen pen(QColor(0xC0, 0x00, 0x00));
+  pen.setWidthF(std::max(1.5, metrics.height() / 14));
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  const QRectF box(-text.width() / 2 - pad, -text.height() / 2 - pad / 2, text.width() + 2 * pad,
+                   text.height() + pad);
+  painter.drawRect(box);
+  painter.setFont(font);
+  painter.setLayoutDirection(Qt::RightToLeft);
+  painter.drawText(box, Qt::AlignCenter, words);
+  painter.restore();
+}
+
 DrawingObjects::DrawingObjects() : entries_(std::make_shared<std::vector<Entry>>()) {}
 
 DrawingObjects::DrawingObjects(std::shared_ptr<std::vector<Entry>> entries, QObject* parent)
     : QObject(parent), entries_(std::move(entries)) {}
 
-void DrawingObjects::Add(const QUrl& url, drawing::Drawing drawing, int scale) {
+void DrawingObjects::Add(const QUrl& url, drawing::Drawing drawing, int scale,
+                         const QString& stamp) {
   const drawing::Bounds extent = drawing.Extent();
   const double k = kPagePxPerMm / std::max(1, scale);
   const QSizeF size(std::ceil(extent.Width() * k), std::ceil(extent.Height() * k));
-  entries_->push_back({url, std::move(drawing), extent, std::max(1, scale), {}, size});
+  entries_->push_back({url, std::move(drawing), extent, std::max(1, scale), {}, size, stamp});
 }
 
 void DrawingObjects::AddPainted(const QUrl& url, const QSizeF& size, Paint paint) {
@@ -190,6 +223,7 @@ void DrawingObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocu
   }
   // Letters no smaller than 1.6 mm of paper.
   PaintDrawing(*painter, entry->drawing, rect, kPagePxPerMm / entry->scale, 1.6 * kPagePxPerMm);
+  if (!entry->stamp.isEmpty()) PaintStamp(*painter, rect, entry->stamp);
 }
 
 }  // namespace zelvar

@@ -37,6 +37,10 @@ namespace zelvar {
 void PaintDrawing(QPainter& painter, const drawing::Drawing& drawing, const QRectF& target,
                   double px_per_mm, double least_text_px = 0);
 
+// Paints `stamp` in red across the middle of `place`, framed and tilted a little, as large as
+// fits within three quarters of its width and a third of its height.
+void PaintStamp(QPainter& painter, const QRectF& place, const QString& stamp);
+
 // Pixels of a page laid out at 96 to the inch per millimetre of paper.
 inline constexpr double kPagePxPerMm = 96 / 25.4;
 
@@ -48,8 +52,9 @@ class DrawingObjects : public QObject, public QTextObjectInterface {
  public:
   DrawingObjects();
 
-  // Adds `drawing`, to be printed at 1:`scale` on a page laid out at 96 px to the inch.
-  void Add(const QUrl& url, drawing::Drawing drawing, int scale);
+  // Adds `drawing`, to be printed at 1:`scale` on a page laid out at 96 px to the inch. A
+  // `stamp` ("قابل قبول نيست") is set across it in red, framed, as a checker stamps a sheet.
+  void Add(const QUrl& url, drawing::Drawing drawing, int scale, const QString& stamp = {});
 
   // Adds a picture `size` px large that `paint` paints into the place it is given, as lines
   // and text on a PDF page.
@@ -81,6 +86,7 @@ class DrawingObjects : public QObject, public QTextObjectInterface {
     int scale = 1;
     Paint paint;  // a painted picture's, in place of a drawing
     QSizeF size;  // px on the page
+    QString stamp;
   };
   explicit DrawingObjects(std::shared_ptr<std::vector<Entry>> entries, QObject* parent);
   const Entry* Find(const QTextFormat& format) const;

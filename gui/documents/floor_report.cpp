@@ -31,10 +31,7 @@ const QList<int> kScheduleWidths = {6, 8, 7, 7, 6, 5, 5, 10, 6, 6, 6, 9, 5, 7, 7
 QString ScheduleCell(const QString& html) {
   return "<span style=\"font-size:7.5pt\">" + html + "</span>";
 }
-QString ScheduleTableStart() {
-  return html::TableStart().replace(QStringLiteral("cellpadding=\"4\""),
-                                    QStringLiteral("cellpadding=\"2\""));
-}
+QString ScheduleTableStart() { return html::TableStart(2); }
 const QList<int> kTieWidths = {12, 20, 20, 20, 28};
 
 QString ProjectTitle(const Project& project) {
@@ -50,9 +47,10 @@ QString PairsTable(const std::vector<std::pair<QString, QString>>& pairs) {
   return table + "</table>";
 }
 
-// The cover: the project's details, the rules followed and the floor's shared inputs.
+// The cover: the project's details, the summary of the floor's types, the rules followed and
+// the floor's shared inputs.
 void AddCover(ReportPages& pages, const Project& project, const std::vector<ScheduleRow>& rows,
-              const NumberFormat& format, const QDate& date) {
+              const NumberFormat& format) {
   const ProjectDetails& d = project.details;
   pages.Add("<h1 align=\"center\">" + Escaped(QStringLiteral("گزارش محاسبات تيرچه هاي سقف")) +
             "</h1><h2 align=\"center\">" + Escaped(ProjectTitle(project)) + "</h2>" +
@@ -63,33 +61,12 @@ void AddCover(ReportPages& pages, const Project& project, const std::vector<Sche
       {QStringLiteral("محل پروژه"), Escaped(Utf8(d.site))},
       {QStringLiteral("مهندس طراح"), Escaped(Utf8(d.engineer))},
       {QStringLiteral("شماره پروانه"), html::Ltr(Utf8(d.licence))},
-      {QStringLiteral("تاريخ"), html::Ltr(Utf8(d.date))},
+      {QStringLiteral("تاريخ صدور"), html::Ltr(Utf8(d.date))},
       {QStringLiteral("شماره بازنگري"), html::Ltr(Utf8(d.revision))},
   };
   pages.Add(Heading(QStringLiteral("مشخصات پروژه")), ReportPages::Keep::kWithNext);
   pages.Add(PairsTable(details));
-  if (!d.notes.empty()) {
-    QString notes = Escaped(Utf8(d.notes));
-    notes.replace('\n', QStringLiteral("<br>"));
-    pages.Add(Heading(QStringLiteral("يادداشت ها")), ReportPages::Keep::kWithNext);
-    pages.Add("<p>" + notes + "</p>");
-  }
-  std::vector<std::pair<QString, QString>> floor;
-  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
-    const InputName name = FloorInputName(i);
-    floor.push_back({Utf8(name.words),
-                     html::Ltr(Utf8(name.symbol + " = " + FormatSingle(project.floor[i], format) +
-                                    " " + name.unit))});
-  }
-  pages.Add(Heading(QStringLiteral("ورودي هاي مشترک سقف")), ReportPages::Keep::kWithNext);
-  pages.Add("<p>" +
-            Escaped(QStringLiteral("هر نوع تيرچه دهانه خود را دارد و ورودي هاي ويژه آن در جدول "
-                                   "تيرچه ها آمده است.")) +
-            "</p>" + PairsTable(floor));
-  if (!project.dl_layers.empty()) {
-    pages.Add("<h3>" + Escaped(Utf8(DeadLoadHeading())) + "</h3>", ReportPages::Keep::kWithNext);
-    pages.Add(DeadLoadBlock(project.dl_layers, format));
-  }
+  // The summary a reviewer reads first: how many types pass, and each that fails.
   std::size_t passed = 0;
   for (const ScheduleRow& row : rows) passed += row.passed;
   pages.Add("<p>" +
@@ -112,7 +89,35 @@ void AddCover(ReportPages& pages, const Project& project, const std::vector<Sche
     pages.Add("<p><b>" + Escaped(QStringLiteral("انواع رد شده و کنترل هاي ناموفق آن ها:")) +
               "</b>" + list + "</p>");
   }
-  pages.Add(html::SignOffBlock(Utf8(d.engineer), Utf8(d.licence), Utf8(d.revision), date));
+  if (!d.notes.empty()) {
+    QString notes = Escaped(Utf8(d.notes));
+    notes.replace('\n', QStringLiteral("<br>"));
+    pages.Add(Heading(QStringLiteral("يادداشت ها")), ReportPages::Keep::kWithNext);
+    pages.Add("<p>" + notes + "</p>");
+  }
+  std::vector<std::pair<QString, QString>> floor;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    const InputName name = FloorInputName(i);
+    floor.push_back({Utf8(name.words),
+                     html::Ltr(Utf8(name.symbol + " = " + FormatSingle(project.floor[i], format) +
+                                    " " + name.unit))});
+  }
+  pages.Add(Heading(QStringLiteral("ورودي هاي مشترک سقف")), ReportPages::Keep::kWithNext);
+  pages.Add("<p>" +
+            Escaped(QStringLiteral("هر نوع تيرچه دهانه خود را دارد و ورودي هاي ويژه آن در جدول "
+                                   "تيرچه ها آمده است.")) +
+            "</p>" + PairsTable(floor));
+  if (!project.dl_layers.empty()) {
+    pages.Add("<h3>" + Escaped(Utf8(DeadLoadHeading())) + "</h3>", ReportPages::Keep::kWithNext);
+    pages.Add(DeadLoadBlock(project.dl_layers, format));
+  }
+}
+
+// The sign-off of the whole report, after the schedule and the ties it certifies.
+void AddSignOff(ReportPages& pages, const Project& project, const QDate& date) {
+  const ProjectDetails& d = project.details;
+  pages.Add(html::SignOffBlock({Utf8(d.engineer), Utf8(d.licence), Utf8(d.revision), Utf8(d.date)},
+                               date));
 }
 
 // The schedule: one block per row, its header again on every page; then the totals.
@@ -188,9 +193,12 @@ class FloorReportParts {
  private:
   void Write(std::size_t part, ReportPages& pages) {
     if (part == 0) {
-      AddCover(pages, project_, rows_, format_, date_);
+      AddCover(pages, project_, rows_, format_);
+      // The basis every type's sheet follows, once.
+      AddDesignBasis(pages, format_);
       AddSchedule(pages, project_, rows_, format_);
       AddTies(pages, project_, format_);
+      AddSignOff(pages, project_, date_);
       return;
     }
     const ScheduleRow& row = rows_[part - 1];
@@ -198,13 +206,16 @@ class FloorReportParts {
                             !row.design.no_pair_passes};
     // Where no pair passes, the drawings show no bars either.
     if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
-    const SheetHeading heading{Utf8(project_.details.name), Utf8(project_.details.engineer),
-                               Utf8(row.type.mark), Utf8(project_.details.licence),
-                               Utf8(project_.details.revision)};
+    const SheetHeading heading{Utf8(project_.details.name),
+                               Utf8(project_.details.engineer),
+                               Utf8(row.type.mark),
+                               Utf8(project_.details.licence),
+                               Utf8(project_.details.revision),
+                               Utf8(project_.details.date)};
     // Every sheet opens a page, as it does after the blocks before it.
     pages.BreakPage();
     AddSheetPages(pages, snapshot, heading, format_, date_,
-                  EffectiveDeadLoadLayers(project_, row.type));
+                  EffectiveDeadLoadLayers(project_, row.type), true);
   }
 
   const Project& project_;

@@ -8,11 +8,14 @@
 #include <QHash>
 #include <QLabel>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 #include "calc/number_text.h"
+#include "calc/printed_text.h"
 #include "calc/sheet_view.h"
 #include "calc/version.h"
 #include "gui/forms/form.h"
@@ -33,8 +36,7 @@ QString BothCalendars(const QDate& date) {
   return line + Ltr("(" + date.toString(Qt::ISODate) + ")");
 }
 
-QString SignOffBlock(const QString& engineer, const QString& licence, const QString& revision,
-                     const QDate& date) {
+QString SignOffBlock(const SignOff& sign_off, const QDate& printed) {
   const SignOffCaptions words = SignOffWords();
   const auto caption = [](std::string_view text) { return "<b>" + Escaped(Utf8(text)) + "</b>"; };
   // What was typed keeps its own direction ("1-01-23456" inside a Persian line).
@@ -42,21 +44,68 @@ QString SignOffBlock(const QString& engineer, const QString& licence, const QStr
     return text.trimmed().isEmpty() ? QStringLiteral("&nbsp;")
                                     : Escaped(QChar(0x2068) + text.trimmed() + QChar(0x2069));
   };
-  const QList<int> widths = {20, 30, 20, 30};
-  // A box tall enough to sign or stamp in.
-  const QString box = QStringLiteral("&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;");
+  const QString issued =
+      sign_off.issue_date.trimmed().isEmpty() ? BothCalendars(printed) : typed(sign_off.issue_date);
   QString block = "<h3>" + Escaped(Utf8(words.heading)) + "</h3>" + TableStart();
   block +=
-      RtlRow({caption(words.engineer), typed(engineer), caption(words.licence), typed(licence)},
-             "td", {}, widths);
+      RtlRow({caption(words.issue_date), issued, caption(words.revision), typed(sign_off.revision)},
+             "td", {}, {19, 31, 19, 31});
+  block += "</table>" + TableStart();
+  const QList<int> widths = {19, 27, 27, 27};
+  block += RtlRow({QStringLiteral("&nbsp;"), caption(words.designer), caption(words.checker),
+                   caption(words.approver)},
+                  "td", {}, widths);
+  const QString blank = QStringLiteral("&nbsp;");
+  block += RtlRow({caption(words.name), typed(sign_off.engineer), blank, blank}, "td", {}, widths);
   block +=
-      RtlRow({caption(words.revision), typed(revision), caption(words.date), BothCalendars(date)},
-             "td", {}, widths);
-  block += RtlRow({caption(words.signature), box, caption(words.stamp), box}, "td", {}, widths);
+      RtlRow({caption(words.licence), typed(sign_off.licence), blank, blank}, "td", {}, widths);
+  // A box tall enough to sign and stamp in.
+  const QString box = QStringLiteral("&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;");
+  block += RtlRow({caption(words.signature), box, box, box}, "td", {}, widths);
   return block + "</table>";
 }
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+QString Sentence(const QString& text) {
+  constexpr QChar kLeftToRightIsolate(0x2066);
+  constexpr QChar kPopDirectionalIsolate(0x2069);
+  const auto latin = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+  const auto right_to_left = [](QChar c) {
+    return c.direction() == QChar::DirAL || c.direction() == QChar::DirR;
+  };
+  // What may end a term: a letter, a figure, a closing bracket, a square.
+  const auto ends_term = [&latin](QChar c) {
+    return latin(c) || c.isDigit() || c == u')' || c == u']' || c == QChar(0x00B2);
+  };
+  QString out;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    if (!latin(text[i])) {
+      out += text[i++];
+      continue;
+    }
+    // From a Latin letter to the last character of the term before the next Persian letter.
+    qsizetype end = i;
+    qsizetype last = i;
+    while (end < text.size() && !right_to_left(text[end])) {
+      if (ends_term(text[end])) last = end;
+      ++end;
+    }
+    // A word of letters and figures alone keeps its order anyway; a term with brackets,
+    // blanks or signs is held.
+    const QString term = text.mid(i, last + 1 - i);
+    const bool plain = std::all_of(term.begin(), term.end(),
+                                   [&latin](QChar c) { return latin(c) || c.isDigit(); });
+    out += plain ? term : kLeftToRightIsolate + term + kPopDirectionalIsolate;
+    i = last + 1;
+  }
+  return Escaped(out);
+}
+
+QString Printed(const QString& text) {
+  return QString::fromStdString(PrintedOrthography(text.toStdString()));
+}
 
 namespace {
 
@@ -83,11 +132,16 @@ QString FormulaLines(const QString& line, double width, const char* colour) {
   static const QStringList kOperators = {"=", "×", "÷", "+", "−", "-", ";",
                                          "≥", "≤", "<", ">", "→", "≈"};
   constexpr double kIndent = 28;  // px, for the parts after the first
-  const QFont font = forms::MakeFont({10, false});
+  const QFont font = forms::MakeFont({kFormulaPoints, false});
   const QFontMetricsF metrics(font);
+  // A decimal slash between figures ("1/1 × ", "0/85 Fy") would read as a fraction beside the
+  // formula's operators: in a formula the figures carry the Persian decimal mark, "1٫1".
+  static const QRegularExpression kDecimalSlash(QStringLiteral("(?<=\\d)/(?=\\d)"));
+  QString text = line;
+  text.replace(kDecimalSlash, QString(QChar(0x066B)));
   // The line in parts, each starting at a blank before an operator.
   QStringList parts;
-  for (const QString& token : line.split(' ', Qt::SkipEmptyParts)) {
+  for (const QString& token : text.split(' ', Qt::SkipEmptyParts)) {
     if (parts.isEmpty() || kOperators.contains(token)) {
       parts << token;
     } else {
@@ -125,9 +179,10 @@ QString FormulaLines(const QString& line, double width, const char* colour) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QString style = QString(
                               "white-space:nowrap; margin-left:%1px; margin-top:0; "
-                              "margin-bottom:0%2")
+                              "margin-bottom:0; font-size:%3pt%2")
                               .arg(i == 0 ? 0 : kIndent)
-                              .arg(colour != nullptr ? QString("; color:") + colour : QString());
+                              .arg(colour != nullptr ? QString("; color:") + colour : QString())
+                              .arg(kFormulaPoints);
     out += "<p dir=\"ltr\" align=\"left\" style=\"" + style + "\">" + Escaped(lines[i]) + "</p>";
   }
   return out;
@@ -208,9 +263,11 @@ QString RtlRow(const QStringList& cells, const char* tag, const QString& backgro
   return row + "</tr>";
 }
 
-QString TableStart() {
-  return "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
-         "style=\"border-collapse:collapse; border-color:#808080\">";
+QString TableStart(int padding) {
+  return QString(
+             "<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" width=\"100%\" "
+             "style=\"border-collapse:collapse; border-color:#808080\">")
+      .arg(padding);
 }
 
 QString Document(const QString& body) {

@@ -35,23 +35,45 @@ QString DateLine(const QDate& date);
 // The date alone, in both calendars: 2026-12-30 -> "1405/10/09 (2026-12-30)".
 QString BothCalendars(const QDate& date);
 
-// The sign-off block that closes a sheet and the report's cover: the engineer and the
-// licence number, the revision and the date in both calendars, then a box for the signature
-// and one for the stamp. A text not given is left as a line to fill by hand.
-QString SignOffBlock(const QString& engineer, const QString& licence, const QString& revision,
-                     const QDate& date);
+// Who signs a document and what it is: texts not given are left as lines to fill by hand.
+struct SignOff {
+  QString engineer;    // the designer
+  QString licence;     // the designer's licence number
+  QString revision;    // of the documents
+  QString issue_date;  // as the engineer writes it ("1405/10/14"); empty: the date printed
+};
+
+// The sign-off block: the issue date (or `printed` in both calendars when none is given) and
+// the revision, then a column each for the designer, the checker and the approver, with the
+// name, the licence number and a box for the signature and the stamp.
+QString SignOffBlock(const SignOff& sign_off, const QDate& printed);
 
 // `text` with <, >, & and quotes escaped for HTML.
 QString Escaped(const QString& text);
 
+// `text` (plain or HTML) in printed Persian orthography (PrintedOrthography): every page of a
+// document passes through it, the windows' own texts never.
+QString Printed(const QString& text);
+
+// A Persian sentence for a page: escaped, and each Latin term in it with brackets, blanks or
+// signs ("As(Mu)", "n = floor(Nf + 1)") held in a left-to-right isolate, so that the
+// sentence's direction cannot move its brackets or reorder its parts (a plain word, "Asmin",
+// keeps its order as it is):
+//   "آرماتور لازم As(Mu) است." -> "آرماتور لازم \u2066As(Mu)\u2069 است."
+QString Sentence(const QString& text);
+
 // UTF-8 text of calc's rows as a QString.
 using forms::Utf8;
 
+// The size of the formulas on a page, a little smaller than the words around them.
+inline constexpr double kFormulaPoints = 9;
+
 // A formula line of a hand calculation ("hmin = (Fy ÷ 6700 + 0.4) × ...") as left-to-right
-// paragraphs that never break: a line wider than `width` (the page's pixels, in the sheet's
-// 10-point font) is cut only at a blank before an operator (=, ×, ÷, +, −, ;, ≥, <, ...),
+// paragraphs that never break: a line wider than `width` (the page's pixels, at
+// kFormulaPoints) is cut only at a blank before an operator (=, ×, ÷, +, −, ;, ≥, <, ...),
 // the later parts indented, so a symbol, a figure or a unit ("kg/m2") is never broken.
-// An optional colour colours it.
+// A decimal slash between two figures is written as the Persian decimal mark ("1/1 ×" ->
+// "1٫1 ×"), so that no factor reads as a fraction. An optional colour colours it.
 QString FormulaLines(const QString& line, double width, const char* colour = nullptr);
 
 // `text` escaped and held left to right inside a Persian line, so that a formula, a number
@@ -78,8 +100,9 @@ QString CellHtml(const TableCell& cell);
 QString RtlRow(const QStringList& cells, const char* tag = "td",
                const QString& background = QString(), const QList<int>& widths = {});
 
-// The opening tag of a full-width bordered table.
-QString TableStart();
+// The opening tag of a full-width bordered table, `padding` px inside its cells (2 for the
+// blocks a document repeats row after row).
+QString TableStart(int padding = 4);
 
 // `body` as a whole right-to-left HTML page.
 QString Document(const QString& body);

@@ -63,12 +63,12 @@ ReportParts OnePart(const ReportPages& pages) {
 ReportPages::ReportPages(QPageLayout::Orientation orientation) : orientation_(orientation) {}
 
 void ReportPages::Add(const QString& html, Keep keep, int table) {
-  blocks_.push_back({html, keep, table, break_pending_});
+  blocks_.push_back({html::Printed(html), keep, table, break_pending_});
   break_pending_ = false;
 }
 
 int ReportPages::StartTable(const QString& header_html) {
-  table_headers_.append(header_html);
+  table_headers_.append(html::Printed(header_html));
   const int table = static_cast<int>(table_headers_.size()) - 1;
   Add(header_html, Keep::kWithNext, table);
   return table;
@@ -85,8 +85,9 @@ void ReportPages::SetContent(QTextDocument& document, const QString& html) const
   document.setHtml(html);
 }
 
-void ReportPages::AddDrawing(const QUrl& url, drawing::Drawing drawing, int scale) {
-  drawings_->Add(url, std::move(drawing), scale);
+void ReportPages::AddDrawing(const QUrl& url, drawing::Drawing drawing, int scale,
+                             const QString& stamp) {
+  drawings_->Add(url, std::move(drawing), scale, stamp);
   ++drawing_count_;
 }
 
@@ -520,7 +521,7 @@ void PreviewWithDialog(QWidget* parent, const QString& title, const ReportParts&
 }
 
 QString PageHeader(const QString& title, const QDate& date) {
-  return QString(kProgramAndVersion) + " ، " + title + " ، " + html::DateLine(date);
+  return html::Printed(QString(kProgramAndVersion) + " ، " + title + " ، " + html::DateLine(date));
 }
 
 }  // namespace zelvar

@@ -67,8 +67,9 @@ class ReportPages {
   void AddPainted(const QUrl& url, const QSizeF& size, DrawingObjects::Paint paint);
 
   // A drawing that blocks show with DrawingTag(url), painted as vector lines and text at
-  // 1:scale of the page; the number added so far, for a URL of its own.
-  void AddDrawing(const QUrl& url, drawing::Drawing drawing, int scale);
+  // 1:scale of the page, with `stamp` across it when given (DrawingObjects::Add); the number
+  // added so far, for a URL of its own.
+  void AddDrawing(const QUrl& url, drawing::Drawing drawing, int scale, const QString& stamp = {});
   QString DrawingTag(const QUrl& url) const { return drawings_->ImageTag(url); }
   int DrawingCount() const { return drawing_count_; }
 

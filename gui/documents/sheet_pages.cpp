@@ -21,8 +21,8 @@ using html::Utf8;
 // The joist's drawings on the sheet: the elevation across the page, the section under it.
 constexpr char kDrawingUrl[] = "zelvar-drawing://";
 constexpr double kRoomWidth = 180;           // mm: an A4 page less its margins
-constexpr double kElevationRoomHeight = 60;  // mm
-constexpr double kSectionRoomHeight = 90;    // mm
+constexpr double kElevationRoomHeight = 45;  // mm
+constexpr double kSectionRoomHeight = 55;    // mm
 constexpr double kElevationLetters = 2;      // mm of paper
 
 // The sheet's own headings and column titles: the layout of the page, not words of a run.
@@ -31,6 +31,8 @@ constexpr char kProject[] = "پروژه: ";
 constexpr char kEngineer[] = "مهندس طراح: ";
 constexpr char kMark[] = "نشان تيرچه: ";
 constexpr char kSketchesHeading[] = "نقشه هاي تيرچه";
+constexpr char kElevationTitle[] = "نما";
+constexpr char kSectionTitle[] = "مقطع";
 constexpr char kDrawingsCaption[] =
     "نماي طولي (بالا) به مقياس 1:%1 و مقطع عرضي (پايين) به مقياس 1:%2 تيرچه، با اعداد همين طراحي";
 constexpr char kRatioNote[] = "نسبت = مقدار لازم ÷ حد ؛ نسبت بيشتر از 1 يعني رد.";
@@ -79,14 +81,31 @@ QString TitleBlock(const SheetHeading& heading) {
   return block;
 }
 
-QString InputsTable(const DesignView& view) {
+// Rows of `cells` laid out two to a row, so that a short table takes half the height: the
+// cells of each item side by side, the first item at the right.
+QString TwoToARow(const QStringList& titles, const std::vector<QStringList>& items,
+                  const QList<int>& widths) {
   QString table = html::TableStart();
-  table += RtlRow({"مشخصه", "نماد", "مقدار", "واحد"}, "th", {}, {52, 14, 20, 14});
-  for (const InputRow& input : view.inputs) {
-    table += RtlRow({Escaped(Utf8(input.caption)), html::Ltr(Utf8(input.symbol)),
-                     html::Figure(Utf8(input.value)), html::Ltr(Utf8(input.unit))});
+  table += RtlRow(titles + titles, "th", {}, widths + widths);
+  for (std::size_t i = 0; i < items.size(); i += 2) {
+    QStringList cells = items[i];
+    if (i + 1 < items.size()) {
+      cells += items[i + 1];
+    } else {
+      for (qsizetype k = 0; k < titles.size(); ++k) cells << QStringLiteral("&nbsp;");
+    }
+    table += RtlRow(cells, "td", {}, widths + widths);
   }
   return table + "</table>";
+}
+
+QString InputsTable(const DesignView& view) {
+  std::vector<QStringList> items;
+  for (const InputRow& input : view.inputs) {
+    items.push_back({Escaped(Utf8(input.caption)), html::Ltr(Utf8(input.symbol)),
+                     html::Figure(Utf8(input.value)), html::Ltr(Utf8(input.unit))});
+  }
+  return TwoToARow({"مشخصه", "نماد", "مقدار", "واحد"}, items, {24, 6, 9, 11});
 }
 
 }  // namespace
@@ -116,7 +135,8 @@ SheetDrawings SheetDrawingsOf(const DesignSnapshot& run, const NumberFormat& for
   if (drawings.views.elevation.empty()) return drawings;
   const int geometry_scale =
       drawing::FittingScale(drawings.views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
-  drawings.views = drawing::JoistViewsOf(detail, {}, format, kElevationLetters * geometry_scale);
+  drawings.views = drawing::JoistViewsOf(detail, {}, format, kElevationLetters * geometry_scale,
+                                         drawing::kSectionText, {kSectionTitle, kElevationTitle});
   drawings.elevation_scale =
       drawing::FittingScale(drawings.views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
   drawings.section_scale =
@@ -134,10 +154,11 @@ QString SheetDrawingsHeading() { return Utf8(kSketchesHeading); }
 
 namespace {
 
-// The joist's section and elevation drawn to scale from the run, as vector lines on the page.
-// Each sheet's drawings have URLs of their own, as a floor report holds one sheet per joist
-// type.
-void AddDrawings(ReportPages& pages, const DesignSnapshot& run, const NumberFormat& format) {
+// The joist's section and elevation drawn to scale from the run, as vector lines on the page,
+// each stamped "not accepted" when the design is not. Each sheet's drawings have URLs of their
+// own, as a floor report holds one sheet per joist type.
+void AddDrawings(ReportPages& pages, const DesignSnapshot& run, const NumberFormat& format,
+                 bool accepted) {
   SheetDrawings drawings = SheetDrawingsOf(run, format);
   if (drawings.views.elevation.empty()) return;
   const int elevation_scale = drawings.elevation_scale;
@@ -146,8 +167,9 @@ void AddDrawings(ReportPages& pages, const DesignSnapshot& run, const NumberForm
   const QString number = QString::number(pages.DrawingCount());
   const QUrl elevation(QString::fromLatin1(kDrawingUrl) + "elevation/" + number);
   const QUrl section(QString::fromLatin1(kDrawingUrl) + "section/" + number);
-  pages.AddDrawing(elevation, std::move(drawings.views.elevation), elevation_scale);
-  pages.AddDrawing(section, std::move(drawings.views.section), section_scale);
+  const QString stamp = accepted ? QString() : Utf8(NotAcceptedStamp());
+  pages.AddDrawing(elevation, std::move(drawings.views.elevation), elevation_scale, stamp);
+  pages.AddDrawing(section, std::move(drawings.views.section), section_scale, stamp);
   pages.Add(Heading(kSketchesHeading), ReportPages::Keep::kWithNext);
   pages.Add("<p align=\"center\" style=\"line-height:100%\">" + pages.DrawingTag(elevation) +
             "</p><p align=\"center\" style=\"line-height:100%\">" + pages.DrawingTag(section) +
@@ -169,32 +191,29 @@ QString CheckBlock(const CheckRow& check) {
       {"<b>" + Escaped(Utf8(check.name)) + "</b>", html::Figure(Utf8(check.demand.WithUnit())),
        html::Figure(Utf8(check.limit.WithUnit())), html::Figure(Utf8(check.ratio_text)), verdict},
       "td", background, kCheckWidths);
-  QString work = "<p>" + Escaped(Utf8(check.rule)) + "</p>";
+  QString work = "<p style=\"margin:0\">" + html::Sentence(Utf8(check.rule)) + "</p>";
   for (const FormulaLine& line : check.lines) {
-    work += html::FormulaLines(Utf8(line.Symbols()), kFormulaWidth);
-    if (!line.figures.empty()) {
-      work += html::FormulaLines(Utf8(line.Substituted()), kFormulaWidth, html::kFigureColour);
-    }
+    work += html::FormulaLines(Utf8(line.Worked()), kFormulaWidth);
   }
   work += html::FormulaLines(Utf8(check.comparison), kFormulaWidth, colour);
   for (const CheckMessage& message : check.messages) {
-    work += "<p>" + html::Coloured(Escaped(Utf8(message.text).trimmed()), colour) + "</p>";
+    work += "<p style=\"margin:0\">" +
+            html::Coloured(html::Sentence(Utf8(message.text).trimmed()), colour) + "</p>";
   }
   // A table of its own, not a cell spanning the columns above: a long formula line would
   // otherwise widen those columns out of line with the header's.
-  block += "</table>" + html::TableStart() + "<tr><td align=\"right\">" + work + "</td></tr>";
+  block += "</table>" + html::TableStart(2) + "<tr><td align=\"right\">" + work + "</td></tr>";
   return block + "</table>";
 }
 
 QString BarsBlock(const DesignView& view) {
   const BarsView& bars = view.bars;
-  QString table = html::TableStart();
-  table += RtlRow({"ميلگرد", "مشخصه", "مقدار"}, "th", {}, {12, 48, 40});
+  std::vector<QStringList> items;
   for (const BarRow& bar : bars.bars) {
-    table += RtlRow(
+    items.push_back(
         {html::Ltr(Utf8(bar.mark)), Escaped(Utf8(bar.caption)), html::Figure(Utf8(bar.text))});
   }
-  table += "</table>";
+  const QString table = TwoToARow({"ميلگرد", "مشخصه", "مقدار"}, items, {6, 25, 19});
   // The required area rounded as the sheet writes every figure, and exact, once, as the
   // main window's box shows it, so the reader can compare the two.
   QString area = "<p>" + html::Figure("As = " + Utf8(view.area.WithUnit())) + " &nbsp; (" +
@@ -203,9 +222,7 @@ QString BarsBlock(const DesignView& view) {
   if (!bars.shown.area_basis.empty()) area += " " + Escaped(Utf8(bars.shown.area_basis));
   area += "</p>";
   if (bars.shown.shown) {
-    area += html::FormulaLines(Utf8(bars.provided_line.Symbols()), kFormulaWidth);
-    area += html::FormulaLines(Utf8(bars.provided_line.Substituted()), kFormulaWidth,
-                               html::kFigureColour);
+    area += html::FormulaLines(Utf8(bars.provided_line.Worked()), kFormulaWidth);
   }
   return area + table;
 }
@@ -220,7 +237,7 @@ QString SummaryBlock(const DesignView& view) {
   for (const SummaryFailure& failure : summary.failures) {
     if (!failures.isEmpty()) failures += "<br>";
     failures += html::Coloured(Escaped(Utf8(failure.name)), html::kFailColour);
-    if (!failure.change.empty()) failures += ": " + Escaped(Utf8(failure.change));
+    if (!failure.change.empty()) failures += ": " + html::Sentence(Utf8(failure.change));
   }
   if (failures.isEmpty()) failures = Escaped(QStringLiteral("—"));
   QString table = html::TableStart();
@@ -240,7 +257,7 @@ QString SummaryBlock(const DesignView& view) {
 QStringList BasisBlocks(const NumberFormat& format) {
   QStringList blocks;
   for (const BasisLine& line : DesignBasis(format)) {
-    QString text = Escaped(Utf8(line.words));
+    QString text = html::Sentence(Utf8(line.words));
     if (!line.formula.empty()) text += html::FormulaLines(Utf8(line.formula), kBasisFormulaWidth);
     blocks << html::TableStart() +
                   RtlRow({"<b>" + Escaped(Utf8(line.topic)) + "</b>", text}, "td", {}, {18, 82}) +
@@ -262,7 +279,7 @@ QString MessagesTable(const DesignView& view) {
 
 void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last,
                    const SheetHeading& heading, const NumberFormat& format, const QDate& date,
-                   const DeadLoadLayers& dl_layers) {
+                   const DeadLoadLayers& dl_layers, bool in_report) {
   if (!pages.empty()) pages.BreakPage();
   pages.Add(TitleBlock(heading));
   if (!last.has_value()) {
@@ -277,8 +294,7 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
     return;
   }
   pages.Add(SummaryBlock(view));
-  pages.Add(Heading(DesignBasisHeading()), ReportPages::Keep::kWithNext);
-  for (const QString& block : BasisBlocks(format)) pages.Add(block);
+  if (!in_report) AddDesignBasis(pages, format);
   pages.Add(Heading(captions::kInputsHeading), ReportPages::Keep::kWithNext);
   pages.Add(InputsTable(view));
   if (!dl_layers.empty()) {
@@ -294,10 +310,20 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
   pages.Add(Heading(captions::kBarsHeading), ReportPages::Keep::kWithNext);
   pages.Add(BarsBlock(view));
   // The bars of the table above, drawn to scale.
-  AddDrawings(pages, *last, format);
-  pages.Add(Heading(captions::kMessagesHeading), ReportPages::Keep::kWithNext);
-  pages.Add(MessagesTable(view));
-  pages.Add(html::SignOffBlock(heading.engineer, heading.licence, heading.revision, date));
+  AddDrawings(pages, *last, format, SummarizeDesign(view).accepted);
+  // A floor report's reader has no window to compare the messages with; the summary names
+  // each failing check with what its messages ask for.
+  if (!in_report) {
+    pages.Add(Heading(captions::kMessagesHeading), ReportPages::Keep::kWithNext);
+    pages.Add(MessagesTable(view));
+    pages.Add(html::SignOffBlock(
+        {heading.engineer, heading.licence, heading.revision, heading.issue_date}, date));
+  }
+}
+
+void AddDesignBasis(ReportPages& pages, const NumberFormat& format) {
+  pages.Add(Heading(DesignBasisHeading()), ReportPages::Keep::kWithNext);
+  for (const QString& block : BasisBlocks(format)) pages.Add(block);
 }
 
 QString SheetPageHeader(const QDate& date) {

@@ -64,6 +64,8 @@ struct SheetHeading {
   // For the sign-off block: left as lines to fill by hand when empty.
   QString licence;   // the engineer's licence number
   QString revision;  // the revision of the documents
+  // The issue date as the project holds it ("1405/10/14"); empty: the date printed.
+  QString issue_date;
 };
 
 // Appends the sheet of `last` to `pages`, on a new page when `pages` holds something
@@ -72,9 +74,15 @@ struct SheetHeading {
 // calls this once for each joist type.
 // A sign-off block dated `date` closes every sheet. `dl_layers`, when given, is the build-up
 // of the dead load the run read, printed as a table with its sum after the inputs.
+// In a floor report (`in_report`) the basis of the design and the sign-off are the report's,
+// printed once for every type, and the sheet leaves them out.
 void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last,
                    const SheetHeading& heading, const NumberFormat& format,
-                   const QDate& date = QDate::currentDate(), const DeadLoadLayers& dl_layers = {});
+                   const QDate& date = QDate::currentDate(), const DeadLoadLayers& dl_layers = {},
+                   bool in_report = false);
+
+// The basis of the design as the sheet prints it: its heading, then one block per line.
+void AddDesignBasis(ReportPages& pages, const NumberFormat& format);
 
 // The build-up of a dead load as a table: each layer with its thickness, unit weight and
 // load, then the sum, DL, in bold.

@@ -70,11 +70,16 @@ void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMod
   QString why;
   const output_parts::Parts* parts = output_parts::LoadParts(&why);
   if (parts != nullptr) {
-    pages.AddPainted(
-        chart_url, chart_size,
-        [parts, plot = PlotSpanChart(rows, format)](QPainter& painter, const QRectF& place) {
-          parts->paint_chart(painter, place, plot);
-        });
+    // The chart's words as the page prints its own.
+    SpanChartPlot plot = PlotSpanChart(rows, format);
+    plot.failing_name = html::Printed(plot.failing_name);
+    for (ChartLine& line : plot.lines) line.name = html::Printed(line.name);
+    plot.span.title = html::Printed(plot.span.title);
+    plot.area.title = html::Printed(plot.area.title);
+    pages.AddPainted(chart_url, chart_size,
+                     [parts, plot = std::move(plot)](QPainter& painter, const QRectF& place) {
+                       parts->paint_chart(painter, place, plot);
+                     });
     pages.Add("<p align=\"center\" style=\"line-height:100%\">" + pages.DrawingTag(chart_url) +
               "</p>");
   } else {

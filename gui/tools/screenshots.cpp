@@ -217,6 +217,7 @@ int main(int argc, char* argv[]) {
                                       QStringLiteral("رضا احمدي"),
                                       QStringLiteral("J1"),
                                       {},
+                                      {},
                                       {}};
   saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSheet"), folder,
                         QStringLiteral("sheet-window.png"));

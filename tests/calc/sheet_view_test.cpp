@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/design_factors.h"
+#include "calc/printed_text.h"
 
 namespace zelvar {
 namespace {
@@ -125,6 +126,32 @@ TEST(DesignBasis, QuotesTheChecksOwnFormulas) {
     }
     EXPECT_EQ(quoted, 15u);
   }
+}
+
+// Print writes Persian yeh and keheh, parts the words the windows run together and joins
+// the parts of one word with a non-joiner; nothing else changes.
+TEST(PrintedOrthography, WritesPersianAsATypesetterWould) {
+  const std::string zwnj = "\u200c";
+  const struct {
+    const char* name;
+    std::string written;
+    std::string printed;
+  } cases[] = {
+      {"M2: yeh, and two words run together",
+       "لطفا ارتفاع بلوک سقفي ويا ضخامت دال سقف راافزايش دهيد  ",
+       "لطفا ارتفاع بلوک سقفی و یا ضخامت دال سقف را افزایش دهید  "},
+      {"Arabic kaf", "\u0643\u0645\u062a\u0631", "\u06a9\u0645\u062a\u0631"},
+      {"a plural joins its noun", "کنترل هاي رد شده", "کنترل" + zwnj + "های رد شده"},
+      {"the continuous prefix joins its verb", "مي شود؛ نمي کند",
+       "می" + zwnj + "شود؛ نمی" + zwnj + "کند"},
+      {"a word that only begins like the prefix stays whole", "ميلگرد مياني", "میلگرد میانی"},
+      {"a compound", "تکيه گاه ساده", "تکیه" + zwnj + "گاه ساده"},
+      {"M8's figure and its unit", "در طول حداقل 1/5 متري", "در طول حداقل 1/5 متری"},
+      {"a plural after a figure is not joined", "10 ها", "10 ها"},
+      {"Latin and markup", "<b>As = 4.5 cm2</b>", "<b>As = 4.5 cm2</b>"},
+      {"malformed bytes pass", "\xff\u064a", "\xff\u06cc"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrintedOrthography(c.written), c.printed) << c.name;
 }
 
 }  // namespace

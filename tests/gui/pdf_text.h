@@ -12,7 +12,16 @@
 #include <QStringList>
 #include <optional>
 
+#include "calc/printed_text.h"
+
 namespace zelvar::testing {
+
+// `text` as a reader finds it in a printed document: in printed orthography (Persian yeh and
+// keheh, the words' blanks), without the zero-width non-joiners pdftotext drops. Folds the
+// texts a test expects and the texts it reads alike: "کنترل هاي" -> "کنترلهای".
+inline QString AsRead(const QString& text) {
+  return QString::fromStdString(PrintedOrthography(text.toStdString())).remove(QChar(0x200C));
+}
 
 // nullopt when pdftotext cannot be run or fails on the file.
 inline std::optional<QString> PdfText(const QString& path) {
@@ -28,7 +37,7 @@ inline std::optional<QString> PdfText(const QString& path) {
                               u'\u202E', u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) {
     text.remove(QChar(mark));
   }
-  return text.simplified();
+  return AsRead(text.simplified());
 }
 
 // The page count pdfinfo reports, or 0 when it cannot tell.

@@ -40,9 +40,9 @@ namespace zelvar {
 namespace {
 
 // What the sheet says in place of figures.
-const QString kNoRun = "هنوز طراحي انجام نشده است";
-const QString kEndedEarly = "آخرين طراحي کامل نشد";
-const QString kHeading = "برگه محاسبات تيرچه";
+const QString kNoRun = testing::AsRead("هنوز طراحي انجام نشده است");
+const QString kEndedEarly = testing::AsRead("آخرين طراحي کامل نشد");
+const QString kHeading = testing::AsRead("برگه محاسبات تيرچه");
 const QString kPass = "قبول";
 const QString kFail = "رد";
 
@@ -70,9 +70,8 @@ DesignSnapshot Designed(const NumberFormat& format) {
 
 QString Clean(QString text) {
   for (const char16_t mark : {u'\u202A', u'\u202C', u'\u200E', u'\u200F'}) text.remove(QChar(mark));
-  return text.replace(QChar::ParagraphSeparator, ' ')
-      .replace(QChar::LineSeparator, ' ')
-      .simplified();
+  return testing::AsRead(
+      text.replace(QChar::ParagraphSeparator, ' ').replace(QChar::LineSeparator, ' ').simplified());
 }
 
 // Every table of the document, each as rows of cell texts in reading order (right to left).
@@ -101,7 +100,7 @@ std::vector<Table> Tables(const QTextDocument& document) {
 // The row of `table` whose first cell (in reading order) is `name`.
 std::optional<QStringList> RowNamed(const Table& table, const QString& name) {
   for (const QStringList& row : table) {
-    if (!row.isEmpty() && row[0] == name) return row;
+    if (!row.isEmpty() && row[0] == testing::AsRead(name)) return row;
   }
   return std::nullopt;
 }
@@ -117,6 +116,21 @@ struct SheetTables {
   Table inputs, checks, bars, messages;
   int count = 0;
 };
+// A table printed two items to a row as one item to a row: the header once, then each item's
+// `width` cells; the blank half of a last row left out.
+Table OneToARow(const Table& table, qsizetype width) {
+  Table rows;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    for (qsizetype at = 0; at < table[i].size(); at += width) {
+      const QStringList item = table[i].mid(at, width);
+      if (item.join("").trimmed().isEmpty()) continue;
+      if (i == 0 && at > 0) continue;
+      rows.push_back(item);
+    }
+  }
+  return rows;
+}
+
 SheetTables Sections(const QTextDocument& document) {
   SheetTables sections;
   const std::vector<Table> tables = Tables(document);
@@ -126,10 +140,10 @@ SheetTables Sections(const QTextDocument& document) {
     if (table.empty()) continue;
     const QString first = table[0].value(0);
     if (first == "مشخصه") {
-      sections.inputs = table;
-    } else if (first == "ميلگرد" && table[0].value(1) == "مشخصه") {
-      sections.bars = table;
-    } else if (first == "کادر پيام") {
+      sections.inputs = OneToARow(table, 4);
+    } else if (first == testing::AsRead("ميلگرد") && table[0].value(1) == "مشخصه") {
+      sections.bars = OneToARow(table, 3);
+    } else if (first == testing::AsRead("کادر پيام")) {
       sections.messages = table;
     } else if (table.size() == 1 && table[0].size() == 5 && first != "کنترل") {
       // A check's figures, then a table of one cell with its rule and formulas.
@@ -149,7 +163,7 @@ class SheetWindowTest : public QObject {
  private slots:
   void beforeAnyRunTheSheetSaysSo() {
     const auto document = BuildSheetDocument(std::nullopt, Format("."), {}, QDate(2026, 12, 30));
-    const QString text = document->toPlainText();
+    const QString text = testing::AsRead(document->toPlainText());
     QVERIFY(text.contains(kHeading));
     QVERIFY(text.contains(kNoRun));
     QVERIFY(text.contains(kProgramAndVersion));
@@ -175,9 +189,9 @@ class SheetWindowTest : public QObject {
     });
     QVERIFY(!run.outcome.completed());
     const auto document = BuildSheetDocument(run, format);
-    const QString text = document->toPlainText();
+    const QString text = testing::AsRead(document->toPlainText());
     QVERIFY(text.contains(kEndedEarly));
-    QVERIFY(text.contains(Utf8(OutcomeMessage(run.outcome, format))));
+    QVERIFY(text.contains(testing::AsRead(Utf8(OutcomeMessage(run.outcome, format)))));
     QVERIFY(Tables(*document).empty());
   }
 
@@ -198,8 +212,8 @@ class SheetWindowTest : public QObject {
     QFETCH(QString, span);
     const NumberFormat format = Format(separator.toUtf8().constData());
     const auto document = BuildSheetDocument(Designed(format), format, {}, QDate(2026, 12, 30));
-    QVERIFY(!document->toPlainText().contains(kNoRun));
-    QVERIFY(document->toPlainText().contains("1405/10/09"));
+    QVERIFY(!testing::AsRead(document->toPlainText()).contains(kNoRun));
+    QVERIFY(testing::AsRead(document->toPlainText()).contains("1405/10/09"));
     const SheetTables tables = Sections(*document);
 
     const auto span_row = RowNamed(tables.inputs, "طول دهانه تيرچه");
@@ -239,22 +253,26 @@ class SheetWindowTest : public QObject {
     QCOMPARE(depth[kLimit], QString("25 cm"));
     // The least depth, 24.585, is under the 25 cm of the section: a ratio below 1.
     QCOMPARE(depth[kRatio], "0" + separator + "98");
-    // The formula with its figures: (3000 / 6700 + 0.4) x (5.8 / 20 x 100) = 24.585...
-    QVERIFY2(depth[kWork].contains("= 24" + separator + "59 cm"), qPrintable(depth[kWork]));
+    // The formula with its figures: (3000 / 6700 + 0.4) x (5.8 / 20 x 100) = 24.585... A
+    // formula writes a decimal slash as the Persian decimal mark, never as a fraction.
+    const QString mark = separator == "/" ? QString(QChar(0x066B)) : separator;
+    QVERIFY2(depth[kWork].contains("= 24" + mark + "59 cm"), qPrintable(depth[kWork]));
+    QVERIFY2(depth[kWork].contains("+ 0" + mark + "4) × (5" + mark + "8 ÷"),
+             qPrintable(depth[kWork]));
     // The exact area once, beside the rounded one.
-    QCOMPARE(document->toPlainText().count(area), 1);
+    QCOMPARE(testing::AsRead(document->toPlainText()).count(area), 1);
 
     // The bars: the arrangement as the boxes show it, bar E with its length, by their marks
     // and captions.
     const auto bar = [&tables](const char* caption) {
       for (const QStringList& row : tables.bars) {
-        if (row.value(1) == caption) return row;
+        if (row.value(1) == testing::AsRead(caption)) return row;
       }
       return QStringList();
     };
     // Bar A is every tensile bar along the bottom: the main and the reinforcing bars.
     QCOMPARE(bar("ميلگردهاي کششي کف تيرچه"),
-             (QStringList{"A", "ميلگردهاي کششي کف تيرچه", "2T10 + 6T8"}));
+             (QStringList{"A", testing::AsRead("ميلگردهاي کششي کف تيرچه"), "2T10 + 6T8"}));
     QCOMPARE(bar("قطر ميلگرد B").value(2), QString("T6"));
     QCOMPARE(bar("طول ميلگرد E").value(0), QString("E"));
     QVERIFY(bar("طول ميلگرد E").value(2).contains("116"));
@@ -262,13 +280,13 @@ class SheetWindowTest : public QObject {
     // The messages of the run, as its boxes hold them.
     QCOMPARE(
         RowNamed(tables.messages, "پيام ضخامت دال و ارتفاع سقف").value_or(QStringList()).value(1),
-        QString("بدون پيام"));
+        testing::AsRead("بدون پيام"));
     QCOMPARE(RowNamed(tables.messages, "پيام انتخاب قطر ميلگرد").value_or(QStringList()).value(1),
-             Utf8(messages::M7).trimmed());
+             testing::AsRead(Utf8(messages::M7).trimmed()));
     QVERIFY(RowNamed(tables.messages, "برش")
                 .value_or(QStringList())
                 .value(1)
-                .startsWith(Utf8(messages::M8).trimmed()));
+                .startsWith(testing::AsRead(Utf8(messages::M8).trimmed())));
   }
 
   // The message line keeps only the last failing depth message; the sheet gives every check
@@ -318,7 +336,7 @@ class SheetWindowTest : public QObject {
     }
     QCOMPARE(
         RowNamed(tables.messages, "پيام ضخامت دال و ارتفاع سقف").value_or(QStringList()).value(1),
-        message.trimmed());
+        testing::AsRead(message.trimmed()));
     // The inputs are shown as the run read them, though a failed check emptied their boxes.
     QCOMPARE(RowNamed(tables.inputs, "ارتفاع بلوک سقفي")->at(2), block);
     QCOMPARE(RowNamed(tables.inputs, "ضخامت دال بتني سقف")->at(2), slab);
@@ -338,8 +356,8 @@ class SheetWindowTest : public QObject {
     QVERIFY(text->contains(kHeading));
     // Text of one line reads back whole; a cell broken over lines interleaves with its
     // neighbours in pdftotext's reading, so a section heading and an input caption serve.
-    QVERIFY(text->contains("مشخصات ورودي"));
-    QVERIFY(text->contains("بار مرده وارده بر سقف"));
+    QVERIFY(text->contains(testing::AsRead("مشخصات ورودي")));
+    QVERIFY(text->contains(testing::AsRead("بار مرده وارده بر سقف")));
   }
 
   // The joist's drawings are vector lines and text: the PDF holds no picture, and its text the
@@ -354,10 +372,12 @@ class SheetWindowTest : public QObject {
     QCOMPARE(images->size(), 0);
     const std::optional<QString> text = testing::PdfText(path);
     QVERIFY(text.has_value());
-    for (const char* words : {"ELEVATION", "SECTION", "Le = 5.8 m", "116 cm", "17.5 cm"}) {
-      QVERIFY2(text->contains(words), words);
+    // The views are titled in Persian on paper: elevation and section.
+    for (const char* words : {"نما", "مقطع", "Le = 5.8 m", "116 cm", "17.5 cm"}) {
+      QVERIFY2(text->contains(testing::AsRead(words)), words);
     }
-    QVERIFY(text->contains(QStringLiteral("به مقياس 1:")));
+    QVERIFY(text->contains(testing::AsRead("به مقياس 1:")));
+    QVERIFY(!text->contains("ELEVATION") && !text->contains("SECTION"));
   }
 
   void aSheetWithoutARunIsStillAPdf() {
@@ -380,7 +400,7 @@ class SheetWindowTest : public QObject {
     std::unique_ptr<QDialog> window(CreateSheetWindow(nullptr, Designed(format), format));
     auto* view = forms::Find<QTextBrowser>(window.get(), "SheetView");
     QVERIFY(view != nullptr);
-    QVERIFY(view->toPlainText().contains("4.54160233277327"));
+    QVERIFY(testing::AsRead(view->toPlainText()).contains("4.54160233277327"));
     for (const char* name : {"CommandPrint", "CommandPdf", "CommandClose"}) {
       QVERIFY2(forms::Find<QPushButton>(window.get(), name) != nullptr, name);
     }
@@ -403,7 +423,7 @@ class SheetWindowTest : public QObject {
     QVERIFY(view->cursorForPosition(QPoint(view->viewport()->width() / 2, 40))
                 .block()
                 .text()
-                .contains(QStringLiteral("برگه محاسبات")));
+                .contains(testing::AsRead("برگه محاسبات")));
   }
 
   // From the main window: the sheet follows the last run and changes no box.
@@ -462,7 +482,7 @@ class SheetWindowTest : public QObject {
   // the mark of the joist type shown, never by what an earlier sheet was given.
   void theProjectHeadsTheSheetOfTheTypeShown() {
     QStandardPaths::setTestModeEnabled(true);
-    const SheetHeading elsewhere{"پروژه ديگر", "مهندس ديگر", "X9", {}, {}};
+    const SheetHeading elsewhere{"پروژه ديگر", "مهندس ديگر", "X9", {}, {}, {}};
     RememberedSheetHeading() = elsewhere;
     ProjectWindow window(Format("."));
     window.SetReporter([](QWidget*, const std::string&) {});
@@ -526,7 +546,7 @@ class SheetWindowTest : public QObject {
     const QString line =
         "As(Mu) = 1.1 × (1 − √(1 − 2 × 226019 ÷ (22.5² × 5100))) × 22.5 × 5100 ÷ (0.85 × "
         "3000) = 4.542 cm2 ; Vd = 1438 kg > Vc = 1323 kg → T10 @ 20 cm ≈ 4.584 cm2";
-    const QFontMetricsF metrics(forms::MakeFont({10, false}));
+    const QFontMetricsF metrics(forms::MakeFont({html::kFormulaPoints, false}));
     const QStringList operators = {"=", "×", "÷", "+", "−", "-", ";", "≥", "≤", "<", ">", "→", "≈"};
     QStringList parts;
     for (const QString& token : line.split(' ', Qt::SkipEmptyParts)) {
@@ -569,8 +589,8 @@ class SheetWindowTest : public QObject {
       forms::Find<QLineEdit>(window.get(), "TextEngineer")->setText("رضا احمدي");
       forms::Find<QLineEdit>(window.get(), "TextMark")->setText("J2");
       const QString text = forms::Find<QTextBrowser>(window.get(), "SheetView")->toPlainText();
-      QVERIFY(text.contains("برج <آرمان>"));  // typed markup stays text
-      QVERIFY(text.contains("رضا احمدي"));
+      QVERIFY(text.contains(testing::AsRead("برج <آرمان>")));  // typed markup stays text
+      QVERIFY(text.contains(testing::AsRead("رضا احمدي")));
       QVERIFY(text.contains("J2"));
     }
     std::unique_ptr<QDialog> again(CreateSheetWindow(nullptr, Designed(format), format));
@@ -581,7 +601,7 @@ class SheetWindowTest : public QObject {
     QVERIFY(WriteSheetPdf(Designed(format), format, path, RememberedSheetHeading()));
     const std::optional<QString> pdf = testing::PdfText(path);
     if (!pdf.has_value()) QSKIP("pdftotext is not installed");
-    QVERIFY(pdf->contains("رضا احمدي"));
+    QVERIFY(pdf->contains(testing::AsRead("رضا احمدي")));
     RememberedSheetHeading() = {};
   }
 
@@ -614,9 +634,10 @@ class SheetWindowTest : public QObject {
       for (const char* name : {"TextProject", "TextEngineer", "TextMark"}) {
         heading << forms::Find<QLineEdit>(modal, name)->text();
       }
-      const QString text = forms::Find<QTextBrowser>(modal, "SheetView")->toPlainText();
+      const QString text =
+          testing::AsRead(forms::Find<QTextBrowser>(modal, "SheetView")->toPlainText());
       for (const QString& part : QStringList(heading)) {
-        if (!text.contains(part)) heading << "not on the sheet: " + part;
+        if (!text.contains(testing::AsRead(part))) heading << "not on the sheet: " + part;
       }
       if (!mark.isEmpty()) forms::Find<QLineEdit>(modal, "TextMark")->setText(mark);
       if (auto* close = forms::Find<QPushButton>(modal, "CommandClose")) close->click();
@@ -656,7 +677,7 @@ class SheetWindowTest : public QObject {
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr) return;
       if (auto* view = forms::Find<QTextBrowser>(modal, "SheetView")) {
-        text = view->toPlainText();
+        text = testing::AsRead(view->toPlainText());
         opened = true;
       }
       if (auto* close = forms::Find<QPushButton>(modal, "CommandClose")) close->click();

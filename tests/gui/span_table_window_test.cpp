@@ -440,7 +440,7 @@ class SpanTableWindowTest : public QObject {
     const std::optional<QString> text = testing::PdfText(path);
     if (!text.has_value()) QSKIP("pdftotext is not installed");
     QVERIFY(testing::PdfPages(path) >= 1);
-    QVERIFY(text->contains("جدول دهانه ها"));
+    QVERIFY(text->contains(testing::AsRead("جدول دهانه ها")));
     QVERIFY(text->contains("4.542"));
     QVERIFY(!text->contains("4.5416"));
     QVERIFY(text->contains("7.5"));
@@ -517,7 +517,7 @@ class SpanTableWindowTest : public QObject {
     // The legend's words (pdftotext reads the blank between a Latin and a Persian word as
     // no blank at all).
     for (const char* legend : {"لازم", "Asmin", "Asmax", "تامين شده", "دهانه رد شده"}) {
-      QVERIFY2(text->contains(QString::fromUtf8(legend)), legend);
+      QVERIFY2(text->contains(testing::AsRead(QString::fromUtf8(legend))), legend);
     }
     QVERIFY(text->contains(QString::fromUtf8("سطح مقطع")));  // the area axis's title
     QVERIFY(!text->contains(QChar(u'…')));

@@ -55,7 +55,7 @@ std::optional<QString> PageText(const QString& path, int page) {
                               u'\u202E', u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) {
     text.remove(QChar(mark));
   }
-  return text.simplified();
+  return testing::AsRead(text.simplified());
 }
 
 // Significant digits of a decimal figure: "0.004667" has 4, "24.59" 4, "4.54160233277327" 15.
@@ -67,14 +67,15 @@ int SignificantDigits(QString figure) {
 
 // The figures row of a check as pdftotext reads it: the check's name, then its figures in the
 // cells after it. pdftotext orders the cells of a right-to-left row by their places, which may
-// put the ratio before the limit, so the figures are matched in any order.
+// put the ratio before the limit, or the rule under the row amid them, so the figures are
+// matched in any order, a few words apart.
 QRegularExpression FiguresRow(const QString& row) {
   const qsizetype first_digit = row.indexOf(QRegularExpression("\\d"));
-  const QString name = row.left(first_digit).trimmed();
+  const QString name = testing::AsRead(row.left(first_digit).trimmed());
   const QStringList cells = row.mid(first_digit).split(QRegularExpression(" (?=\\d)"));
   QString pattern = QRegularExpression::escape(name) + " (?=";
   for (const QString& cell : cells) {
-    pattern += "(?=(?:\\S+ ){0,8}" + QRegularExpression::escape(cell.trimmed()) + "(?: |$))";
+    pattern += "(?=(?:\\S+ ){0,24}" + QRegularExpression::escape(cell.trimmed()) + "(?: |$))";
   }
   return QRegularExpression(pattern + ")");
 }
@@ -122,7 +123,8 @@ class ZelvarPrintTest : public QObject {
       const QString text = *PageText(path, page);
       texts << text;
       QVERIFY2(text.contains(kProgramAndVersion), qPrintable(QString("page %1").arg(page)));
-      QVERIFY2(text.contains("برگه محاسبات تيرچه"), qPrintable(QString("page %1").arg(page)));
+      QVERIFY2(text.contains(testing::AsRead("برگه محاسبات تيرچه")),
+               qPrintable(QString("page %1").arg(page)));
       // pdftotext loses the blank between a figure and a Persian word after it.
       const QRegularExpression number(QString("صفحه\\s*%1\\s*از\\s*%2").arg(page).arg(pages));
       QVERIFY2(number.match(text).hasMatch(),
@@ -150,7 +152,7 @@ class ZelvarPrintTest : public QObject {
     // once in the whole document (no copy hidden on another page).
     for (const CheckOnPage& check : kChecks) {
       const QRegularExpression row = FiguresRow(check.figures);
-      QCOMPARE(whole.count(row), 1);
+      QVERIFY2(whole.count(row) == 1, check.figures);
       QCOMPARE(whole.count(check.comparison), 1);
       int page_of_row = -1;
       int page_of_comparison = -1;
@@ -202,7 +204,8 @@ class ZelvarPrintTest : public QObject {
     QVERIFY(pages >= 5);
     if (!PageText(path, 1).has_value()) QSKIP("pdftotext is not installed");
     // The project's name, in two parts: pdftotext loses the blank after its dash.
-    const QStringList name = {"ساختمان مسکوني پنج طبقه", "سقف طبقه اول"};
+    const QStringList name = {testing::AsRead("ساختمان مسکوني پنج طبقه"),
+                              testing::AsRead("سقف طبقه اول")};
     QStringList texts;
     for (int page = 1; page <= pages; ++page) {
       const QString text = *PageText(path, page);
@@ -215,22 +218,25 @@ class ZelvarPrintTest : public QObject {
     }
     // The cover.
     for (const char* detail : {"شرکت ساختماني نمونه", "مهندس طراح نمونه", "1-01-23456", "تهران"}) {
-      QVERIFY2(texts[0].contains(detail), detail);
+      QVERIFY2(texts[0].contains(testing::AsRead(detail)), detail);
     }
     const QString whole = texts.join(' ');
     // The schedule: 18 + 10 + 6 joists; J1's lightest pair 2T14 + 1T14 gives 3.0772 + 1.5386
     // = 4.6158 cm2, 3.623 kg/m at 0.785 kg per cm2 and metre.
     // pdftotext puts a figure after a Persian line's colon, and may part "2T14 + 1T14".
-    QVERIFY(QRegularExpression("تعداد کل تيرچه هاي سقف\\s*:?\\s*34").match(whole).hasMatch());
+    QVERIFY(QRegularExpression(testing::AsRead("تعداد کل تيرچه هاي سقف") + "\\s*:?\\s*34")
+                .match(whole)
+                .hasMatch());
     QVERIFY(whole.contains("2T14 +") && whole.contains("1T14"));
     QVERIFY(whole.contains("4.616"));
     QVERIFY(whole.contains("3.623"));
     // J3's note, in the schedule's last column and nowhere else.
     // The schedule follows the cover and its sign-off block.
     int schedule = 0;
-    while (schedule < pages && !texts[schedule].contains("جدول تيرچه هاي سقف")) ++schedule;
+    while (schedule < pages && !texts[schedule].contains(testing::AsRead("جدول تيرچه هاي سقف")))
+      ++schedule;
     QVERIFY(schedule < pages);
-    QVERIFY2(texts[schedule].contains("پارکينگ"), qPrintable(texts[schedule]));
+    QVERIFY2(texts[schedule].contains(testing::AsRead("پارکينگ")), qPrintable(texts[schedule]));
     // The tie K1 of 2.3 cm2: sqrt(4.6 / 3.14) x 10 = 12.1, + 1 -> 13, moved up to 14.
     QVERIFY(whole.contains("K1"));
     QVERIFY(whole.contains("T14"));
@@ -239,7 +245,8 @@ class ZelvarPrintTest : public QObject {
     for (const char* mark : {"J1", "J2", "J3"}) {
       int page_of_sheet = -1;
       for (int page = 0; page < pages && page_of_sheet < 0; ++page) {
-        if (texts[page].contains("برگه محاسبات تيرچه") && texts[page].contains(mark)) {
+        if (texts[page].contains(testing::AsRead("برگه محاسبات تيرچه")) &&
+            texts[page].contains(mark)) {
           page_of_sheet = page;
         }
       }
@@ -269,7 +276,8 @@ class ZelvarPrintTest : public QObject {
     std::optional<QString> schedule = PageText(path, 1);
     if (!schedule.has_value()) QSKIP("pdftotext is not installed");
     // The schedule's page, after the cover and its sign-off block.
-    for (int page = 2; !schedule->contains("جدول تيرچه هاي سقف") && page <= 4; ++page) {
+    for (int page = 2; !schedule->contains(testing::AsRead("جدول تيرچه هاي سقف")) && page <= 4;
+         ++page) {
       schedule = PageText(path, page);
     }
     for (const char* figure : {"12.34567", "1.123457", "100000", "99999", "4.2"}) {
@@ -346,12 +354,13 @@ class ZelvarPrintTest : public QObject {
     for (const char* words : {"طرح قابل قبول نيست", "انتخاب ميلگرد", "برش", "2T10 + 6T8",
                               "لطفا قطر ميلگرد اصلي و يا تقويتي را بزرگتر انتخاب کنيد", "ساده",
                               "wu = 1.5 LL + 1.25 DL"}) {
-      QVERIFY2(first->contains(words), qPrintable(QString(words) + "\n" + *first));
+      QVERIFY2(first->contains(testing::AsRead(words)), qPrintable(QString(words) + "\n" + *first));
     }
   }
 
-  // A sign-off block closes the sheet: the engineer with the licence number, the revision and
-  // the date in both calendars, and the boxes for the signature and the stamp.
+  // A sign-off block closes the sheet: the issue date (today's, in both calendars, when none is
+  // given) and the revision, then the designer with the licence number, the checker and the
+  // approver, each with a box for the signature and the stamp.
   void theSheetEndsInASignOffBlock() {
     QTemporaryDir folder;
     const QString path = folder.filePath("s.pdf");
@@ -361,11 +370,35 @@ class ZelvarPrintTest : public QObject {
     const int pages = testing::PdfPages(path);
     const std::optional<QString> last = PageText(path, pages);
     if (!last.has_value()) QSKIP("pdftotext is not installed");
-    for (const char* words : {"امضا و مهر مهندس طراح", "رضا احمدي", "شماره پروانه اشتغال",
-                              "1-01-23456", "شماره بازنگري", "3", "امضا", "مهر"}) {
-      QVERIFY2(last->contains(words), qPrintable(QString(words) + "\n" + *last));
+    for (const char* words :
+         {"امضا و مهر", "تاريخ صدور", "مهندس طراح", "مهندس کنترل کننده", "تاييد کننده", "رضا احمدي",
+          "شماره پروانه اشتغال", "1-01-23456", "شماره بازنگري", "3"}) {
+      QVERIFY2(last->contains(testing::AsRead(words)), qPrintable(QString(words) + "\n" + *last));
     }
     QVERIFY(last->contains(QDate::currentDate().toString(Qt::ISODate)));
+  }
+
+  // Every printed document is in Persian orthography: no Arabic yeh or kaf in its text, in
+  // the drawings' words either, whatever the windows' own texts hold.
+  void everyDocumentPrintsPersianLetters() {
+    QTemporaryDir folder;
+    const QString sheet = folder.filePath("s.pdf");
+    const QString failing = folder.filePath("f.pdf");
+    const QString table = folder.filePath("t.pdf");
+    const QString floor = folder.filePath("floor.pdf");
+    QCOMPARE(Print({"sheet", sheet, "--main=12", "--extra=8", "--span=4.2"}).status, 0);
+    QCOMPARE(Print({"sheet", failing, "--main=10", "--extra=8", "--span=7.5"}).status, 0);
+    QCOMPARE(Print({"table", table, "--best"}).status, 0);
+    QCOMPARE(Print({"project", ZELVAR_SAMPLE_PROJECT, floor}).status, 0);
+    for (const QString& path : {sheet, failing, table, floor}) {
+      QProcess process;
+      process.start("pdftotext", {"-enc", "UTF-8", path, "-"});
+      if (!process.waitForFinished(30000)) QSKIP("pdftotext is not installed");
+      const QString text = QString::fromUtf8(process.readAllStandardOutput())
+                               .normalized(QString::NormalizationForm_KC);
+      QVERIFY2(text.contains(QChar(0x06CC)) && text.contains(QChar(0x06A9)), qPrintable(path));
+      QVERIFY2(!text.contains(QChar(0x064A)) && !text.contains(QChar(0x0643)), qPrintable(path));
+    }
   }
 
   void theSheetCarriesItsHeading() {
@@ -376,8 +409,8 @@ class ZelvarPrintTest : public QObject {
     QCOMPARE(result.status, 0);
     const std::optional<QString> text = PageText(path, 1);
     if (!text.has_value()) QSKIP("pdftotext is not installed");
-    QVERIFY2(text->contains("برج آرمان"), qPrintable(*text));
-    QVERIFY(text->contains("رضا احمدي"));
+    QVERIFY2(text->contains(testing::AsRead("برج آرمان")), qPrintable(*text));
+    QVERIFY(text->contains(testing::AsRead("رضا احمدي")));
     QVERIFY(text->contains("J1"));
     // The span in the separator asked for, in the inputs after the summary and the basis.
     QString inputs = *text;
@@ -397,7 +430,7 @@ class ZelvarPrintTest : public QObject {
     if (!text.has_value()) QSKIP("pdftotext is not installed");
     for (const char* expected : {"جدول انتخاب تيرچه", "hb = 20 cm", "hb = 30 cm", "5/75",
                                  "DL = 620", "حداقل ارتفاع سقف", "kg/m"}) {
-      QVERIFY2(text->contains(QString::fromUtf8(expected)), qPrintable(*text));
+      QVERIFY2(text->contains(testing::AsRead(QString::fromUtf8(expected))), qPrintable(*text));
     }
     QVERIFY2(!text->contains("hb = 20 cm ،"), qPrintable(*text));
   }

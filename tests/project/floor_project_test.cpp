@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "project/solar_date.h"
+
 namespace zelvar {
 namespace {
 
@@ -20,6 +22,28 @@ TEST(FloorProjectTest, NewProjectIsTheMainWindowAtStart) {
 
 // Only J1 exactly as a new project holds it is the placeholder an import replaces; the floor's
 // shared inputs and the ties are not the placeholder's and change nothing.
+// Known days of the Solar Hijri calendar: the new years (1 Farvardin) of 1402 to 1404, the last
+// day of the leap year 1403 (Esfand 30), the first day of the second half of 1402 (1 Mehr,
+// after six months of 31 days), and the issue dates the sheets carry.
+TEST(FloorProjectTest, IssueDatesAreSolarHijri) {
+  using namespace std::chrono;
+  const struct {
+    year_month_day gregorian;
+    const char* solar;
+  } cases[] = {
+      {2023y / March / 21, "1402/01/01"},     {2024y / March / 20, "1403/01/01"},
+      {2025y / March / 20, "1403/12/30"},     {2025y / March / 21, "1404/01/01"},
+      {2023y / September / 23, "1402/07/01"}, {2023y / September / 22, "1402/06/31"},
+      {2026y / December / 30, "1405/10/09"},  {2027y / January / 4, "1405/10/14"},
+      {1979y / February / 11, "1357/11/22"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SolarHijriText(c.gregorian), c.solar) << c.solar;
+  EXPECT_EQ(SolarHijriText(2027y / February / 30), "");
+  // A new project is issued today.
+  EXPECT_EQ(NewProject().details.date, TodaySolarHijri());
+  EXPECT_EQ(TodaySolarHijri().size(), std::string("1405/10/14").size());
+}
+
 TEST(FloorProjectTest, OnlyAnUntouchedJ1IsThePlaceholder) {
   EXPECT_TRUE(HoldsOnlyThePlaceholder(NewProject()));
   Project other_floor = NewProject();
