@@ -10,8 +10,6 @@
 namespace zelvar {
 namespace {
 
-std::string Quoted(std::string_view text) { return QuotedLeftToRight(text); }
-
 // A sentence of the rules as one clause of a line's message, which ends with the period.
 std::string Clause(std::string sentence) {
   if (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
@@ -160,19 +158,19 @@ JoistCsvImport ImportJoistTypesCsv(std::string_view text, const Project& project
     if (span_fault == FigureFault::kNone) {
       type.span = BoxFigure(span.value);
     } else if (span.error == ParseError::kOverflow) {
-      problems.push_back("دهانه " + Quoted(line.cells[1]) + " بيش از حد بزرگ است");
+      problems.push_back("دهانه " + QuotedLeftToRight(line.cells[1]) + " بيش از حد بزرگ است");
     } else if (span.ok()) {
-      problems.push_back("دهانه " + Quoted(line.cells[1]) + " بايد بزرگتر از صفر باشد (مانند 4" +
-                         format.decimal_separator + "2)");
+      problems.push_back("دهانه " + QuotedLeftToRight(line.cells[1]) +
+                         " بايد بزرگتر از صفر باشد (مانند 4" + format.decimal_separator + "2)");
     } else {
-      problems.push_back("دهانه " + Quoted(line.cells[1]) + " عدد نيست (مانند 4" +
+      problems.push_back("دهانه " + QuotedLeftToRight(line.cells[1]) + " عدد نيست (مانند 4" +
                          format.decimal_separator + "2)");
     }
     const ParsedSingle count = Figure(line.cells[2], format);
     if (count.ok() && CheckFigure(ProjectFigure::kCount, count.value) == FigureFault::kNone) {
       type.count = static_cast<int>(count.value);
     } else {
-      problems.push_back("تعداد " + Quoted(line.cells[2]) + " بايد عدد صحيحي از 1 تا " +
+      problems.push_back("تعداد " + QuotedLeftToRight(line.cells[2]) + " بايد عدد صحيحي از 1 تا " +
                          std::to_string(kMaxJoistCount) + " باشد");
     }
     if (!problems.empty()) {

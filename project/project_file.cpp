@@ -35,8 +35,6 @@ struct Refusal {
   throw Refusal{std::move(message), pointer, decoded};
 }
 
-std::string Quoted(std::string_view text) { return QuotedLeftToRight(text); }
-
 std::string Number(long long value) { return std::to_string(value); }
 
 // Line and column (in characters) of the byte at `offset`, counting from 1.
@@ -106,7 +104,8 @@ Json Parse(std::string_view text) {
       const std::string number = what.substr(open + 1, close - open - 1);
       const std::size_t at = text.find(number);
       if (at != std::string_view::npos) {
-        Refuse("عدد " + Quoted(number) + " بيش از حد بزرگ است (" + Place(text, at) + ").");
+        Refuse("عدد " + QuotedLeftToRight(number) + " بيش از حد بزرگ است (" + Place(text, at) +
+               ").");
       }
     }
     Refuse("عددي در پرونده بيش از حد بزرگ است.");
@@ -119,7 +118,9 @@ std::string Pointer(const std::string& parent, std::string_view key) {
 std::string Pointer(const std::string& parent, std::size_t index) {
   return parent + "/" + std::to_string(index);
 }
-std::string Where(const std::string& pointer) { return Quoted(pointer.empty() ? "/" : pointer); }
+std::string Where(const std::string& pointer) {
+  return QuotedLeftToRight(pointer.empty() ? "/" : pointer);
+}
 
 const Json& Object(const Json& value, const std::string& where,
                    std::span<const std::string_view> keys) {
@@ -129,7 +130,7 @@ const Json& Object(const Json& value, const std::string& where,
     for (const std::string_view name : keys) known = known || key == name;
     if (!known) {
       RefuseAt(Pointer(where, key),
-               "کليد " + Quoted(key) + " در " + Where(where) + " شناخته نيست.");
+               "کليد " + QuotedLeftToRight(key) + " در " + Where(where) + " شناخته نيست.");
     }
   }
   return value;
@@ -151,7 +152,8 @@ std::vector<std::string_view> InputKeys(std::size_t left_out = kFloorInputCount)
 
 const Json& Member(const Json& object, std::string_view key, const std::string& where) {
   const auto found = object.find(std::string(key));
-  if (found == object.end()) RefuseAt(where, Where(where) + " کليد " + Quoted(key) + " را ندارد.");
+  if (found == object.end())
+    RefuseAt(where, Where(where) + " کليد " + QuotedLeftToRight(key) + " را ندارد.");
   return *found;
 }
 
@@ -350,7 +352,7 @@ BarChoice ReadBars(const Json& value, const std::string& where) {
   BarChoice bars;
   if (value.is_string()) {
     if (value.get_ref<const std::string&>() != kLightestPassing) {
-      RefuseAt(where, Where(where) + " بايد " + Quoted(kLightestPassing) +
+      RefuseAt(where, Where(where) + " بايد " + QuotedLeftToRight(kLightestPassing) +
                           " (سبکترين جفت قابل قبول) يا {\"main\": ..., \"extra\": ...} باشد.");
     }
     bars.lightest_passing = true;
@@ -444,11 +446,12 @@ void CheckFormat(const Json& root) {
   const auto format = root.find("format");
   if (format == root.end() || !format->is_string() ||
       format->get_ref<const std::string&>() != kProjectFormatName) {
-    Refuse("پرونده، پرونده پروژه Zelvar نيست (کليد " + Quoted("format") + " بايد " +
-           Quoted(kProjectFormatName) + " باشد).");
+    Refuse("پرونده، پرونده پروژه Zelvar نيست (کليد " + QuotedLeftToRight("format") + " بايد " +
+           QuotedLeftToRight(kProjectFormatName) + " باشد).");
   }
   const auto version = root.find("version");
-  if (version == root.end()) Refuse(Where("") + " کليد " + Quoted("version") + " را ندارد.");
+  if (version == root.end())
+    Refuse(Where("") + " کليد " + QuotedLeftToRight("version") + " را ندارد.");
   if (!version->is_number_integer() ||
       (version->is_number_unsigned() ? version->get<std::uint64_t>() < 1
                                      : version->get<std::int64_t>() < 1)) {
@@ -473,8 +476,8 @@ Project Read(std::string_view text) {
   // the value (the parser stops at a NUL byte and ignores the rest).
   const JsonScan scan = ScanJson(text);
   if (scan.finding == JsonFinding::kRepeatedKey) {
-    Refuse("کليد " + Quoted(scan.key) + " در " + Where(scan.pointer) + " دو بار آمده است (" +
-           Place(text, scan.offset) + ").");
+    Refuse("کليد " + QuotedLeftToRight(scan.key) + " در " + Where(scan.pointer) +
+           " دو بار آمده است (" + Place(text, scan.offset) + ").");
   }
   if (scan.finding == JsonFinding::kAfterValue) {
     Refuse(std::string(text[scan.offset] == '\0'
@@ -678,7 +681,7 @@ ProjectReadResult LoadProjectFile(const std::string& path) {
     return result;
   }
   result = ReadProject(file.bytes);
-  if (!result.project) result.error = "پرونده " + Quoted(path) + " خوانده نشد: " + result.error;
+  if (!result.project) result.error = "پرونده " + QuotedPath(path) + " خوانده نشد: " + result.error;
   return result;
 }
 
@@ -691,7 +694,5 @@ std::string PathWithExtension(std::string path, std::string_view extension) {
   if (!path.empty() && path.back() == '.' && path.size() > name + 1) path.pop_back();
   return path + std::string(extension);
 }
-
-std::string LeftToRight(std::string_view text) { return "\u2066" + std::string(text) + "\u2069"; }
 
 }  // namespace zelvar

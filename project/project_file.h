@@ -85,8 +85,4 @@ ProjectReadResult LoadProjectFile(const std::string& path);
 // "a.b/floor" -> "a.b/floor.zelvar" ; "floor." -> "floor.zelvar" ; ".x" -> ".x.zelvar"
 std::string PathWithExtension(std::string path, std::string_view extension);
 
-// `text` between a left-to-right isolate (U+2066) and its end (U+2069), for a path, a JSON
-// pointer or a file name inside a Persian sentence: "/home/a/b.zelvar" keeps its order.
-std::string LeftToRight(std::string_view text);
-
 }  // namespace zelvar

@@ -45,8 +45,6 @@ bool IsInvisible(char32_t c) {
          (c >= 0x2060 && c <= 0x2064) || c == 0xFEFF;
 }
 
-std::string Quoted(std::string_view text) { return QuotedLeftToRight(text); }
-
 // The default of each input, as an example of what to type.
 std::string Example(ProjectFigure which, std::size_t input, const NumberFormat& format) {
   switch (which) {
@@ -217,7 +215,8 @@ std::string TextMessage(ProjectText which, const TextCheck& check, std::string_v
     case TextFault::kEmpty:
       return caption + " خالي است؛ 1 تا " + Number(kMaxMarkLength) + " حرف بنويسيد.";
     case TextFault::kTooLong:
-      return caption + (IsMark(which) ? " " + Quoted(TrimmedMark(text)) : std::string()) + " " +
+      return caption +
+             (IsMark(which) ? " " + QuotedLeftToRight(TrimmedMark(text)) : std::string()) + " " +
              Number(check.length) + " حرف دارد؛ حداکثر " + Number(MaxTextLength(which)) +
              " حرف مي پذيرد.";
     case TextFault::kNotUtf8:
@@ -234,7 +233,7 @@ std::string TextMessage(ProjectText which, const TextCheck& check, std::string_v
       return caption + " نويسه نامرئي" + character +
              " دارد؛ با آن، علامت از علامتي هم شکل جدا مي شود و پذيرفته نيست.";
     case TextFault::kTaken:
-      return caption + " " + Quoted(TrimmedMark(text)) + " تکراري است؛ " +
+      return caption + " " + QuotedLeftToRight(TrimmedMark(text)) + " تکراري است؛ " +
              (which == ProjectText::kTieMark ? "کلاف" : "تيرچه") + " ديگري همين علامت را دارد.";
   }
   return {};
@@ -332,7 +331,7 @@ std::string ProjectProblem(const Project& project) {
     const TextCheck check = CheckText(which, text);
     if (!check.ok()) return TextMessage(which, check, text);
     if (IsMark(which) && TrimmedMark(text) != text) {
-      return std::string(TextCaption(which)) + " " + Quoted(text) +
+      return std::string(TextCaption(which)) + " " + QuotedLeftToRight(text) +
              " با فاصله آغاز يا تمام مي شود.";
     }
     return {};
@@ -393,7 +392,7 @@ std::string ProjectProblem(const Project& project) {
   }
   std::set<std::string> marks;
   for (const JoistType& type : project.joists) {
-    const std::string at = "تيرچه " + Quoted(type.mark) + ": ";
+    const std::string at = "تيرچه " + QuotedLeftToRight(type.mark) + ": ";
     std::string problem = text_problem(ProjectText::kJoistMark, type.mark);
     if (problem.empty() && !marks.insert(type.mark).second) {
       problem = TextMessage(ProjectText::kJoistMark, {TextFault::kTaken}, type.mark);
@@ -427,7 +426,7 @@ std::string ProjectProblem(const Project& project) {
   }
   marks.clear();
   for (const Tie& tie : project.ties) {
-    const std::string at = "کلاف " + Quoted(tie.mark) + ": ";
+    const std::string at = "کلاف " + QuotedLeftToRight(tie.mark) + ": ";
     std::string problem = text_problem(ProjectText::kTieMark, tie.mark);
     if (problem.empty() && !marks.insert(tie.mark).second) {
       problem = TextMessage(ProjectText::kTieMark, {TextFault::kTaken}, tie.mark);

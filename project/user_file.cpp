@@ -15,7 +15,7 @@
 namespace zelvar {
 namespace {
 
-std::string Named(const std::string& path) { return "پرونده " + QuotedLeftToRight(path); }
+std::string Named(const std::string& path) { return "پرونده " + QuotedPath(path); }
 
 // The path of a UTF-8 name. Built from char8_t, so Windows gets its UTF-16 name from the
 // UTF-8 itself; a plain char string would go through the C locale there and lose every

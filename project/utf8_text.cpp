@@ -19,6 +19,14 @@ std::size_t CharacterCount(std::string_view text) {
   return count;
 }
 
+std::string LeftToRight(std::string_view text) { return "\u2066" + std::string(text) + "\u2069"; }
+
 std::string QuotedLeftToRight(std::string_view text) { return "«" + LeftToRight(text) + "»"; }
+
+std::string PathInSentence(std::string_view path) {
+  return "\u2066\u200E" + std::string(path) + "\u200E\u2069";
+}
+
+std::string QuotedPath(std::string_view path) { return "«" + PathInSentence(path) + "»"; }
 
 }  // namespace zelvar

@@ -2,11 +2,12 @@
 
 // Saving a file so that it never loses work: the new contents go to a temporary file beside
 // the target, and only when all of them were written, flushed and synced is the temporary
-// file renamed over the target (QSaveFile). A full disk, a read-only folder, a folder that is
-// not there, or a writer that gives up half way leaves the earlier file byte for byte as it
-// was, and no temporary file behind. Only a regular file (or a link to one, whose target is
-// replaced and the link kept) or a new name is saved: a device, a named pipe or a socket
-// under the name is refused and left as it is, and so is a read-only file.
+// file renamed over the target: the program's one checked save, SaveUserFile
+// (project/user_file.h), with the contents written to a device. A full disk, a read-only folder, a
+// folder that is not there, or a writer that gives up half way leaves the earlier file byte for
+// byte as it was, and no temporary file behind. Only a regular file (or a link to one, whose target
+// is replaced and the link kept) or a new name is saved: a device, a named pipe or a socket under
+// the name is refused and left as it is, and so is a read-only file.
 //
 //   const SaveOutcome saved = SaveFile(path, [&](QIODevice& file) {
 //     return file.write(csv) == csv.size();
@@ -41,10 +42,8 @@ using WriteContents = std::function<bool(QIODevice& file)>;
 // Saves `path` with what `write` writes. Never throws; a `write` that throws is not caught.
 SaveOutcome SaveFile(const QString& path, const WriteContents& write);
 
-// `path` between a left-to-right isolate and its end (U+2066 ... U+2069), for a path or file
-// name inside a Persian sentence: "/tmp/a b.pdf" stays in that order on screen. A left-to-
-// right mark (U+200E) stands inside the isolate at each end: Qt 6.4 lays a slash that opens
-// or ends an isolated path out with the Persian text around it, showing "tmp/a b.pdf/".
+// `path` held left to right inside a Persian sentence, as the Qt-free layer's messages hold
+// it (PathInSentence, project/utf8_text.h): "/tmp/a b.pdf" stays in that order on screen.
 QString LeftToRight(const QString& path);
 
 }  // namespace zelvar::forms

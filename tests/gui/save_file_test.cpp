@@ -133,7 +133,8 @@ class SaveFileTest : public QObject {
     QTest::newRow("no such folder") << "missing/sheet.pdf" << 1 << QString("وجود ندارد.") << false;
     QTest::newRow("a new name, the writer gives up")
         << "new.pdf" << 0 << QString("محتواي پرونده ساخته نشد.") << false;
-    QTest::newRow("the name is a folder") << "folder" << 1 << QString("نام يک پوشه است.") << false;
+    QTest::newRow("the name is a folder")
+        << "folder" << 1 << QString("يک پوشه است، نه پرونده.") << false;
   }
   void KeepsTheOldFileOnEveryFailure() {
     QFETCH(QString, name);
@@ -257,7 +258,7 @@ class SaveFileTest : public QObject {
     const SaveOutcome outcome = SaveFile(path, WriteLongPdf);
     QVERIFY(!outcome.saved());
     QVERIFY2(outcome.message.contains(Isolated(path)), qPrintable(outcome.message));
-    QVERIFY2(outcome.message.contains("نام يک پرونده معمولي نيست"), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.contains("پرونده معمولي نيست"), qPrintable(outcome.message));
     struct stat after {};
     QCOMPARE(::lstat(name.constData(), &after), 0);
     QVERIFY(device ? S_ISCHR(after.st_mode) : S_ISFIFO(after.st_mode));

@@ -480,7 +480,7 @@ class ZelvarPrintTest : public QObject {
     QCOMPARE(into_nothing.status, 3);
     // The path as it is: the isolates the message holds it in are the program's own and
     // would show on a terminal only as escapes.
-    QVERIFY2(into_nothing.err.contains(" " + QDir::toNativeSeparators(missing) + " "),
+    QVERIFY2(into_nothing.err.contains("«" + QDir::toNativeSeparators(missing) + "»"),
              qPrintable(into_nothing.err));
     QVERIFY2(!into_nothing.err.contains(QChar(0x2066)) && !into_nothing.err.contains("\\u2066"),
              qPrintable(into_nothing.err));
@@ -541,7 +541,7 @@ class ZelvarPrintTest : public QObject {
     const Result result = Print(args);
     QCOMPARE(result.status, 3);
     // The path as it is, without the marks that hold it left to right in a window.
-    QVERIFY2(result.err.contains(" " + path + " "), qPrintable(result.err));
+    QVERIFY2(result.err.contains("«" + path + "»"), qPrintable(result.err));
     QVERIFY2(result.err.contains("پرونده معمولي نيست"), qPrintable(result.err));
     struct stat after {};
     QCOMPARE(::lstat(name.constData(), &after), 0);

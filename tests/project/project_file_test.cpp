@@ -486,7 +486,10 @@ TEST(ProjectFileTest, LoadsAFileAndRefusesAHugeOneWithoutReadingIt) {
 
   const ProjectReadResult missing = LoadProjectFile((folder / "none.zelvar").string());
   EXPECT_FALSE(missing.project);
-  EXPECT_THAT(missing.error, HasSubstr("none.zelvar"));
+  // The path is held left to right with a mark at each end, as every front end shows a path
+  // inside a Persian sentence: the slash that opens it stays at its left.
+  EXPECT_THAT(missing.error, HasSubstr("پرونده «\u2066\u200E" + (folder / "none.zelvar").string() +
+                                       "\u200E\u2069»"));
   std::filesystem::remove_all(folder);
 }
 
