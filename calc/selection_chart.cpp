@@ -8,6 +8,7 @@
 #include "design_view.h"
 #include "figure_text.h"
 #include "shown_bars.h"
+#include "tie_design.h"
 #include "view_words.h"
 
 namespace zelvar {
@@ -24,6 +25,33 @@ constexpr std::string_view kMoreThan = "بيش از ";
 constexpr std::string_view kReinforcingBarsNeeded = " ميلگرد تقويتي لازم است";
 constexpr std::string_view kFailsIn = "رد در ";
 constexpr std::string_view kReason = " علت";
+constexpr std::string_view kTieMark = "K";
+constexpr std::string_view kDoubledMark = "دوبل";
+constexpr std::string_view kMarkJoin = " ، ";
+
+// The design notes: parking floors (LL 500 and up) and spans above 6 m are built of doubled
+// joists, and so is a floor whose 25 cm block still fails the least depth.
+constexpr float kDoubledSpanAbove = 6;
+constexpr float kDoubledLiveLoadFrom = 500;
+constexpr float kDoubledBlockFrom = 25;
+
+bool DoubledJoistAdvised(const SpanRow& run) {
+  const DesignRecord& r = run.record;
+  if (r.last_step < DesignStep::kLeastDepth) return false;
+  if (r.Le > kDoubledSpanAbove || r.LL >= kDoubledLiveLoadFrom) return true;
+  const auto& failing = run.failing_with_every_pair;
+  return r.hb >= kDoubledBlockFrom &&
+         std::find(failing.begin(), failing.end(), CheckId::kLeastDepth) != failing.end();
+}
+
+std::string JoinMarks(const std::vector<std::string>& marks) {
+  std::string text;
+  for (const std::string& mark : marks) {
+    if (!text.empty()) text += kMarkJoin;
+    text += mark;
+  }
+  return text;
+}
 
 std::string Names(const std::vector<CheckId>& ids) {
   std::string text;
@@ -97,22 +125,30 @@ std::string ChartBlocksText(std::span<const std::string> blocks, const NumberFor
 
 SelectionChart MakeSelectionChart(const JoistFields& base, const NumberFormat& format,
                                   double from_m, double to_m, double step_m,
-                                  std::span<const std::string> blocks) {
+                                  std::span<const std::string> blocks, const PairRule& rule) {
   SelectionChart chart;
   chart.blocks.assign(blocks.begin(), blocks.end());
   for (const std::string& block : blocks) {
     JoistFields column = base;
     column.Text10 = block;
     chart.columns.push_back(
-        SpanTable(column, format, from_m, to_m, step_m, SpanTableMode::kBestBars));
+        SpanTable(column, format, from_m, to_m, step_m, SpanTableMode::kBestBars, rule));
   }
   return chart;
 }
 
-SelectionChart MakeSelectionChart(const JoistFields& base, const NumberFormat& format,
-                                  double from_m, double to_m, double step_m) {
-  const std::vector<std::string> blocks(std::begin(kChartBlocks), std::end(kChartBlocks));
-  return MakeSelectionChart(base, format, from_m, to_m, step_m, blocks);
+std::vector<StandardJoist> StandardJoists(std::span<const std::string> blocks,
+                                          const PairRule& rule) {
+  std::vector<StandardJoist> joists;
+  for (Whole main = 0; IsListIndex(BarList::kList1, main); ++main) {
+    for (Whole extra = 0; IsListIndex(BarList::kList2, extra); ++extra) {
+      const bool allowed = rule.Allows(DiameterFromIndex(BarList::kList1, main),
+                                       DiameterFromIndex(BarList::kList2, extra), true);
+      if (!allowed) continue;
+      for (const std::string& block : blocks) joists.push_back({main, extra, 1, block});
+    }
+  }
+  return joists;
 }
 
 std::vector<CheckId> FailedChecks(const DesignRecord& record) {
@@ -212,6 +248,7 @@ SelectionChartView ViewSelectionChart(const SelectionChart& chart, const NumberF
       const SpanRow& run = column[s];
       ChartCellView& cell = row.cells.emplace_back();
       cell.suits = CellSuits(run);
+      cell.doubled_advised = run.outcome.completed() && DoubledJoistAdvised(run);
       if (!run.outcome.completed()) {
         cell.text = Str(kNone);
         cell.detail = OutcomeMessage(run.outcome, format);
@@ -233,6 +270,7 @@ SelectionChartView ViewSelectionChart(const SelectionChart& chart, const NumberF
         if (named.empty()) named = {CheckId::kUpperSteel, CheckId::kBarChoice};
         cell.detail = Names(named);
         cell.hint = ViewSpanTable({run}, format).rows.front().cells[kFailuresColumn].text;
+        if (cell.doubled_advised) cell.marks = Str(kDoubledMark);
         continue;
       }
       const ShownBars shown = ShowBars(run.record);
@@ -244,8 +282,15 @@ SelectionChartView ViewSelectionChart(const SelectionChart& chart, const NumberF
       const auto known = std::find(view.bar_sets.begin(), view.bar_sets.end(), cell.arrangement);
       cell.bar_set = static_cast<int>(known - view.bar_sets.begin());
       if (known == view.bar_sets.end()) view.bar_sets.push_back(cell.arrangement);
-      const std::vector<CheckId> failed = FailedChecks(run.record);
-      if (!failed.empty()) cell.marks = Str(kFailsIn) + Names(failed);
+      const DesignRecord& r = run.record;
+      cell.ties = TiesNeeded(r.Le, r.LL, r.As, format).count;
+      std::vector<std::string> marks;
+      if (cell.ties > 0) marks.push_back(std::to_string(cell.ties) + Str(kTieMark));
+      if (cell.doubled_advised) marks.push_back(Str(kDoubledMark));
+      const std::vector<CheckId> failed = FailedChecks(r);
+      cell.pair_fails = !failed.empty();
+      if (cell.pair_fails) marks.push_back(Str(kFailsIn) + Names(failed));
+      cell.marks = JoinMarks(marks);
       cell.hint = cell.arrangement + " ، " + cell.weight_text;
       if (!cell.marks.empty()) cell.hint += "\n" + cell.marks;
     }

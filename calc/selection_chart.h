@@ -62,18 +62,15 @@ struct SelectionChart {
   std::size_t span_count() const { return columns.empty() ? 0 : columns.front().size(); }
 };
 
-// One best-bars SpanTable per block height, on a copy of `base` whose Text10 is the block's
-// text. No columns when `blocks` is empty; columns of no rows when SpanRowCount has no value
-// or is 0. A block text that cannot be read gives a column whose runs end with the input
+// One best-bars SpanTable per block height under `rule`, on a copy of `base` whose Text10 is
+// the block's text. No columns when `blocks` is empty; columns of no rows when SpanRowCount has no
+// value or is 0. A block text that cannot be read gives a column whose runs end with the input
 // error of Text10, as a span table of that base would.
 //   defaults, 5.8 to 5.8 by 1, {"20"} -> one cell, the lightest pair "2T14 + 1T14"
 SelectionChart MakeSelectionChart(const JoistFields& base, const NumberFormat& format,
                                   double from_m, double to_m, double step_m,
-                                  std::span<const std::string> blocks);
-
-// The same with kChartBlocks.
-SelectionChart MakeSelectionChart(const JoistFields& base, const NumberFormat& format,
-                                  double from_m, double to_m, double step_m);
+                                  std::span<const std::string> blocks,
+                                  const PairRule& rule = EveryPair());
 
 // The checks a run failed, in the order made: a lower limit that raised As passes.
 std::vector<CheckId> FailedChecks(const DesignRecord& record);
@@ -102,22 +99,14 @@ struct StandardJoist {
 // The block is left empty.
 std::optional<StandardJoist> ReadStandardJoist(std::string_view text);
 
-// The joists of every pair of List1 x List2 that `allowed` lets through, each with one
-// reinforcing bar, at each of `blocks`: the pairs in List1 then List2 order, all the blocks of
-// one pair together. One bar, because the bar choice passes N = Nf + 1 only up to 2, so a
-// pair shows a second reinforcing bar only where N is exactly 2; and the joist covers the
-// spans at which its main bars alone suffice.
-template <typename Allowed>
-std::vector<StandardJoist> StandardJoists(std::span<const std::string> blocks, Allowed allowed) {
-  std::vector<StandardJoist> joists;
-  for (Whole main = 0; IsListIndex(BarList::kList1, main); ++main) {
-    for (Whole extra = 0; IsListIndex(BarList::kList2, extra); ++extra) {
-      if (!allowed(main, extra)) continue;
-      for (const std::string& block : blocks) joists.push_back({main, extra, 1, block});
-    }
-  }
-  return joists;
-}
+// The joists of every pair of List1 x List2 that `rule` allows with a reinforcing bar, each
+// with one, at each of `blocks`: the pairs in List1 then List2 order, all the blocks of one
+// pair together. One bar, because the bar choice passes N = Nf + 1 only up to 2, so a pair
+// shows a second reinforcing bar only where N is exactly 2; and the joist covers the spans at
+// which its main bars alone suffice.
+//   practical, {"20"} -> 2T6 + 1T6, 2T8 + 1T6, 2T8 + 1T8, ..., 2T22 + 1T18: 42 joists
+std::vector<StandardJoist> StandardJoists(std::span<const std::string> blocks,
+                                          const PairRule& rule);
 
 // Why the step after the largest span fails.
 struct LargestSpan {
@@ -168,7 +157,14 @@ struct ChartCellView {
   // The second line: the weight, or the checks that fail with every pair (or the outcome
   // message of a run that ended early), by name.
   std::string detail;
-  // Checks the suited pair's own run still fails (shear), by name; "" when none.
+  // The intermediate ties the span needs with the pair's As (TiesNeeded), 0 for none; and
+  // whether the design notes advise a doubled joist here: a span above 6 m, a live load of
+  // 500 kg/m2 or more, or a block of 25 cm or more whose least depth fails with every pair.
+  int ties = 0;
+  bool doubled_advised = false;
+  bool pair_fails = false;  // the suited pair's own run fails a check (shear)
+  // The cell's marks in one line: the ties ("1K"), "دوبل", and the checks the suited pair's
+  // own run still fails (shear) by name; "" when none.
   std::string marks;
   std::string hint;  // all of it in words, for a hint on the cell
 };

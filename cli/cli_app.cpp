@@ -41,7 +41,7 @@ int TableCommand::Run(std::string& out) const {
   const JoistFields base = inputs.Fields(format);
   if (Chart()) {
     const std::vector<std::string> blocks = Blocks(format);
-    const SelectionChart chart = MakeSelectionChart(base, format, from, to, step, blocks);
+    const SelectionChart chart = MakeSelectionChart(base, format, from, to, step, blocks, Rule());
     const bool with_largest = largest || (joists_option != nullptr && joists_option->count() > 0);
     std::vector<LargestSpan> spans;
     if (with_largest) spans = FindLargestSpans(base, format, Joists(blocks), from, step);
@@ -61,7 +61,7 @@ int TableCommand::Run(std::string& out) const {
     return kExitCompleted;
   }
   const SpanTableMode mode = Mode();
-  const std::vector<SpanRow> rows = SpanTable(base, format, from, to, step, mode);
+  const std::vector<SpanRow> rows = SpanTable(base, format, from, to, step, mode, Rule());
   if (csv) {
     out += cli::SpanTableCsv(rows, format);
   } else if (common.json) {

@@ -223,6 +223,8 @@ std::string SelectionChartJson(const JoistFields& base, const SelectionChart& ch
       cell["failing_checks"] =
           run.outcome.completed() ? CheckKeys(FailedChecks(run.record)) : Json::array();
       cell["reason"] = bars ? std::string() : shown_cell.hint;
+      cell["ties"] = shown_cell.ties;
+      cell["doubled_advised"] = shown_cell.doubled_advised;
       cells.push_back(std::move(cell));
     }
     row["cells"] = std::move(cells);

@@ -64,7 +64,9 @@ std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, doubl
 // "weight_per_metre" are null where the cell shows no pair (CellSuits false: no pair suits,
 // or a check of the section fails with every pair), "failing_checks" names the checks the
 // pair's own run still fails (shear), and "reason" is the best-bars table's words for a cell
-// that shows no pair. A block is the number its text reads as ("22.5"), or the text itself
+// that shows no pair; "ties" is the count of intermediate ties the span needs with the pair's
+// As (0 where no pair is shown) and "doubled_advised" whether the design notes advise a doubled
+// joist there. A block is the number its text reads as ("22.5"), or the text itself
 // where it does not read. With `largest`, also "largest": [{"arrangement": "2T10 + 1T8",
 // "block": 20, "span": 5.25, "next_span": 5.5, "next_needs_more_bars": true,
 // "next_failing_checks": []}, ...]: "span" null where no span passes, the "next_" keys null

@@ -226,7 +226,7 @@ std::vector<std::string> TableCommand::Blocks(const NumberFormat& format) const 
 
 std::vector<StandardJoist> TableCommand::Joists(std::span<const std::string> blocks) const {
   if (joists_option == nullptr || joists_option->count() == 0) {
-    return StandardJoists(blocks, [](Whole, Whole) { return true; });
+    return StandardJoists(blocks, Rule());
   }
   std::vector<StandardJoist> joists;
   for (const std::string& part : ListParts(joists_text)) {

@@ -204,6 +204,10 @@ struct TableCommand {
   // the lists.
   std::vector<StandardJoist> Joists(std::span<const std::string> blocks) const;
 
+  // The pairs the best bars, the chart and the default standard joists keep to: every pair,
+  // as the best-bars table has always chosen them.
+  PairRule Rule() const { return EveryPair(); }
+
   SpanTableMode Mode() const {
     return best ? SpanTableMode::kBestBars : SpanTableMode::kChosenBars;
   }

@@ -120,7 +120,9 @@ QString span_table::ChartCellHtml(const ChartCellView& cell) {
                             : "<b>" + line(cell.text, CellState::kPlain) + "</b>";
   const QString detail = line(cell.detail, CellState::kPlain);
   text += "&nbsp; <span style=\"font-size:8pt\">" + (cell.suits ? isolated(detail) : detail);
-  if (!cell.marks.empty()) text += " " + line(cell.marks, CellState::kFails);
+  if (!cell.marks.empty()) {
+    text += " " + line(cell.marks, cell.pair_fails ? CellState::kFails : CellState::kNote);
+  }
   return "<span style=\"font-size:9pt\">" + text + "</span></span>";
 }
 

@@ -282,14 +282,14 @@ TEST(LargestSpan, NoSpanWhenNonePasses) {
 // together.
 TEST(LargestSpan, DefaultJoistsArePairsTheRuleAllows) {
   const std::vector<std::string> blocks = {"20", "25"};
-  const std::vector<StandardJoist> joists =
-      StandardJoists(blocks, [](Whole main, Whole extra) { return extra <= main; });
+  const std::vector<StandardJoist> joists = StandardJoists(blocks, PracticalPairs());
   // d2 no larger than d1: 1 + 2 + 3 + 4 + 5 + 6 + 7 + 7 + 7 pairs over List1's 9 bars.
   ASSERT_EQ(joists.size(), 42u * 2);
   EXPECT_EQ(joists[0].arrangement(), "2T6 + 1T6");
   EXPECT_EQ(joists[0].block, "20");
   EXPECT_EQ(joists[1].block, "25");
   EXPECT_EQ(joists.back().arrangement(), "2T22 + 1T18");
+  EXPECT_EQ(StandardJoists(blocks, EveryPair()).size(), 9u * 7 * 2);
 }
 
 // Defaults, 5.75 and 6 m, at hb 20 and 30. At 6 m and hb 20 hmin = 0.84776 x 30 = 25.43 cm
@@ -310,7 +310,10 @@ TEST(SelectionChart, CellsAndBarSets) {
   ASSERT_EQ(view.rows.size(), 2u);
   const ChartCellView& sheared = view.rows[0].cells[0];
   EXPECT_TRUE(sheared.suits);
-  EXPECT_EQ(sheared.marks, "رد در " + std::string(CheckCaption(CheckId::kShear)));
+  // One tie from 4 m under LL 200; the span is not above 6 m.
+  EXPECT_EQ(sheared.ties, 1);
+  EXPECT_FALSE(sheared.doubled_advised);
+  EXPECT_EQ(sheared.marks, "1K ، رد در " + std::string(CheckCaption(CheckId::kShear)));
   const ChartCellView& shallow = view.rows[1].cells[0];
   EXPECT_FALSE(shallow.suits);
   EXPECT_EQ(shallow.text, "—");
@@ -330,6 +333,71 @@ TEST(SelectionChart, CellsAndBarSets) {
     }
   }
   EXPECT_NE(view.rows[0].cells[1].bar_set, sheared.bar_set);
+}
+
+// The marks of a cell: ties by the tie window's rules, and the doubled joist the design notes
+// advise above 6 m, from LL 500, and where a 25 cm block still fails the least depth
+// (7.25 m at hb 25: hmin = 0.84776 x 36.25 = 30.73 cm against h = 30).
+TEST(SelectionChart, TieAndDoubledJoistMarks) {
+  const NumberFormat point = Format(".");
+  JoistFields floor;
+  ResetDefaults(floor, point);
+  JoistFields parking = floor;
+  parking.Text2 = "500";
+  struct Case {
+    const char* name;
+    const JoistFields* base;
+    double span;
+    const char* block;
+    bool suits;
+    int ties;
+    bool doubled;
+  };
+  const Case cases[] = {
+      {"3.5 m, LL 200: no tie", &floor, 3.5, "20", true, 0, false},
+      {"4 m, LL 200: one tie", &floor, 4, "20", true, 1, false},
+      {"6 m is not above 6 m", &floor, 6, "30", true, 1, false},
+      {"6.25 m", &floor, 6.25, "30", true, 1, true},
+      {"7.25 m, hb 25 fails the least depth", &floor, 7.25, "25", false, 0, true},
+      {"6 m, hb 20 fails the least depth, below a 25 cm block", &floor, 6, "20", false, 0, false},
+      {"parking, 3.5 m: one tie", &parking, 3.5, "30", true, 1, true},
+      {"parking, 4 m: two ties", &parking, 4, "30", true, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> blocks = {c.block};
+    const SelectionChartView view =
+        ViewSelectionChart(MakeSelectionChart(*c.base, point, c.span, c.span, 1, blocks), point);
+    const ChartCellView& cell = view.rows.at(0).cells.at(0);
+    EXPECT_EQ(cell.suits, c.suits);
+    EXPECT_EQ(cell.ties, c.ties);
+    EXPECT_EQ(cell.doubled_advised, c.doubled);
+    EXPECT_EQ(cell.marks.find(std::to_string(c.ties) + "K") != std::string::npos, c.ties > 0)
+        << cell.marks;
+    EXPECT_EQ(cell.marks.find("دوبل") != std::string::npos, c.doubled) << cell.marks;
+  }
+}
+
+// Under the practical rule no cell's pair has a reinforcing bar larger than its main bar; at
+// 3.5 m and hb 20 the lightest of every pair, 2T6 + 1T12, is outside it.
+TEST(SelectionChart, KeepsToThePairRule) {
+  const NumberFormat point = Format(".");
+  JoistFields base;
+  ResetDefaults(base, point);
+  const std::vector<std::string> blocks = {"15", "20", "25", "30"};
+  const SelectionChart any = MakeSelectionChart(base, point, 3.5, 3.5, 1, blocks);
+  EXPECT_EQ(ShowBars(any.columns[1][0].record).arrangement, "2T6 + 1T12");
+  const SelectionChart practical =
+      MakeSelectionChart(base, point, 3, 7.5, 0.25, blocks, PracticalPairs());
+  for (const std::vector<SpanRow>& column : practical.columns) {
+    for (const SpanRow& run : column) {
+      if (!CellSuits(run)) continue;
+      const ShownBars shown = ShowBars(run.record);
+      EXPECT_TRUE(shown.count == 0 || shown.d2 <= shown.d1)
+          << run.fields.Text10 << " " << run.span << " " << shown.arrangement;
+    }
+  }
+  EXPECT_NE(ShowBars(practical.columns[1][2].record).arrangement, "2T6 + 1T12");
 }
 
 // A slab of 4 cm fails with every pair while the bars of the lightest suit: the best-bars
