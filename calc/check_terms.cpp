@@ -22,6 +22,8 @@ std::string_view CheckKey(CheckId id) {
       return "bar-choice";
     case CheckId::kShear:
       return "shear";
+    case CheckId::kHeelPlacement:
+      return "heel-placement";
   }
   return "check";
 }
@@ -44,6 +46,8 @@ std::string_view CheckCaption(CheckId id) {
       return "انتخاب ميلگرد";
     case CheckId::kShear:
       return "برش";
+    case CheckId::kHeelPlacement:
+      return "جاي گيري ميلگردها در پاشنه";
   }
   return {};
 }
@@ -69,6 +73,8 @@ std::vector<CheckMessage> FailedCheckMessages(const Check& check) {
       return {{"M7", messages::M7}};
     case CheckId::kShear:
       return {{"M8", messages::M8}, {"M9", messages::M9}};
+    case CheckId::kHeelPlacement:
+      return {};
   }
   return {};
 }

@@ -10,7 +10,7 @@
 namespace zelvar {
 
 // A stable English key for scripts: "slab-thickness", "least-depth", "slab-stress",
-// "flange-capacity", "upper-steel", "lower-steel", "bar-choice", "shear".
+// "flange-capacity", "upper-steel", "lower-steel", "bar-choice", "shear", "heel-placement".
 std::string_view CheckKey(CheckId id);
 
 // The short Persian name of a check, as tables head it: "حداقل ارتفاع سقف" for the least depth.

@@ -40,8 +40,8 @@ constexpr std::string_view kNoMessage = "بدون پيام";
 // The figures and formulas of one run.
 class Writer {
  public:
-  Writer(const DesignRecord& r, const NumberFormat& format)
-      : r_(r), format_(format), description_(DescribeDesign(r, format)) {}
+  Writer(const DesignRecord& r, const NumberFormat& format, const HeelPlacement* heel = nullptr)
+      : r_(r), format_(format), description_(DescribeDesign(r, format)), heel_(heel) {}
 
   CheckRow Row(const Check& check) const {
     CheckRow row;
@@ -135,6 +135,29 @@ class Writer {
             "Vd = " + F(r_.Vd) + " kg " + (ok ? "≤ " : "> ") + "Vc = " + F(r_.Vc) + " kg";
         Units(row, check, kKg, kKg);
         break;
+      case CheckId::kHeelPlacement: {
+        // The row the design's d assumes: every bottom bar side by side inside the cover.
+        const HeelPlacement heel = heel_ != nullptr ? *heel_ : HeelPlacement{};
+        const double extra = heel.bars - kMainBarCount;
+        row.rule = "همه ميلگردهاي کف تيرچه، چنان که عمق موثر d فرض مي کند، در يک رديف در پاشنه " +
+                   K(kWebWidth) + " سانتيمتري و داخل پوشش " + K(kCover) +
+                   " سانتيمتري دو طرف آن جا بگيرند و فاصله آزاد هر دو ميلگرد کنار هم دست کم "
+                   "gmin باشد.";
+        row.lines = {
+            {"b", "(" + K(kWebWidth) + " − 2 × " + K(kCover) + ") × " + K(kMmPerCm), "",
+             Fig(heel.width, kMm)},
+            {"w", WholeText(kMainBarCount) + " d1 + n d2",
+             WholeText(kMainBarCount) + " × " + W(r_.d1) + " + " + F(extra) + " × " + W(r_.d2),
+             Fig(heel.occupied, kMm)},
+            {"g", "(b − w) ÷ (n + 1)",
+             "(" + F(heel.width) + " − " + F(heel.occupied) + ") ÷ (" + F(extra) + " + 1)",
+             Fig(heel.gap, kMm)},
+        };
+        row.comparison = "g = " + F(heel.gap) + " mm " + (ok ? "≥ " : "< ") +
+                         "gmin = " + F(heel.least_gap) + " mm";
+        Units(row, check, kMm, kMm);
+        break;
+      }
     }
     return row;
   }
@@ -171,6 +194,35 @@ class Writer {
     return bars;
   }
 
+  BarLengthsView Lengths(const ShownBars& shown, float bearing) const {
+    BarLengthsView view;
+    view.assumption = "فرض: طول نشيمن تيرچه روي تکيه گاه در هر سر b = " + S(bearing) + " cm";
+    const double length = JoistLength(r_.Le, bearing);
+    view.joist_length = {"L", "Le × " + K(kCmPerMetre) + " + 2 b",
+                         S(r_.Le) + " × " + K(kCmPerMetre) + " + 2 × " + S(bearing),
+                         Fig(length, kCm)};
+    const JoistBars joist = CutLengths(r_, shown, bearing);
+    for (const CutBar& bar : joist.bars) {
+      BarLengthRow row;
+      row.mark = bar.mark;
+      row.caption = BarMarkCaption(bar.mark);
+      row.bar = "T" + W(bar.diameter);
+      row.shape = ShapeWords(bar, joist.lattice, format_);
+      row.length = Fig(bar.length, kCm);
+      row.per_joist = bar.per_joist;
+      if (bar.mark == "A2") {
+        row.placement = "دو سوم طول تيرچه، در وسط آن: از " + F(bar.start) + " cm تا " +
+                        F(bar.start + bar.length) + " cm";
+      } else if (bar.shape == BarShape::kBent) {
+        row.placement = "يکي در هر سر تيرچه";
+      } else {
+        row.placement = "سراسر طول تيرچه";
+      }
+      view.rows.push_back(std::move(row));
+    }
+    return view;
+  }
+
   Figure Fig(double value, std::string_view unit) const { return MakeFigure(value, unit, format_); }
   std::string F(double value) const { return FormatFigure(value, format_); }
   std::string S(float value) const { return FormatSingle(value, format_); }
@@ -195,6 +247,7 @@ class Writer {
   const DesignRecord& r_;
   const NumberFormat& format_;
   DesignDescription description_;
+  const HeelPlacement* heel_;
 };
 
 std::vector<MessageRow> Messages(const JoistFields& fields) {
@@ -250,7 +303,8 @@ std::vector<InputRow> ViewInputs(const JoistFields& fields, std::string_view ski
 }
 
 DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
-                      const DesignRecord& record, const NumberFormat& format, bool pair_suits) {
+                      const DesignRecord& record, const NumberFormat& format, bool pair_suits,
+                      const Detailing& detailing) {
   DesignView view;
   view.completed = outcome.completed();
   view.inputs = ViewInputs(fields);
@@ -264,11 +318,15 @@ DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
     view.outcome_message = OutcomeMessage(outcome, format);
     return view;
   }
-  const Writer writer(record, format);
+  const HeelPlacement heel = PlaceInHeel(ShowBars(record, pair_suits), detailing.least_gap);
+  const Writer writer(record, format, &heel);
   view.area = MakeFigure(record.As, kCm2, format);
   view.area_exact = "As = " + fields.Text9 + " " + fields.Text20;
   for (const Check& check : record.checks) view.checks.push_back(writer.Row(check));
+  if (heel.shown) view.checks.push_back(writer.Row(HeelCheck(heel)));
   view.bars = writer.Bars(fields, pair_suits);
+  view.bars.lengths = writer.Lengths(view.bars.shown, detailing.bearing);
+  view.bars.heel = heel;
   view.messages = Messages(fields);
   return view;
 }

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bar_lengths.h"
 #include "bar_suggestions.h"
 #include "check_terms.h"
 #include "joist_design.h"
@@ -84,6 +85,24 @@ struct BarRow {
   std::string text;  // "2T10 + 6T8", "T6", "T10", "T10 ، طول 116 cm ، طول خم 12 cm"
 };
 
+// One bar of the joist as it is cut (CutLengths).
+struct BarLengthRow {
+  std::string_view mark;     // "A1", "A2", "B", "C", "E"
+  std::string_view caption;  // BarMarkCaption: "ميلگرد تقويتي کف تيرچه"
+  std::string bar;           // "T8"
+  std::string shape;  // ShapeWords: "مستقيم", "خم دار: مستقيم 116 cm + خم 12 cm"
+  Figure length;      // the cut length, cm
+  int per_joist = 0;
+  std::string placement;  // where it lies along the joist: "وسط تيرچه، از 100 cm تا 500 cm"
+};
+
+// The joist's length and the lengths of its bars, under the floor's assumed bearing.
+struct BarLengthsView {
+  std::string assumption;    // "فرض: طول تکيه گاه تيرچه در هر سر b = 10 cm"
+  FormulaLine joist_length;  // "L = Le × 100 + 2 b = 5.8 × 100 + 2 × 10 = 600 cm"
+  std::vector<BarLengthRow> rows;  // empty when no bars are shown
+};
+
 // The bars chosen.
 struct BarsView {
   ShownBars shown;            // ShowBars(record): the one source of the figures below
@@ -92,6 +111,8 @@ struct BarsView {
   FormulaLine provided_line;  // "As,provided = A1 + n × 3.14 × d2² ÷ 400 = ..."; quantity
                               // empty when no bars are shown
   std::vector<BarRow> bars;   // A, B, C, E and the lattice height
+  BarLengthsView lengths;     // the cut lengths of every bar
+  HeelPlacement heel;         // the bottom bars across the heel (PlaceInHeel)
 };
 
 // One message line of the main window after the run.
@@ -125,9 +146,12 @@ struct DesignView {
 // `pair_suits` false: the run is the stand-in of a joist type for which no pair of the
 // lists passes; its sheet shows no arrangement and no provided steel (bar A "—", the
 // provided line empty, shown.shown false), and its As names the bars it was computed with.
+// `detailing` holds the floor's assumptions: the bearing gives the joist and bar lengths, and
+// the least clear gap the check «جاي گيري ميلگردها در پاشنه», which follows the run's checks
+// whenever bars are shown.
 DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
                       const DesignRecord& record, const NumberFormat& format,
-                      bool pair_suits = true);
+                      bool pair_suits = true, const Detailing& detailing = {});
 
 // The inputs alone, as the boxes hold them (for a span table or the suggestions, which show
 // the inputs they hold fixed). `skip` leaves one out ("Text5" in a span table).
@@ -165,6 +189,10 @@ struct TableView {
   std::vector<TableColumn> columns;
   std::vector<TableRow> rows;
 };
+
+// A cell of a figure: FormatFigure for people, FormatDouble in full.
+//   (4.54160233277327, ".") -> {"4.542", "4.54160233277327", kPlain, kFigure}
+TableCell FigureCell(double value, const NumberFormat& format);
 
 // RFC 4180 CSV, UTF-8: one header row of the column titles, then each row's `full` texts;
 // every line ends in CRLF; a field holding a comma, a quote, CR or LF is quoted with its

@@ -22,6 +22,9 @@ enum class CheckId {
   kLowerSteel,      // As >= Asmin before the limit is applied (never a message: As is raised)
   kBarChoice,       // 0 <= N <= 2                      (M6, M7)
   kShear,           // Vd <= Vc                         (M8, M9)
+  // Not a check of the run: the bottom bars lie in one row in the heel with the floor's
+  // least clear gap (bar_lengths.h). Sheets and schedules add it after the run's checks.
+  kHeelPlacement,
 };
 
 // A check holds what the design needs (demand) against what the section gives or the rule
@@ -34,6 +37,7 @@ enum class CheckId {
 //   lower steel      Asmin            against As from the moment (a failure raises As)
 //   bar choice       N                against 2          (also fails below 0)
 //   shear            Vd               against Vc         (equal passes)
+//   heel placement   width the row needs against the heel's 60 mm (equal passes)
 struct Check {
   CheckId id;
   double demand = 0;
@@ -47,7 +51,7 @@ struct Check {
 //   for (const Check& check : record.checks) ...
 class CheckList {
  public:
-  static constexpr std::size_t kCapacity = 8;  // one of each CheckId
+  static constexpr std::size_t kCapacity = 8;  // one of each check the run makes
 
   CheckList() {}  // the slots beyond size() are never read, so they are not filled
 

@@ -45,6 +45,7 @@ bool IsSectionCheck(CheckId id) {
     case CheckId::kLowerSteel:
     case CheckId::kBarChoice:
     case CheckId::kShear:
+    case CheckId::kHeelPlacement:
       return false;
   }
   return false;
@@ -55,10 +56,7 @@ TableCell Words(std::string text, CellState state = CellState::kPlain) {
   return cell;
 }
 
-TableCell Number(double value, const NumberFormat& format) {
-  return {FormatFigure(value, format), FormatDouble(value, format), CellState::kPlain,
-          CellKind::kFigure};
-}
+TableCell Number(double value, const NumberFormat& format) { return FigureCell(value, format); }
 
 std::string Join(const std::vector<std::string>& parts, std::string_view between) {
   std::string out;
@@ -221,6 +219,11 @@ std::string CsvLine(const Cells& cells, Field field) {
 }
 
 }  // namespace
+
+TableCell FigureCell(double value, const NumberFormat& format) {
+  return {FormatFigure(value, format), FormatDouble(value, format), CellState::kPlain,
+          CellKind::kFigure};
+}
 
 std::string Csv(const TableView& table, const NumberFormat& shown) {
   std::string csv = CsvLine(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/design_factors.h"
+#include "calc/figure_text.h"
 #include "calc/shown_bars.h"
 #include "calc/version.h"
 
@@ -22,14 +23,9 @@ constexpr double kMmPerMetre = 1000;
 constexpr double kTitleText = 25;
 constexpr double kHeadingText = 40;
 
-// The reinforcing bars beside the main bars keep at least one diameter of clear space; what
-// does not fit there goes into rows above, 25 mm clear of the row below.
-constexpr double kRowClearance = 25;  // mm
-
 // A design may show more reinforcing bars than a rib holds (its bar choice then fails); the
-// section draws this many at the most, while the arrangement names them all. The zigzag is
-// drawn over a span of at most 1000 m: no joist is longer, and a drawing must stay small.
-constexpr double kMostDrawnBars = 24;
+// section draws kMostPlacedBars at the most, while the arrangement names them all. The zigzag
+// is drawn over a span of at most 1000 m: no joist is longer, and a drawing must stay small.
 constexpr double kMostZigzagNodes = 10000;
 
 struct Section {
@@ -37,6 +33,7 @@ struct Section {
   double cover = kCover * kMmPerCmLength;
   double block = 0, slab = 0, depth = 0, spacing = 0;
   double main_radius = 0, main_y = 0, main_x = 0;  // the right main bar; the left at -main_x
+  double joist = 0;                                // mm: the joist's length, span and bearings
   double top_radius = 0, top_y = 0;                // bar C
   // False where no pair of the lists suits: no table prints bottom bars, so none is drawn
   // (the lattice keeps their places).
@@ -44,7 +41,7 @@ struct Section {
   std::vector<Circle> reinforcing;
 };
 
-Section SectionOf(const DesignRecord& record, const ShownBars& bars) {
+Section SectionOf(const DesignRecord& record, const ShownBars& bars, float bearing) {
   Section s;
   s.block = record.hb * kMmPerCmLength;
   s.slab = record.t * kMmPerCmLength;
@@ -56,34 +53,20 @@ Section SectionOf(const DesignRecord& record, const ShownBars& bars) {
   s.top_radius = record.xC / 2.0;
   s.top_y = s.main_y + record.hl * kMmPerCmLength;
   s.bottom_shown = bars.shown;
+  s.joist = JoistLength(record.Le, bearing) * kMmPerCmLength;
 
-  const bool some = bars.shown && std::isfinite(bars.count) && bars.count > 0;
-  const int count = some ? static_cast<int>(std::min(bars.count, kMostDrawnBars)) : 0;
+  // Every bottom bar in the one row the design's d assumes, on the cover, evenly spaced
+  // across the heel (PlaceInHeel); a row that does not fit is drawn as it would have to lie,
+  // its bars overlapping, and its check fails. Beyond kMostPlacedBars reinforcing bars the
+  // section shows that many.
+  ShownBars drawn = bars;
+  drawn.count = std::min(bars.count, kMostPlacedBars);
+  const HeelPlacement heel = PlaceInHeel(drawn, 0);
+  if (heel.centres.size() < 2) return s;
+  s.main_x = heel.centres.back();
   const double r = record.d2 / 2.0;
-  int left = count;
-  // The bottom row, between the main bars.
-  const double between = 2 * (s.main_x - s.main_radius);
-  int beside = 0;
-  while (beside < left && (beside + 1) * 2 * r + (beside + 2) * 2 * r <= between) ++beside;
-  for (int i = 0; i < beside; ++i) {
-    const double gap = (between - beside * 2 * r) / (beside + 1);
-    const double x = -between / 2 + gap * (i + 1) + r * (2 * i + 1);
-    s.reinforcing.push_back({Layer::kBars, {x, s.cover + r}, r});
-  }
-  left -= beside;
-  // Rows above, across the width inside the cover.
-  const double width = s.web - 2 * s.cover;
-  const int per_row = std::max(1, static_cast<int>(std::floor((width + 2 * r) / (4 * r))));
-  double below_top = s.cover + 2 * std::max(s.main_radius, beside > 0 ? r : 0.0);
-  while (left > 0) {
-    const int here = std::min(left, per_row);
-    const double y = below_top + kRowClearance + r;
-    for (int i = 0; i < here; ++i) {
-      const double x = here == 1 ? 0 : -width / 2 + r + i * (width - 2 * r) / (here - 1);
-      s.reinforcing.push_back({Layer::kBars, {x, y}, r});
-    }
-    below_top = y + r;
-    left -= here;
+  for (std::size_t i = 1; i + 1 < heel.centres.size(); ++i) {
+    s.reinforcing.push_back({Layer::kBars, {heel.centres[i], s.cover + r}, r});
   }
   return s;
 }
@@ -209,13 +192,21 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
         {Layer::kConcrete, {{x, 0}, {x - 2 * h, -3 * h}, {x + 2 * h, -3 * h}}, true});
   }
 
-  // The bottom bars, the top bar C, and the zigzag between them.
+  // The bottom bars, the top bar C, and the zigzag between them. The reinforcing bars lie in
+  // the main bars' row over two thirds of the joist, centred on the span.
   if (s.bottom_shown) d.lines.push_back({Layer::kBars, {ex, s.main_y}, {end, s.main_y}});
-  double row = s.main_y;
-  for (const Circle& bar : s.reinforcing) {
-    if (bar.centre.y == row) continue;
-    row = bar.centre.y;
-    d.lines.push_back({Layer::kBars, {ex, row}, {end, row}});
+  if (!s.reinforcing.empty()) {
+    const double mid = ex + span / 2;
+    const double half = s.joist * kReinforcingFraction / 2;
+    const double y = s.reinforcing.front().centre.y;
+    d.lines.push_back({Layer::kBars, {mid - half, y}, {mid + half, y}});
+    d.dimensions.push_back({Layer::kDimensions,
+                            {mid - half, y},
+                            {mid + half, y},
+                            Direction::kHorizontal,
+                            -10.5 * h,
+                            Cm(FormatFigure(2 * half / kMmPerCmLength, format)),
+                            h});
   }
   d.lines.push_back({Layer::kBars, {ex, s.top_y}, {end, s.top_y}});
   Polyline zigzag{Layer::kLattice, {}, false};
@@ -374,7 +365,7 @@ JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const Num
   }
   const DesignRecord& record = *run.record;
   const ShownBars bars = ShowBars(record, run.pair_suits);
-  const Section s = SectionOf(record, bars);
+  const Section s = SectionOf(record, bars, run.bearing);
   Labels labels;
   labels.bottom = bars.shown ? bars.arrangement : "-";
   labels.zigzag = run.fields->Text7;

@@ -5,14 +5,16 @@
 // bars A, B, C and E; the marks and the arrangement; and a title block. Everything stands at
 // full size in millimetres; the figures written on it are the run's own texts.
 //
-// Where things stand (the arithmetic's own section): the web is 10 cm wide, the bottom bars
-// lie 2 cm from the bottom and the sides of the rib (the cover of d = h - 2 - d1 / 20), and
+// Where things stand (the arithmetic's own section): the web is 10 cm wide, every bottom bar
+// lies in one row 2 cm from the bottom of the rib (the cover of d = h - 2 - d1 / 20), the main
+// bars 2 cm from its sides and the reinforcing bars evenly between (PlaceInHeel), and
 // the lattice is Text19 = hb - t / 2 high from the centre of the main bars to the centre of
 // bar C. Bar E lies on bar C from each support, Text15 long, with its 12 cm leg bent down at
 // the support. The zigzag B climbs from the bottom bars to bar C and back every 20 cm.
 
 #include <string>
 
+#include "calc/bar_lengths.h"
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
@@ -22,7 +24,7 @@
 namespace zelvar::drawing {
 
 // The lattice's zigzag rises and falls once every 20 cm along the joist.
-inline constexpr double kZigzagPitch = 200;  // mm
+inline constexpr double kZigzagPitch = kZigzagPitchCm * 10;  // mm
 
 // What the title block says besides the run: all may be empty.
 struct TitleFacts {
@@ -39,6 +41,8 @@ struct DetailRun {
   bool passed = false;     // the run completed and passed every check: the title says "ACCEPTED",
                            // otherwise "NOT ACCEPTED"
   bool pair_suits = true;  // false: no pair of the lists passes, and no bottom bars are drawn
+  float bearing = kDefaultBearing;  // cm on each support: the reinforcing bars are drawn over
+                                    // 2/3 of the joist's length, Le + 2 x bearing
 };
 
 // The three views of a detail, each on its own origin: the section with the rib's bottom

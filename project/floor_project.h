@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/bar_lengths.h"
 #include "calc/bar_suggestions.h"
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
@@ -101,6 +102,11 @@ struct Project {
   // The pairs "lightest passing" may choose from. A project made before the rule existed
   // allows every pair, so that its designs stay as they were saved; a new one is practical.
   PairRule pair_rule = EveryPair();
+  // What every joist of the floor assumes besides its inputs: the bearing on each support
+  // (the joist is Le + 2 x bearing long) and the least clear gap between its bottom bars.
+  Detailing detailing;
+  // The floors built alike from this one: the quantities' totals are multiplied by it.
+  int identical_floors = kDefaultIdenticalFloors;
 
   bool operator==(const Project&) const = default;
 };
@@ -112,6 +118,9 @@ inline constexpr int kMaxJoistCount = 100000;
 inline constexpr std::size_t kMaxMarkLength = 16;      // characters
 inline constexpr std::size_t kMaxDetailLength = 1000;  // characters of a detail or a note
 inline constexpr std::size_t kMaxNotesLength = 20000;  // characters of the project's notes
+inline constexpr float kMaxBearing = 100;              // cm
+inline constexpr float kMaxLeastBarGap = 60;  // mm: the heel is 60 mm wide inside its cover
+inline constexpr int kMaxIdenticalFloors = 1000;
 
 // What the program starts with: the default inputs and one joist type J1 of the default span
 // with no bars chosen, so the main window shows exactly its start-up state; the practical

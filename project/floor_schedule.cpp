@@ -69,14 +69,6 @@ TableCell Words(std::string text, CellState state = CellState::kPlain) {
   return cell;
 }
 
-TableCell Quantity(double value, const NumberFormat& format) {
-  TableCell cell;
-  cell.text = FormatFigure(value, format);
-  cell.full = FormatDouble(value, format);
-  cell.kind = CellKind::kFigure;
-  return cell;
-}
-
 // A figure as its box shows it, in full as well.
 TableCell BoxFigureCell(std::string text) {
   TableCell cell = Words(std::move(text));
@@ -111,11 +103,13 @@ ScheduleRow ScheduleRowFor(const Project& project, const JoistType& type,
   for (const Check& check : record.checks) {
     if (!check.passed && check.id != CheckId::kLowerSteel) row.failing.push_back(check.id);
   }
-  row.passed = row.design.outcome.completed() && row.failing.empty();
   if (row.design.outcome.completed()) {
     row.bars = ShowBars(record, !row.design.no_pair_passes);
     row.ties = TieNeedOf(project, type, record, format);
   }
+  row.heel = PlaceInHeel(row.bars, project.detailing.least_gap);
+  if (row.heel.shown && !row.heel.fits) row.failing.push_back(CheckId::kHeelPlacement);
+  row.passed = row.design.outcome.completed() && row.failing.empty();
   return row;
 }
 
@@ -213,11 +207,11 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
             ? Words("هيچ جفت ميلگردي از فهرست ها قابل قبول نيست", CellState::kFails)
             : Words(row.bars.arrangement, mends_not);
     if (completed) {
-      cells.cells[kAs] = Quantity(design.record.As, format);
+      cells.cells[kAs] = FigureCell(design.record.As, format);
       cells.cells[kAs].text = AreaText(cells.cells[kAs].text, row.bars);
       if (row.bars.shown) {
-        cells.cells[kProvided] = Quantity(row.bars.provided, format);
-        cells.cells[kWeight] = Quantity(row.bars.weight, format);
+        cells.cells[kProvided] = FigureCell(row.bars.provided, format);
+        cells.cells[kWeight] = FigureCell(row.bars.weight, format);
       } else {
         cells.cells[kProvided] = Words(Str(kNoFigure));
         cells.cells[kWeight] = Words(Str(kNoFigure));
@@ -353,7 +347,7 @@ TableView ViewDeadLoad(const DeadLoadLayers& layers, const NumberFormat& format)
                                     : Words(Str(kNoFigure)),
                  layer.by_thickness ? BoxFigureCell(FormatSingle(layer.unit_weight, format))
                                     : Words(Str(kNoFigure)),
-                 Quantity(LayerLoad(layer), format)};
+                 FigureCell(LayerLoad(layer), format)};
     view.rows.push_back(std::move(row));
   }
   TableRow sum;

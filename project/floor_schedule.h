@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/bar_lengths.h"
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
 #include "calc/tie_design.h"
@@ -47,6 +48,9 @@ struct ScheduleRow {
   // weight per metre of joist, 0.785 kg per cm2 and metre; what the design defines, not a bar
   // length or a total weight. Not shown for a run that ended early, nor where no pair passes.
   ShownBars bars;
+  // The bottom bars across the heel with the floor's least clear gap; where they cannot lie
+  // in one row, `failing` ends in CheckId::kHeelPlacement and the type does not pass.
+  HeelPlacement heel;
   // The intermediate ties the type's span needs (TypeTieNeed); none for a run that ended early.
   std::optional<TypeTieNeed> ties;
 

@@ -288,11 +288,35 @@ DeadLoadLayers ReadLayers(const Json& value, const std::string& where, float dl)
   return layers;
 }
 
+// The floor's assumptions beside its inputs. They came later: a file without them opens with
+// the defaults (a bearing of 10 cm, no least gap, one floor).
+constexpr std::string_view kBearingKey = "bearing";
+constexpr std::string_view kLeastBarGapKey = "least_bar_gap";
+constexpr std::string_view kIdenticalFloorsKey = "identical_floors";
+
+void ReadAssumptions(const Json& value, const std::string& where, Project& project) {
+  if (const auto found = value.find(std::string(kBearingKey)); found != value.end()) {
+    project.detailing.bearing =
+        Figure(*found, Pointer(where, kBearingKey), ProjectFigure::kBearing);
+  }
+  if (const auto found = value.find(std::string(kLeastBarGapKey)); found != value.end()) {
+    project.detailing.least_gap =
+        Figure(*found, Pointer(where, kLeastBarGapKey), ProjectFigure::kLeastBarGap);
+  }
+  if (const auto found = value.find(std::string(kIdenticalFloorsKey)); found != value.end()) {
+    project.identical_floors = static_cast<int>(
+        WholeNumber(*found, Pointer(where, kIdenticalFloorsKey), 1, kMaxIdenticalFloors));
+  }
+}
+
 FloorInputs ReadFloor(const Json& value, const std::string& where) {
-  // The inputs, and the build-up of the dead load beside them.
+  // The inputs, the build-up of the dead load and the floor's assumptions beside them.
   std::vector<std::string_view> keys = InputKeys();
   keys.push_back("dl_layers");
   keys.push_back("pair_rule");
+  keys.push_back(kBearingKey);
+  keys.push_back(kLeastBarGapKey);
+  keys.push_back(kIdenticalFloorsKey);
   Object(value, where, keys);
   FloorInputs floor{};
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
@@ -504,6 +528,7 @@ Project Read(std::string_view text) {
   if (root.contains("ties")) List(root, "ties", kMaxTies, "کلاف مياني");
   const Json& floor = Member(root, "floor", "");
   project.floor = ReadFloor(floor, "/floor");
+  ReadAssumptions(floor, "/floor", project);
   if (const auto found = floor.find("dl_layers"); found != floor.end()) {
     project.dl_layers = ReadLayers(*found, "/floor/dl_layers", project.floor[kDeadLoadInput]);
   }
@@ -614,6 +639,9 @@ std::string FileText(const Project& project) {
                           {"extra", {rule.extra_least, rule.extra_most}},
                           {"extra_at_most_main", rule.extra_at_most_main}};
   }
+  floor[std::string(kBearingKey)] = FigureJson(project.detailing.bearing);
+  floor[std::string(kLeastBarGapKey)] = FigureJson(project.detailing.least_gap);
+  floor[std::string(kIdenticalFloorsKey)] = project.identical_floors;
   root["floor"] = floor;
   Json joists = Json::array();
   for (const JoistType& type : project.joists) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "calc/captions.h"
 #include "calc/joist_fields.h"
@@ -54,8 +55,37 @@ std::string Example(ProjectFigure which, std::size_t input, const NumberFormat& 
       return "12";
     case ProjectFigure::kTieArea:
       return FormatSingle(2.0f, format);
+    case ProjectFigure::kBearing:
+      return FormatSingle(kDefaultBearing, format);
+    case ProjectFigure::kLeastBarGap:
+      return FormatSingle(5.0f, format);
+    case ProjectFigure::kIdenticalFloors:
+      return "4";
   }
   return {};
+}
+
+// The range of a figure with a bounded range, in words: "از 0 تا 100".
+std::string Range(ProjectFigure which) {
+  const NumberFormat point;
+  switch (which) {
+    case ProjectFigure::kCount:
+      return "از 1 تا " + std::to_string(kMaxJoistCount);
+    case ProjectFigure::kBearing:
+      return "از 0 تا " + FormatSingle(kMaxBearing, point);
+    case ProjectFigure::kLeastBarGap:
+      return "از 0 تا " + FormatSingle(kMaxLeastBarGap, point);
+    case ProjectFigure::kIdenticalFloors:
+      return "از 1 تا " + std::to_string(kMaxIdenticalFloors);
+    case ProjectFigure::kInput:
+    case ProjectFigure::kTieArea:
+      break;
+  }
+  return {};
+}
+
+bool IsWholeFigure(ProjectFigure which) {
+  return which == ProjectFigure::kCount || which == ProjectFigure::kIdenticalFloors;
 }
 
 std::string FigureName(ProjectFigure which, std::size_t input) {
@@ -69,6 +99,12 @@ std::string FigureName(ProjectFigure which, std::size_t input) {
       return "تعداد تيرچه";
     case ProjectFigure::kTieArea:
       return CaptionPhrase(captions::kTieArea) + " (" + std::string(captions::kTieArea.unit) + ")";
+    case ProjectFigure::kBearing:
+      return "طول نشيمن تيرچه روي تکيه گاه (cm)";
+    case ProjectFigure::kLeastBarGap:
+      return "حداقل فاصله آزاد ميلگردهاي کف (mm)";
+    case ProjectFigure::kIdenticalFloors:
+      return "تعداد سقف هاي مشابه";
   }
   return {};
 }
@@ -250,6 +286,17 @@ FigureFault CheckFigure(ProjectFigure which, float value, std::size_t input) {
       return std::floor(value) == value ? FigureFault::kNone : FigureFault::kNotWhole;
     case ProjectFigure::kTieArea:
       return value > 0 ? FigureFault::kNone : FigureFault::kNotAboveZero;
+    case ProjectFigure::kBearing:
+    case ProjectFigure::kLeastBarGap: {
+      if (value < 0) return FigureFault::kBelowZero;
+      const float most = which == ProjectFigure::kBearing ? kMaxBearing : kMaxLeastBarGap;
+      return value > most ? FigureFault::kOutOfRange : FigureFault::kNone;
+    }
+    case ProjectFigure::kIdenticalFloors:
+      if (value < 1 || value > static_cast<float>(kMaxIdenticalFloors)) {
+        return FigureFault::kOutOfRange;
+      }
+      return std::floor(value) == value ? FigureFault::kNone : FigureFault::kNotWhole;
   }
   return FigureFault::kNone;
 }
@@ -277,7 +324,6 @@ std::string FigureMessage(ProjectFigure which, FigureFault fault, const NumberFo
                           std::size_t input) {
   const std::string name = FigureName(which, input);
   const std::string example = Example(which, input, format);
-  const std::string counts = "1 تا " + std::to_string(kMaxJoistCount);
   switch (fault) {
     case FigureFault::kNone:
       return {};
@@ -294,7 +340,8 @@ std::string FigureMessage(ProjectFigure which, FigureFault fault, const NumberFo
       return name + " نبايد منفي باشد؛ صفر يا بيشتر بنويسيد (مانند " + example + ").";
     case FigureFault::kNotWhole:
     case FigureFault::kOutOfRange:
-      return name + " بايد عدد صحيحي از " + counts + " باشد.";
+      if (IsWholeFigure(which)) return name + " بايد عدد صحيحي " + Range(which) + " باشد.";
+      return name + " بايد " + Range(which) + " باشد (مانند " + example + ").";
   }
   return {};
 }
@@ -303,9 +350,8 @@ std::string FigureHint(ProjectFigure which, const NumberFormat& format, std::siz
   const std::string example = "، مانند " + Example(which, input, format);
   std::string range;
   // The range is read from the rule itself, so the hint and the refusal never disagree.
-  if (which == ProjectFigure::kCount) {
-    return FigureName(which, input) + ": عدد صحيح از 1 تا " + std::to_string(kMaxJoistCount);
-  }
+  if (IsWholeFigure(which)) return FigureName(which, input) + ": عدد صحيح " + Range(which);
+  if (!Range(which).empty()) return FigureName(which, input) + ": " + Range(which) + example;
   if (CheckFigure(which, 0.0f, input) == FigureFault::kNotAboveZero) {
     range = "بزرگتر از صفر";
   } else if (CheckFigure(which, -1.0f, input) == FigureFault::kBelowZero) {
@@ -381,6 +427,13 @@ std::string ProjectProblem(const Project& project) {
       return "ورودي هاي مشترک سقف: محدوده جفت ميلگردهاي مجاز بايد از کوچکترين تا بزرگترين "
              "قطر فهرست ها باشد.";
     }
+  }
+  for (const auto& [which, value] :
+       {std::pair{ProjectFigure::kBearing, project.detailing.bearing},
+        std::pair{ProjectFigure::kLeastBarGap, project.detailing.least_gap},
+        std::pair{ProjectFigure::kIdenticalFloors, static_cast<float>(project.identical_floors)}}) {
+    const std::string problem = figure_problem(which, value, 0);
+    if (!problem.empty()) return "ورودي هاي مشترک سقف: " + problem;
   }
   if (project.joists.size() > kMaxJoistTypes) {
     return "پروژه " + Number(project.joists.size()) + " نوع تيرچه دارد؛ حداکثر " +

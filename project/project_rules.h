@@ -103,6 +103,10 @@ enum class ProjectFigure {
   kInput,    // one of the eight inputs (floor_project.h), the floor's or a joist type's own
   kCount,    // the joists of a type: a whole number from 1 to kMaxJoistCount
   kTieArea,  // a tie's longitudinal steel area: above 0 cm2
+  // The floor's assumptions for bar lengths and quantities (floor_project.h):
+  kBearing,          // cm each joist rests on a support: 0 to kMaxBearing
+  kLeastBarGap,      // mm of clear gap between bottom bars: 0 to kMaxLeastBarGap
+  kIdenticalFloors,  // a whole number from 1 to kMaxIdenticalFloors
 };
 
 enum class FigureFault {
@@ -113,7 +117,8 @@ enum class FigureFault {
   kNotAboveZero,  // a span or a tie area of 0 or below
   kBelowZero,     // a negative dead or live load
   kNotWhole,      // a count with a fraction
-  kOutOfRange,    // a count below 1 or above kMaxJoistCount
+  kOutOfRange,    // a count below 1 or above kMaxJoistCount; a bearing, a gap or a number of
+                  // floors outside its range
 };
 
 struct FigureRead {
@@ -128,6 +133,8 @@ struct FigureRead {
 // ends the run with its own reason. NaN and infinities are never figures.
 //   (kInput, span, 0) -> kNotAboveZero ; (kInput, dl, -200) -> kBelowZero ;
 //   (kInput, dl, -0.0f) -> kNone ; (kCount, 0) -> kOutOfRange ; (kTieArea, 0) -> kNotAboveZero
+//   (kBearing, -1) -> kBelowZero ; (kBearing, 101) -> kOutOfRange ; (kLeastBarGap, 61) ->
+//   kOutOfRange ; (kIdenticalFloors, 2.5) -> kNotWhole
 FigureFault CheckFigure(ProjectFigure which, float value, std::size_t input = 0);
 
 // A typed figure as an editor takes it: ParseSingle in `format`, then CheckFigure, kept as

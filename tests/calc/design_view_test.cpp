@@ -283,7 +283,18 @@ TEST_F(DesignViewTest, DefaultsReadAsAHandCalculation) {
   EXPECT_EQ(view.area_exact, "As = 4.54160233277327 cm2");
   EXPECT_EQ(view.area.WithUnit(), "4.542 cm2");
   EXPECT_EQ(view.area.full, "4.54160233277327");
-  ASSERT_EQ(view.checks.size(), 8u);
+  // The run's eight checks, then the heel: 2T10 + 6T8 take 2 x 10 + 6 x 8 = 68 mm of the
+  // 100 - 2 x 20 = 60 mm inside the cover, a gap of (60 - 68) / 7 = -1.143 mm.
+  ASSERT_EQ(view.checks.size(), 9u);
+  const CheckRow& heel = view.checks.back();
+  EXPECT_EQ(heel.id, CheckId::kHeelPlacement);
+  EXPECT_EQ(heel.name, "جاي گيري ميلگردها در پاشنه");
+  ASSERT_EQ(heel.lines.size(), 3u);
+  EXPECT_EQ(heel.lines[0].Substituted(), "b = 60 mm");
+  EXPECT_EQ(heel.lines[1].Substituted(), "w = 2 × 10 + 6 × 8 = 68 mm");
+  EXPECT_EQ(heel.lines[2].Substituted(), "g = (60 − 68) ÷ (6 + 1) = -1.143 mm");
+  EXPECT_EQ(heel.comparison, "g = -1.143 mm < gmin = 0 mm");
+  EXPECT_EQ(heel.verdict, Verdict::kFails);
 
   const CheckRow& depth = Find(view, CheckId::kLeastDepth);
   ASSERT_EQ(depth.lines.size(), 2u);
@@ -466,6 +477,8 @@ TEST_F(DesignViewTest, EveryLineIsTheRunsOwnQuantity) {
     };
     std::size_t lines = 0;
     for (const CheckRow& check : view.checks) {
+      // The heel's lines are the bars' widths, not the run's quantities (HeelPlacementTest).
+      if (check.id == CheckId::kHeelPlacement) continue;
       for (const FormulaLine& line : check.lines) {
         ++lines;
         const auto found = std::find_if(std::begin(quantities), std::end(quantities),

@@ -28,15 +28,18 @@ DesignView ViewOfRun(const std::string& span, Whole main, Whole extra) {
 }
 
 // The worked case, T10 / T8 at 5.8 m, fails the bar choice (Nf = 5.915 above 1: M7) and the
-// shear (Vd 1438 kg above Vc 1323 kg: M8 and M9); at 3.5 m with T10 / T6 everything passes
-// (Vd = 940.6 - 0.225 x 537.5 = 820 kg below Vc = 1323 kg; As = 1.1 x 0.0324 x 45 = 1.604,
-// Nf = (1.604 - 1.57) x 400 / 113.04 = 0.12 within 1). An input that cannot be read designs
-// nothing.
+// shear (Vd 1438 kg above Vc 1323 kg: M8 and M9), and its eight bars do not fit the heel; at 3.5 m
+// with T10 / T6 everything passes (Vd = 940.6 - 0.225 x 537.5 = 820 kg below Vc = 1323 kg; As = 1.1
+// x 0.0324 x 45 = 1.604, Nf = (1.604 - 1.57) x 400 / 113.04 = 0.12 within 1). An input that cannot
+// be read designs nothing.
 TEST(SummarizeDesign, SaysTheVerdictWhatFailsAndWhatToChange) {
   const DesignSummary worked = SummarizeDesign(ViewOfRun("5.8", 2, 1));
   EXPECT_FALSE(worked.accepted);
   EXPECT_EQ(worked.verdict, "طرح قابل قبول نيست");
-  ASSERT_EQ(worked.failures.size(), 2u);
+  // 2T10 + 6T8 need 68 mm of the heel's 60: they cannot lie in one row either.
+  ASSERT_EQ(worked.failures.size(), 3u);
+  EXPECT_EQ(worked.failures[2].id, CheckId::kHeelPlacement);
+  EXPECT_EQ(worked.failures[2].change, "");
   EXPECT_EQ(worked.failures[0].id, CheckId::kBarChoice);
   EXPECT_EQ(worked.failures[0].name, "انتخاب ميلگرد");
   EXPECT_EQ(worked.failures[0].change, "لطفا قطر ميلگرد اصلي و يا تقويتي را بزرگتر انتخاب کنيد");

@@ -139,11 +139,17 @@ class WorkedCase(unittest.TestCase):
         for lengths in ends:
             self.assertAlmostEqual(lengths[0], 830, places=6)
             self.assertAlmostEqual(lengths[1], 120, places=6)
+        # The main bars and bar C run over the span; the reinforcing bar over 2/3 of the
+        # joist, 4.2 x 100 + 2 x 10 = 440 cm, centred on the span.
         span = 4.2 * 1000
-        bars = [l for l in self.msp.query("LINE[layer=='BARS']")]
-        self.assertTrue(bars)
-        for line in bars:
-            self.assertAlmostEqual(math.dist(line.dxf.start, line.dxf.end), span, places=2)
+        reinforcing = 2 / 3 * 4400
+        bars = sorted((math.dist(l.dxf.start, l.dxf.end), (l.dxf.start[0] + l.dxf.end[0]) / 2)
+                      for l in self.msp.query("LINE[layer=='BARS']"))
+        self.assertEqual(len(bars), 3)
+        self.assertAlmostEqual(bars[0][0], reinforcing, places=2)
+        self.assertAlmostEqual(bars[0][1], bars[1][1], places=2)
+        for length, _ in bars[1:]:
+            self.assertAlmostEqual(length, span, places=2)
         zigzag = self.msp.query("LWPOLYLINE[layer=='LATTICE']")
         nodes = [p for p in zigzag if not p.closed]
         self.assertEqual(len(nodes), 1)

@@ -86,15 +86,19 @@ TEST(JoistDetailTest, BarsAreCirclesOfTheirDiameterInsideTheRibWithCoverAndApart
     const int others = static_cast<int>(std::count_if(
         bars.begin(), bars.end() - 1, [&](auto& b) { return b.radius == c.extra_mm / 2.0; }));
     EXPECT_EQ(others, c.main_mm == c.extra_mm ? c.reinforcing + 2 : c.reinforcing);
-    for (std::size_t i = 0; i < bars.size(); ++i) {
+    // Every bottom bar in one row on the 20 mm cover, as d assumes, inside the side covers;
+    // bars that fit the heel's 60 mm never overlap. The defaults' 2T10 + 6T8 take 68 mm:
+    // drawn in the row they would need, overlapping, while the heel check fails.
+    const bool fits = 2 * c.main_mm + c.reinforcing * c.extra_mm <= 60;
+    for (std::size_t i = 0; i + 1 < bars.size(); ++i) {
       const Circle& b = bars[i];
+      EXPECT_NEAR(b.centre.y - b.radius, 20, 1e-9) << i;
       EXPECT_GE(b.centre.x - b.radius, -50 + 20 - 1e-9) << i;
       EXPECT_LE(b.centre.x + b.radius, 50 - 20 + 1e-9) << i;
-      EXPECT_GE(b.centre.y - b.radius, 20 - 1e-9) << i;
-      for (std::size_t k = i + 1; k < bars.size(); ++k) {
-        EXPECT_GT(std::hypot(b.centre.x - bars[k].centre.x, b.centre.y - bars[k].centre.y),
-                  b.radius + bars[k].radius)
-            << i << " touches " << k;
+      for (std::size_t k = i + 1; fits && k + 1 < bars.size(); ++k) {
+        EXPECT_GE(std::hypot(b.centre.x - bars[k].centre.x, b.centre.y - bars[k].centre.y),
+                  b.radius + bars[k].radius - 1e-9)
+            << i << " overlaps " << k;
       }
     }
     // Bar C sits on the lattice, hb - t / 2 = 17.5 cm above the main bars' centres.
@@ -113,8 +117,10 @@ TEST(JoistDetailTest, EveryDimensionMeasuresTheFigureWrittenOnIt) {
     std::vector<std::string> texts;
     for (const Dimension& dimension : d.drawing.dimensions) {
       texts.push_back(dimension.text);
-      // Le is the Single 4.2 (4.19999980926513671875 m).
-      EXPECT_NEAR(dimension.Measured(), FigureInMm(dimension.text, separator), 1e-3)
+      // Le is the Single 4.2 (4.19999980926513671875 m); a length made by the drawing, the
+      // reinforcing bars' 2/3 x 440 = 293.3 cm, is written to 4 significant digits.
+      EXPECT_NEAR(dimension.Measured(), FigureInMm(dimension.text, separator),
+                  std::max(1e-3, dimension.Measured() * 5e-4))
           << dimension.text;
     }
     // Bar E: floor(4.2 x 0.2 x 100) = 83 cm at both ends, its leg 12 cm; the lattice 17.5 cm.
@@ -122,6 +128,8 @@ TEST(JoistDetailTest, EveryDimensionMeasuresTheFigureWrittenOnIt) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "12 cm"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("17") + separator + "5 cm"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Le = " + span + " m"), 1);
+    // The reinforcing bar: 2/3 of 4.2 x 100 + 2 x 10 = 440 cm.
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "293" + std::string(separator) + "3 cm"), 1);
   }
 }
 

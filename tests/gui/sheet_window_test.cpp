@@ -225,16 +225,21 @@ class SheetWindowTest : public QObject {
 
     // The worked case: no slab or depth check fails, As 4.5416 against Asmax 5.1 and
     // Asmin about 1.05; N about 6.91 fails the bar choice; Vd 1437.8 against Vc 1323.1 fails
-    // the shear.
+    // the shear; 2T10 + 6T8 take 68 mm of the heel's 60.
     struct Expected {
       const char* name;
       QString verdict;
     };
     const Expected expected[] = {
-        {"ضخامت دال", kPass},          {"حداقل ارتفاع سقف", kPass},
-        {"دال بين تيرچه ها", kPass},   {"ظرفيت بال دال", kPass},
-        {"حداقل آرماتور کششي", kPass}, {"حداکثر آرماتور کششي", kPass},
-        {"انتخاب ميلگرد", kFail},      {"برش", kFail},
+        {"ضخامت دال", kPass},
+        {"حداقل ارتفاع سقف", kPass},
+        {"دال بين تيرچه ها", kPass},
+        {"ظرفيت بال دال", kPass},
+        {"حداقل آرماتور کششي", kPass},
+        {"حداکثر آرماتور کششي", kPass},
+        {"انتخاب ميلگرد", kFail},
+        {"برش", kFail},
+        {"جاي گيري ميلگردها در پاشنه", kFail},
     };
     QCOMPARE(tables.checks.size(), std::size(expected));
     for (const Expected& check : expected) {

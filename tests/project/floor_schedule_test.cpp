@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "calc/design_view.h"
 #include "calc/run_outcome.h"
+#include "project/floor_quantities.h"
 
 namespace zelvar {
 namespace {
@@ -361,6 +364,132 @@ TEST(FloorScheduleTest, EachTypesTieNeedAndTheTiesThatCoverIt) {
   project.ties[0].area = 9.0f;
   rows = FloorSchedule(project, kPoint);
   EXPECT_EQ(rows[1].ties->covered_by, (std::vector<std::string>{"K1", "K2"}));
+}
+
+// The sample floor: J1 18 joists at 5.8 m, lightest passing (2T14 + 1T14, C T12, E T10);
+// J2 10 at 4.2 m with T12 / T8; J3 6 at 3.5 m, LL 500 on a 25 cm block, T10 / T8.
+Project SampleFloor() {
+  Project project = NewProject();
+  JoistType j3 = Type("J3", 3.5f, {false, 10, 8});
+  j3.overrides[1] = 500.0f;  // LL
+  j3.overrides[5] = 25.0f;   // block
+  project.joists = {Type("J1", 5.8f, {true, -1, -1}), Type("J2", 4.2f, {false, 12, 8}), j3};
+  project.joists[0].count = 18;
+  project.joists[1].count = 10;
+  project.joists[2].count = 6;
+  return project;
+}
+
+// By hand. J1 is 5.8 x 100 + 2 x 10 = 600 cm long: A1 2 x 18 = 36 bars of 600 cm, A2 18 bars
+// of 2/3 x 600 = 400 cm, both T14, and no other type has T14: 216 + 72 = 288 m weighing
+// 288 x 0.785 x 3.14 x 14^2 / 400 = 288 x 1.207801 = 347.846688 kg. The floor's area is
+// 18 x 0.5 x 5.8 + 10 x 0.5 x 4.2 + 6 x 0.5 x 3.5 = 52.2 + 21 + 10.5 = 83.7 m2; its concrete
+// 18 x (5 x 50 + 10 x 20) / 10^4 x 5.8 + 10 x 0.045 x 4.2 + 6 x (250 + 10 x 25) / 10^4 x 3.5
+// = 4.698 + 1.89 + 1.05 = 7.638 m3.
+TEST(FloorQuantitiesTest, TheSampleFloorAddsUp) {
+  Project project = SampleFloor();
+  project.identical_floors = 3;
+  const FloorQuantities q = QuantitiesOf(project, FloorSchedule(project, kPoint));
+  ASSERT_EQ(q.types.size(), 3u);
+  for (const TypeQuantities& type : q.types) EXPECT_TRUE(type.scheduled) << type.mark;
+  EXPECT_EQ(q.types[0].joist_length, 600);
+  EXPECT_EQ(q.types[1].joist_length, 440);
+  EXPECT_NEAR(q.area, 83.7, 1e-9);
+  EXPECT_NEAR(q.concrete, 7.638, 1e-9);
+
+  // Each diameter's weight is the sum of its bars' lengths x 0.785 x area; the floor's steel
+  // is the sum of the diameters'; the reinforcing bars are 2/3 of their joist.
+  std::map<Whole, double> lengths;
+  for (const ScheduleBar& line : q.bars) {
+    lengths[line.bar.diameter] += line.total_length;
+    EXPECT_EQ(line.total_bars, line.bar.per_joist * line.joists);
+    EXPECT_NEAR(line.total_length, line.total_bars * line.bar.length / 100, 1e-9);
+    if (line.bar.mark == "A2") {
+      const double joist = line.type_mark == "J1" ? 600 : line.type_mark == "J2" ? 440 : 370;
+      EXPECT_NEAR(line.bar.length, joist * 2 / 3, 1e-9) << line.type_mark;
+      EXPECT_NEAR(line.bar.start, joist / 6, 1e-9) << line.type_mark;
+    }
+  }
+  ASSERT_EQ(q.by_diameter.size(), lengths.size());
+  double steel = 0;
+  for (const DiameterTotal& total : q.by_diameter) {
+    const double d = total.diameter;
+    EXPECT_NEAR(total.weight, lengths[total.diameter] * 0.785 * 3.14 * d * d / 400, 1e-9)
+        << total.diameter;
+    steel += total.weight;
+  }
+  EXPECT_NEAR(q.steel, steel, 1e-9);
+  const auto t14 = std::find_if(q.by_diameter.begin(), q.by_diameter.end(),
+                                [](const DiameterTotal& t) { return t.diameter == 14; });
+  ASSERT_NE(t14, q.by_diameter.end());
+  EXPECT_NEAR(t14->length, 288, 1e-9);
+  EXPECT_NEAR(t14->weight, 347.846688, 1e-9);
+
+  // Three identical floors: every total three times, in the tables as well.
+  EXPECT_NEAR(q.AllFloors(q.area), 251.1, 1e-9);
+  const TableView totals = ViewQuantityTotals(q, kPoint);
+  ASSERT_EQ(totals.rows.size(), 3u);
+  EXPECT_EQ(totals.rows[1].cells[2].text, "83.7");
+  EXPECT_EQ(totals.rows[1].cells[3].text, "251.1");
+  const TableView by_diameter = ViewDiameterTotals(q, kPoint);
+  ASSERT_EQ(by_diameter.rows.size(), q.by_diameter.size() + 1);
+  EXPECT_EQ(by_diameter.rows.back().cells[2].full, FormatDouble(q.steel, kPoint));
+  const TableView schedule = ViewBarSchedule(q, kPoint);
+  ASSERT_EQ(schedule.rows.size(), q.bars.size());
+  const std::vector<TableCell>& first = schedule.rows[0].cells;
+  EXPECT_EQ(first[kScheduleTypeColumn].text, "J1");
+  EXPECT_EQ(first[kScheduleMarkColumn].text, "A1");
+  EXPECT_EQ(first[kScheduleDiameterColumn].text, "14");
+  EXPECT_EQ(first[kScheduleCutLengthColumn].text, "600");
+  EXPECT_EQ(first[kScheduleTotalBarsColumn].text, "36");
+  EXPECT_EQ(first[kScheduleTotalLengthColumn].text, "216");
+  EXPECT_NE(QuantitiesLine(q, kPoint).find("× 3 سقف"), std::string::npos);
+}
+
+// A type whose run shows no bars is left out of the schedule and named, but its floor and
+// concrete still count; its bars' diameters bring no rows.
+TEST(FloorQuantitiesTest, ATypeWithoutBarsIsNamedNotScheduled) {
+  Project project = NewProject();
+  project.joists = {Type("J1", 7.5f, {true, -1, -1})};  // no pair passes at 7.5 m
+  const FloorQuantities q = QuantitiesOf(project, FloorSchedule(project, kPoint));
+  ASSERT_EQ(q.types.size(), 1u);
+  EXPECT_FALSE(q.types[0].scheduled);
+  EXPECT_TRUE(q.bars.empty());
+  EXPECT_TRUE(q.by_diameter.empty());
+  EXPECT_EQ(q.steel, 0);
+  EXPECT_NEAR(q.area, 0.5 * 7.5, 1e-12);
+  const std::vector<std::string> notes = QuantityNotes(q, kPoint);
+  EXPECT_NE(notes.back().find("J1"), std::string::npos);
+}
+
+// The heel check in the schedule: a row that cannot lie in the heel fails the type, and the
+// floor's least gap decides. 2T14 + 1T14 take 42 mm of 60: two gaps of 9 mm. (At 5.8 m the
+// type fails the shear anyway.)
+TEST(FloorScheduleTest, BarsThatCannotLieInOneRowFailTheType) {
+  Project project = NewProject();
+  project.joists = {Type("J1", 5.8f, {false, 14, 14})};
+  const struct {
+    float least_gap;
+    bool passes;
+  } cases[] = {{0, true}, {9, true}, {9.5f, false}};
+  for (const auto& c : cases) {
+    project.detailing.least_gap = c.least_gap;
+    const ScheduleRow row = FloorSchedule(project, kPoint)[0];
+    EXPECT_EQ(row.heel.fits, c.passes) << c.least_gap;
+    if (!c.passes) {
+      EXPECT_FALSE(row.passed);
+    }
+    EXPECT_DOUBLE_EQ(row.heel.gap, 9);
+    const bool named = std::find(row.failing.begin(), row.failing.end(), CheckId::kHeelPlacement) !=
+                       row.failing.end();
+    EXPECT_EQ(named, !c.passes) << c.least_gap;
+  }
+  // The worked case's 2T10 + 6T8 take 68 mm: the schedule names the heel among its failures.
+  project.detailing.least_gap = 0;
+  project.joists = {Type("J1", 5.8f, {false, 10, 8})};
+  const TableView view = ViewFloorSchedule(FloorSchedule(project, kPoint), kPoint);
+  EXPECT_NE(view.rows[0].cells[kFailing].text.find("جاي گيري ميلگردها در پاشنه"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -104,7 +104,10 @@ TEST(ProjectFileTest, WritesTheDocumentedFormat) {
     "span": 5.8,
     "block": 20,
     "spacing": 50,
-    "slab": 5
+    "slab": 5,
+    "bearing": 10,
+    "least_bar_gap": 0,
+    "identical_floors": 1
   },
   "joists": [
     {
@@ -418,6 +421,53 @@ TEST(ProjectFileTest, ReadsWhatOtherEditorsWriteOfTheFormat) {
   ASSERT_TRUE(read.project) << read.error << "\n" << without;
   EXPECT_EQ(read.project->details.revision, "");
   EXPECT_EQ(read.project->details.notes, "سطر اول\nسطر دوم");
+}
+
+// The floor's assumptions for bar lengths and quantities: kept as saved, the defaults for a
+// file written before they were (bearing 10 cm, no least gap, one floor), and refused, with
+// their place, outside their ranges.
+TEST(ProjectFileTest, KeepsTheFloorsAssumptionsAndDefaultsThemInOlderFiles) {
+  Project project = ThreeTypes();
+  project.detailing = {12.5f, 5.0f};
+  project.identical_floors = 4;
+  const ProjectReadResult read = ReadProject(Saved(project));
+  ASSERT_TRUE(read.project) << read.error;
+  EXPECT_EQ(*read.project, project);
+
+  std::string older = Saved(ThreeTypes());
+  const std::string keys =
+      ",\n    \"bearing\": 10,\n    \"least_bar_gap\": 0,\n    \"identical_floors\": 1";
+  ASSERT_NE(older.find(keys), std::string::npos) << older;
+  older.replace(older.find(keys), keys.size(), "");
+  const ProjectReadResult opened = ReadProject(older);
+  ASSERT_TRUE(opened.project) << opened.error;
+  EXPECT_EQ(opened.project->detailing, Detailing{});
+  EXPECT_EQ(opened.project->detailing.bearing, 10.0f);
+  EXPECT_EQ(opened.project->identical_floors, 1);
+
+  const struct {
+    const char* from;
+    const char* to;
+    const char* where;
+  } refused[] = {
+      {"\"bearing\": 10", "\"bearing\": -1", "/floor/bearing"},
+      {"\"bearing\": 10", "\"bearing\": 101", "/floor/bearing"},
+      {"\"least_bar_gap\": 0", "\"least_bar_gap\": 61", "/floor/least_bar_gap"},
+      {"\"identical_floors\": 1", "\"identical_floors\": 0", "/floor/identical_floors"},
+      {"\"identical_floors\": 1", "\"identical_floors\": 2.5", "/floor/identical_floors"},
+      {"\"identical_floors\": 1", "\"identical_floors\": 1001", "/floor/identical_floors"},
+  };
+  for (const auto& c : refused) {
+    const ProjectReadResult bad = ReadProject(Edited(c.from, c.to));
+    EXPECT_FALSE(bad.project) << c.to;
+    EXPECT_NE(bad.error.find(c.where), std::string::npos) << c.to << ": " << bad.error;
+  }
+  // The writer refuses what the reader would.
+  project.detailing.bearing = -1;
+  EXPECT_FALSE(WriteProject(project).text);
+  project.detailing.bearing = 10;
+  project.identical_floors = 0;
+  EXPECT_FALSE(WriteProject(project).text);
 }
 
 // Marks are read trimmed, so "J1 " is J1, and a second J1.

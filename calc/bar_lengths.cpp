@@ -1,0 +1,140 @@
+#include "bar_lengths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "design_factors.h"
+#include "figure_text.h"
+
+namespace zelvar {
+namespace {
+
+using namespace factors;
+
+constexpr double kMmPerCmLength = 10;
+
+// The marks a schedule lists, with what each bar is.
+struct MarkCaption {
+  std::string_view mark;
+  std::string_view caption;
+};
+constexpr MarkCaption kMarkCaptions[] = {
+    {"A1", "ميلگرد اصلي کف تيرچه"}, {"A2", "ميلگرد تقويتي کف تيرچه"}, {"B", "ميلگرد زيگزاگ خرپا"},
+    {"C", "ميلگرد بالاي خرپا"},     {"E", "ميلگرد منفي تکيه گاه"},
+};
+
+CutBar Bar(std::string_view mark, Whole diameter, BarShape shape, double straight, double bend,
+           double start, int per_joist) {
+  CutBar bar;
+  bar.mark = mark;
+  bar.diameter = diameter;
+  bar.shape = shape;
+  bar.straight = straight;
+  bar.bend = bend;
+  bar.length = straight + bend;
+  bar.start = start;
+  bar.per_joist = per_joist;
+  bar.unit_weight = BarUnitWeight(diameter);
+  return bar;
+}
+
+}  // namespace
+
+HeelPlacement PlaceInHeel(const ShownBars& bars, float least_gap) {
+  HeelPlacement heel;
+  heel.least_gap = AsShownSingle(least_gap);
+  if (!bars.shown) return heel;
+  heel.shown = true;
+  heel.width = (kWebWidth - 2 * kCover) * kMmPerCmLength;
+  // A count is whole and never negative (ShowBars); a design may show very many bars.
+  const double extra = std::max(0.0, std::floor(bars.count));
+  heel.bars = static_cast<int>(std::min(extra, 1e6)) + kMainBarCount;
+  heel.occupied = kMainBarCount * static_cast<double>(bars.d1) + extra * bars.d2;
+  const double gaps = extra + kMainBarCount - 1;
+  heel.gap = (heel.width - heel.occupied) / gaps;
+  heel.needed = heel.occupied + gaps * heel.least_gap;
+  heel.fits = heel.needed <= heel.width;
+  if (extra > kMostPlacedBars) return heel;
+  // The main bars at the two ends, the reinforcing ones between, every gap the same.
+  double edge = -heel.width / 2;
+  for (int i = 0; i < heel.bars; ++i) {
+    const bool main = i == 0 || i == heel.bars - 1;
+    const double diameter = main ? bars.d1 : bars.d2;
+    heel.centres.push_back(edge + diameter / 2);
+    edge += diameter + heel.gap;
+  }
+  return heel;
+}
+
+Check HeelCheck(const HeelPlacement& heel) {
+  Check check{CheckId::kHeelPlacement};
+  check.demand = heel.needed;
+  check.limit = heel.width;
+  check.ratio = heel.width != 0 ? heel.needed / heel.width : 0;
+  check.passed = heel.fits;
+  return check;
+}
+
+double JoistLength(float span, float bearing) {
+  // Through the figures the boxes show, so a span of 4.35 m is a joist of 435 cm + bearings.
+  return AsShownDouble(AsShownSingle(span) * kCmPerMetre) + 2 * AsShownSingle(bearing);
+}
+
+double ZigzagLength(double length, double lattice) {
+  const double half_pitch = kZigzagPitchCm / 2;
+  return length / kZigzagPitchCm * 2 * std::sqrt(half_pitch * half_pitch + lattice * lattice);
+}
+
+double BarUnitWeight(Whole diameter) {
+  const double d = diameter;
+  return kSteelKgPerCm2Metre * (kPi * d * d / kBarAreaDivisor);
+}
+
+JoistBars CutLengths(const DesignRecord& record, const ShownBars& bars, float bearing) {
+  JoistBars joist;
+  if (!bars.shown || record.last_step < DesignStep::kDetailing) return joist;
+  joist.shown = true;
+  joist.span = AsShownSingle(record.Le);
+  joist.bearing = AsShownSingle(bearing);
+  joist.length = JoistLength(record.Le, bearing);
+  joist.lattice = AsShownSingle(record.hl);
+  const double length = joist.length;
+  joist.bars.push_back(Bar("A1", record.d1, BarShape::kStraight, length, 0, 0, kMainBarCount));
+  if (bars.count > 0) {
+    const double reinforcing = AsShownDouble(length * kReinforcingFraction);
+    joist.bars.push_back(Bar("A2", record.d2, BarShape::kStraight, reinforcing, 0,
+                             AsShownDouble((length - reinforcing) / 2),
+                             static_cast<int>(bars.count)));
+  }
+  // The lattice has a zigzag on each side, from each main bar up to bar C.
+  joist.bars.push_back(
+      Bar("B", kZigzagDiameter, BarShape::kZigzag, ZigzagLength(length, joist.lattice), 0, 0, 2));
+  joist.bars.push_back(Bar("C", record.xC, BarShape::kStraight, length, 0, 0, 1));
+  joist.bars.push_back(
+      Bar("E", static_cast<Whole>(record.xE), BarShape::kBent, record.lE, kBarELeg, 0, 2));
+  return joist;
+}
+
+std::string ShapeWords(const CutBar& bar, double lattice, const NumberFormat& format) {
+  switch (bar.shape) {
+    case BarShape::kStraight:
+      return "مستقيم";
+    case BarShape::kZigzag:
+      return "زيگزاگ، گام " + FormatDouble(kZigzagPitchCm, format) + " cm، ارتفاع " +
+             FormatFigure(lattice, format) + " cm";
+    case BarShape::kBent:
+      return "خم دار: مستقيم " + FormatFigure(bar.straight, format) + " cm + خم " +
+             FormatFigure(bar.bend, format) + " cm";
+  }
+  return {};
+}
+
+std::string_view BarMarkCaption(std::string_view mark) {
+  for (const MarkCaption& row : kMarkCaptions) {
+    if (row.mark == mark) return row.caption;
+  }
+  return {};
+}
+
+}  // namespace zelvar
