@@ -146,8 +146,9 @@ class WorkedCase(unittest.TestCase):
         bars = sorted((math.dist(l.dxf.start, l.dxf.end), (l.dxf.start[0] + l.dxf.end[0]) / 2)
                       for l in self.msp.query("LINE[layer=='BARS']"))
         self.assertEqual(len(bars), 3)
-        self.assertAlmostEqual(bars[0][0], reinforcing, places=2)
-        self.assertAlmostEqual(bars[0][1], bars[1][1], places=2)
+        # The file holds coordinates to a tenth of a millimetre.
+        self.assertAlmostEqual(bars[0][0], reinforcing, delta=0.1)
+        self.assertAlmostEqual(bars[0][1], bars[1][1], delta=0.1)
         for length, _ in bars[1:]:
             self.assertAlmostEqual(length, span, places=2)
         zigzag = self.msp.query("LWPOLYLINE[layer=='LATTICE']")
