@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "gui/application.h"
+#include "project/floor_schedule.h"
 #include "project/project_rules.h"
 
 namespace zelvar {
@@ -18,7 +19,8 @@ namespace {
 
 constexpr char kMaterialsKey[] = "dead-load/materials";
 
-enum Column { kName, kThickness, kUnitWeight, kLoad, kColumns };
+// The layer's name and figures as typed, then its load as the sum takes it, never typed.
+enum Column { kName, kThickness, kUnitWeight, kLoad, kLayerLoad, kColumns };
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -66,11 +68,16 @@ DeadLoadEditor::DeadLoadEditor(QWidget* parent, const DeadLoadLayers& layers,
   layout->addWidget(note);
   table_ = new QTableWidget(0, kColumns, this);
   table_->setObjectName(QStringLiteral("LayerTable"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("لايه"), QStringLiteral("ضخامت (cm)"),
-                                     QStringLiteral("وزن مخصوص (kg/m3)"),
-                                     QStringLiteral("بار (kg/m2)")});
+  table_->setHorizontalHeaderLabels(
+      {QStringLiteral("لايه"), QStringLiteral("ضخامت (cm)"), QStringLiteral("وزن مخصوص (kg/m3)"),
+       QStringLiteral("بار (kg/m2)"), QStringLiteral("بار لايه (kg/m2)")});
+  table_->horizontalHeaderItem(kLoad)->setToolTip(
+      QStringLiteral("براي لايه اي که بار آن داده شده است، به جاي ضخامت و وزن مخصوص"));
+  table_->horizontalHeaderItem(kLayerLoad)
+      ->setToolTip(
+          QStringLiteral("بار هر لايه چنان که در جمع مي آيد: ضخامت ÷ 100 × وزن مخصوص، يا بار آن"));
   table_->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
-  for (int column : {kThickness, kUnitWeight, kLoad}) {
+  for (int column : {kThickness, kUnitWeight, kLoad, kLayerLoad}) {
     table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
   table_->setMinimumSize(560, 220);
@@ -119,8 +126,18 @@ DeadLoadEditor::DeadLoadEditor(QWidget* parent, const DeadLoadLayers& layers,
     ShowSum();
   });
   connect(add, &QPushButton::clicked, this, [this] {
-    table_->insertRow(table_->rowCount());
+    // A new row, empty, with the cursor in its name: it is no layer, and no fault, until
+    // something is typed into it.
+    AddRow({});
+    const int row = table_->rowCount() - 1;
+    {
+      const QSignalBlocker quiet(table_);
+      for (int column : {kThickness, kUnitWeight}) table_->item(row, column)->setText(QString());
+    }
     ShowSum();
+    table_->setFocus();
+    table_->setCurrentCell(row, kName);
+    table_->editItem(table_->item(row, kName));
   });
   connect(remove, &QPushButton::clicked, this, [this] {
     if (table_->currentRow() >= 0) table_->removeRow(table_->currentRow());
@@ -160,37 +177,53 @@ void DeadLoadEditor::AddRow(const DeadLoadLayer& layer) {
   set(kThickness, layer.by_thickness ? Utf8(FormatSingle(layer.thickness, format_)) : QString());
   set(kUnitWeight, layer.by_thickness ? Utf8(FormatSingle(layer.unit_weight, format_)) : QString());
   set(kLoad, layer.by_thickness ? QString() : Utf8(FormatSingle(layer.load, format_)));
+  set(kLayerLoad, QString());
+  table_->item(row, kLayerLoad)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 }
 
-std::optional<DeadLoadLayers> DeadLoadEditor::Layers(QString* why) const {
-  DeadLoadLayers layers;
-  const auto refuse = [&](int row, const QString& reason) -> std::optional<DeadLoadLayers> {
+bool DeadLoadEditor::RowIsEmpty(int row) const {
+  for (int column : {kName, kThickness, kUnitWeight, kLoad}) {
+    if (!Cell(table_, row, column).isEmpty()) return false;
+  }
+  return true;
+}
+
+std::optional<DeadLoadLayer> DeadLoadEditor::ReadRow(int row, QString* why) const {
+  const auto refuse = [&](const QString& reason) -> std::optional<DeadLoadLayer> {
     if (why != nullptr) *why = QStringLiteral("لايه %1: ").arg(row + 1) + reason;
     return std::nullopt;
   };
-  const auto figure = [&](int row, int column, float& into) {
+  const auto figure = [&](int column, float& into) {
     const FigureRead read =
         ReadFigure(ProjectFigure::kInput, Cell(table_, row, column).toStdString(), format_, 0);
     into = read.value;
     return read.ok();
   };
-  for (int row = 0; row < table_->rowCount(); ++row) {
-    DeadLoadLayer layer;
-    layer.name = Cell(table_, row, kName).toStdString();
-    layer.by_thickness = Cell(table_, row, kLoad).isEmpty();
-    if (layer.by_thickness) {
-      if (!figure(row, kThickness, layer.thickness))
-        return refuse(row, "ضخامت (cm) خوانده نمي شود.");
-      if (!figure(row, kUnitWeight, layer.unit_weight)) {
-        return refuse(row, "وزن مخصوص (kg/m3) خوانده نمي شود.");
-      }
-    } else if (!Cell(table_, row, kThickness).isEmpty() ||
-               !Cell(table_, row, kUnitWeight).isEmpty()) {
-      return refuse(row, "يا ضخامت و وزن مخصوص، يا بار؛ نه هر دو.");
-    } else if (!figure(row, kLoad, layer.load)) {
-      return refuse(row, "بار (kg/m2) خوانده نمي شود.");
+  DeadLoadLayer layer;
+  layer.name = Cell(table_, row, kName).toStdString();
+  layer.by_thickness = Cell(table_, row, kLoad).isEmpty();
+  if (layer.by_thickness) {
+    if (!figure(kThickness, layer.thickness)) return refuse("ضخامت (cm) خوانده نمي شود.");
+    if (!figure(kUnitWeight, layer.unit_weight)) {
+      return refuse("وزن مخصوص (kg/m3) خوانده نمي شود.");
     }
-    layers.push_back(std::move(layer));
+  } else if (!Cell(table_, row, kThickness).isEmpty() ||
+             !Cell(table_, row, kUnitWeight).isEmpty()) {
+    return refuse("يا ضخامت و وزن مخصوص، يا بار؛ نه هر دو.");
+  } else if (!figure(kLoad, layer.load)) {
+    return refuse("بار (kg/m2) خوانده نمي شود.");
+  }
+  return layer;
+}
+
+std::optional<DeadLoadLayers> DeadLoadEditor::Layers(QString* why) const {
+  DeadLoadLayers layers;
+  for (int row = 0; row < table_->rowCount(); ++row) {
+    // A row left empty is no layer.
+    if (RowIsEmpty(row)) continue;
+    const std::optional<DeadLoadLayer> layer = ReadRow(row, why);
+    if (!layer) return std::nullopt;
+    layers.push_back(*layer);
   }
   const std::string problem = DeadLoadProblem(layers, DeadLoadSum(layers));
   if (!problem.empty()) {
@@ -201,6 +234,19 @@ std::optional<DeadLoadLayers> DeadLoadEditor::Layers(QString* why) const {
 }
 
 void DeadLoadEditor::ShowSum() {
+  {
+    // Each row's load as the sum takes it, where the row reads.
+    const QSignalBlocker quiet(table_);
+    for (int row = 0; row < table_->rowCount(); ++row) {
+      QTableWidgetItem* shown = table_->item(row, kLayerLoad);
+      if (shown == nullptr) continue;
+      const std::optional<DeadLoadLayer> layer =
+          RowIsEmpty(row) ? std::nullopt : ReadRow(row, nullptr);
+      shown->setText(
+          layer ? Utf8(ViewDeadLoad({*layer}, format_).rows.front().cells[kLayerLoadColumn].text)
+                : QString());
+    }
+  }
   QString why;
   const std::optional<DeadLoadLayers> layers = Layers(&why);
   if (!layers) {
@@ -210,9 +256,11 @@ void DeadLoadEditor::ShowSum() {
   sum_->setText("DL = " + Utf8(FormatSingle(DeadLoadSum(*layers), format_)) + " kg/m2");
 }
 
-std::optional<DeadLoadLayers> EditDeadLoadLayers(QWidget* parent, const DeadLoadLayers& layers,
+std::optional<DeadLoadLayers> EditDeadLoadLayers(QWidget* parent, const QString& title,
+                                                 const DeadLoadLayers& layers,
                                                  const NumberFormat& format) {
   DeadLoadEditor editor(parent, layers, format);
+  editor.setWindowTitle(title);
   if (editor.exec() != QDialog::Accepted) return std::nullopt;
   return editor.Layers();
 }

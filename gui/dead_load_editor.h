@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "calc/number_text.h"
@@ -29,7 +30,8 @@ QList<Material> KeptMaterials();
 void KeepMaterials(const QList<Material>& materials);
 
 // The editor ("DeadLoadEditor"): the table "LayerTable" with columns name, thickness (cm),
-// unit weight (kg/m3) and load (kg/m2); "MaterialList" with "CommandAddMaterialLayer" (a
+// unit weight (kg/m3) and load (kg/m2), then each layer's load as the sum takes it (shown,
+// never typed); a row left empty is no layer; "MaterialList" with "CommandAddMaterialLayer" (a
 // row of the chosen material), "CommandAddLayer", "CommandRemoveLayer" and
 // "CommandKeepMaterial" (the selected row's name and unit weight into the list); the sum in
 // "LayerSum" ("DL = 486 kg/m2"), or why a cell does not read; OK takes only layers that may
@@ -44,6 +46,9 @@ class DeadLoadEditor : public QDialog {
 
  private:
   void AddRow(const DeadLoadLayer& layer);
+  bool RowIsEmpty(int row) const;
+  // The layer row `row` holds, or nullopt and `why` (when given) says which cell and why.
+  std::optional<DeadLoadLayer> ReadRow(int row, QString* why) const;
   void ShowSum();
 
   NumberFormat format_;
@@ -52,9 +57,15 @@ class DeadLoadEditor : public QDialog {
   QLabel* sum_ = nullptr;
 };
 
-// Opens the editor modal over `parent` and returns the layers accepted, or nullopt when the
-// user cancelled.
-std::optional<DeadLoadLayers> EditDeadLoadLayers(QWidget* parent, const DeadLoadLayers& layers,
+// Opens the editor modal over `parent`, titled `title`, and returns the layers accepted, or
+// nullopt when the user cancelled.
+std::optional<DeadLoadLayers> EditDeadLoadLayers(QWidget* parent, const QString& title,
+                                                 const DeadLoadLayers& layers,
                                                  const NumberFormat& format);
+
+// How a window asks for layers: EditDeadLoadLayers, or a test's stand-in that clicks nothing.
+using LayerEditing = std::function<std::optional<DeadLoadLayers>(
+    QWidget* parent, const QString& title, const DeadLoadLayers& layers,
+    const NumberFormat& format)>;
 
 }  // namespace zelvar

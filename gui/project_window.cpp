@@ -333,7 +333,12 @@ void ProjectWindow::FollowMainWindow() {
                          {},
                          Utf8(project_.details.licence),
                          Utf8(project_.details.revision)};
-    if (selected_ < project_.joists.size()) heading.mark = Utf8(project_.joists[selected_].mark);
+    if (selected_ < project_.joists.size()) {
+      const JoistType& type = project_.joists[selected_];
+      heading.mark = Utf8(type.mark);
+      // The sheet shows the type's build-up of its DL, as the floor report's sheet does.
+      heading.dl_layers = EffectiveDeadLoadLayers(project_, type);
+    }
     return heading;
   });
 }
@@ -351,13 +356,16 @@ void ProjectWindow::SetReporter(forms::Reporter reporter) {
 }
 void ProjectWindow::SetAsker(Asker asker) { asker_ = std::move(asker); }
 void ProjectWindow::SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+void ProjectWindow::SetLayerEditor(LayerEditing editor) { layer_editor_ = std::move(editor); }
 
 void ProjectWindow::Report(const QString& message) {
   forms::Tell(reporter_, this, message.toStdString());
 }
 
 QString ProjectWindow::statusText() const {
-  QString text = QStringLiteral("پروژه: «%1»").arg(ProjectName(project_));
+  // Layers an edit let go first, where they are read before anything else.
+  QString text = notice_.isEmpty() ? QString() : notice_ + QStringLiteral("   |   ");
+  text += QStringLiteral("پروژه: «%1»").arg(ProjectName(project_));
   if (selected_ < project_.joists.size()) {
     text += QStringLiteral("   |   تيرچه %1 (%2 از %3)")
                 .arg(Utf8(project_.joists[selected_].mark))
@@ -382,14 +390,20 @@ void ProjectWindow::UpdateStatus() {
 }
 
 void ProjectWindow::Record(const Project& before, std::size_t type_before, const QString& name,
-                           const QString& merge) {
+                           const QString& merge, const QString& notice) {
   if (before == project_) return;
+  // A notice is said until the next step; a figure typed on key by key is the same step.
+  const bool same_step = !merge.isEmpty() && merge == last_merge_;
+  if (!same_step || !notice.isEmpty()) notice_ = notice;
+  last_merge_ = merge;
   undo_->push(new ProjectEditCommand(this, before, type_before, project_, selected_, name, merge));
   UpdateStatus();
 }
 
 void ProjectWindow::ApplyState(const Project& project, std::size_t type) {
   project_ = project;
+  notice_.clear();
+  last_merge_.clear();
   if (schedule_) schedule_->ShowProject(project_, static_cast<int>(type));
   if (project_.joists.empty()) {
     UpdateStatus();
@@ -418,6 +432,8 @@ void ProjectWindow::SelectType(std::size_t index) {
 
 void ProjectWindow::ReplaceProject(Project project, bool modified) {
   project_ = std::move(project);
+  notice_.clear();
+  last_merge_.clear();
   undo_->clear();
   // A history that was never saved: no step of it is the saved state.
   if (modified) undo_->resetClean();
@@ -426,59 +442,60 @@ void ProjectWindow::ReplaceProject(Project project, bool modified) {
 }
 
 // A figure typed into a box becomes the joist type's once it reads as a number; a box being
-// typed into, or emptied by a failed check, leaves the project's figure as it was.
+// typed into, or emptied by a failed check, leaves the project's figure as it was. Only the
+// box typed into is taken: the others show what the type holds already.
 void ProjectWindow::BoxesEdited(const QString& box_name) {
   if (showing_ || selected_ >= project_.joists.size()) return;
   const Project before_edit = project_;
   JoistType& type = project_.joists[selected_];
-  const JoistType before = type;
   const auto boxes = JoistInputBoxes();
-  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
-    const auto* box = forms::Find<QLineEdit>(main_, boxes[i].name);
-    if (box == nullptr) continue;
-    // A figure the project may not hold (a span of 0, a negative load) is left to the run
-    // to refuse, as a text that does not read is.
-    const FigureRead read =
-        ReadFigure(ProjectFigure::kInput, box->text().toStdString(), format_, i);
-    if (!read.ok()) continue;
-    const float figure = read.value;
-    if (i == kSpanInput) {
-      type.span = figure;
-    } else if (figure == project_.floor[i]) {
-      type.overrides[i].reset();
-    } else {
-      type.overrides[i] = figure;
+  std::size_t input = 0;
+  while (input < kFloorInputCount && box_name != QLatin1String(boxes[input].name)) ++input;
+  const auto* box =
+      input < kFloorInputCount ? forms::Find<QLineEdit>(main_, boxes[input].name) : nullptr;
+  if (box == nullptr) return;
+  // A figure the project may not hold (a span of 0, a negative load) is left to the run to
+  // refuse, as a text that does not read is.
+  const FigureRead read =
+      ReadFigure(ProjectFigure::kInput, box->text().toStdString(), format_, input);
+  if (!read.ok()) return;
+  const float figure = read.value;
+  QString notice;
+  if (input == kSpanInput) {
+    type.span = figure;
+  } else if (input == kDeadLoadInput) {
+    // The type's own layers stay where the figure is their sum, the floor's DL too; another
+    // figure lets them go, and the status line says so.
+    const bool own_sum = !type.dl_layers.empty() && figure == DeadLoadSum(type.dl_layers);
+    const DeadLoadEdit edit = SetTypeDeadLoad(type, own_sum || figure != project_.floor[input]
+                                                        ? std::optional<float>(figure)
+                                                        : std::nullopt);
+    if (edit.layers_let_go) {
+      notice = Utf8(LayersLetGoMessage("تيرچه " + type.mark, figure, edit.sum, format_));
     }
+  } else if (figure == project_.floor[input]) {
+    type.overrides[input].reset();
+  } else {
+    type.overrides[input] = figure;
   }
-  // A DL typed by hand is no longer the sum of the type's layers: they are let go.
-  if (!type.dl_layers.empty() && type.overrides[kDeadLoadInput] != DeadLoadSum(type.dl_layers)) {
-    type.dl_layers.clear();
-  }
-  if (type == before) return;
   // A figure typed key by key into one box is one step.
   Record(before_edit, selected_, QStringLiteral("ويرايش تيرچه %1").arg(Utf8(type.mark)),
-         QStringLiteral("%1 %2").arg(selected_).arg(box_name));
+         QStringLiteral("%1 %2").arg(selected_).arg(box_name), notice);
+  UpdateStatus();
+}
+
+LayerEditing ProjectWindow::LayerEditor() const {
+  return layer_editor_ ? layer_editor_ : LayerEditing(EditDeadLoadLayers);
 }
 
 void ProjectWindow::EditDeadLoad() {
-  if (selected_ >= project_.joists.size()) return;
-  const std::optional<DeadLoadLayers> layers = EditDeadLoadLayers(
-      this, EffectiveDeadLoadLayers(project_, project_.joists[selected_]), format_);
+  const std::optional<DeadLoadLayers> layers =
+      LayerEditor()(this, QStringLiteral("لايه هاي بار مرده سقف"), project_.dl_layers, format_);
   if (!layers) return;
   const Project before = project_;
-  JoistType& type = project_.joists[selected_];
-  if (layers->empty()) {
-    type.dl_layers.clear();
-  } else if (*layers == project_.dl_layers) {
-    // The floor's own build-up: the type takes the floor's DL again.
-    type.dl_layers.clear();
-    type.overrides[kDeadLoadInput].reset();
-  } else {
-    type.dl_layers = *layers;
-    type.overrides[kDeadLoadInput] = DeadLoadSum(*layers);
-  }
-  Record(before, selected_, QStringLiteral("لايه هاي بار مرده %1").arg(Utf8(type.mark)));
-  // The sum in the DL box, as typed there.
+  SetFloorLayers(project_, *layers);
+  Record(before, selected_, QStringLiteral("لايه هاي بار مرده سقف"));
+  // The sum in the DL box of a type that takes the floor's.
   SelectType(selected_);
 }
 
@@ -648,6 +665,8 @@ void ProjectWindow::OpenSchedule() {
   window.SetEditHook([this, &window](const Project& before, int row_before, int row_after,
                                      const QString& name, const QString& merge) {
     project_ = window.project();
+    notice_.clear();
+    last_merge_.clear();
     const auto type = [](int row) {
       return row < 0 ? std::size_t{0} : static_cast<std::size_t>(row);
     };
@@ -656,6 +675,7 @@ void ProjectWindow::OpenSchedule() {
     UpdateStatus();
   });
   window.AddUndoActions(undo_action_, redo_action_);
+  window.SetLayerEditor(LayerEditor());
   for (QLineEdit* box : window.findChildren<QLineEdit*>()) PassUndoKeysWhenIdle(box);
   schedule_ = &window;
   window.exec();

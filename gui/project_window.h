@@ -15,6 +15,7 @@
 #include <string>
 
 #include "calc/number_text.h"
+#include "gui/dead_load_editor.h"
 #include "gui/main_window.h"
 #include "project/floor_project.h"
 
@@ -46,6 +47,8 @@ class ProjectWindow : public QMainWindow {
   void SetReporter(forms::Reporter reporter);
   void SetAsker(Asker asker);
   void SetFileChooser(FileChooser chooser);
+  // The layer editor of the floor's and of a type's dead load, here and in the schedule.
+  void SetLayerEditor(LayerEditing editor);
 
   MainWindow* mainWindow() const { return main_; }
   const Project& project() const { return project_; }
@@ -77,7 +80,8 @@ class ProjectWindow : public QMainWindow {
   void PreviewReport();
   void OpenSchedule();
   void EditDetails();
-  // The build-up of the shown type's dead load, in its editor; its sum fills the DL box.
+  // The build-up of the floor's dead load, in its editor: the floor's DL is its sum, and so
+  // is the DL of every type that takes the floor's.
   void EditDeadLoad();
 
   // Shows joist type `index` of the project in the main window's boxes and lists.
@@ -98,12 +102,14 @@ class ProjectWindow : public QMainWindow {
   // Adds the edit just made, from `before` (with joist type `type_before` selected) to the
   // project as it is now, to the undo history as one step named `name`. Edits with the same
   // non-empty `merge` key one after another are one step (a figure typed key by key).
+  // `notice`, when given, is said on the status line until the next step.
   void Record(const Project& before, std::size_t type_before, const QString& name,
-              const QString& merge = {});
+              const QString& merge = {}, const QString& notice = {});
   // Makes `project` the open one, as an undo or redo does, with type `type` shown.
   void ApplyState(const Project& project, std::size_t type);
   bool KeepOrDropChanges();
   void BoxesEdited(const QString& box);
+  LayerEditing LayerEditor() const;
   void ListsChosen();
   void UpdateStatus();
   void FillRecentMenu();
@@ -127,6 +133,10 @@ class ProjectWindow : public QMainWindow {
   forms::Reporter reporter_;
   Asker asker_;
   FileChooser chooser_;
+  LayerEditing layer_editor_;
+  // Said on the status line until the next edit: layers an edit let go.
+  QString notice_;
+  QString last_merge_;  // the merge key of the last step recorded
 };
 
 }  // namespace zelvar

@@ -374,6 +374,10 @@ QWidget* ScheduleWindow::NewTypeEditor() {
     add(InputLabel(i), own_[i], slot % 4);
     ++slot;
   }
+  // The type's own build-up of its DL, after its own inputs.
+  type_layers_ = Button(editor, "CommandTypeLayers", QStringLiteral("لايه هاي بار مرده..."));
+  grid->addWidget(type_layers_, 3, 6, 1, 2);
+  connect(type_layers_, &QPushButton::clicked, this, [this] { EditTypeLayers(); });
   // Under the own inputs, why a field was refused; beside it, under the type's own fields,
   // what its row advises.
   editor_note_ = new forms::StatusLine(editor);
@@ -542,12 +546,40 @@ void ScheduleWindow::AddUndoActions(QAction* undo, QAction* redo) {
 }
 
 void ScheduleWindow::Edited(const Project& before, int row_before, const QString& name,
-                            const QString& merge) {
+                            const QString& merge, const QString& notice) {
   if (before == project_) return;
   if (edited_) {
     edited_(before, row_before, selectedRow(), name, merge);
-    done_->Say(QStringLiteral("انجام شد: %1؛ واگرد با Ctrl+Z").arg(name));
+    QString done = QStringLiteral("انجام شد: %1؛ واگرد با Ctrl+Z").arg(name);
+    if (!notice.isEmpty()) done += QStringLiteral(" ") + notice;
+    done_->Say(done);
+  } else if (!notice.isEmpty()) {
+    done_->Say(notice);
   }
+}
+
+void ScheduleWindow::SetLayerEditor(LayerEditing editor) { layer_editor_ = std::move(editor); }
+
+void ScheduleWindow::EditTypeLayers() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  JoistType type = project_.joists[static_cast<std::size_t>(row)];
+  const LayerEditing edit = layer_editor_ ? layer_editor_ : LayerEditing(EditDeadLoadLayers);
+  const std::optional<DeadLoadLayers> layers =
+      edit(this, QStringLiteral("لايه هاي بار مرده تيرچه %1").arg(Utf8(type.mark)), type.dl_layers,
+           format_);
+  if (!layers) return;
+  SetTypeLayers(type, *layers);
+  if (type == project_.joists[static_cast<std::size_t>(row)]) return;
+  const Project before = project_;
+  project_.joists[static_cast<std::size_t>(row)] = type;
+  rows_[static_cast<std::size_t>(row)] = ScheduleRowFor(project_, type, format_);
+  filling_ = true;
+  FillRow(row);
+  filling_ = false;
+  FillEditor();
+  UpdateTotals();
+  Edited(before, row, QStringLiteral("لايه هاي بار مرده تيرچه %1").arg(Utf8(type.mark)));
 }
 
 void ScheduleWindow::ShowProject(const Project& project, int row) {
@@ -740,6 +772,12 @@ void ScheduleWindow::FillEditor() {
                                   : IndexFromDiameter(BarList::kList2, type.bars.extra) + 1);
   extra_bar_->setEnabled(!type.bars.lightest_passing);
   note_->setText(Utf8(type.note));
+  type_layers_->setToolTip(
+      type.dl_layers.empty()
+          ? QStringLiteral("لايه هاي بار مرده اين تيرچه: ندارد (بار مرده سقف يا عدد تايپ شده)")
+          : QStringLiteral("لايه هاي بار مرده اين تيرچه: %1 لايه، DL = %2 kg/m2")
+                .arg(type.dl_layers.size())
+                .arg(Utf8(FormatSingle(DeadLoadSum(type.dl_layers), format_))));
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     if (own_[i] == nullptr) continue;
     own_[i]->setText(type.overrides[i] ? Utf8(FormatSingle(*type.overrides[i], format_))
@@ -777,18 +815,24 @@ void ScheduleWindow::ApplyEditor() {
     problems << Utf8(FigureMessage(ProjectFigure::kInput, span.fault, format_, kSpanInput));
   }
   type.count = count_->value();
+  DeadLoadEdit dead_load;
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     if (own_[i] == nullptr) continue;
-    if (own_[i]->text().trimmed().isEmpty()) {
-      type.overrides[i].reset();
-      continue;
+    std::optional<float> own;
+    if (!own_[i]->text().trimmed().isEmpty()) {
+      const FigureRead figure =
+          ReadFigure(ProjectFigure::kInput, own_[i]->text().toStdString(), format_, i);
+      if (!figure.ok()) {
+        problems << Utf8(FigureMessage(ProjectFigure::kInput, figure.fault, format_, i));
+        continue;
+      }
+      own = figure.value;
     }
-    const FigureRead figure =
-        ReadFigure(ProjectFigure::kInput, own_[i]->text().toStdString(), format_, i);
-    if (figure.ok()) {
-      type.overrides[i] = figure.value;
+    // A DL of its own that is not the sum of the type's layers lets them go.
+    if (i == kDeadLoadInput) {
+      dead_load = SetTypeDeadLoad(type, own);
     } else {
-      problems << Utf8(FigureMessage(ProjectFigure::kInput, figure.fault, format_, i));
+      type.overrides[i] = own;
     }
   }
   const int main_index = main_bar_->currentIndex();
@@ -825,31 +869,46 @@ void ScheduleWindow::ApplyEditor() {
   ShowAdvice(row);
   UpdateTotals();
   if (renamed) FillTies();
+  const QString notice =
+      dead_load.layers_let_go
+          ? Utf8(LayersLetGoMessage(
+                "تيرچه " + type.mark,
+                type.overrides[kDeadLoadInput].value_or(project_.floor[kDeadLoadInput]),
+                dead_load.sum, format_))
+          : QString();
   Edited(before, row,
          QStringLiteral("ويرايش تيرچه %1")
              .arg(Utf8(before.joists[static_cast<std::size_t>(row)].mark)),
-         merge);
+         merge, notice);
 }
 
 void ScheduleWindow::ApplyFloor() {
-  FloorInputs floor = project_.floor;
+  Project edited = project_;
+  FloorInputs& floor = edited.floor;
+  DeadLoadEdit dead_load;
   QStringList problems;
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     const FigureRead figure =
         ReadFigure(ProjectFigure::kInput, floor_[i]->text().toStdString(), format_, i);
-    if (figure.ok()) {
-      floor[i] = figure.value;
-    } else {
+    if (!figure.ok()) {
       problems << Utf8(FigureMessage(ProjectFigure::kInput, figure.fault, format_, i));
+    } else if (i == kDeadLoadInput) {
+      // A DL that is not the sum of the floor's layers lets them go.
+      dead_load = SetFloorDeadLoad(edited, figure.value);
+    } else {
+      floor[i] = figure.value;
     }
   }
   floor_note_->Say(problems.join(QStringLiteral(" ")));
-  if (floor == project_.floor) return;
+  if (edited == project_) return;
   const Project before = project_;
-  project_.floor = floor;
+  project_ = std::move(edited);
   Redesign();
   FillEditor();
-  Edited(before, selectedRow(), QStringLiteral("ويرايش ورودي هاي مشترک سقف"));
+  Edited(before, selectedRow(), QStringLiteral("ويرايش ورودي هاي مشترک سقف"), {},
+         dead_load.layers_let_go ? Utf8(LayersLetGoMessage("سقف", project_.floor[kDeadLoadInput],
+                                                           dead_load.sum, format_))
+                                 : QString());
 }
 
 void ScheduleWindow::AddType() {

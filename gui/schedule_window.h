@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "gui/dead_load_editor.h"
 #include "gui/forms/message_box.h"
 #include "gui/forms/status_line.h"
 #include "project/floor_project.h"
@@ -28,6 +29,7 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
@@ -49,6 +51,9 @@ class ScheduleWindow : public QDialog {
   using EditHook = std::function<void(const Project& before, int row_before, int row_after,
                                       const QString& name, const QString& merge)>;
   void SetEditHook(EditHook hook);
+  // The layer editor the type editor's «لايه هاي بار مرده» opens (EditDeadLoadLayers when
+  // none is given).
+  void SetLayerEditor(LayerEditing editor);
   // The undo and redo commands of the caller's history, as buttons and shortcuts here.
   void AddUndoActions(QAction* undo, QAction* redo);
   // Shows `project` in place of the window's copy, with row `row` selected.
@@ -69,6 +74,9 @@ class ScheduleWindow : public QDialog {
   void MoveType(int by);  // -1 up, +1 down
   void AddTie();
   void RemoveTie();
+  // The selected type's own layers of its dead load, in the layer editor: its own DL is their
+  // sum; none, and it takes the floor's.
+  void EditTypeLayers();
   // Imports joist types from the CSV file at `path`; false (and the messages reported, one
   // per bad line) when any line is bad, and then nothing is imported.
   bool ImportCsv(const QString& path);
@@ -108,12 +116,14 @@ class ScheduleWindow : public QDialog {
   void MarkOutOfDateRows();
   void UpdateTotals();
   void Report(const QString& message);
-  // Tells the caller of an edit that changed the project, and names it in the window.
-  void Edited(const Project& before, int row_before, const QString& name,
-              const QString& merge = {});
+  // Tells the caller of an edit that changed the project, and names it in the window with
+  // `notice` (layers the edit let go) after it.
+  void Edited(const Project& before, int row_before, const QString& name, const QString& merge = {},
+              const QString& notice = {});
 
   Project project_;
   EditHook edited_;
+  LayerEditing layer_editor_;
   NumberFormat format_;
   std::vector<ScheduleRow> rows_;
   std::vector<bool> out_of_date_;  // one per row, as the table shows it
@@ -138,8 +148,9 @@ class ScheduleWindow : public QDialog {
   QComboBox* main_bar_ = nullptr;
   QComboBox* extra_bar_ = nullptr;
   QLineEdit* note_ = nullptr;
-  std::vector<QLineEdit*> own_;    // one per floor input; the span's is null
-  std::vector<QLineEdit*> floor_;  // the floor's eight inputs
+  QPushButton* type_layers_ = nullptr;  // the type's own layers of its dead load
+  std::vector<QLineEdit*> own_;         // one per floor input; the span's is null
+  std::vector<QLineEdit*> floor_;       // the floor's eight inputs
 };
 
 }  // namespace zelvar

@@ -57,4 +57,45 @@ const DeadLoadLayers& EffectiveDeadLoadLayers(const Project& project, const Jois
   return type.overrides[kDeadLoadInput] ? kNone : project.dl_layers;
 }
 
+DeadLoadEdit SetFloorDeadLoad(Project& project, float dl) {
+  DeadLoadEdit edit;
+  if (!project.dl_layers.empty() && DeadLoadSum(project.dl_layers) != dl) {
+    edit = {true, DeadLoadSum(project.dl_layers)};
+    project.dl_layers.clear();
+  }
+  project.floor[kDeadLoadInput] = dl;
+  return edit;
+}
+
+DeadLoadEdit SetTypeDeadLoad(JoistType& type, std::optional<float> dl) {
+  DeadLoadEdit edit;
+  if (!type.dl_layers.empty() && (!dl || DeadLoadSum(type.dl_layers) != *dl)) {
+    edit = {true, DeadLoadSum(type.dl_layers)};
+    type.dl_layers.clear();
+  }
+  type.overrides[kDeadLoadInput] = dl;
+  return edit;
+}
+
+void SetFloorLayers(Project& project, DeadLoadLayers layers) {
+  if (!layers.empty()) project.floor[kDeadLoadInput] = DeadLoadSum(layers);
+  project.dl_layers = std::move(layers);
+}
+
+void SetTypeLayers(JoistType& type, DeadLoadLayers layers) {
+  if (layers.empty()) {
+    type.overrides[kDeadLoadInput].reset();
+  } else {
+    type.overrides[kDeadLoadInput] = DeadLoadSum(layers);
+  }
+  type.dl_layers = std::move(layers);
+}
+
+std::string LayersLetGoMessage(std::string_view whose, float dl, float sum,
+                               const NumberFormat& format) {
+  return "لايه هاي بار مرده " + std::string(whose) +
+         " کنار گذاشته شد: DL = " + FormatSingle(dl, format) + " kg/m2 با جمع آنها (" +
+         FormatSingle(sum, format) + " kg/m2) برابر نيست.";
+}
+
 }  // namespace zelvar

@@ -211,11 +211,11 @@ class FloorReportParts {
                                Utf8(row.type.mark),
                                Utf8(project_.details.licence),
                                Utf8(project_.details.revision),
-                               Utf8(project_.details.date)};
+                               Utf8(project_.details.date),
+                               EffectiveDeadLoadLayers(project_, row.type)};
     // Every sheet opens a page, as it does after the blocks before it.
     pages.BreakPage();
-    AddSheetPages(pages, snapshot, heading, format_, date_,
-                  EffectiveDeadLoadLayers(project_, row.type), true);
+    AddSheetPages(pages, snapshot, heading, format_, date_, true);
   }
 
   const Project& project_;

@@ -279,7 +279,7 @@ QString MessagesTable(const DesignView& view) {
 
 void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last,
                    const SheetHeading& heading, const NumberFormat& format, const QDate& date,
-                   const DeadLoadLayers& dl_layers, bool in_report) {
+                   bool in_report) {
   if (!pages.empty()) pages.BreakPage();
   pages.Add(TitleBlock(heading));
   if (!last.has_value()) {
@@ -297,9 +297,12 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
   if (!in_report) AddDesignBasis(pages, format);
   pages.Add(Heading(captions::kInputsHeading), ReportPages::Keep::kWithNext);
   pages.Add(InputsTable(view));
-  if (!dl_layers.empty()) {
+  // A table whose sum is not the DL the run read would contradict the inputs above it.
+  const ParsedSingle dead_load = ParseSingle(last->fields.Text1, format);
+  if (!heading.dl_layers.empty() && dead_load.ok() &&
+      DeadLoadSum(heading.dl_layers) == dead_load.value) {
     pages.Add(Heading(DeadLoadHeading()), ReportPages::Keep::kWithNext);
-    pages.Add(DeadLoadBlock(dl_layers, format));
+    pages.Add(DeadLoadBlock(heading.dl_layers, format));
   }
   pages.Add(Heading(captions::kChecksHeading), ReportPages::Keep::kWithNext);
   const int checks = pages.StartTable(ChecksHeaderRow());

@@ -66,20 +66,22 @@ struct SheetHeading {
   QString revision;  // the revision of the documents
   // The issue date as the project holds it ("1405/10/14"); empty: the date printed.
   QString issue_date;
+  // The build-up of the DL the run read, shown as its table where its sum is that DL (a
+  // project's type: EffectiveDeadLoadLayers); empty: no table.
+  DeadLoadLayers dl_layers;
 };
 
 // Appends the sheet of `last` to `pages`, on a new page when `pages` holds something
 // already. Before any run, and after a run that ended early, the sheet says so and why, and
 // shows no figures at all: the numbers of an earlier run would be stale. A floor report
 // calls this once for each joist type.
-// A sign-off block dated `date` closes every sheet. `dl_layers`, when given, is the build-up
-// of the dead load the run read, printed as a table with its sum after the inputs.
+// A sign-off block dated `date` closes every sheet. The heading's `dl_layers`, when given and
+// summing to the DL the run read, are printed as a table with their sum after the inputs.
 // In a floor report (`in_report`) the basis of the design and the sign-off are the report's,
 // printed once for every type, and the sheet leaves them out.
 void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last,
                    const SheetHeading& heading, const NumberFormat& format,
-                   const QDate& date = QDate::currentDate(), const DeadLoadLayers& dl_layers = {},
-                   bool in_report = false);
+                   const QDate& date = QDate::currentDate(), bool in_report = false);
 
 // The basis of the design as the sheet prints it: its heading, then one block per line.
 void AddDesignBasis(ReportPages& pages, const NumberFormat& format);

@@ -15,10 +15,10 @@
 // edit under way (schedule-window-edited.png), the edit menu after a span typed
 // (edit-menu.png), a Persian save dialog (file-dialog-persian.png), the print preview of the
 // floor report (print-preview.png), the progress of the report of a floor of 150 types
-// (floor-report-progress.png), the main window after a run that ended early
-// (main-window-failed-run.png), and last after an input typed once a run completed
-// (main-window-edited.png). Numbers are written with "." whatever the machine's regional
-// settings.
+// (floor-report-progress.png), the floor's dead load layers (dead-load-editor.png), the main window
+// after a run that ended early (main-window-failed-run.png), and last after an input typed once a
+// run completed (main-window-edited.png). Numbers are written with "." whatever the machine's
+// regional settings.
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +50,7 @@
 #include "calc/number_text.h"
 #include "gui/application.h"
 #include "gui/author_window.h"
+#include "gui/dead_load_editor.h"
 #include "gui/forms/form.h"
 #include "gui/main_window.h"
 #include "gui/notes_window.h"
@@ -278,6 +279,17 @@ int main(int argc, char* argv[]) {
     saved &= previewed;
   }
   saved &= SaveReportProgress(format, folder, QStringLiteral("floor-report-progress.png"));
+  {
+    // The floor's layers as the floor menu opens them: 46 + 63 + 105 + 120 = 334 kg/m2.
+    zelvar::DeadLoadEditor editor(&project,
+                                  {{"سراميک", true, 2, 2300, 0},
+                                   {"ملات", true, 3, 2100, 0},
+                                   {"ماسه", true, 5, 2100, 0},
+                                   {"بلوک", false, 0, 0, 120}},
+                                  format);
+    editor.setWindowTitle(QStringLiteral("لايه هاي بار مرده سقف"));
+    saved &= Save(&editor, folder, QStringLiteral("dead-load-editor.png"));
+  }
   zelvar::ScheduleWindow schedule(project.project(), format, &project);
   saved &= Save(&schedule, folder, QStringLiteral("schedule-window.png"));
   // The schedule on a laptop's and on a desktop's screen, as it opens and after an edit that

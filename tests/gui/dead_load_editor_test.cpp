@@ -1,6 +1,6 @@
 // The editor of the dead load's build-up on the offscreen platform: its sum as the layers
-// are typed, the refusals it tells, the user's materials kept between runs, and the project
-// window's menu that opens it and puts the sum into the DL box.
+// are typed, each row's load, the refusals it tells, the user's materials kept between runs,
+// and the floor menu that opens it for the floor's layers and DL.
 
 #include "gui/dead_load_editor.h"
 
@@ -16,6 +16,7 @@
 
 #include "gui/application.h"
 #include "gui/project_window.h"
+#include "project/project_file.h"
 #include "require_control.h"
 
 namespace zelvar {
@@ -83,10 +84,44 @@ class DeadLoadEditorTest : public QObject {
     ProgramSettings()->clear();
   }
 
-  // From the menu: the layers accepted become the type's own, its DL their sum, shown in the
-  // DL box; typing another DL by hand lets them go.
-  void TheMenuFillsTheDeadLoadBox() {
+  // «لايه تازه» puts the cursor in the new row's name; the row, empty, is no layer and no
+  // fault; each row shows its load as the sum takes it (5 cm at 2100: 105; 0.7 cm at 1300:
+  // 9.1), and a row that does not read shows none.
+  void ANewRowWaitsAndEachRowShowsItsLoad() {
+    DeadLoadEditor editor(nullptr, {Layer("ماسه", 5, 2100), Layer("گچ", 0.7f, 1300)}, kPoint);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    auto* table = testing::Require<QTableWidget>(&editor, "LayerTable");
+    auto* sum = testing::Require<QLabel>(&editor, "LayerSum");
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("105"));
+    QCOMPARE(table->item(1, 4)->text(), QStringLiteral("9.1"));
+    QVERIFY(!(table->item(0, 4)->flags() & Qt::ItemIsEditable));
+    testing::Require<QPushButton>(&editor, "CommandAddLayer")->click();
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->currentRow(), 2);
+    QCOMPARE(table->currentColumn(), 0);
+    QVERIFY(table->findChild<QLineEdit*>() != nullptr);  // its name being typed
+    QCOMPARE(sum->text(), QStringLiteral("DL = 114.1 kg/m2"));
+    QCOMPARE(editor.Layers()->size(), std::size_t{2});
+    Type(table, 2, 0, QStringLiteral("بلوک"));
+    QVERIFY2(sum->text().contains(QStringLiteral("لايه 3")), qPrintable(sum->text()));
+    QCOMPARE(table->item(2, 4)->text(), QString());
+    Type(table, 2, 3, QStringLiteral("120"));
+    QCOMPARE(table->item(2, 4)->text(), QStringLiteral("120"));
+    QCOMPARE(sum->text(), QStringLiteral("DL = 234.1 kg/m2"));
+  }
+
+  // The floor menu edits the floor's layers: the floor's DL is their sum, and so is the DL
+  // of every type that takes the floor's, a type imported later too; a type with a DL of its
+  // own keeps it. Typing another DL for J1 gives J1 its own and leaves the floor's layers.
+  void TheFloorMenuEditsTheFloorsLayers() {
     ProjectWindow window(kPoint);
+    Project project = window.project();
+    JoistType own = project.joists[0];
+    own.mark = "J2";
+    own.overrides[0] = 700.0f;
+    project.joists.push_back(own);
+    window.ReplaceProject(project, false);
     QTimer::singleShot(0, [] {
       auto* editor = dynamic_cast<DeadLoadEditor*>(QApplication::activeModalWidget());
       QVERIFY(editor != nullptr);
@@ -100,12 +135,18 @@ class DeadLoadEditorTest : public QObject {
     window.findChild<QAction*>(QStringLiteral("ActionDeadLoad"))->trigger();
     auto* dl = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
     QCOMPARE(dl->text(), QStringLiteral("105"));
-    const JoistType& type = window.project().joists[0];
-    QCOMPARE(type.dl_layers.size(), std::size_t{1});
-    QCOMPARE(type.overrides[0], std::optional<float>(105.0f));
+    QCOMPARE(window.project().floor[0], 105.0f);
+    QCOMPARE(window.project().dl_layers.size(), std::size_t{1});
+    const JoistType& first = window.project().joists[0];
+    QVERIFY(first.dl_layers.empty() && !first.overrides[0]);
+    QCOMPARE(window.project().joists[1].overrides[0], std::optional<float>(700.0f));
+    QCOMPARE(EffectiveInputs(window.project(), window.project().joists[0])[0], 105.0f);
+
     dl->setText(QStringLiteral("700"));
     emit dl->textEdited(dl->text());
-    QVERIFY(window.project().joists[0].dl_layers.empty());
+    QCOMPARE(window.project().joists[0].overrides[0], std::optional<float>(700.0f));
+    QCOMPARE(window.project().dl_layers.size(), std::size_t{1});
+    QVERIFY(WriteProject(window.project()).text.has_value());
   }
 };
 

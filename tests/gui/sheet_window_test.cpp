@@ -34,6 +34,7 @@
 #include "gui/forms/utf8.h"
 #include "gui/main_window.h"
 #include "gui/project_window.h"
+#include "project/floor_schedule.h"
 #include "tests/gui/pdf_text.h"
 
 namespace zelvar {
@@ -509,6 +510,45 @@ class SheetWindowTest : public QObject {
     QCOMPARE(HeadingOpenedBy(button), (QStringList{"برج آرمان", "رضا احمدي", "J1"}));
     QCOMPARE(RememberedSheetHeading().mark, elsewhere.mark);
     RememberedSheetHeading() = {};
+  }
+
+  // The main window's sheet of a project's type shows the build-up of its DL, as the floor
+  // report's sheet of the same type does: its own layers, the floor's where it takes the
+  // floor's DL (334 = 105 + 229 by hand), none where its DL was typed without layers.
+  void theProjectsSheetShowsTheTypesDeadLoadLayers() {
+    ProjectWindow window(Format("."));
+    window.SetReporter([](QWidget*, const std::string&) {});
+    Project project = NewProject();
+    project.dl_layers = {{"ماسه", true, 5, 2100, 0}, {"بلوک", false, 0, 0, 229}};
+    project.floor[0] = 334;
+    project.joists.resize(3);
+    project.joists[1].mark = "J2";
+    project.joists[1].dl_layers = {{"سراميک", true, 2, 2300, 0}};
+    project.joists[1].overrides[0] = 46.0f;
+    project.joists[2].mark = "J3";
+    project.joists[2].overrides[0] = 700.0f;
+    for (JoistType& type : project.joists) type.bars.lightest_passing = true;
+    window.ReplaceProject(project, false);
+    auto* button = forms::Find<QPushButton>(window.mainWindow(), "CommandSheet");
+    const auto sheet_of = [&](std::size_t type) {
+      window.SelectType(type);
+      forms::Find<QPushButton>(window.mainWindow(), "Command1")->click();
+      QString text;
+      QTimer::singleShot(0, this, [&text] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        text = forms::Find<QTextBrowser>(modal, "SheetView")->toPlainText();
+        forms::Find<QPushButton>(modal, "CommandClose")->click();
+      });
+      button->click();
+      return text;
+    };
+    const QString heading = QString::fromUtf8(DeadLoadHeading().data());
+    const QString floor = sheet_of(0);
+    QVERIFY(floor.contains(heading) && floor.contains("ماسه") && floor.contains("334"));
+    const QString own = sheet_of(1);
+    QVERIFY(own.contains(heading) && own.contains("سراميک") && !own.contains("ماسه"));
+    QVERIFY(!sheet_of(2).contains(heading));
   }
 
   // A formula line too wide for the page is cut only at a blank before an operator: each

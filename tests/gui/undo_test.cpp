@@ -17,6 +17,8 @@
 #include <QUndoStack>
 #include <QtTest>
 #include <functional>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,44 @@ Control* Inside(QWidget* window, const char* name) {
   auto* control = window->findChild<Control*>(QString::fromLatin1(name));
   if (control == nullptr) qFatal("no control %s", name);
   return control;
+}
+
+DeadLoadLayer Layer(std::string name, float thickness, float unit_weight) {
+  return {std::move(name), true, thickness, unit_weight, 0};
+}
+
+// The sample floor with layers: the floor's, 2 cm at 2300 + 3 cm at 2100 + 5 cm at 2100 + a
+// load of 120 = 46 + 63 + 105 + 120 = 334 kg/m2 by hand; J2's own, 5 cm at 2100 = 105.
+Project WithLayers() {
+  Project project = LoadProjectFile(ZELVAR_SAMPLE_PROJECT).project.value();
+  project.dl_layers = {Layer("سراميک", 2, 2300),
+                       Layer("ملات", 3, 2100),
+                       Layer("ماسه", 5, 2100),
+                       {"بلوک", false, 0, 0, 120}};
+  project.floor[0] = 334;
+  project.joists[1].dl_layers = {Layer("ماسه", 5, 2100)};
+  project.joists[1].overrides[0] = 105.0f;
+  return project;
+}
+
+// Whether `project` saves, and opens again as the same project.
+bool SavesAndOpensEqual(const Project& project, QString* why) {
+  const ProjectWriteResult written = WriteProject(project);
+  if (!written.text) {
+    *why = QString::fromStdString(written.error);
+    return false;
+  }
+  const ProjectReadResult read = ReadProject(*written.text);
+  if (!read.project || !(*read.project == project)) {
+    *why = QString::fromStdString(read.project ? "opens as another project" : read.error);
+    return false;
+  }
+  return true;
+}
+
+void TypeInto(QLineEdit* box, const QString& text) {
+  box->setText(text);
+  emit box->textEdited(text);
 }
 
 QStringList Marks(const Project& project) {
@@ -277,6 +317,239 @@ class UndoTest : public QObject {
              qPrintable(worked.messages[0]));
     QCOMPARE(Marks(worked.window.project()), (QStringList{"J1"}));
     QCOMPARE(worked.window.project().joists[0].span, 4.5f);
+  }
+
+  // A DL typed that is not the sum of the layers it had lets them go, as one step that undo
+  // takes back, and the window says so; the project saves at every point.
+  void ATypedDeadLoadLetsItsLayersGoAsOneStep() {
+    const struct {
+      const char* name;
+      bool in_schedule;
+      std::function<void(Window&, ScheduleWindow*)> type;
+      std::function<bool(const Project&)> let_go;
+      const char* sum;  // of the layers let go, as said
+    } rows[] = {
+        {"the floor's DL in the schedule", true,
+         [](Window&, ScheduleWindow* schedule) {
+           auto* dl = Inside<QLineEdit>(schedule, "Floor_dl");
+           dl->setText(QStringLiteral("400"));
+           emit dl->editingFinished();
+         },
+         [](const Project& p) { return p.dl_layers.empty() && p.floor[0] == 400.0f; }, "334"},
+        {"J2's own DL cleared in the schedule", true,
+         [](Window&, ScheduleWindow* schedule) {
+           schedule->SelectRow(1);
+           auto* dl = Inside<QLineEdit>(schedule, "Own_dl");
+           dl->clear();
+           emit dl->editingFinished();
+         },
+         [](const Project& p) {
+           return p.joists[1].dl_layers.empty() && !p.joists[1].overrides[0] &&
+                  p.dl_layers.size() == 4;
+         },
+         "105"},
+        {"J2's DL typed key by key in the main window", false,
+         [](Window& w, ScheduleWindow*) {
+           w.window.SelectType(1);
+           auto* dl = testing::Require<QLineEdit>(w.main(), "Text1");
+           dl->selectAll();
+           QTest::keyClicks(dl, QStringLiteral("400"));
+         },
+         [](const Project& p) {
+           return p.joists[1].dl_layers.empty() && p.joists[1].overrides[0] == 400.0f;
+         },
+         "105"},
+    };
+    for (const auto& row : rows) {
+      Window w;
+      w.window.ReplaceProject(WithLayers(), false);
+      const Project before = w.window.project();
+      QString said;
+      QString why;
+      if (row.in_schedule) {
+        InSchedule(w.window, [&](ScheduleWindow& schedule) {
+          row.type(w, &schedule);
+          QVERIFY2(row.let_go(schedule.project()), row.name);
+          said = testing::Require<QLabel>(&schedule, "ScheduleDone")->text();
+          QVERIFY2(SavesAndOpensEqual(schedule.project(), &why), qPrintable(why));
+          Click(&schedule, "CommandUndo");
+          QVERIFY2(schedule.project() == before, row.name);
+          Click(&schedule, "CommandRedo");
+        });
+      } else {
+        row.type(w, nullptr);
+        said = w.window.statusText();
+      }
+      QVERIFY2(row.let_go(w.window.project()), row.name);
+      QVERIFY2(said.contains(QStringLiteral("کنار گذاشته شد")), qPrintable(said));
+      QVERIFY2(said.contains(QStringLiteral("(%1 kg/m2)").arg(QLatin1String(row.sum))),
+               qPrintable(said));
+      QVERIFY2(SavesAndOpensEqual(w.window.project(), &why), qPrintable(why));
+      QCOMPARE(w.window.undoStack()->count(), 1);
+      w.action("ActionUndo")->trigger();
+      QVERIFY2(w.window.project() == before, row.name);
+      QVERIFY(!w.window.statusText().contains(QStringLiteral("کنار گذاشته شد")));
+    }
+  }
+
+  // An edit that does not touch the DL keeps the layers: J1's own, summing to the floor's
+  // DL, stay through a span typed in the main window and through their own sum typed as DL.
+  void AnUnrelatedEditKeepsTheLayers() {
+    Project project = WithLayers();
+    project.joists[0].dl_layers = {{"بلوک", false, 0, 0, 334}};
+    project.joists[0].overrides[0] = 334.0f;
+    Window w;
+    w.window.ReplaceProject(project, false);
+    TypeInto(testing::Require<QLineEdit>(w.main(), "Text5"), QStringLiteral("4.5"));
+    QCOMPARE(w.window.project().joists[0].span, 4.5f);
+    QCOMPARE(w.window.project().joists[0].dl_layers.size(), std::size_t{1});
+    TypeInto(testing::Require<QLineEdit>(w.main(), "Text1"), QStringLiteral("334"));
+    QCOMPARE(w.window.project().joists[0].dl_layers.size(), std::size_t{1});
+    QCOMPARE(w.window.project().joists[0].overrides[0], std::optional<float>(334.0f));
+    QString why;
+    QVERIFY2(SavesAndOpensEqual(w.window.project(), &why), qPrintable(why));
+  }
+
+  // The schedule's type editor edits the selected type's own layers: its DL their sum, its
+  // row designed with it; no layers, and it takes the floor's DL again.
+  void TheTypeEditorEditsTheTypesOwnLayers() {
+    Window w;
+    w.window.ReplaceProject(WithLayers(), false);
+    std::optional<DeadLoadLayers> answer = DeadLoadLayers{Layer("سراميک", 2, 2300)};
+    QString asked;
+    w.window.SetLayerEditor(
+        [&](QWidget*, const QString& title, const DeadLoadLayers& layers, const NumberFormat&) {
+          asked = title;
+          if (layers.empty() && answer) return answer;
+          return std::optional<DeadLoadLayers>(DeadLoadLayers{});
+        });
+    InSchedule(w.window, [&](ScheduleWindow& schedule) {
+      schedule.SelectRow(0);
+      Click(&schedule, "CommandTypeLayers");
+      QVERIFY2(asked.contains(QStringLiteral("J1")), qPrintable(asked));
+      // 2 cm at 2300: 46 kg/m2.
+      QCOMPARE(schedule.project().joists[0].overrides[0], std::optional<float>(46.0f));
+      QCOMPARE(schedule.rows()[0].design.fields.Text1, std::string("46"));
+      QCOMPARE(Inside<QLineEdit>(&schedule, "Own_dl")->text(), QStringLiteral("46"));
+      schedule.SelectRow(1);
+      Click(&schedule, "CommandTypeLayers");
+      QVERIFY(schedule.project().joists[1].dl_layers.empty());
+      QVERIFY(!schedule.project().joists[1].overrides[0]);
+    });
+    QString why;
+    QVERIFY2(SavesAndOpensEqual(w.window.project(), &why), qPrintable(why));
+    QCOMPARE(w.window.undoStack()->count(), 2);
+  }
+
+  // 500 edits at random, as a user makes them in the main window and the schedule: the
+  // floor's layers from the floor menu, DL and spans typed, a type's own DL typed or
+  // cleared, its own layers, undo and redo. After every one the project saves and opens
+  // again as the same project: no editor reaches a state the file refuses.
+  void ARandomWalkOfEditsAlwaysSaves() {
+    std::mt19937 random(27);
+    const auto below = [&](unsigned n) { return static_cast<unsigned>(random() % n); };
+    const auto figure = [&](unsigned most) {
+      return QString::number(below(most * 10) + 1) + (below(2) == 0 ? ".5" : "");
+    };
+    const auto layers = [&] {
+      DeadLoadLayers made;
+      for (unsigned i = below(4); i > 0; --i) {
+        made.push_back(below(3) == 0
+                           ? DeadLoadLayer{"بار", false, 0, 0, static_cast<float>(below(200))}
+                           : Layer("لايه", static_cast<float>(below(9) + 1),
+                                   static_cast<float>(1000 + below(1500))));
+      }
+      return made;
+    };
+    Window w;
+    w.window.ReplaceProject(WithLayers(), false);
+    w.window.SetLayerEditor(
+        [&](QWidget*, const QString&, const DeadLoadLayers& now, const NumberFormat&) {
+          if (below(5) == 0) return std::optional<DeadLoadLayers>();  // cancelled
+          return std::optional<DeadLoadLayers>(below(4) == 0 ? now : layers());
+        });
+    // A DL typed: the sum of the shown type's layers, the floor's, or a figure of its own.
+    const auto dead_load = [&](const Project& project, std::size_t type) {
+      const unsigned pick = below(3);
+      if (pick == 0) {
+        const DeadLoadLayers& own = EffectiveDeadLoadLayers(project, project.joists[type]);
+        return QString::fromStdString(FormatSingle(DeadLoadSum(own), kPoint));
+      }
+      if (pick == 1) return QString::fromStdString(FormatSingle(project.floor[0], kPoint));
+      return figure(900);
+    };
+    int step = 0;
+    QString why;
+    const auto saves = [&](const Project& project) {
+      ++step;
+      if (SavesAndOpensEqual(project, &why)) return true;
+      why = QStringLiteral("step %1: ").arg(step) + why;
+      return false;
+    };
+    while (step < 500) {
+      switch (below(7)) {
+        case 0:
+          w.action("ActionDeadLoad")->trigger();
+          break;
+        case 1:
+          TypeInto(testing::Require<QLineEdit>(w.main(), "Text1"),
+                   dead_load(w.window.project(), w.window.selectedType()));
+          break;
+        case 2:
+          TypeInto(testing::Require<QLineEdit>(w.main(), "Text5"), figure(8));
+          break;
+        case 3:
+          w.action("ActionUndo")->trigger();
+          break;
+        case 4:
+          w.action("ActionRedo")->trigger();
+          break;
+        case 5:
+          w.window.SelectType(below(static_cast<unsigned>(w.window.project().joists.size())));
+          break;
+        case 6:
+          InSchedule(w.window, [&](ScheduleWindow& schedule) {
+            for (unsigned edits = below(6) + 1; edits > 0 && step < 500; --edits) {
+              schedule.SelectRow(
+                  static_cast<int>(below(static_cast<unsigned>(schedule.project().joists.size()))));
+              const auto typed = [&](const char* box, const QString& text) {
+                auto* line = Inside<QLineEdit>(&schedule, box);
+                line->setText(text);
+                emit line->editingFinished();
+              };
+              switch (below(6)) {
+                case 0:
+                  typed("Floor_dl", below(2) == 0
+                                        ? QString::fromStdString(FormatSingle(
+                                              DeadLoadSum(schedule.project().dl_layers), kPoint))
+                                        : figure(900));
+                  break;
+                case 1:
+                  typed("Own_dl", below(3) == 0
+                                      ? QString()
+                                      : dead_load(schedule.project(), static_cast<std::size_t>(
+                                                                          schedule.selectedRow())));
+                  break;
+                case 2:
+                  typed("EditSpan", figure(8));
+                  break;
+                case 3:
+                  Click(&schedule, "CommandTypeLayers");
+                  break;
+                case 4:
+                  Click(&schedule, "CommandUndo");
+                  break;
+                case 5:
+                  Click(&schedule, "CommandRedo");
+                  break;
+              }
+              QVERIFY2(saves(schedule.project()), qPrintable(why));
+            }
+          });
+          break;
+      }
+      QVERIFY2(saves(w.window.project()), qPrintable(why));
+    }
   }
 
   // Every kind of schedule edit is a step named after its type or tie, and undoing them all

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "project/floor_project.h"
 #include "project/floor_schedule.h"
@@ -154,6 +157,134 @@ TEST(DeadLoadTest, EachTypeTakesItsLayersAndTheTableEndsInTheSum) {
   EXPECT_EQ(view.rows[2].cells[kLayerLoadColumn].text, "105");
   EXPECT_EQ(view.rows[3].cells[kLayerThicknessColumn].text, "—");
   EXPECT_EQ(view.rows[4].cells[kLayerLoadColumn].text, "334");
+}
+
+// Each edit of a DL keeps the layers that sum to it and lets go the ones that do not, saying
+// so; the file then always takes the project. WithLayers: the floor's 334 (by hand, above),
+// J2's own 105.
+TEST(DeadLoadTest, AnEditOfADeadLoadKeepsOrLetsGoItsLayers) {
+  const struct {
+    const char* name;
+    void (*edit)(Project&, DeadLoadEdit&);
+    bool let_go;
+    float floor_dl;
+    std::optional<float> j2_dl;
+    std::size_t floor_layers;
+    std::size_t j2_layers;
+  } rows[] = {
+      {"floor DL typed as its sum",
+       [](Project& p, DeadLoadEdit& e) { e = SetFloorDeadLoad(p, 334); }, false, 334, 105.0f, 4, 1},
+      {"floor DL typed otherwise",
+       [](Project& p, DeadLoadEdit& e) { e = SetFloorDeadLoad(p, 400); }, true, 400, 105.0f, 0, 1},
+      {"J2's DL typed as its sum",
+       [](Project& p, DeadLoadEdit& e) { e = SetTypeDeadLoad(p.joists[1], 105.0f); }, false, 334,
+       105.0f, 4, 1},
+      {"J2's DL typed otherwise",
+       [](Project& p, DeadLoadEdit& e) { e = SetTypeDeadLoad(p.joists[1], 334.0f); }, true, 334,
+       334.0f, 4, 0},
+      {"J2's DL cleared",
+       [](Project& p, DeadLoadEdit& e) { e = SetTypeDeadLoad(p.joists[1], std::nullopt); }, true,
+       334, std::nullopt, 4, 0},
+      {"J1's DL typed, J1 without layers of its own",
+       [](Project& p, DeadLoadEdit& e) { e = SetTypeDeadLoad(p.joists[0], 500.0f); }, false, 334,
+       105.0f, 4, 1},
+      {"floor layers emptied: DL stays as typed",
+       [](Project& p, DeadLoadEdit&) { SetFloorLayers(p, {}); }, false, 334, 105.0f, 0, 1},
+      {"floor layers given: DL their sum",
+       [](Project& p, DeadLoadEdit&) { SetFloorLayers(p, {Layer("ماسه", 5, 2100)}); }, false, 105,
+       105.0f, 1, 1},
+      {"J2's layers emptied: it takes the floor's DL",
+       [](Project& p, DeadLoadEdit&) { SetTypeLayers(p.joists[1], {}); }, false, 334, std::nullopt,
+       4, 0},
+      // 2 cm at 2300: 46 kg/m2.
+      {"J2's layers given: its DL their sum",
+       [](Project& p, DeadLoadEdit&) { SetTypeLayers(p.joists[1], {Layer("سراميک", 2, 2300)}); },
+       false, 334, 46.0f, 4, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Project project = WithLayers();
+    DeadLoadEdit edit;
+    row.edit(project, edit);
+    EXPECT_EQ(edit.layers_let_go, row.let_go);
+    EXPECT_EQ(project.floor[0], row.floor_dl);
+    EXPECT_EQ(project.joists[1].overrides[0], row.j2_dl);
+    EXPECT_EQ(project.dl_layers.size(), row.floor_layers);
+    EXPECT_EQ(project.joists[1].dl_layers.size(), row.j2_layers);
+    EXPECT_EQ(ProjectProblem(project), "");
+  }
+  const DeadLoadEdit floor = [] {
+    Project project = WithLayers();
+    return SetFloorDeadLoad(project, 400);
+  }();
+  EXPECT_EQ(floor.sum, 334.0f);
+  EXPECT_EQ(LayersLetGoMessage("سقف", 400, floor.sum, NumberFormat{"/"}),
+            "لايه هاي بار مرده سقف کنار گذاشته شد: DL = 400 kg/m2 با جمع آنها (334 kg/m2) برابر "
+            "نيست.");
+}
+
+// 500 edits at random over the floor's and the types' layers and DL, spans, and undo (back
+// to the project before an edit): after every one the project saves and opens again equal.
+TEST(DeadLoadTest, ARandomWalkOfEditsAlwaysSavesAndOpensEqual) {
+  std::mt19937 random(27);
+  const auto below = [&](unsigned n) { return static_cast<unsigned>(random() % n); };
+  const auto figure = [&](float most) {
+    return BoxFigure(static_cast<float>(below(static_cast<unsigned>(most * 10)) + 1) / 10);
+  };
+  const auto layers = [&] {
+    DeadLoadLayers made;
+    for (unsigned i = below(4); i > 0; --i) {
+      if (below(3) == 0) {
+        made.push_back(Load("بار " + std::to_string(i), figure(200)));
+      } else {
+        made.push_back(Layer("لايه " + std::to_string(i), figure(10), figure(2500)));
+      }
+    }
+    return made;
+  };
+  Project project = WithLayers();
+  std::vector<Project> history;
+  for (int step = 0; step < 500; ++step) {
+    SCOPED_TRACE(step);
+    JoistType& type = project.joists[below(static_cast<unsigned>(project.joists.size()))];
+    const Project before = project;
+    bool undone = false;
+    // A DL typed as a figure of its own, or as the sum the layers have, or as the floor's.
+    const float typed = below(3) == 0   ? DeadLoadSum(type.dl_layers)
+                        : below(2) == 0 ? project.floor[0]
+                                        : figure(900);
+    switch (below(6)) {
+      case 0:
+        SetFloorLayers(project, layers());
+        break;
+      case 1:
+        SetFloorDeadLoad(project, below(2) == 0 ? DeadLoadSum(project.dl_layers) : typed);
+        break;
+      case 2:
+        SetTypeLayers(type, layers());
+        break;
+      case 3:
+        SetTypeDeadLoad(type, below(4) == 0 ? std::nullopt : std::optional<float>(typed));
+        break;
+      case 4:
+        type.span = figure(8);
+        break;
+      case 5:
+        if (!history.empty()) {
+          project = history.back();
+          history.pop_back();
+        }
+        undone = true;
+        break;
+    }
+    if (!undone && project != before) history.push_back(before);
+    ASSERT_EQ(ProjectProblem(project), "");
+    const ProjectWriteResult written = WriteProject(project);
+    ASSERT_TRUE(written.text) << written.error;
+    const ProjectReadResult read = ReadProject(*written.text);
+    ASSERT_TRUE(read.project) << read.error;
+    ASSERT_EQ(*read.project, project);
+  }
 }
 
 }  // namespace
