@@ -106,7 +106,7 @@ int Print(const PrintRequest& request, std::string& err) {
     run.outcome = zelvar::DesignRun(run.fields, request.format, &run.record);
     const zelvar::SheetHeading heading{Text(request.project),  Text(request.engineer),
                                        Text(request.mark),     Text(request.licence),
-                                       Text(request.revision), {}};
+                                       Text(request.revision), {}, {}};
     saved = zelvar::WriteSheetPdf(run, request.format, Text(request.output), heading);
     if (!run.outcome.completed()) status = zelvar::kExitEndedEarly;
   } else if (request.grid) {

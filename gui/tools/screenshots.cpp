@@ -219,6 +219,7 @@ int main(int argc, char* argv[]) {
                                       QStringLiteral("J1"),
                                       {},
                                       {},
+                                      {},
                                       {}};
   saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSheet"), folder,
                         QStringLiteral("sheet-window.png"));

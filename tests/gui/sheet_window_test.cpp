@@ -34,6 +34,7 @@
 #include "gui/forms/utf8.h"
 #include "gui/main_window.h"
 #include "gui/project_window.h"
+#include "calc/printed_text.h"
 #include "project/floor_schedule.h"
 #include "tests/gui/pdf_text.h"
 
@@ -488,7 +489,7 @@ class SheetWindowTest : public QObject {
   // the mark of the joist type shown, never by what an earlier sheet was given.
   void theProjectHeadsTheSheetOfTheTypeShown() {
     QStandardPaths::setTestModeEnabled(true);
-    const SheetHeading elsewhere{"پروژه ديگر", "مهندس ديگر", "X9", {}, {}, {}};
+    const SheetHeading elsewhere{"پروژه ديگر", "مهندس ديگر", "X9", {}, {}, {}, {}};
     RememberedSheetHeading() = elsewhere;
     ProjectWindow window(Format("."));
     window.SetReporter([](QWidget*, const std::string&) {});
@@ -523,7 +524,7 @@ class SheetWindowTest : public QObject {
     project.floor[0] = 334;
     project.joists.resize(3);
     project.joists[1].mark = "J2";
-    project.joists[1].dl_layers = {{"سراميک", true, 2, 2300, 0}};
+    project.joists[1].dl_layers = {{"سرامیک", true, 2, 2300, 0}};
     project.joists[1].overrides[0] = 46.0f;
     project.joists[2].mark = "J3";
     project.joists[2].overrides[0] = 700.0f;
@@ -543,11 +544,12 @@ class SheetWindowTest : public QObject {
       button->click();
       return text;
     };
-    const QString heading = QString::fromUtf8(DeadLoadHeading().data());
+    // As printed: in Persian letters.
+    const QString heading = QString::fromStdString(PrintedOrthography(DeadLoadHeading()));
     const QString floor = sheet_of(0);
     QVERIFY(floor.contains(heading) && floor.contains("ماسه") && floor.contains("334"));
     const QString own = sheet_of(1);
-    QVERIFY(own.contains(heading) && own.contains("سراميک") && !own.contains("ماسه"));
+    QVERIFY(own.contains(heading) && own.contains("سرامیک") && !own.contains("ماسه"));
     QVERIFY(!sheet_of(2).contains(heading));
   }
 
