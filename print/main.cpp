@@ -104,9 +104,13 @@ int Print(const PrintRequest& request, std::string& err) {
     zelvar::DesignSnapshot run;
     run.fields = request.fields;
     run.outcome = zelvar::DesignRun(run.fields, request.format, &run.record);
-    const zelvar::SheetHeading heading{Text(request.project),  Text(request.engineer),
-                                       Text(request.mark),     Text(request.licence),
-                                       Text(request.revision), {}, {}};
+    const zelvar::SheetHeading heading{Text(request.project),
+                                       Text(request.engineer),
+                                       Text(request.mark),
+                                       Text(request.licence),
+                                       Text(request.revision),
+                                       {},
+                                       {}};
     saved = zelvar::WriteSheetPdf(run, request.format, Text(request.output), heading);
     if (!run.outcome.completed()) status = zelvar::kExitEndedEarly;
   } else if (request.grid) {

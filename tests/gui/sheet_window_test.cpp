@@ -28,13 +28,13 @@
 
 #include "calc/joist_design.h"
 #include "calc/messages.h"
+#include "calc/printed_text.h"
 #include "calc/version.h"
 #include "gui/documents/report_html.h"
 #include "gui/forms/form.h"
 #include "gui/forms/utf8.h"
 #include "gui/main_window.h"
 #include "gui/project_window.h"
-#include "calc/printed_text.h"
 #include "project/floor_schedule.h"
 #include "tests/gui/pdf_text.h"
 
