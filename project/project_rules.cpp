@@ -491,7 +491,7 @@ std::string ProjectProblem(const Project& project) {
       if (!problem.empty()) break;
       problem = text_problem(ProjectText::kJoistMark, mark);
       if (problem.empty() && !crossed.insert(mark).second) {
-        problem = "تيرچه " + Quoted(mark) + " دو بار در فهرست تيرچه هاي کلاف آمده است.";
+        problem = "تيرچه " + QuotedLeftToRight(mark) + " دو بار در فهرست تيرچه هاي کلاف آمده است.";
       }
     }
     if (problem.empty() && tie.crosses.size() > kMaxJoistTypes) {
@@ -517,11 +517,11 @@ CrossesRead ReadTieCrosses(const Project& project, std::string_view text) {
     const bool known = std::any_of(project.joists.begin(), project.joists.end(),
                                    [&](const JoistType& type) { return type.mark == mark; });
     if (!known) {
-      read.error = "نوع تيرچه " + Quoted(mark) + " در اين پروژه نيست.";
+      read.error = "نوع تيرچه " + QuotedLeftToRight(mark) + " در اين پروژه نيست.";
       return read;
     }
     if (std::find(read.marks.begin(), read.marks.end(), mark) != read.marks.end()) {
-      read.error = "تيرچه " + Quoted(mark) + " دو بار آمده است.";
+      read.error = "تيرچه " + QuotedLeftToRight(mark) + " دو بار آمده است.";
       return read;
     }
     read.marks.push_back(mark);
