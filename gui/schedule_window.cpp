@@ -797,11 +797,8 @@ void ScheduleWindow::ApplyEditor() {
   JoistType type = project_.joists[static_cast<std::size_t>(row)];
   QStringList problems;
   const std::string typed_mark = mark_->text().toStdString();
-  TextCheck mark = CheckText(ProjectText::kJoistMark, typed_mark);
-  if (mark.ok() &&
-      MarkTaken(project_, ProjectText::kJoistMark, typed_mark, static_cast<std::size_t>(row))) {
-    mark.fault = TextFault::kTaken;
-  }
+  const TextCheck mark =
+      CheckMark(project_, ProjectText::kJoistMark, typed_mark, static_cast<std::size_t>(row));
   if (mark.ok()) {
     type.mark = TrimmedMark(typed_mark);
   } else {
@@ -1092,11 +1089,8 @@ void ScheduleWindow::ApplyTie(int row, int column) {
   const std::string text = ties_->item(row, column)->text().toStdString();
   QString refused;
   if (column == kTieMarkColumn) {
-    TextCheck mark = CheckText(ProjectText::kTieMark, text);
-    if (mark.ok() &&
-        MarkTaken(project_, ProjectText::kTieMark, text, static_cast<std::size_t>(row))) {
-      mark.fault = TextFault::kTaken;
-    }
+    const TextCheck mark =
+        CheckMark(project_, ProjectText::kTieMark, text, static_cast<std::size_t>(row));
     if (mark.ok()) {
       tie.mark = TrimmedMark(text);
     } else {

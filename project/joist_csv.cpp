@@ -126,8 +126,8 @@ JoistCsvImport ImportJoistTypesCsv(std::string_view text, const Project& project
     result.errors.push_back("پرونده CSV هيچ سطري از تيرچه ندارد (علامت، دهانه، تعداد).");
     return result;
   }
-  std::set<std::string> marks;
-  for (const JoistType& type : project.joists) marks.insert(TrimmedMark(type.mark));
+  MarkSet marks;
+  for (const JoistType& type : project.joists) marks.Add(ProjectText::kJoistMark, type.mark);
   std::vector<JoistType> types;
   for (const Line& line : lines) {
     const std::string at = "سطر " + std::to_string(line.number) + ": ";
@@ -143,13 +143,10 @@ JoistCsvImport ImportJoistTypesCsv(std::string_view text, const Project& project
     JoistType type;
     type.bars.lightest_passing = true;
     std::vector<std::string> problems;
-    const TextCheck mark = CheckText(ProjectText::kJoistMark, line.cells[0]);
+    const TextCheck mark = marks.Add(ProjectText::kJoistMark, line.cells[0]);
     type.mark = TrimmedMark(line.cells[0]);
     if (!mark.ok()) {
       problems.push_back(Clause(TextMessage(ProjectText::kJoistMark, mark, line.cells[0])));
-    } else if (!marks.insert(type.mark).second) {
-      problems.push_back(
-          Clause(TextMessage(ProjectText::kJoistMark, {TextFault::kTaken}, type.mark)));
     }
     const ParsedSingle span = Figure(line.cells[1], format);
     const FigureFault span_fault =

@@ -221,13 +221,17 @@ std::string Text(const Json& value, const std::string& where, ProjectText which)
 }
 
 // A mark, trimmed of its blanks, and not one an earlier joist type (tie) of the file has.
-std::string Mark(const Json& value, const std::string& where, ProjectText which,
-                 std::set<std::string>& used) {
-  std::string mark = TrimmedMark(Text(value, where, which));
-  if (!used.insert(mark).second) {
-    RefuseAt(where, Where(where) + ": " + TextMessage(which, {TextFault::kTaken}, mark));
+std::string Mark(const Json& value, const std::string& where, ProjectText which, MarkSet& used) {
+  if (!value.is_string()) RefuseAt(where, Where(where) + " بايد متن باشد.");
+  const std::string& text = value.get_ref<const std::string&>();
+  const TextCheck check = used.Add(which, text);
+  if (!check.ok()) {
+    const bool character = check.fault != TextFault::kTooLong && check.fault != TextFault::kEmpty &&
+                           check.fault != TextFault::kTaken;
+    RefuseAt(where, Where(where) + ": " + TextMessage(which, check, text),
+             character ? std::optional<std::size_t>(check.at) : std::nullopt);
   }
-  return mark;
+  return TrimmedMark(text);
 }
 
 // "revision" came later: a file without it still opens, with no revision.
@@ -388,7 +392,7 @@ BarChoice ReadBars(const Json& value, const std::string& where) {
   return bars;
 }
 
-JoistType ReadJoist(const Json& value, const std::string& where, std::set<std::string>& marks) {
+JoistType ReadJoist(const Json& value, const std::string& where, MarkSet& marks) {
   Object(value, where,
          {"mark", "span", "count", "overrides", "bars", "note", "dl_layers", "doubled"});
   JoistType type;
@@ -428,7 +432,7 @@ JoistType ReadJoist(const Json& value, const std::string& where, std::set<std::s
   return type;
 }
 
-Tie ReadTie(const Json& value, const std::string& where, std::set<std::string>& marks) {
+Tie ReadTie(const Json& value, const std::string& where, MarkSet& marks) {
   Object(value, where, {"mark", "area", "note", "crosses"});
   Tie tie;
   tie.mark =
@@ -444,7 +448,7 @@ Tie ReadTie(const Json& value, const std::string& where, std::set<std::string>& 
     if (found->size() > kMaxJoistTypes) {
       RefuseAt(at, Where(at) + " بيش از " + Number(kMaxJoistTypes) + " علامت دارد.");
     }
-    std::set<std::string> crossed;
+    MarkSet crossed;
     for (std::size_t i = 0; i < found->size(); ++i) {
       tie.crosses.push_back(Mark((*found)[i], Pointer(at, i), ProjectText::kJoistMark, crossed));
     }
@@ -536,13 +540,13 @@ Project Read(std::string_view text) {
   if (const auto found = floor.find("pair_rule"); found != floor.end()) {
     project.pair_rule = ReadPairRule(*found, "/floor/pair_rule");
   }
-  std::set<std::string> marks;
+  MarkSet marks;
   for (std::size_t i = 0; i < joists.size(); ++i) {
     project.joists.push_back(ReadJoist(joists[i], Pointer("/joists", i), marks));
   }
   if (root.contains("ties")) {
     const Json& ties = List(root, "ties", kMaxTies, "کلاف مياني");
-    std::set<std::string> tie_marks;
+    MarkSet tie_marks;
     for (std::size_t i = 0; i < ties.size(); ++i) {
       project.ties.push_back(ReadTie(ties[i], Pointer("/ties", i), tie_marks));
     }

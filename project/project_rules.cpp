@@ -11,6 +11,7 @@
 #include "calc/joist_inputs.h"
 #include "calc/utf8.h"
 #include "project/floor_schedule.h"
+#include "project/mark_form.h"
 #include "project/utf8_text.h"
 
 namespace zelvar {
@@ -39,11 +40,26 @@ bool IsLineEnd(char32_t c) { return c == '\n' || c == '\r' || c == 0x2028 || c =
 bool IsDirectionControl(char32_t c) {
   return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
-// Characters that show nothing, so that a mark holding one looks like a mark without it.
-// (The zero-width non-joiner U+200C and joiner U+200D shape Persian letters and stay.)
+// Characters that show nothing, or show as a blank inside a mark, so that a mark holding one
+// looks like a mark without it: format characters, the combining grapheme joiner, variation
+// selectors, and the fillers of other scripts. (The zero-width non-joiner U+200C and joiner
+// U+200D shape Persian letters and stay.)
 bool IsInvisible(char32_t c) {
-  return c == 0x00AD || c == 0x061C || c == 0x180E || c == 0x200B || c == 0x200E || c == 0x200F ||
-         (c >= 0x2060 && c <= 0x2064) || c == 0xFEFF;
+  return c == 0x00AD || c == 0x034F || c == 0x061C || c == 0x115F || c == 0x1160 || c == 0x17B4 ||
+         c == 0x17B5 || (c >= 0x180B && c <= 0x180F) || c == 0x200B || c == 0x200E || c == 0x200F ||
+         (c >= 0x2060 && c <= 0x2064) || c == 0x2800 || c == 0x3164 ||
+         (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+         (c >= 0xE0000 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// The mark as it shows: without the characters that show nothing.
+std::string WithoutInvisible(std::string_view mark) {
+  std::string shown;
+  for (std::size_t pos = 0; pos < mark.size();) {
+    const std::size_t start = pos;
+    if (!IsInvisible(utf8::NextCodePoint(mark, pos))) shown += mark.substr(start, pos - start);
+  }
+  return shown;
 }
 
 // The default of each input, as an example of what to type.
@@ -198,16 +214,52 @@ TextCheck CheckText(ProjectText which, std::string_view text) {
   return check;
 }
 
-bool MarkTaken(const Project& project, ProjectText which, std::string_view mark,
-               std::optional<std::size_t> except) {
-  const std::string wanted = TrimmedMark(mark);
-  const auto taken = [&](const auto& items) {
+std::optional<std::string> MarkTaken(const Project& project, ProjectText which,
+                                     std::string_view mark, std::optional<std::size_t> except) {
+  const std::string wanted = ReadingForm(TrimmedMark(mark));
+  const auto taken = [&](const auto& items) -> std::optional<std::string> {
     for (std::size_t i = 0; i < items.size(); ++i) {
-      if (i != except && TrimmedMark(items[i].mark) == wanted) return true;
+      const std::string other = TrimmedMark(items[i].mark);
+      if (i != except && ReadingForm(other) == wanted) return other;
     }
-    return false;
+    return std::nullopt;
   };
   return which == ProjectText::kTieMark ? taken(project.ties) : taken(project.joists);
+}
+
+TextCheck CheckMark(const Project& project, ProjectText which, std::string_view mark,
+                    std::optional<std::size_t> except) {
+  TextCheck check = CheckText(which, mark);
+  if (check.fault == TextFault::kInvisibleCharacter) {
+    check.taken_by = MarkTaken(project, which, WithoutInvisible(mark), except).value_or("");
+  }
+  if (!check.ok()) return check;
+  if (std::optional<std::string> other = MarkTaken(project, which, mark, except)) {
+    check.fault = TextFault::kTaken;
+    check.taken_by = std::move(*other);
+  }
+  return check;
+}
+
+std::optional<std::string> MarkSet::Find(std::string_view mark) const {
+  const auto place = by_form_.find(ReadingForm(TrimmedMark(mark)));
+  if (place == by_form_.end()) return std::nullopt;
+  return place->second;
+}
+
+TextCheck MarkSet::Add(ProjectText which, std::string_view mark) {
+  TextCheck check = CheckText(which, mark);
+  if (check.fault == TextFault::kInvisibleCharacter) {
+    check.taken_by = Find(WithoutInvisible(mark)).value_or("");
+  }
+  if (!check.ok()) return check;
+  const std::string trimmed = TrimmedMark(mark);
+  const auto [place, added] = by_form_.try_emplace(ReadingForm(trimmed), trimmed);
+  if (!added) {
+    check.fault = TextFault::kTaken;
+    check.taken_by = place->second;
+  }
+  return check;
 }
 
 std::string_view TextCaption(ProjectText which) {
@@ -266,11 +318,26 @@ std::string TextMessage(ProjectText which, const TextCheck& check, std::string_v
       return caption + " نويسه کنترل جهت متن" + character +
              " دارد؛ اين نويسه ترتيب نمايش حروف را بر هم مي زند و پذيرفته نيست.";
     case TextFault::kInvisibleCharacter:
+      if (!check.taken_by.empty()) {
+        return caption + " " + QuotedLeftToRight(TrimmedMark(text)) + " نويسه نامرئي" + character +
+               " دارد؛ بدون آن همان علامت " + QuotedLeftToRight(check.taken_by) +
+               " است و با آن از آن جدا مي شود؛ پذيرفته نيست.";
+      }
       return caption + " نويسه نامرئي" + character +
              " دارد؛ با آن، علامت از علامتي هم شکل جدا مي شود و پذيرفته نيست.";
-    case TextFault::kTaken:
-      return caption + " " + QuotedLeftToRight(TrimmedMark(text)) + " تکراري است؛ " +
-             (which == ProjectText::kTieMark ? "کلاف" : "تيرچه") + " ديگري همين علامت را دارد.";
+    case TextFault::kTaken: {
+      const std::string mark = TrimmedMark(text);
+      const std::string other = which == ProjectText::kTieMark ? "کلاف" : "تيرچه";
+      if (check.taken_by.empty() || check.taken_by == mark) {
+        return caption + " " + QuotedLeftToRight(mark) + " تکراري است؛ " + other +
+               " ديگري همين علامت را دارد.";
+      }
+      // Written otherwise, read alike: both are named, so the user sees which one it meets.
+      return caption + " " + QuotedLeftToRight(mark) + " تکراري است؛ " + other + " ديگري علامت " +
+             QuotedLeftToRight(check.taken_by) +
+             " را دارد که همين گونه خوانده مي شود (ي و ی، ك و ک، رقم هاي فارسي و عربي و "
+             "حروف با نشانه يکي شمرده مي شوند).";
+    }
   }
   return {};
 }
@@ -375,12 +442,17 @@ std::string ProjectProblem(const Project& project) {
   const NumberFormat point;
   const auto text_problem = [](ProjectText which, const std::string& text) -> std::string {
     const TextCheck check = CheckText(which, text);
-    if (!check.ok()) return TextMessage(which, check, text);
-    if (IsMark(which) && TrimmedMark(text) != text) {
-      return std::string(TextCaption(which)) + " " + QuotedLeftToRight(text) +
+    return check.ok() ? std::string() : TextMessage(which, check, text);
+  };
+  // A mark is held trimmed, and reads as no earlier mark of its list.
+  const auto mark_problem = [](ProjectText which, MarkSet& marks,
+                               const std::string& mark) -> std::string {
+    if (TrimmedMark(mark) != mark && CheckText(which, mark).ok()) {
+      return std::string(TextCaption(which)) + " " + QuotedLeftToRight(mark) +
              " با فاصله آغاز يا تمام مي شود.";
     }
-    return {};
+    const TextCheck check = marks.Add(which, mark);
+    return check.ok() ? std::string() : TextMessage(which, check, mark);
   };
   const auto figure_problem = [&](ProjectFigure which, float value,
                                   std::size_t input) -> std::string {
@@ -443,13 +515,10 @@ std::string ProjectProblem(const Project& project) {
     return "پروژه " + Number(project.ties.size()) + " کلاف مياني دارد؛ حداکثر " + Number(kMaxTies) +
            " کلاف پذيرفته است.";
   }
-  std::set<std::string> marks;
+  MarkSet marks;
   for (const JoistType& type : project.joists) {
     const std::string at = "تيرچه " + QuotedLeftToRight(type.mark) + ": ";
-    std::string problem = text_problem(ProjectText::kJoistMark, type.mark);
-    if (problem.empty() && !marks.insert(type.mark).second) {
-      problem = TextMessage(ProjectText::kJoistMark, {TextFault::kTaken}, type.mark);
-    }
+    std::string problem = mark_problem(ProjectText::kJoistMark, marks, type.mark);
     if (problem.empty()) problem = figure_problem(ProjectFigure::kInput, type.span, kSpanInput);
     if (problem.empty() &&
         CheckFigure(ProjectFigure::kCount, static_cast<float>(type.count)) != FigureFault::kNone) {
@@ -477,13 +546,10 @@ std::string ProjectProblem(const Project& project) {
     }
     if (!problem.empty()) return at + problem;
   }
-  marks.clear();
+  MarkSet tie_marks;
   for (const Tie& tie : project.ties) {
     const std::string at = "کلاف " + QuotedLeftToRight(tie.mark) + ": ";
-    std::string problem = text_problem(ProjectText::kTieMark, tie.mark);
-    if (problem.empty() && !marks.insert(tie.mark).second) {
-      problem = TextMessage(ProjectText::kTieMark, {TextFault::kTaken}, tie.mark);
-    }
+    std::string problem = mark_problem(ProjectText::kTieMark, tie_marks, tie.mark);
     if (problem.empty()) problem = figure_problem(ProjectFigure::kTieArea, tie.area, 0);
     if (problem.empty()) problem = text_problem(ProjectText::kTieNote, tie.note);
     std::set<std::string> crossed;

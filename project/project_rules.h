@@ -13,14 +13,21 @@
 //  - the direction embeddings, overrides and isolates U+202A to U+202E and U+2066 to U+2069,
 //    which reorder what follows them: U+202E + "1J" shows as "J1";
 //  - in a mark, also the invisible marks that make two equal-looking marks differ: LRM, RLM,
-//    ALM, the zero-width space, the word joiner, the invisible operators, the soft hyphen and
-//    the byte order mark. The zero-width non-joiner and joiner stay allowed: Persian words are
-//    written with them. Notes and details keep LRM and RLM, with which an engineer sets the
-//    place of punctuation in a mixed line.
+//    ALM, the zero-width space, the word joiner, the invisible operators, the soft hyphen,
+//    the byte order mark, the combining grapheme joiner, the variation selectors and the
+//    fillers that show as a blank (Hangul fillers U+115F, U+1160, U+3164, U+FFA0, the blank
+//    braille pattern U+2800, the Khmer inherent vowels U+17B4, U+17B5, the tag characters).
+//    The zero-width non-joiner and joiner stay allowed: Persian words are written with them.
+//    Notes and details keep LRM and RLM, with which an engineer sets the place of punctuation
+//    in a mixed line.
 // A mark is held trimmed of blanks at both ends (space, no-break space and the other Unicode
-// spaces), so "J1 " is the mark "J1" and the same as another "J1".
+// spaces), so "J1 " is the mark "J1" and the same as another "J1". Two marks are one when
+// they read alike (ReadingForm, mark_form.h): "تيرچه" with Arabic yeh is "تیرچه" with Persian
+// yeh, "J١" is "J۱", "é" is "e" + U+0301.
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,10 +69,12 @@ enum class TextFault {
 
 struct TextCheck {
   TextFault fault = TextFault::kNone;
-  std::size_t at = 0;      // the byte offset of the character refused (kLineBreak to
-                           // kInvisibleCharacter, kNotUtf8) in the text checked
-  char32_t character = 0;  // that character, for the message ("U+202E")
-  std::size_t length = 0;  // kTooLong: the characters the text has
+  std::size_t at = 0;         // the byte offset of the character refused (kLineBreak to
+                              // kInvisibleCharacter, kNotUtf8) in the text checked
+  char32_t character = 0;     // that character, for the message ("U+202E")
+  std::size_t length = 0;     // kTooLong: the characters the text has
+  std::string taken_by = {};  // kTaken: the other's mark, which may be written otherwise;
+                              // kInvisibleCharacter: the other's mark it would look like
   bool ok() const { return fault == TextFault::kNone; }
 };
 
@@ -86,13 +95,39 @@ std::string TrimmedMark(std::string_view mark);
 //   (kName, "a\nb") -> kLineBreak at 1 ; (kJoistMark, "J23456789012345678") -> kTooLong, 18
 TextCheck CheckText(ProjectText which, std::string_view text);
 
-// True when another joist type (kJoistMark) or another tie (kTieMark) of `project` than the
-// one at `except` has the mark `mark` once both are trimmed.
-bool MarkTaken(const Project& project, ProjectText which, std::string_view mark,
-               std::optional<std::size_t> except = std::nullopt);
+// The mark of another joist type (kJoistMark) or another tie (kTieMark) of `project` than the
+// one at `except` that reads as `mark` once both are trimmed, or nullopt:
+//   J1 and "J1 " -> "J1" ; تيرچه (Arabic yeh) and تیرچه (Persian yeh) -> the other's text.
+std::optional<std::string> MarkTaken(const Project& project, ProjectText which,
+                                     std::string_view mark,
+                                     std::optional<std::size_t> except = std::nullopt);
+
+// CheckText of a mark, then MarkTaken: a mark that reads as another's is kTaken, with
+// `taken_by` the other's mark; a mark refused for an invisible character names in `taken_by`
+// the other's mark it would look like ("J1" + U+3164 beside J1).
+TextCheck CheckMark(const Project& project, ProjectText which, std::string_view mark,
+                    std::optional<std::size_t> except = std::nullopt);
+
+// The marks met so far in a list (the joist types of a file, the rows of an import), told
+// apart as a reader tells them.
+class MarkSet {
+ public:
+  // CheckText of `mark`, then whether it reads as an earlier mark (kTaken, `taken_by` the
+  // earlier one); a mark refused for an invisible character names in `taken_by` the earlier
+  // mark it would look like. A mark that passes is added, trimmed.
+  TextCheck Add(ProjectText which, std::string_view mark);
+
+  // The earlier mark that `mark` reads as, or nullopt.
+  std::optional<std::string> Find(std::string_view mark) const;
+
+ private:
+  std::map<std::string, std::string, std::less<>> by_form_;
+};
 
 // What is wrong, in Persian, naming the text: "علامت تيرچه نويسه کنترلي (U+001B) دارد؛ ...".
-// `text` is the text checked, quoted in the messages of kTooLong and kTaken.
+// `text` is the text checked, quoted in the messages of kTooLong and kTaken; kTaken names
+// the other's mark too when it is written otherwise, and kInvisibleCharacter the other's
+// mark it would look like.
 std::string TextMessage(ProjectText which, const TextCheck& check, std::string_view text);
 
 // The caption of a text in messages: "علامت تيرچه", "يادداشت کلاف", "نام پروژه".

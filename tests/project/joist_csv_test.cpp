@@ -133,6 +133,8 @@ TEST(JoistCsvTest, ImportedTypesKeepTheRulesOfAProject) {
       {"RLO in a mark", "\u202E7J,4,6\n", "کنترل جهت متن (U+202E)"},
       {"DEL in a mark", "J7\x7F,4,6\n", "(U+007F)"},
       {"J1 with a no-break space is J1", "J1\u00A0,4,6\n", "تکراري"},
+      {"J1 with a Hangul filler looks like J1", "J1\u3164,4,6\n",
+       "بدون آن همان علامت «\u2066J1\u2069»"},
       {"mark of 17", "J2345678901234567,4,6\n", "17 حرف"},
   };
   for (const Case& c : cases) {

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "project/floor_project.h"
+#include "project/project_rules.h"
 
 namespace zelvar {
 namespace {
@@ -482,6 +484,78 @@ TEST(ProjectFileTest, ReadsMarksTrimmedAndComparesThemSo) {
   EXPECT_FALSE(read.project);
   EXPECT_THAT(read.error, HasSubstr("/joists/1/mark"));
   EXPECT_THAT(read.error, HasSubstr("تکراري"));
+}
+
+// Two marks a reader cannot tell apart are one mark: the writer and the reader refuse the
+// second, naming both, and an editor's check finds the first. Marks that read differently
+// stay two.
+TEST(ProjectFileTest, MarksThatReadAlikeAreOneMark) {
+  struct Case {
+    std::string_view name;
+    std::string first, second;
+    bool one;
+  };
+  const Case cases[] = {
+      {"Arabic and Persian yeh", "تيرچه", "تیرچه", true},
+      {"Arabic kaf and keheh", "ك1", "ک1", true},
+      {"Persian and Arabic-Indic one", "J۱", "J١", true},
+      {"é written whole and as e with its accent", "\u00E9", "e\u0301", true},
+      {"two accents in either order", "a\u0323\u0307", "a\u0307\u0323", true},
+      {"a Hangul syllable whole and in its letters", "\uAC00", "\u1100\u1161", true},
+      {"a Latin one and a Persian one", "J1", "J۱", false},
+      {"yeh with hamza and yeh", "\u0626", "\u06CC", false},
+  };
+  const auto quoted = [](const std::string& mark) { return "«\u2066" + mark + "\u2069»"; };
+  for (const Case& c : cases) {
+    Project project = ThreeTypes();
+    project.joists[0].mark = c.first;
+    project.joists[1].mark = c.second;
+    const ProjectWriteResult written = WriteProject(project);
+    EXPECT_EQ(!written.text, c.one) << c.name << ": " << written.error;
+
+    std::string file = Saved(ThreeTypes());
+    file.replace(file.find("\"J1\""), 4, "\"" + c.first + "\"");
+    file.replace(file.find("\"J2\""), 4, "\"" + c.second + "\"");
+    const ProjectReadResult read = ReadProject(file);
+    EXPECT_EQ(!read.project, c.one) << c.name << ": " << read.error;
+
+    Project one_type = ThreeTypes();
+    one_type.joists[0].mark = c.first;
+    EXPECT_EQ(MarkTaken(one_type, ProjectText::kJoistMark, c.second),
+              c.one ? std::optional<std::string>(c.first) : std::nullopt)
+        << c.name;
+    if (!c.one) continue;
+    for (const std::string& error : {written.error, read.error}) {
+      EXPECT_THAT(error, HasSubstr(quoted(c.first))) << c.name << ": " << error;
+      EXPECT_THAT(error, HasSubstr(quoted(c.second))) << c.name << ": " << error;
+    }
+    EXPECT_THAT(read.error, HasSubstr("/joists/1/mark")) << c.name;
+  }
+}
+
+// A mark with a character that shows nothing, or shows as a blank, looks like the mark
+// without it: refused wherever it is typed or read, naming the mark it would pass for.
+TEST(ProjectFileTest, MarksWithFillersAreRefusedNamingTheMarkTheyLookLike) {
+  for (const char* filler :
+       {"\u3164", "\u2800", "\u115F", "\uFFA0", "\u17B4", "\u034F", "\uFE0F", "\U000E0041"}) {
+    const std::string look_alike = std::string("J1") + filler;
+    SCOPED_TRACE(look_alike);
+    Project project = ThreeTypes();
+    project.joists[1].mark = look_alike;
+    const ProjectWriteResult written = WriteProject(project);
+    EXPECT_FALSE(written.text);
+    std::string file = Saved(ThreeTypes());
+    file.replace(file.find("\"J2\""), 4, "\"" + look_alike + "\"");
+    const ProjectReadResult read = ReadProject(file);
+    EXPECT_FALSE(read.project);
+    const TextCheck typed = CheckMark(ThreeTypes(), ProjectText::kJoistMark, look_alike, 1);
+    EXPECT_EQ(typed.fault, TextFault::kInvisibleCharacter);
+    const std::string message = TextMessage(ProjectText::kJoistMark, typed, look_alike);
+    for (const std::string& error : {written.error, read.error, message}) {
+      EXPECT_THAT(error, HasSubstr("نويسه نامرئي")) << error;
+      EXPECT_THAT(error, HasSubstr("همان علامت «\u2066J1\u2069»")) << error;
+    }
+  }
 }
 
 // The writer never writes what the reader would refuse: the save gets the reason instead.
