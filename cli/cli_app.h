@@ -69,6 +69,8 @@ struct PrintRequest {
   std::string licence, revision;        // the sign-off block's, empty when not given
   std::string project_file;             // kProject: the project file (.zelvar), as given
   bool fail_on_reject = false;          // kProject: kExitRejected when the floor fails
+  std::string drawing;                  // kProject: where the floor's DXF is saved, or empty
+  bool text_outlines = false;           // kProject: the DXF's Persian texts as outlines
 };
 
 // Parses zelvar-print's arguments (without the program name) into `request`. Returns

@@ -27,6 +27,7 @@ constexpr std::string_view kPrintUsage =
     "  or:  zelvar-print table OUT.pdf --best [INPUT]... [RANGE]...\n"
     "  or:  zelvar-print table OUT.pdf --grid [INPUT]... [RANGE]... [--blocks=15,20,25,30]\n"
     "  or:  zelvar-print project FILE OUT.pdf [--decimal=SEP] [--fail-on-reject]\n"
+    "                    [--dxf=OUT.dxf [--dxf-text=codes|outlines]]\n"
     "  or:  zelvar-print --help | --version\n"
     "INPUT and RANGE as for zelvar-cli; HEADING: --project=TEXT --engineer=TEXT --mark=TEXT\n"
     "--licence=TEXT --revision=TEXT.\n";
@@ -54,6 +55,13 @@ std::string PrintHelpText() {
       "  --fail-on-reject  exit status 4 when every type completed but the floor does not\n"
       "                pass (a type fails a check, a tie has no bar); the PDF is still\n"
       "                written in full\n"
+      "  --dxf=OUT.dxf  also save the floor's drawing set as zelvar-cli project --dxf does;\n"
+      "                saved as the PDF is\n"
+      "  --dxf-text=codes|outlines  the drawing's Persian texts as DXF's \\U+XXXX codes\n"
+      "                (codes, the default) or as filled outlines of their letters as Qt\n"
+      "                joins them (outlines), which readers that do not join Arabic letters\n"
+      "                (LibreCAD) show right; each in a group TEXT_OUTLINE_n that holds the\n"
+      "                text as its description\n"
       "\nThe PDF is written to a temporary file beside OUT.pdf and renamed over it only when\n"
       "the whole of it was written: a file already there is never left half overwritten.\n"
       "OUT must be a regular file or a new name: a device, a named pipe or a socket there is\n"
@@ -118,6 +126,10 @@ int ParsePrint(std::span<const std::string> args, PrintRequest& request, std::st
   project_common.AddTo(*project, false);
   project->add_flag("--fail-on-reject", request.fail_on_reject,
                     "exit status 4 when a joist type fails or a tie has no bar");
+  std::string dxf_text = "codes";
+  project->add_option("--dxf", request.drawing, "also save the floor's drawing set (.dxf)");
+  project->add_option("--dxf-text", dxf_text, "the drawing's Persian texts: codes or outlines")
+      ->check(CLI::IsMember({"codes", "outlines"}));
 
   try {
     RequireValues(app, args);
@@ -131,6 +143,17 @@ int ParsePrint(std::span<const std::string> args, PrintRequest& request, std::st
                           "\" is the project file read: it would be replaced"};
       }
       request.format = project_common.Format();
+      request.text_outlines = dxf_text == "outlines";
+      if (project->count("--dxf") > 0 && request.drawing.empty()) {
+        throw BadArgument{"--dxf names no file"};
+      }
+      for (const std::string& other : {request.project_file, project_output}) {
+        if (!request.drawing.empty() && SameFile(request.drawing, other)) {
+          throw BadArgument{"--dxf \"" + request.drawing + "\" is also " +
+                            (other == project_output ? "OUT" : "the project file read") +
+                            ": it would be replaced"};
+        }
+      }
     } else if (sheet->parsed()) {
       request.document = PrintRequest::Document::kSheet;
       request.output = sheet_output;

@@ -110,7 +110,7 @@ Text DimensionText(const Dimension& d) {
 
 bool Drawing::empty() const {
   return lines.empty() && polylines.empty() && arcs.empty() && circles.empty() && texts.empty() &&
-         dimensions.empty();
+         dimensions.empty() && fills.empty();
 }
 
 void Drawing::AddRectangle(Layer layer, Point low, Point high) {
@@ -144,6 +144,14 @@ void Drawing::Append(const Drawing& other, Point offset) {
     dimension.to = Moved(dimension.to, offset);
     dimension.line_at += dimension.direction == Direction::kHorizontal ? offset.y : offset.x;
     dimensions.push_back(std::move(dimension));
+  }
+  for (Fill fill : other.fills) {
+    for (Shape& shape : fill.shapes) {
+      for (Ring& ring : shape) {
+        for (Point& p : ring) p = Moved(p, offset);
+      }
+    }
+    fills.push_back(std::move(fill));
   }
 }
 
@@ -183,6 +191,13 @@ Bounds Drawing::Extent() const {
       extent.Take(line.to);
     }
     take_text(DimensionText(dimension));
+  }
+  for (const Fill& fill : fills) {
+    for (const Shape& shape : fill.shapes) {
+      for (const Ring& ring : shape) {
+        for (const Point& p : ring) extent.Take(p);
+      }
+    }
   }
   return extent.bounds();
 }

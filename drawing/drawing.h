@@ -73,6 +73,18 @@ struct Text {
   Anchor anchor = Anchor::kLeft;
 };
 
+// Filled shapes: the outlines of a text's letters as a shaping engine joins them, for the
+// readers that do not join Arabic letters themselves. Each letter is a shape of closed rings
+// filled by the even-odd rule (the hole of a letter is a ring inside another); the letters
+// are filled each on its own, so that where two joined letters overlap no hole opens.
+using Ring = std::vector<Point>;
+using Shape = std::vector<Ring>;
+struct Fill {
+  Layer layer;
+  std::vector<Shape> shapes;
+  std::string text;  // the text it shows, as typed
+};
+
 // A linear dimension between two points, measured along x (kHorizontal) or y (kVertical),
 // with its dimension line at `line_at` (a y for a horizontal one, an x for a vertical one)
 // and its figure as text. The figure is the run's own text ("116 cm"), never worked out
@@ -112,6 +124,7 @@ struct Drawing {
   std::vector<Circle> circles;
   std::vector<Text> texts;
   std::vector<Dimension> dimensions;
+  std::vector<Fill> fills;
 
   bool empty() const;
 

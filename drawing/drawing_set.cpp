@@ -33,6 +33,47 @@ std::string BlockName(const std::string& mark) {
   return name;
 }
 
+bool NeedsShaping(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    // U+0600 to U+08FF are D8 80 to E0 A3 BF in UTF-8; the presentation forms U+FB50 to
+    // U+FDFF and U+FE70 to U+FEFF are EF AD 90 to EF BB BF.
+    if (lead >= 0xD8 && lead <= 0xDF) return true;
+    if (lead == 0xE0 && next >= 0xA0 && next <= 0xA3) return true;
+    if (lead == 0xEF && i + 2 < text.size()) {
+      const auto third = static_cast<unsigned char>(text[i + 2]);
+      const unsigned code = ((next & 0x3Fu) << 6) | (third & 0x3Fu);  // U+F000 + code
+      if ((code >= 0xB50 && code <= 0xDFF) || (code >= 0xE70 && code <= 0xEFF)) return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+void OutlineTextsOf(Drawing& drawing, const TextOutliner& outline) {
+  std::vector<Text> kept;
+  for (Text& text : drawing.texts) {
+    if (NeedsShaping(text.text)) {
+      std::vector<Shape> shapes = outline(text);
+      if (!shapes.empty()) {
+        drawing.fills.push_back({text.layer, std::move(shapes), std::move(text.text)});
+        continue;
+      }
+    }
+    kept.push_back(std::move(text));
+  }
+  drawing.texts = std::move(kept);
+}
+
+}  // namespace
+
+void OutlineTexts(DrawingSet& set, const TextOutliner& outline) {
+  OutlineTextsOf(set.model, outline);
+  for (Sheet& sheet : set.sheets) OutlineTextsOf(sheet.paper, outline);
+}
+
 Bounds ModelExtent(const DrawingSet& set) {
   // Each block's extent once, moved to each of its inserts.
   std::vector<Bounds> blocks;

@@ -6,6 +6,7 @@
 // millimetres with y upwards: the DXF writer turns it into a file.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,21 @@ struct DrawingSet {
 // "_", so two marks never give one name.
 //   "J1" -> "JOIST_J1" ; "J-1" -> "JOIST_J_2D_1" ; "j1" -> "JOIST__6A_1" ; "ت1" -> "JOIST__62A_1"
 std::string BlockName(const std::string& mark);
+
+// Whether `text` holds a letter of the Arabic script (Persian), which a reader shows right
+// only if it joins the letters and lays them right to left.
+//   "J1" -> false ; "سقف" -> true ; "J1 تير" -> true
+bool NeedsShaping(const std::string& text);
+
+// The outlines of a text's letters as a shaping engine lays them out, at the text's place and
+// height in the drawing's millimetres: a Shape for each letter (Fill). Empty when there is
+// nothing to draw.
+using TextOutliner = std::function<std::vector<Shape>(const Text& text)>;
+
+// Every text of model space and of the sheets that NeedsShaping, replaced by the Fill of its
+// outlines (a text whose outlines are empty stays a text). The blocks' texts and attributes
+// stay texts: a drafter's extraction reads them.
+void OutlineTexts(DrawingSet& set, const TextOutliner& outline);
 
 // The extent of everything in model space: every insert's block moved to its place, and
 // the model drawing. Both corners 0 for an empty model.

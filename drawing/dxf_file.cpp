@@ -160,6 +160,7 @@ struct Space {
   std::string* out;
   unsigned owner;
   bool paper;
+  bool grouped = false;  // a text's outlines go into a group of their own (not in a block)
 };
 
 // A dimension's style is the one of its scale: a figure 2.5 mm high on paper.
@@ -223,6 +224,12 @@ class DxfWriter {
     std::string name;
     unsigned handle = 0;
     unsigned layout = 0;  // the layout a space's record belongs to; 0 for a block
+  };
+  struct Group {
+    std::string name;
+    std::string description;  // the text, as a DXF string
+    unsigned handle = 0;
+    std::vector<unsigned> members;  // the HATCH of each letter
   };
   struct Layout {
     std::string name;
@@ -292,7 +299,7 @@ class DxfWriter {
 
   void WriteModelSpace() {
     Groups g(entities_);
-    const Space space{&entities_, records_[kModelRecord].handle, false};
+    const Space space{&entities_, records_[kModelRecord].handle, false, true};
     for (const Insert& insert : set_.inserts) {
       if (insert.block >= set_.blocks.size()) continue;
       const Block& block = set_.blocks[insert.block];
@@ -324,7 +331,7 @@ class DxfWriter {
       std::string& out = i == 0 ? entities_ : blocks_;
       Groups g(out);
       if (i > 0) BlockBegin(g, record, 0);
-      const Space space{&out, record.handle, true};
+      const Space space{&out, record.handle, true, true};
       // The sheet's own viewport first, as every layout's, then those onto the details.
       WriteViewport(g, space,
                     {{sheet.width / 2, sheet.height / 2},
@@ -415,18 +422,65 @@ class DxfWriter {
   }
 
   // An entity's common groups; its handle.
-  unsigned Entity(Groups& g, const Space& space, std::string_view type, std::string_view layer) {
+  unsigned Entity(Groups& g, const Space& space, std::string_view type, std::string_view layer,
+                  unsigned group = 0) {
     const unsigned handle = NewHandle();
     g.Str(0, type);
     g.Hex(5, handle);
+    if (group != 0) {
+      g.Str(102, "{ACAD_REACTORS");
+      g.Hex(330, group);
+      g.Str(102, "}");
+    }
     g.Hex(330, space.owner);
     g.Str(100, "AcDbEntity");
     if (space.paper) g.Int(67, 1);
     g.Str(8, layer);
     return handle;
   }
-  unsigned Entity(Groups& g, const Space& space, std::string_view type, Layer layer) {
-    return Entity(g, space, type, LayerName(layer));
+  unsigned Entity(Groups& g, const Space& space, std::string_view type, Layer layer,
+                  unsigned group = 0) {
+    return Entity(g, space, type, LayerName(layer), group);
+  }
+
+  // A text's outlines: a solid HATCH for each letter, odd parity, so that the holes of the
+  // letters stay open; outside a block, the letters in a group named TEXT_OUTLINE_n whose
+  // description is the text, so a drafter finds them by the group's name or its text.
+  void WriteFill(const Space& space, const Fill& fill) {
+    Groups g(*space.out);
+    Group group;
+    if (space.grouped) {
+      group = {"TEXT_OUTLINE_" + std::to_string(groups_.size() + 1), DxfString(fill.text),
+               NewHandle(), {}};
+    }
+    for (const Shape& shape : fill.shapes) {
+      const unsigned handle = Entity(g, space, "HATCH", fill.layer, group.handle);
+      if (group.handle != 0) group.members.push_back(handle);
+      g.Str(100, "AcDbHatch");
+      g.At(10, {0, 0});
+      g.Real(210, 0);
+      g.Real(220, 0);
+      g.Real(230, 1);
+      g.Str(2, "SOLID");
+      g.Int(70, 1);
+      g.Int(71, 0);
+      g.Int(91, static_cast<long long>(shape.size()));
+      for (const Ring& ring : shape) {
+        g.Int(92, 2);  // a polyline
+        g.Int(72, 0);
+        g.Int(73, 1);
+        g.Int(93, static_cast<long long>(ring.size()));
+        for (const Point& p : ring) {
+          g.Length(10, p.x);
+          g.Length(20, p.y);
+        }
+        g.Int(97, 0);
+      }
+      g.Int(75, 0);
+      g.Int(76, 1);
+      g.Int(98, 0);
+    }
+    if (group.handle != 0) groups_.push_back(std::move(group));
   }
 
   static void TextBody(Groups& g, const drawing::Text& text) {
@@ -522,6 +576,7 @@ class DxfWriter {
     }
     for (const drawing::Text& text : d.texts) WriteText(space, text);
     for (const Dimension& dimension : d.dimensions) WriteDimension(space, dimension);
+    for (const Fill& fill : d.fills) WriteFill(space, fill);
   }
 
   void WriteHeader(Groups& g) {
@@ -737,7 +792,22 @@ class DxfWriter {
                 {"ACAD_MLINESTYLE", kMlineStyleDictionary},
                 {"ACAD_PLOTSETTINGS", kPlotSettingsDictionary},
                 {"ACAD_PLOTSTYLENAME", kPlotStyleDictionary}});
-    dictionary(kGroupDictionary, kRootDictionary, {});
+    std::vector<std::pair<std::string, unsigned>> groups;
+    for (const Group& group : groups_) groups.emplace_back(group.name, group.handle);
+    dictionary(kGroupDictionary, kRootDictionary, groups);
+    for (const Group& group : groups_) {
+      g.Str(0, "GROUP");
+      g.Hex(5, group.handle);
+      g.Str(102, "{ACAD_REACTORS");
+      g.Hex(330, kGroupDictionary);
+      g.Str(102, "}");
+      g.Hex(330, kGroupDictionary);
+      g.Str(100, "AcDbGroup");
+      g.Str(300, group.description);
+      g.Int(70, 0);
+      g.Int(71, 1);
+      for (const unsigned member : group.members) g.Hex(340, member);
+    }
     std::vector<std::pair<std::string, unsigned>> layouts;
     for (const Layout& layout : layouts_) layouts.emplace_back(layout.name, layout.handle);
     dictionary(kLayoutDictionary, kRootDictionary, layouts);
@@ -833,6 +903,7 @@ class DxfWriter {
   std::vector<Record> records_;
   std::vector<std::size_t> block_records_;  // the record of each of set_.blocks
   std::vector<Layout> layouts_;             // the model's first, then each sheet's
+  std::vector<Group> groups_;
   std::map<int, unsigned> styles_;          // the dimension styles by scale, and their handles
   int dimension_blocks_count_ = 0;
   std::string blocks_, dimension_blocks_, entities_;

@@ -28,6 +28,7 @@
 #include "gui/forms/file_dialog.h"
 #if ZELVAR_DXF
 #include "drawing/floor_drawing.h"
+#include "gui/documents/text_outlines.h"
 #include "gui/output_parts/output_parts.h"
 #endif
 #include "gui/forms/form.h"
@@ -48,6 +49,9 @@ using forms::Utf8;
 constexpr int kMaxRecent = 8;
 constexpr int kUndoSteps = 300;
 constexpr char kRecentKey[] = "project/recent";
+#if ZELVAR_DXF
+constexpr char kDxfOutlinesKey[] = "dxf/persian_outlines";
+#endif
 
 const forms::FontSpec kMenuFont = {9.75};
 
@@ -238,6 +242,17 @@ void ProjectWindow::BuildMenus() {
 #if ZELVAR_DXF
   connect(AddAction(file, QStringLiteral("خروجي DXF"), QKeySequence(), "ActionDxf"),
           &QAction::triggered, this, [this] { SaveDxf(); });
+  // Persian texts in the DXF as the outlines of their joined letters, for CAD readers that do
+  // not join Arabic letters; kept between sessions.
+  QAction* outlines =
+      AddAction(file, QStringLiteral("نوشته هاي فارسي DXF به صورت خطوط"), QKeySequence(),
+                "ActionDxfOutlines");
+  outlines->setCheckable(true);
+  outlines->setChecked(ProgramSettings()->value(QString::fromLatin1(kDxfOutlinesKey)).toBool());
+  connect(outlines, &QAction::toggled, this, [](bool on) {
+    ProgramSettings()->setValue(QString::fromLatin1(kDxfOutlinesKey), on);
+  });
+  dxf_outlines_ = outlines;
 #endif
   file->addSeparator();
   connect(AddAction(file, QStringLiteral("خروج"), QKeySequence(Qt::CTRL | Qt::Key_Q), "ActionQuit"),
@@ -638,8 +653,11 @@ bool ProjectWindow::SaveDxfTo(const QString& path) {
     Report(why);
     return false;
   }
-  const std::string text =
-      parts->dxf_text(drawing::FloorDrawing(project_, rows, drawing::TodayText(), format_));
+  drawing::DrawingSet set = drawing::FloorDrawing(project_, rows, drawing::TodayText(), format_);
+  if (dxf_outlines_ != nullptr && dxf_outlines_->isChecked()) {
+    drawing::OutlineTexts(set, TextOutline);
+  }
+  const std::string text = parts->dxf_text(set);
   const QByteArray bytes = QByteArray::fromStdString(text);
   const forms::SaveOutcome saved =
       forms::SaveFile(path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });

@@ -71,7 +71,8 @@ class ProjectWindow : public QMainWindow {
   bool SaveReportPdf();
   bool SaveReportPdfTo(const QString& path);
 #if ZELVAR_DXF
-  // «خروجي DXF»: every joist type's detail to scale, in a grid under the table of the types.
+  // «خروجي DXF»: the floor's drawing set (drawing/floor_drawing.h), its Persian texts as
+  // outlines when «نوشته هاي فارسي DXF به صورت خطوط» is checked.
   bool SaveDxf();
   bool SaveDxfTo(const QString& path);
 #endif
@@ -123,6 +124,7 @@ class ProjectWindow : public QMainWindow {
   QMenu* recent_menu_ = nullptr;
   QMenu* types_menu_ = nullptr;
   QUndoStack* undo_ = nullptr;
+  QAction* dxf_outlines_ = nullptr;  // «نوشته هاي فارسي DXF به صورت خطوط», checked: outlines
   QAction* undo_action_ = nullptr;
   QAction* redo_action_ = nullptr;
   QPointer<ScheduleWindow> schedule_;  // the floor schedule while it is open

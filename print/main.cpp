@@ -7,6 +7,7 @@
 //   zelvar-print table t.pdf --best --span-from=3 --span-to=7.5
 //   zelvar-print table t.pdf --grid --blocks=15,20,25,30
 //   zelvar-print project docs/sample-floor.zelvar floor.pdf
+//   zelvar-print project docs/sample-floor.zelvar floor.pdf --dxf=floor.dxf --dxf-text=outlines
 //
 // A floor report takes seconds: while it is written, and only when standard error is a
 // terminal, a line there says how far it is ("zelvar-print: 42%"), rewritten in place and
@@ -33,6 +34,11 @@
 #include "gui/documents/report_pages.h"
 #include "gui/documents/sheet_pages.h"
 #include "gui/documents/span_table_pages.h"
+#if ZELVAR_DXF
+#include "drawing/dxf_file.h"
+#include "drawing/floor_drawing.h"
+#include "gui/documents/text_outlines.h"
+#endif
 #include "project/floor_schedule.h"
 #include "project/project_file.h"
 
@@ -96,6 +102,18 @@ int Print(const PrintRequest& request, std::string& err) {
     for (const zelvar::ScheduleRow& row : rows) {
       if (!row.design.outcome.completed()) status = zelvar::kExitEndedEarly;
     }
+#if ZELVAR_DXF
+    if (!request.drawing.empty()) {
+      zelvar::drawing::DrawingSet set = zelvar::drawing::FloorDrawing(
+          *read.project, rows, zelvar::drawing::TodayText(), request.format);
+      if (request.text_outlines) zelvar::drawing::OutlineTexts(set, zelvar::TextOutline);
+      const std::string why = zelvar::drawing::SaveDxf(request.drawing, set);
+      if (!why.empty()) {
+        err += zelvar::cli::ForTerminal("zelvar-print: " + why + "\n");
+        return zelvar::kExitOutputFailed;
+      }
+    }
+#endif
     if (status == zelvar::kExitCompleted && request.fail_on_reject &&
         !zelvar::FloorPassed(*read.project, rows, request.format)) {
       status = zelvar::kExitRejected;

@@ -1,7 +1,7 @@
 """Reads the DXF drawings zelvar-cli writes with ezdxf, an independent reader, and checks them
 against figures worked out by hand.
 
-usage: check_dxf.py ZELVAR_CLI SAMPLE_PROJECT SCRATCH_DIR
+usage: check_dxf.py ZELVAR_CLI SAMPLE_PROJECT SCRATCH_DIR [ZELVAR_PRINT]
 """
 
 import json
@@ -15,7 +15,8 @@ import ezdxf
 from ezdxf import recover
 
 CLI, SAMPLE, SCRATCH = sys.argv[1:4]
-del sys.argv[1:4]
+PRINT = sys.argv[4] if len(sys.argv) > 4 and not sys.argv[4].startswith("-") else None
+del sys.argv[1:4 if PRINT is None else 5]
 
 
 def cli(*args):
@@ -302,6 +303,41 @@ class Floor(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stderr)
         with open(pdf, "rb") as f:
             self.assertEqual(f.read(5), b"%PDF-")
+
+
+@unittest.skipIf(PRINT is None, "zelvar-print is not built")
+class PersianOutlines(unittest.TestCase):
+    """zelvar-print project --dxf-text=outlines: Persian texts as Qt joins their letters."""
+
+    def test_persian_texts_are_grouped_filled_letters_every_reader_shows(self):
+        path = os.path.join(SCRATCH, "outlined.dxf")
+        run = subprocess.run([PRINT, "project", SAMPLE, os.path.join(SCRATCH, "report.pdf"),
+                              "--dxf=" + path, "--dxf-text=outlines"],
+                             capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        doc, problems = read_clean(path)
+        self.assertEqual(problems, [])
+        with open(SAMPLE, encoding="utf-8") as f:
+            name = json.load(f)["project"]["name"]
+        groups = {group_name: group for group_name, group in doc.groups}
+        # The name in the title block of each of the four sheets.
+        named = [g for g in groups.values() if g.dxf.description == name]
+        self.assertEqual(len(named), 4)
+        self.assertTrue(all(n.startswith("TEXT_OUTLINE_") for n in groups))
+        for group in named:
+            letters = list(group)
+            self.assertGreater(len(letters), 10)
+            self.assertEqual({e.dxftype() for e in letters}, {"HATCH"})
+            self.assertTrue(all(e.dxf.solid_fill for e in letters))
+            # In the title block's PROJECT row: 2.5 mm letters a little above and below.
+            ys = [v[1] for e in letters for p in e.paths for v in p.vertices]
+            self.assertGreater(min(ys), 10 + 5 * 8 - 1)
+            self.assertLess(max(ys), 10 + 6 * 8)
+        # No sheet holds the name as a text any more; the Latin words stay texts.
+        for layout in sheets(doc):
+            texts = texts_of(layout)
+            self.assertNotIn(name, texts)
+            self.assertIn("PROJECT", texts)
 
 
 class HostileMarks(unittest.TestCase):

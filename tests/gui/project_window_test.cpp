@@ -417,6 +417,21 @@ class ProjectWindowTest : public QObject {
     for (const char* mark : {"\nJ1\n", "\nJ2\n", "\nJ3\n", "\n2T12 + 1T8\n"}) {
       QVERIFY2(drawing.contains(mark), mark);
     }
+    // The project's Persian name is a text of codes; with «نوشته هاي فارسي DXF به صورت خطوط»
+    // checked, the outlines of its letters in a group whose description holds the codes.
+    QAction* outlines = w.window.findChild<QAction*>(QStringLiteral("ActionDxfOutlines"));
+    QVERIFY(outlines != nullptr && outlines->isCheckable());
+    outlines->setChecked(false);
+    QVERIFY(!drawing.contains("\nHATCH\n") && !drawing.contains("TEXT_OUTLINE_"));
+    const QByteArray name_codes = "\n\\U+0633\\U+0627";  // "سا", the name's first letters
+    QVERIFY(drawing.contains("\n  1" + name_codes));
+    outlines->setChecked(true);
+    QVERIFY(w.window.SaveDxf());
+    const QByteArray outlined = Contents(dir.filePath("floor.dxf"));
+    QVERIFY(outlined.contains("\nHATCH\n") && outlined.contains("\nTEXT_OUTLINE_1\n"));
+    QVERIFY(outlined.contains("\n300" + name_codes));
+    QVERIFY(!outlined.contains("\n  1" + name_codes));
+    outlines->setChecked(false);
 #endif
   }
 
