@@ -450,8 +450,10 @@ class DxfWriter {
     Groups g(*space.out);
     Group group;
     if (space.grouped) {
-      group = {"TEXT_OUTLINE_" + std::to_string(groups_.size() + 1), DxfString(fill.text),
-               NewHandle(), {}};
+      group = {"TEXT_OUTLINE_" + std::to_string(groups_.size() + 1),
+               DxfString(fill.text),
+               NewHandle(),
+               {}};
     }
     for (const Shape& shape : fill.shapes) {
       const unsigned handle = Entity(g, space, "HATCH", fill.layer, group.handle);
@@ -904,7 +906,7 @@ class DxfWriter {
   std::vector<std::size_t> block_records_;  // the record of each of set_.blocks
   std::vector<Layout> layouts_;             // the model's first, then each sheet's
   std::vector<Group> groups_;
-  std::map<int, unsigned> styles_;          // the dimension styles by scale, and their handles
+  std::map<int, unsigned> styles_;  // the dimension styles by scale, and their handles
   int dimension_blocks_count_ = 0;
   std::string blocks_, dimension_blocks_, entities_;
 };

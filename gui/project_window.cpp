@@ -244,14 +244,12 @@ void ProjectWindow::BuildMenus() {
           &QAction::triggered, this, [this] { SaveDxf(); });
   // Persian texts in the DXF as the outlines of their joined letters, for CAD readers that do
   // not join Arabic letters; kept between sessions.
-  QAction* outlines =
-      AddAction(file, QStringLiteral("نوشته هاي فارسي DXF به صورت خطوط"), QKeySequence(),
-                "ActionDxfOutlines");
+  QAction* outlines = AddAction(file, QStringLiteral("نوشته هاي فارسي DXF به صورت خطوط"),
+                                QKeySequence(), "ActionDxfOutlines");
   outlines->setCheckable(true);
   outlines->setChecked(ProgramSettings()->value(QString::fromLatin1(kDxfOutlinesKey)).toBool());
-  connect(outlines, &QAction::toggled, this, [](bool on) {
-    ProgramSettings()->setValue(QString::fromLatin1(kDxfOutlinesKey), on);
-  });
+  connect(outlines, &QAction::toggled, this,
+          [](bool on) { ProgramSettings()->setValue(QString::fromLatin1(kDxfOutlinesKey), on); });
   dxf_outlines_ = outlines;
 #endif
   file->addSeparator();
