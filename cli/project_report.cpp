@@ -8,6 +8,7 @@
 #include "calc/run_outcome.h"
 #include "calc/tie_design.h"
 #include "cli/report.h"
+#include "project/floor_quantities.h"
 
 namespace zelvar::cli {
 namespace {
@@ -43,6 +44,97 @@ nlohmann::ordered_json ShownNumber(double shown) {
 nlohmann::ordered_json Shown(double value) { return ShownNumber(AsShownDouble(value)); }
 nlohmann::ordered_json Shown(float value) { return ShownNumber(AsShownSingle(value)); }
 
+// A table of calc's cells as aligned text, its titles first.
+std::string TableText(const TableView& table) {
+  std::vector<std::vector<std::string>> lines(1);
+  for (const TableColumn& column : table.columns) lines.front().emplace_back(column.title);
+  for (const TableRow& row : table.rows) {
+    std::vector<std::string>& cells = lines.emplace_back();
+    for (const TableCell& cell : row.cells) cells.push_back(cell.text);
+  }
+  return Columns(lines);
+}
+
+// The quantities: the bar bending schedule, the steel by diameter, the floor's totals and
+// the assumptions they rest on.
+std::string QuantitiesText(const FloorQuantities& q, const NumberFormat& format) {
+  std::string out = std::string(QuantitiesHeading()) + "\n";
+  for (const std::string& note : QuantityNotes(q, format)) out += note + "\n";
+  out += "\n" + TableText(ViewBarSchedule(q, format)) + "\n";
+  out += TableText(ViewDiameterTotals(q, format)) + "\n";
+  out += TableText(ViewQuantityTotals(q, format)) + "\n";
+  return out;
+}
+
+std::string_view ShapeKey(BarShape shape) {
+  switch (shape) {
+    case BarShape::kStraight:
+      return "straight";
+    case BarShape::kZigzag:
+      return "zigzag";
+    case BarShape::kBent:
+      return "bent";
+  }
+  return {};
+}
+
+// The quantities with their full figures: the schedule's bars, the steel by diameter and the
+// floor's totals, for one floor and for all the identical floors.
+nlohmann::ordered_json QuantitiesJson(const FloorQuantities& q, const NumberFormat& format) {
+  using Json = nlohmann::ordered_json;
+  Json types = Json::array();
+  for (const TypeQuantities& type : q.types) {
+    types.push_back({{"mark", type.mark},
+                     {"joists", type.joists},
+                     {"scheduled", type.scheduled},
+                     {"why_not", type.why_not},
+                     {"joist_length_cm", Shown(type.joist_length)},
+                     {"area_m2", Shown(type.area)},
+                     {"concrete_m3", Shown(type.concrete)}});
+  }
+  Json bars = Json::array();
+  for (const ScheduleBar& line : q.bars) {
+    const CutBar& bar = line.bar;
+    bars.push_back({{"type", line.type_mark},
+                    {"mark", bar.mark},
+                    {"diameter", bar.diameter},
+                    {"shape", ShapeKey(bar.shape)},
+                    {"shape_words", ShapeWords(bar, line.lattice, format)},
+                    {"cut_length_cm", Shown(bar.length)},
+                    {"straight_cm", Shown(bar.straight)},
+                    {"bend_cm", Shown(bar.bend)},
+                    {"start_cm", Shown(bar.start)},
+                    {"per_joist", bar.per_joist},
+                    {"joists", line.joists},
+                    {"total_bars", line.total_bars},
+                    {"total_length_m", Shown(line.total_length)},
+                    {"weight_kg", Shown(line.weight)}});
+  }
+  Json by_diameter = Json::array();
+  for (const DiameterTotal& total : q.by_diameter) {
+    by_diameter.push_back({{"diameter", total.diameter},
+                           {"length_m", Shown(total.length)},
+                           {"weight_kg", Shown(total.weight)},
+                           {"all_floors_length_m", Shown(q.AllFloors(total.length))},
+                           {"all_floors_weight_kg", Shown(q.AllFloors(total.weight))}});
+  }
+  const auto totals = [&](int floors) {
+    return Json{{"steel_kg", Shown(q.steel * floors)},
+                {"area_m2", Shown(q.area * floors)},
+                {"concrete_m3", Shown(q.concrete * floors)}};
+  };
+  Json out;
+  out["bearing_cm"] = Shown(q.detailing.bearing);
+  out["least_bar_gap_mm"] = Shown(q.detailing.least_gap);
+  out["identical_floors"] = q.floors;
+  out["types"] = types;
+  out["bars"] = bars;
+  out["by_diameter"] = by_diameter;
+  out["floor"] = totals(1);
+  out["all_floors"] = totals(q.floors);
+  return out;
+}
+
 }  // namespace
 
 std::string ScheduleText(const Project& project, const std::vector<ScheduleRow>& rows,
@@ -61,6 +153,7 @@ std::string ScheduleText(const Project& project, const std::vector<ScheduleRow>&
   out += Columns(lines) + "\n";
   out += "تعداد کل تيرچه ها: " + std::to_string(TotalJoistCount(project)) + "\n\n";
   out += TiesText(project, format);
+  out += QuantitiesText(QuantitiesOf(project, rows), format);
   const std::size_t early = EndedEarly(rows);
   if (early == 0) return out + "status: ok\n";
   return out + "status: " + std::to_string(early) + " of " + std::to_string(rows.size()) +
@@ -112,6 +205,14 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
     joist["passed"] = row.passed;
     joist["failing"] = failing;
     joist["doubled"] = row.type.doubled;
+    // The bottom bars across the heel: the clear gap between adjacent bars, in mm.
+    if (row.heel.shown) {
+      joist["heel"] = {{"gap_mm", Shown(row.heel.gap)},
+                       {"least_gap_mm", Shown(row.heel.least_gap)},
+                       {"fits", row.heel.fits}};
+    } else {
+      joist["heel"] = nullptr;
+    }
     // The intermediate ties the span needs, and the typed ties that cover the need.
     if (row.ties) {
       const TieNeed& need = row.ties->need;
@@ -174,6 +275,7 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
     tie_list.push_back(entry);
   }
   root["ties"] = tie_list;
+  root["quantities"] = QuantitiesJson(QuantitiesOf(project, rows), format);
   return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

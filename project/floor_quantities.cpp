@@ -71,7 +71,7 @@ std::string WhyNotScheduled(const ScheduleRow& row, const NumberFormat& format) 
 
 }  // namespace
 
-int JoistsPerRib(const JoistType&) { return 1; }
+int JoistsPerRib(const JoistType& type) { return type.doubled ? 2 : 1; }
 
 FloorQuantities QuantitiesOf(const Project& project, const std::vector<ScheduleRow>& rows) {
   FloorQuantities q;

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -198,6 +200,60 @@ TEST(CliProject, JsonFiguresAreTheBarsPrinted) {
   EXPECT_EQ(ties[1]["area"], 2.5);
   EXPECT_EQ(ties[1]["bar"], "T14");
   EXPECT_EQ(ties[1]["note"], "-x");
+}
+
+// The sample floor's quantities add up: each diameter weighs the sum of its bars' lengths x
+// 0.785 x 3.14 d^2 / 400, the reinforcing bars are 2/3 of their joist, the floor is
+// 18 x 0.5 x 5.8 + 10 x 0.5 x 4.2 + 6 x 0.5 x 3.5 = 83.7 m2; J1's 2T14 + 1T14 leave two 9 mm
+// gaps in the heel. Three identical floors triple every total.
+TEST(CliProject, SampleQuantitiesAddUp) {
+  const ProcessResult result = Cli({"project", kSample, "--json", "--decimal=."});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const json floor = json::parse(result.out);
+  const json& q = floor["quantities"];
+  EXPECT_EQ(q["bearing_cm"], 10);
+  EXPECT_EQ(q["identical_floors"], 1);
+  EXPECT_DOUBLE_EQ(q["floor"]["area_m2"].get<double>(), 83.7);
+  std::map<int, double> lengths;
+  std::map<std::string, double> joist_length;
+  for (const json& type : q["types"]) {
+    joist_length[type["mark"]] = type["joist_length_cm"].get<double>();
+  }
+  EXPECT_EQ(joist_length["J1"], 600);
+  for (const json& bar : q["bars"]) {
+    lengths[bar["diameter"].get<int>()] += bar["total_length_m"].get<double>();
+    if (bar["mark"] == "A2") {
+      EXPECT_NEAR(bar["cut_length_cm"].get<double>(), joist_length[bar["type"]] * 2 / 3, 1e-9);
+    }
+    if (bar["mark"] == "E") {
+      EXPECT_EQ(bar["cut_length_cm"].get<double>(),
+                bar["straight_cm"].get<double>() + bar["bend_cm"].get<double>());
+    }
+  }
+  double steel = 0;
+  for (const json& total : q["by_diameter"]) {
+    const int d = total["diameter"];
+    const double weight = total["weight_kg"];
+    EXPECT_NEAR(weight, lengths[d] * 0.785 * 3.14 * d * d / 400, 1e-9 * weight) << d;
+    steel += weight;
+  }
+  EXPECT_NEAR(q["floor"]["steel_kg"].get<double>(), steel, 1e-9 * steel);
+  const json& j1 = floor["joists"][0];
+  EXPECT_EQ(j1["heel"]["gap_mm"], 9);
+  EXPECT_EQ(j1["heel"]["fits"], true);
+
+  std::ifstream in(kSample, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t slab = text.find("\"slab\": 5");
+  ASSERT_NE(slab, std::string::npos);
+  text.insert(slab + 10, ", \"identical_floors\": 3");
+  const ProjectFile three(text);
+  const ProcessResult tripled = Cli({"project", three.path(), "--json", "--decimal=."});
+  ASSERT_EQ(tripled.status, 0) << tripled.err;
+  const json parsed = json::parse(tripled.out);
+  const json& all = parsed["quantities"]["all_floors"];
+  EXPECT_NEAR(all["area_m2"].get<double>(), 3 * 83.7, 1e-9);
+  EXPECT_NEAR(all["steel_kg"].get<double>(), 3 * steel, 1e-9 * steel);
 }
 
 TEST(CliProject, TextAndCsvHoldTheTiesAndGuardFormulas) {

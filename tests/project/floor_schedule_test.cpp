@@ -446,6 +446,26 @@ TEST(FloorQuantitiesTest, TheSampleFloorAddsUp) {
   EXPECT_NE(QuantitiesLine(q, kPoint).find("× 3 سقف"), std::string::npos);
 }
 
+// A doubled type stands two joists in each rib: every bar is ordered twice over and the rib
+// has two 10 cm webs, while the floor's area is that of its ribs. 12 ribs at 5.8 m, 20 cm
+// blocks: 12 x (5 x 50 + 2 x 10 x 20) / 10^4 x 5.8 = 12 x 0.065 x 5.8 = 4.524 m3.
+TEST(FloorQuantitiesTest, ADoubledTypeOrdersTwoJoistsPerRib) {
+  Project project = NewProject();
+  project.joists = {Type("J1", 5.8f, {true, -1, -1})};
+  project.joists[0].count = 12;
+  const FloorQuantities single = QuantitiesOf(project, FloorSchedule(project, kPoint));
+  project.joists[0].doubled = true;
+  const FloorQuantities doubled = QuantitiesOf(project, FloorSchedule(project, kPoint));
+  ASSERT_FALSE(doubled.bars.empty());
+  EXPECT_EQ(doubled.types[0].joists, 24);
+  for (const ScheduleBar& line : doubled.bars) {
+    EXPECT_EQ(line.joists, 24);
+    EXPECT_EQ(line.total_bars, line.bar.per_joist * 24) << line.bar.mark;
+  }
+  EXPECT_NEAR(doubled.concrete, 4.524, 1e-9);
+  EXPECT_NEAR(doubled.area, single.area, 1e-12);
+}
+
 // A type whose run shows no bars is left out of the schedule and named, but its floor and
 // concrete still count; its bars' diameters bring no rows.
 TEST(FloorQuantitiesTest, ATypeWithoutBarsIsNamedNotScheduled) {
