@@ -238,8 +238,13 @@ SelectionChartView ViewSelectionChart(const SelectionChart& chart, const NumberF
   SelectionChartView view;
   view.title = kChartTitle;
   view.span_title = kSpanTitle;
-  for (const std::string& block : chart.blocks)
+  view.table_titles.push_back(Str(kSpanTitle));
+  for (const std::string& block : chart.blocks) {
     view.block_titles.push_back("hb = " + block + " cm");
+    view.table_titles.push_back(view.block_titles.back());
+    view.table_titles.push_back(view.block_titles.back() + " (kg/m)");
+    view.table_titles.push_back(view.block_titles.back() + Str(kReason));
+  }
   for (std::size_t s = 0; s < chart.span_count(); ++s) {
     ChartRowView& row = view.rows.emplace_back();
     row.span = chart.columns.front()[s].span;
@@ -309,31 +314,29 @@ std::uint32_t BarSetColour(int index) {
   return kTints[static_cast<std::size_t>(index) % std::size(kTints)];
 }
 
-std::string SelectionChartCsv(const SelectionChartView& view, const NumberFormat& format) {
-  // The titles and keys live here while Csv reads them.
-  std::vector<std::string> titles, keys;
-  titles.push_back(Str(view.span_title));
-  keys.push_back("span_m");
-  for (const std::string& block : view.block_titles) {
-    titles.push_back(block);
-    titles.push_back(block + " (kg/m)");
-    titles.push_back(block + Str(kReason));
-  }
+TableView SelectionChartTable(const SelectionChartView& view, const NumberFormat& format) {
   TableView table;
-  for (std::size_t i = 0; i < titles.size(); ++i) table.columns.push_back({titles[i], ""});
+  for (const std::string& title : view.table_titles) table.columns.push_back({title, ""});
   for (const ChartRowView& chart_row : view.rows) {
     TableRow& row = table.rows.emplace_back();
     row.cells.push_back({chart_row.span_text, FormatDouble(chart_row.span, format),
                          CellState::kPlain, CellKind::kFigure});
     for (const ChartCellView& cell : chart_row.cells) {
+      const std::string bars = cell.marks.empty() ? cell.text : cell.text + " (" + cell.marks + ")";
       const std::string weight = cell.suits ? FormatDouble(cell.weight, format) : "";
-      std::string why = cell.suits ? cell.marks : cell.hint;
-      row.cells.push_back({cell.text, cell.text});
-      row.cells.push_back({weight, weight, CellState::kPlain, CellKind::kFigure});
+      const std::string why = cell.suits ? "" : cell.hint;
+      row.cells.push_back({bars, bars, cell.suits ? CellState::kPlain : CellState::kFails});
+      row.cells.push_back({cell.suits ? FormatFigure(cell.weight, format) : "", weight,
+                           CellState::kPlain, CellKind::kFigure});
       row.cells.push_back({why, why});
+      row.failing = row.failing || !cell.suits;
     }
   }
-  return Csv(table, format);
+  return table;
+}
+
+std::string SelectionChartCsv(const SelectionChartView& view, const NumberFormat& format) {
+  return Csv(SelectionChartTable(view, format), format);
 }
 
 std::vector<LargestSpanRowView> ViewLargestSpans(const std::vector<LargestSpan>& spans,

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design_view.h"
 #include "joist_fields.h"
 #include "number_text.h"
 #include "span_table.h"
@@ -181,6 +182,9 @@ struct SelectionChartView {
   std::vector<std::string> block_titles;  // "hb = 20 cm"
   std::vector<ChartRowView> rows;
   std::vector<std::string> bar_sets;  // the distinct arrangements, by bar_set
+  // The titles of the chart as a flat table (SelectionChartTable): the span, then for each
+  // block its arrangement, its weight (kg/m) and the reason where none suits.
+  std::vector<std::string> table_titles;
 };
 
 SelectionChartView ViewSelectionChart(const SelectionChart& chart, const NumberFormat& format);
@@ -190,8 +194,12 @@ SelectionChartView ViewSelectionChart(const SelectionChart& chart, const NumberF
 std::uint32_t BarSetColour(int index);
 inline constexpr std::uint32_t kUnsuitedCellColour = 0xD9D9D9;
 
-// RFC 4180 CSV as Csv writes it: the span, then for each block its arrangement ("—" where none
-// suits), its weight per metre (empty where none suits) and why none suits.
+// The chart as a flat table, for a file: the span, then for each block its arrangement and
+// marks ("—" where none suits), its weight per metre (a figure; empty where none suits) and
+// why none suits. The column titles point into `view`, which must outlive the table.
+TableView SelectionChartTable(const SelectionChartView& view, const NumberFormat& format);
+
+// RFC 4180 CSV of SelectionChartTable, as Csv writes it.
 std::string SelectionChartCsv(const SelectionChartView& view, const NumberFormat& format);
 
 inline constexpr std::string_view kLargestSpansTitle = "بزرگترين دهانه تيرچه هاي استاندارد";

@@ -2,12 +2,14 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -72,6 +74,8 @@ constexpr forms::ButtonSpec kButtons[] = {
      "ذخيره جدول در پرونده CSV"},
     {"CommandPdf",     {3240, 9840, 2775, 495}, "ذخيره PDF",  kWhite,   kBlack, {9.75},
      "ذخيره جدول و نمودار در پرونده PDF"},
+    {"CommandXlsx",    {6240, 9840, 2520, 495}, "خروجي Excel", kWhite,  kBlack, {9.75},
+     "ذخيره جدول دهانه ها و جدول انتخاب تيرچه در يک کارپوشه Excel"},
     {"CommandClose",   {8985, 9840, 2775, 495}, "بستن",       0xFF8080, kBlack, {9.75},
      "بستن جدول دهانه ها"},
 };
@@ -242,6 +246,18 @@ class SpanTableWindow : public QDialog {
       const forms::SaveOutcome saved = chart ? WriteChartPdf(path) : WritePdf(path);
       if (!saved) html::TellCannotSave(this, saved);
     });
+    auto* workbook = forms::Find<QPushButton>(this, "CommandXlsx");
+#if ZELVAR_XLSX
+    connect(workbook, &QPushButton::clicked, this, [this] {
+      const QString path =
+          forms::ChooseFileToSave(this, kTitle, "Excel (*.xlsx)", "xlsx", "-spans");
+      if (path.isEmpty()) return;
+      const forms::SaveOutcome saved = WriteWorkbook(path);
+      if (!saved) html::TellCannotSave(this, saved);
+    });
+#else
+    workbook->hide();
+#endif
     connect(forms::Find<QPushButton>(this, "CommandClose"), &QPushButton::clicked, this,
             &QDialog::accept);
     Compute();
@@ -264,6 +280,31 @@ class SpanTableWindow : public QDialog {
   }
 
   const SelectionChart& chart() const { return chart_rows_; }
+
+  // The span table and the selection chart as the two sheets of a workbook. libxlsxwriter
+  // writes to a name of its own: the workbook is made in a private folder and its bytes then
+  // go through the checked save of every file.
+  forms::SaveOutcome WriteWorkbook(const QString& path) const {
+    QString unavailable;
+    const output_parts::Parts* parts = output_parts::LoadParts(&unavailable);
+    if (parts == nullptr || parts->write_sheets == nullptr) {
+      return {parts == nullptr ? unavailable : QString("اين نسخه برنامه Excel نمي نويسد.")};
+    }
+    const SelectionChartView chart = ViewSelectionChart(chart_rows_, format_);
+    const TableView chart_table = SelectionChartTable(chart, format_);
+    const std::vector<std::pair<std::string, const TableView*>> sheets = {
+        {kTitle, &view_}, {std::string(chart.title), &chart_table}};
+    return forms::SaveFile(path, [&](QIODevice& file) {
+      QTemporaryDir folder;
+      if (!folder.isValid()) return false;
+      const QString made = folder.filePath(QStringLiteral("spans.xlsx"));
+      if (!parts->write_sheets(made.toStdString(), sheets, format_).empty()) return false;
+      QFile written(made);
+      if (!written.open(QIODevice::ReadOnly)) return false;
+      const QByteArray bytes = written.readAll();
+      return !bytes.isEmpty() && file.write(bytes) == bytes.size();
+    });
+  }
 
   forms::SaveOutcome WriteChartCsv(const QString& path) const {
     const std::string csv = SelectionChartCsv(ViewSelectionChart(chart_rows_, format_), format_);
@@ -356,8 +397,9 @@ class SpanTableWindow : public QDialog {
         auto* item = new QTableWidgetItem(text);
         item->setTextAlignment(Qt::AlignCenter);
         item->setBackground(QColor(QRgb(BarSetColour(cell.bar_set))));
-        item->setForeground(cell.marks.empty() ? QColor(Qt::black)
-                                               : StateColour(CellState::kFails));
+        // Red only where the pair's own run fails a check; the ties and the doubled joist
+        // are advice.
+        item->setForeground(cell.pair_fails ? StateColour(CellState::kFails) : QColor(Qt::black));
         if (!cell.hint.empty()) item->setToolTip(html::Utf8(cell.hint));
         grid_->setItem(static_cast<int>(r), static_cast<int>(b), item);
       }
@@ -495,6 +537,12 @@ forms::SaveOutcome WriteSelectionChartPdf(const QDialog* window, const QString& 
   const auto* table = dynamic_cast<const SpanTableWindow*>(window);
   if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
   return table->WriteChartPdf(path);
+}
+
+forms::SaveOutcome WriteSpanTableWorkbook(const QDialog* window, const QString& path) {
+  const auto* table = dynamic_cast<const SpanTableWindow*>(window);
+  if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
+  return table->WriteWorkbook(path);
 }
 
 forms::SaveOutcome WriteSpanTableCsv(const QDialog* window, const QString& path) {

@@ -18,7 +18,8 @@
 // comma is the decimal separator) and the grid "TableChart", a row per span and a column per
 // block height, each cell the lightest pair that suits with its weight per metre in its bar
 // set's colour, or "—" in grey with the checks that fail with every pair. The tabs are
-// "TabsSpanTable"; CommandCsv and CommandPdf save the tab shown.
+// "TabsSpanTable"; CommandCsv and CommandPdf save the tab shown, CommandXlsx both as the two
+// sheets of a workbook.
 //
 // The rows, their words and figures, and their CSV are calc's (SpanTable, ViewSpanTable,
 // Csv); the window lays them out. Rows that fail are tinted red; a cell's colour follows its
@@ -52,6 +53,11 @@ std::vector<SpanRow> SpanTableRowsOf(const QDialog* window);
 SelectionChart SelectionChartOf(const QDialog* window);
 forms::SaveOutcome WriteSelectionChartCsv(const QDialog* window, const QString& path);
 forms::SaveOutcome WriteSelectionChartPdf(const QDialog* window, const QString& path);
+
+// The span table and the selection chart of `window` as the two sheets of a workbook
+// (.xlsx), "جدول دهانه ها" and "جدول انتخاب تيرچه", figures as numbers, saved through
+// SaveFile; refused with the reason where the program has no workbook writer.
+forms::SaveOutcome WriteSpanTableWorkbook(const QDialog* window, const QString& path);
 
 // The table of `window` as CSV (calc's Csv of its rows), saved through SaveFile.
 forms::SaveOutcome WriteSpanTableCsv(const QDialog* window, const QString& path);

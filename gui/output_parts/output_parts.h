@@ -12,6 +12,8 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/design_view.h"
 #include "calc/number_text.h"
@@ -66,10 +68,16 @@ struct Parts {
 
   // The DXF file's text of the drawing set `set`. Null in a build without the DXF writer.
   std::string (*dxf_text)(const drawing::DrawingSet& set);
+
+  // A workbook of `sheets` (each a tab name and its table) written at `path`, as
+  // write_workbook writes one; "" when written. Null in a build without the workbook.
+  std::string (*write_sheets)(const std::string& path,
+                              const std::vector<std::pair<std::string, const TableView*>>& sheets,
+                              const NumberFormat& format);
 };
 
 // The layout of Parts above; changed whenever Parts changes.
-inline constexpr int kPartsLayout = 7;
+inline constexpr int kPartsLayout = 8;
 
 // The parts, opened on the first call and kept; null when they cannot be opened, with
 // `error` (when given) saying why, in Persian, with the module's path.

@@ -190,7 +190,18 @@ std::string WriteFloorWorkbook(const std::string& path, const TableView& joists,
   return WriteWorkbook(path, {{kJoistSheetName, &joists}, {kTieSheetName, &ties}}, format);
 }
 constexpr auto kWriteWorkbook = WriteFloorWorkbook;
+std::string WriteSheets(const std::string& path,
+                        const std::vector<std::pair<std::string, const TableView*>>& sheets,
+                        const NumberFormat& format) {
+  std::vector<WorkbookSheet> workbook;
+  for (const auto& [name, table] : sheets) workbook.push_back({name, table});
+  return WriteWorkbook(path, workbook, format);
+}
+constexpr auto kWriteSheets = WriteSheets;
 #else
+constexpr std::string (*kWriteSheets)(const std::string&,
+                                      const std::vector<std::pair<std::string, const TableView*>>&,
+                                      const NumberFormat&) = nullptr;
 constexpr std::string (*kWriteWorkbook)(const std::string&, const TableView&, const TableView&,
                                         const NumberFormat&) = nullptr;
 #endif
@@ -201,8 +212,8 @@ constexpr auto kDxfText = drawing::DxfText;
 constexpr std::string (*kDxfText)(const drawing::DrawingSet&) = nullptr;
 #endif
 
-constexpr Parts kParts = {kVersion,  kPartsLayout, Print,          Preview, NewChartView,
-                          ShowChart, PaintChart,   kWriteWorkbook, kDxfText};
+constexpr Parts kParts = {kVersion,  kPartsLayout, Print,          Preview,  NewChartView,
+                          ShowChart, PaintChart,   kWriteWorkbook, kDxfText, kWriteSheets};
 
 }  // namespace
 }  // namespace zelvar::output_parts

@@ -2,15 +2,20 @@
 // as an independent reader (tests/workbook/read_workbook.py) finds them, through the checked
 // save.
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <clocale>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "calc/joist_fields.h"
 #include "gui/schedule_window.h"
+#include "gui/span_table_window.h"
 #include "project/project_file.h"
 #include "tests/cli/process.h"
 
@@ -65,6 +70,35 @@ class ScheduleWorkbookTest : public QObject {
                                            {"value", 2.7632},
                                            { "format",
                                              "0.000" }}));
+  }
+
+  // The span table window's workbook: the span table and the selection chart, two sheets, the
+  // chart's weights numbers. 3 m at hb 20 and the defaults: the lightest pair of every pair
+  // is 2T8 + 1T6, 2 x 0.5024 + 0.2826 = 1.2874 cm2, x 0.785 = 1.010609 kg/m.
+  void SpanTableWindowSavesBothTables() {
+    const NumberFormat slash{"/"};
+    JoistFields base;
+    ResetDefaults(base, slash);
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, base, slash));
+    window->findChild<QLineEdit*>(QStringLiteral("TextBlocks"))->setText(QStringLiteral("20"));
+    window->findChild<QLineEdit*>(QStringLiteral("TextTo"))->setText(QStringLiteral("4"));
+    window->findChild<QPushButton*>(QStringLiteral("CommandCompute"))->click();
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("spans.xlsx"));
+    QVERIFY(WriteSpanTableWorkbook(window.get(), saved));
+    const testing::ProcessResult dump =
+        testing::RunProcess(ZELVAR_PYTHON3, {ZELVAR_READ_WORKBOOK, saved.toStdString()});
+    QCOMPARE(dump.status, 0);
+    const nlohmann::json book = nlohmann::json::parse(dump.out);
+    QCOMPARE(book["sheets"].size(), std::size_t{2});
+    QCOMPARE(book["sheets"][0]["name"].get<std::string>(), std::string("جدول دهانه ها"));
+    const nlohmann::json& chart = book["sheets"][1];
+    QCOMPARE(chart["name"].get<std::string>(), std::string("جدول انتخاب تيرچه"));
+    QCOMPARE(chart["rows"][0][1]["value"].get<std::string>(), std::string("hb = 20 cm"));
+    QCOMPARE(chart["rows"][1][1]["value"].get<std::string>(), std::string("2T8 + 1T6"));
+    QCOMPARE(chart["rows"][1][2]["type"].get<std::string>(), std::string("number"));
+    QCOMPARE(chart["rows"][1][2]["value"].get<double>(), 1.010609);
+    QCOMPARE(chart["rows"].size(), std::size_t{6});
   }
 
   void NamedPipeIsRefusedAndReported() {
