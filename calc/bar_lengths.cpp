@@ -91,9 +91,14 @@ double BarUnitWeight(Whole diameter) {
   return kSteelKgPerCm2Metre * (kPi * d * d / kBarAreaDivisor);
 }
 
+constexpr double kMostScheduledBars = 10000;
+
 JoistBars CutLengths(const DesignRecord& record, const ShownBars& bars, float bearing) {
   JoistBars joist;
   if (!bars.shown || record.last_step < DesignStep::kDetailing) return joist;
+  // No heel holds this many bars: such a count comes only from a failing design with absurd
+  // figures, and scheduling it would overflow every total built on it.
+  if (!(bars.count <= kMostScheduledBars)) return joist;
   joist.shown = true;
   joist.span = AsShownSingle(record.Le);
   joist.bearing = AsShownSingle(bearing);

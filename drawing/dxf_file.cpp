@@ -281,7 +281,8 @@ class DxfWriter {
     Groups g(blocks_);
     for (std::size_t b = 0; b < set_.blocks.size(); ++b) {
       const Block& block = set_.blocks[b];
-      const Record& record = records_[block_records_[b]];
+      // A copy: the block's own dimensions add records while it is written.
+      const Record record = records_[block_records_[b]];
       const Space space{&blocks_, record.handle, false};
       BlockBegin(g, record, block.attributes.empty() ? 0 : 2);
       WriteDrawing(space, block.drawing);

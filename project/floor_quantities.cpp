@@ -110,7 +110,7 @@ FloorQuantities QuantitiesOf(const Project& project, const std::vector<ScheduleR
       line.bar = bar;
       line.lattice = joist.lattice;
       line.joists = t.joists;
-      line.total_bars = bar.per_joist * t.joists;
+      line.total_bars = static_cast<long long>(bar.per_joist) * t.joists;
       line.total_length = static_cast<double>(line.total_bars) * bar.length / kCmPerMetre;
       line.weight = line.total_length * bar.unit_weight;
       lengths[bar.diameter] += line.total_length;
