@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
 
+#include "calc/bar_lengths.h"
 #include "calc/design_factors.h"
+#include "calc/figure_text.h"
 #include "calc/joist_inputs.h"
 #include "calc/number_text.h"
 #include "calc/version.h"
@@ -40,8 +43,14 @@ struct Column {
 constexpr Column kTableColumns[] = {{"MARK", 34},        {"JOISTS", 18},         {"SPAN (m)", 18},
                                     {"ARRANGEMENT", 36}, {"BARS PER JOIST", 80}, {"VERDICT", 28},
                                     {"SHEET", 16}};
-// The rows of types a sheet's table holds under its heading row.
-constexpr int kTableRowsPerSheet = static_cast<int>((kTableTop - kFrameLow.y - 4) / kTableRow) - 1;
+// The rows a sheet's table holds under its heading row, down to just above the title block.
+constexpr double kTableBottom = kFrameLow.y + kTitleHeight + 4;
+constexpr int kTableRowsPerSheet = static_cast<int>((kTableTop - kTableBottom) / kTableRow) - 1;
+constexpr Column kScheduleColumns[] = {
+    {"TYPE", 34},      {"MARK", 13},   {"DIA. (mm)", 20}, {"SHAPE", 40},      {"CUT (cm)", 22},
+    {"PER JOIST", 20}, {"JOISTS", 18}, {"BARS", 18},      {"LENGTH (m)", 24}, {"WEIGHT (kg)", 24}};
+constexpr Column kDiameterColumns[] = {
+    {"DIA.", 16}, {"LENGTH (m)", 30}, {"WEIGHT (kg)", 30}, {"ALL FLOORS (kg)", 34}};
 constexpr double kNotesLeft = 262;
 constexpr std::size_t kNoteCharacters = 58;  // a note's line, within the notes' column
 
@@ -55,9 +64,10 @@ std::string TwoFigures(std::size_t value) {
   return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
+// A text on the sheet; an empty one (a box left to fill by hand) is not written.
 void Write(Drawing& d, Point at, double height, std::string text, Layer layer = Layer::kTitle,
            Anchor anchor = Anchor::kLeft) {
-  d.texts.push_back({layer, at, height, std::move(text), anchor});
+  if (!text.empty()) d.texts.push_back({layer, at, height, std::move(text), anchor});
 }
 
 // The sheet's frame and its title block.
@@ -180,6 +190,69 @@ std::vector<std::string> Lines(const std::string& text, std::size_t most) {
   return lines;
 }
 
+// A table with its heading row at `top`, its upper left corner at `left`: a frame, a line
+// under each row, a line between the columns, each cell's text 1.5 mm in from its left.
+// Returns the table's bottom.
+double DrawTable(Drawing& d, Point top_left, std::span<const Column> columns,
+                 const std::vector<std::vector<std::string>>& rows) {
+  double width = 0;
+  for (const Column& column : columns) width += column.width;
+  const double top = top_left.y;
+  const double bottom = top - static_cast<double>(rows.size() + 1) * kTableRow;
+  d.AddRectangle(Layer::kTitle, {top_left.x, bottom}, {top_left.x + width, top});
+  double x = top_left.x;
+  for (std::size_t c = 0; c + 1 < columns.size(); ++c) {
+    x += columns[c].width;
+    d.lines.push_back({Layer::kTitle, {x, bottom}, {x, top}});
+  }
+  const auto write_row = [&](double row_top, const auto& cells) {
+    double left = top_left.x;
+    for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
+      Write(d, {left + 1.5, row_top - kTableRow + (kTableRow - kNoteText) / 2}, kNoteText,
+            std::string(cells[c]));
+      left += columns[c].width;
+    }
+  };
+  std::vector<std::string_view> titles;
+  for (const Column& column : columns) titles.push_back(column.title);
+  write_row(top, titles);
+  double row_top = top - kTableRow;
+  for (const std::vector<std::string>& row : rows) {
+    d.lines.push_back({Layer::kTitle, {top_left.x, row_top}, {top_left.x + width, row_top}});
+    write_row(row_top, row);
+    row_top -= kTableRow;
+  }
+  return bottom;
+}
+
+// A bar's shape as a small sketch in its cell, from `at` (the cell's left, mid-height), and
+// its lengths in words beside it: a straight bar a line; the zigzag B teeth of its lattice
+// height; bar E its run along C and its leg bent down.
+std::string SketchShape(Drawing& d, Point at, const ScheduleBar& line, const NumberFormat& format) {
+  const double length = 16, rise = 2.4;
+  switch (line.bar.shape) {
+    case BarShape::kStraight:
+      d.lines.push_back({Layer::kTitle, {at.x, at.y}, {at.x + length, at.y}});
+      return "";
+    case BarShape::kZigzag: {
+      Polyline teeth{Layer::kTitle, {}, false};
+      for (int i = 0; i <= 8; ++i) {
+        teeth.points.push_back({at.x + i * length / 8, at.y + (i % 2 == 0 ? -rise : rise) / 2});
+      }
+      d.polylines.push_back(std::move(teeth));
+      return "h " + FormatFigure(line.lattice, format);
+    }
+    case BarShape::kBent:
+      d.polylines.push_back({Layer::kTitle,
+                             {{at.x, at.y + rise / 2},
+                              {at.x + length, at.y + rise / 2},
+                              {at.x + length, at.y - rise / 2}},
+                             false});
+      return FormatFigure(line.bar.straight, format) + " + " + FormatFigure(line.bar.bend, format);
+  }
+  return "";
+}
+
 struct DetailPlan {
   std::size_t block = 0;
   std::size_t type = 0;
@@ -245,7 +318,7 @@ bool Designed(const SetType& type) {
 }  // namespace
 
 DrawingSet JoistDrawingSet(const SheetFacts& facts, const std::vector<SetType>& types,
-                           const NumberFormat& format) {
+                           const NumberFormat& format, const FloorQuantities* quantities) {
   DrawingSet set;
   // The blocks, one under the other in model space.
   std::vector<DetailPlan> plans;
@@ -281,10 +354,16 @@ DrawingSet JoistDrawingSet(const SheetFacts& facts, const std::vector<SetType>& 
 
   const std::size_t table_sheets =
       std::max<std::size_t>(1, (types.size() + kTableRowsPerSheet - 1) / kTableRowsPerSheet);
-  const std::size_t sheets = table_sheets + plans.size();
+  const std::size_t schedule_sheets =
+      quantities == nullptr
+          ? 0
+          : std::max<std::size_t>(
+                1, (quantities->bars.size() + kTableRowsPerSheet - 1) / kTableRowsPerSheet);
+  const std::size_t first_detail = table_sheets + schedule_sheets;
+  const std::size_t sheets = first_detail + plans.size();
   // The sheet of each type's detail, for the table.
   std::vector<std::size_t> detail_sheet(types.size(), 0);
-  for (std::size_t p = 0; p < plans.size(); ++p) detail_sheet[plans[p].type] = table_sheets + p + 1;
+  for (std::size_t p = 0; p < plans.size(); ++p) detail_sheet[plans[p].type] = first_detail + p + 1;
 
   const std::vector<std::string> notes = GeneralNotes(facts, format);
   for (std::size_t s = 0; s < table_sheets; ++s) {
@@ -296,37 +375,17 @@ DrawingSet JoistDrawingSet(const SheetFacts& facts, const std::vector<SetType>& 
     Write(d, {kTableLeft, kTableTop + 3}, kTitleText, "JOIST TYPES");
     const std::size_t first = s * kTableRowsPerSheet;
     const std::size_t last = std::min(types.size(), first + kTableRowsPerSheet);
-    const double bottom = kTableTop - static_cast<double>(last - first + 1) * kTableRow;
-    double width = 0;
-    for (const Column& column : kTableColumns) width += column.width;
-    d.AddRectangle(Layer::kTitle, {kTableLeft, bottom}, {kTableLeft + width, kTableTop});
-    double x = kTableLeft;
-    for (std::size_t c = 0; c + 1 < std::size(kTableColumns); ++c) {
-      x += kTableColumns[c].width;
-      d.lines.push_back({Layer::kTitle, {x, bottom}, {x, kTableTop}});
-    }
-    const auto write_row = [&](double top, const std::vector<std::string>& cells) {
-      double left = kTableLeft;
-      for (std::size_t c = 0; c < cells.size(); ++c) {
-        Write(d, {left + 1.5, top - kTableRow + (kTableRow - kNoteText) / 2}, kNoteText, cells[c]);
-        left += kTableColumns[c].width;
-      }
-    };
-    std::vector<std::string> titles;
-    for (const Column& column : kTableColumns) titles.emplace_back(column.title);
-    write_row(kTableTop, titles);
-    double top = kTableTop - kTableRow;
+    std::vector<std::vector<std::string>> rows;
     for (std::size_t i = first; i < last; ++i) {
       const SetType& type = types[i];
-      d.lines.push_back({Layer::kTitle, {kTableLeft, top}, {kTableLeft + width, top}});
       const bool designed = Designed(type);
-      write_row(top,
-                {type.mark, Figure(type.count), type.span,
-                 designed ? type.arrangement : "NOT DESIGNED", designed ? BarsPerJoist(type) : "",
-                 designed ? std::string(VerdictWords(type.run.passed)) : "",
-                 detail_sheet[i] > 0 ? Figure(static_cast<long long>(detail_sheet[i])) : "-"});
-      top -= kTableRow;
+      rows.push_back({type.mark, Figure(type.count), type.span,
+                      designed ? type.arrangement : "NOT DESIGNED",
+                      designed ? BarsPerJoist(type) : "",
+                      designed ? std::string(VerdictWords(type.run.passed)) : "",
+                      detail_sheet[i] > 0 ? Figure(static_cast<long long>(detail_sheet[i])) : "-"});
     }
+    DrawTable(d, {kTableLeft, kTableTop}, kTableColumns, rows);
     // The general notes beside it.
     double y = kTableTop + 3;
     Write(d, {kNotesLeft, y}, kTitleText, "GENERAL NOTES");
@@ -340,14 +399,70 @@ DrawingSet JoistDrawingSet(const SheetFacts& facts, const std::vector<SetType>& 
     set.sheets.push_back(std::move(sheet));
   }
 
+  if (quantities != nullptr) {
+    const TableView schedule = ViewBarSchedule(*quantities, format);
+    const TableView diameters = ViewDiameterTotals(*quantities, format);
+    for (std::size_t s = 0; s < schedule_sheets; ++s) {
+      Sheet sheet;
+      sheet.name = "Sheet " + Figure(static_cast<long long>(table_sheets + s + 1));
+      Drawing& d = sheet.paper;
+      DrawFrameAndTitle(d, facts, "BAR BENDING SCHEDULE", table_sheets + s + 1, sheets);
+      Write(d, {kTableLeft, kTableTop + 3}, kTitleText, "BAR BENDING SCHEDULE (ONE FLOOR)");
+      const std::size_t first = s * kTableRowsPerSheet;
+      const std::size_t last = std::min(quantities->bars.size(), first + kTableRowsPerSheet);
+      std::vector<std::vector<std::string>> rows;
+      double shape_left = kTableLeft;
+      for (std::size_t c = 0; c < kScheduleShapeColumn; ++c)
+        shape_left += kScheduleColumns[c].width;
+      double row_middle = kTableTop - 1.5 * kTableRow;
+      for (std::size_t i = first; i < last; ++i) {
+        const std::vector<TableCell>& cells = schedule.rows[i].cells;
+        std::vector<std::string> row;
+        for (const TableCell& cell : cells) row.push_back(cell.text);
+        // The sketch in place of the shape's Persian words, and its lengths in Latin.
+        row[kScheduleShapeColumn] = "";
+        const std::string words =
+            SketchShape(d, {shape_left + 2, row_middle}, quantities->bars[i], format);
+        if (!words.empty())
+          Write(d, {shape_left + 20, row_middle - kNoteText / 2}, kNoteText, words);
+        rows.push_back(std::move(row));
+        row_middle -= kTableRow;
+      }
+      DrawTable(d, {kTableLeft, kTableTop}, kScheduleColumns, rows);
+      if (s + 1 < schedule_sheets) {
+        set.sheets.push_back(std::move(sheet));
+        continue;
+      }
+      // The steel by diameter, and the floor's total, beside the last part of the schedule.
+      const double left = kFrameHigh.x - 5 - 110;
+      Write(d, {left, kTableTop + 3}, kTitleText, "STEEL BY DIAMETER");
+      std::vector<std::vector<std::string>> totals;
+      for (std::size_t r = 0; r < diameters.rows.size(); ++r) {
+        const std::vector<TableCell>& cells = diameters.rows[r].cells;
+        const bool total = r + 1 == diameters.rows.size();
+        totals.push_back({total ? "TOTAL" : cells[0].text, total ? "" : cells[1].text,
+                          cells[2].text, cells[4].text});
+      }
+      double y = DrawTable(d, {left, kTableTop}, kDiameterColumns, totals) - 2 * kTableRow;
+      const std::string bearing = FormatSingle(quantities->detailing.bearing, format);
+      for (const std::string& line : {"JOIST LENGTH = Le + 2 x " + bearing + " cm OF BEARING.",
+                                      "IDENTICAL FLOORS: " + Figure(quantities->floors) + ".",
+                                      std::string("WEIGHTS AT 0.785 kg PER m AND cm2 OF BAR.")}) {
+        Write(d, {left, y}, kNoteText, line);
+        y -= kTableRow;
+      }
+      set.sheets.push_back(std::move(sheet));
+    }
+  }
+
   for (std::size_t p = 0; p < plans.size(); ++p) {
     const DetailPlan& plan = plans[p];
     const SetType& type = types[plan.type];
     const Point at = set.inserts[p].at;
     Sheet sheet;
-    sheet.name = "Sheet " + Figure(static_cast<long long>(table_sheets + p + 1));
+    sheet.name = "Sheet " + Figure(static_cast<long long>(first_detail + p + 1));
     Drawing& d = sheet.paper;
-    DrawFrameAndTitle(d, facts, "JOIST " + type.mark + " DETAIL", table_sheets + p + 1, sheets);
+    DrawFrameAndTitle(d, facts, "JOIST " + type.mark + " DETAIL", first_detail + p + 1, sheets);
     sheet.viewports.push_back(ViewportOnto(plan.views.elevation,
                                            {at.x + plan.elevation_at.x, at.y + plan.elevation_at.y},
                                            plan.elevation_scale, kElevationLow, kElevationHigh));
@@ -393,7 +508,8 @@ DrawingSet FloorDrawing(const Project& project, const std::vector<ScheduleRow>& 
                       !row.design.no_pair_passes},
                      row.bars.shown ? row.bars.arrangement : "-"});
   }
-  return JoistDrawingSet(facts, types, format);
+  const FloorQuantities quantities = QuantitiesOf(project, rows);
+  return JoistDrawingSet(facts, types, format, &quantities);
 }
 
 }  // namespace zelvar::drawing

@@ -3,7 +3,8 @@
 // The joist details of a floor as a drawing set a drawing office inserts: each designed type
 // a block (its section and elevation, its mark an attribute) inserted once in model space,
 // and A3 landscape sheets: first the table of the types with the general notes, as many
-// sheets as the table needs, then one sheet per designed type with its elevation and its
+// sheets as the table needs, then the floor's bar bending schedule, then one sheet per
+// designed type with its elevation and its
 // section in viewports at the drawing office's scales that fit (1:25 and 1:5 for a common
 // joist) and the type's facts; each sheet framed, with a title block (project, title, drawing
 // number, sheet x of y, revision, date, drawn / checked / approved, program). Letters plot at
@@ -17,6 +18,7 @@
 #include "drawing/drawing_set.h"
 #include "drawing/joist_detail.h"
 #include "project/floor_project.h"
+#include "project/floor_quantities.h"
 #include "project/floor_schedule.h"
 
 namespace zelvar::drawing {
@@ -38,9 +40,12 @@ struct SetType {
   std::string arrangement;  // the bottom bars as the schedule prints them, or "-"
 };
 
-// The drawing set of `types`.
+// The drawing set of `types`; with `quantities`, the bar bending schedule of the floor
+// (project/floor_quantities.h) on sheets after the types': each bar's type, mark, diameter, a
+// sketch of its shape, its cut length, its number in a joist, the joists, the bars, their
+// length and weight, in the figures every other front end prints, and the steel by diameter.
 DrawingSet JoistDrawingSet(const SheetFacts& facts, const std::vector<SetType>& types,
-                           const NumberFormat& format);
+                           const NumberFormat& format, const FloorQuantities* quantities = nullptr);
 
 // The floor's drawing set. `rows` is FloorSchedule(project, format); a type whose run ended
 // early has no block and no sheet of its own, and its table row says "NOT DESIGNED". The

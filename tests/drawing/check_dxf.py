@@ -238,14 +238,14 @@ class Floor(unittest.TestCase):
 
     def test_sheets_a3_with_viewports_at_drawing_office_scales_and_a_title_block(self):
         layouts = sheets(self.doc)
-        # The types and notes, then a sheet for each type.
-        self.assertEqual(len(layouts), 4)
+        # The types and notes, the bar schedule, then a sheet for each type.
+        self.assertEqual(len(layouts), 5)
         for number, layout in enumerate(layouts, 1):
             texts = texts_of(layout)
             for word in ("PROJECT", "TITLE", "DRAWING NO.", "SHEET", "REVISION", "DATE", "DRAWN",
                          "CHECKED", "APPROVED", "PROGRAM"):
                 self.assertIn(word, texts, layout.name)
-            self.assertIn(f"{number} OF 4", texts)
+            self.assertIn(f"{number} OF 5", texts)
             self.assertIn(self.project["name"], texts)
             self.assertIn(self.project["date"], texts)
             heights = {t.dxf.height for t in layout.query("TEXT")}
@@ -259,7 +259,7 @@ class Floor(unittest.TestCase):
         self.assertIn("2. BARS A, C AND E: Fy = 3000 kg/cm2 (AII).", texts_of(layouts[0]))
         # J2's 4.2 m elevation at 1:25 and its section at 1:5, each viewport inside the frame.
         scales = []
-        for layout in layouts[1:]:
+        for layout in layouts[2:]:
             ports = detail_viewports(layout)
             self.assertEqual(len(ports), 2)
             scales.append([round(v.dxf.view_height / v.dxf.height) for v in ports])
@@ -268,6 +268,55 @@ class Floor(unittest.TestCase):
                 self.assertTrue(20 <= c.x - w / 2 and c.x + w / 2 <= 410, layout.name)
                 self.assertTrue(10 <= c.y - h / 2 and c.y + h / 2 <= 287, layout.name)
         self.assertEqual(scales, [[25, 5], [25, 5], [25, 5]])
+
+    def schedule_rows(self):
+        """The bar schedule's rows, each the texts of one line of the table left to right."""
+        layout = sheets(self.doc)[1]
+        cells = [(round(t.dxf.insert.y, 1), t.dxf.insert.x, typed(t.dxf.text))
+                 for t in layout.query("TEXT")
+                 if t.dxf.insert.x < 260 and t.dxf.insert.y > 60 and t.dxf.height == 2.5]
+        rows = {}
+        for y, x, text in cells:
+            rows.setdefault(y, []).append((x, text))
+        return [[text for _, text in sorted(row)] for _, row in sorted(rows.items(), reverse=True)]
+
+    def test_bar_schedule_lists_every_bar_with_its_weight(self):
+        rows = self.schedule_rows()
+        self.assertEqual(rows[0][:3], ["TYPE", "MARK", "DIA. (mm)"])
+        # J2: 10 joists of 4.2 m resting 10 cm on each support, 440 cm long; its two T12 main
+        # bars, 20 bars, 88 m at 0.785 x 3.14 x 144 / 400 = 0.887364 kg/m: 78.09 kg. Its bars
+        # E: floor(4.2 x 0.2 x 100) = 83 cm along C and a 12 cm leg, 95 cm.
+        self.assertIn(["J2", "A1", "12", "440", "2", "10", "20", "88", "78.09"], rows)
+        self.assertIn(["J2", "E", "10", "83 + 12", "95", "2", "10", "20", "19", "11.71"], rows)
+        self.assertEqual(len(rows), 1 + 15)  # A1, A2, B, C and E of each of the three types
+        totals = texts_of(sheets(self.doc)[1])
+        self.assertIn("STEEL BY DIAMETER", totals)
+        self.assertIn("TOTAL", totals)
+
+    def test_bar_schedule_weights_are_the_json_quantities(self):
+        run = cli("project", SAMPLE, "--json", "--decimal=.")
+        quantities = json.loads(run.stdout).get("quantities")
+        if quantities is None:
+            self.skipTest("project --json gives no quantities")
+        # The schedule's lines: the list whose entries name a bar mark and a weight.
+        def lines(value):
+            if isinstance(value, list) and value and all(isinstance(v, dict) for v in value):
+                keys = set(value[0])
+                weight = [k for k in keys if k.startswith("weight")]
+                if "mark" in keys and weight:
+                    return [v[weight[0]] for v in value]
+            for child in (value.values() if isinstance(value, dict) else
+                          value if isinstance(value, list) else []):
+                found = lines(child)
+                if found:
+                    return found
+            return None
+        listed = lines(quantities)
+        if not listed:
+            self.skipTest("project --json lists no bars with weights")
+        # The drawing prints figures to four significant digits, as the tables do.
+        weights = sorted(float(row[-1]) for row in self.schedule_rows()[1:])
+        self.assertEqual(weights, sorted(float(f"{w:.4g}") for w in listed))
 
     def test_texts_come_back_as_typed_and_the_table_lists_every_type(self):
         texts = all_texts(self.doc)
@@ -320,9 +369,9 @@ class PersianOutlines(unittest.TestCase):
         with open(SAMPLE, encoding="utf-8") as f:
             name = json.load(f)["project"]["name"]
         groups = {group_name: group for group_name, group in doc.groups}
-        # The name in the title block of each of the four sheets.
+        # The name in the title block of each of the five sheets.
         named = [g for g in groups.values() if g.dxf.description == name]
-        self.assertEqual(len(named), 4)
+        self.assertEqual(len(named), 5)
         self.assertTrue(all(n.startswith("TEXT_OUTLINE_") for n in groups))
         for group in named:
             letters = list(group)

@@ -163,8 +163,11 @@ TEST(DxfFileTest, TheLargestFloorKeepsItsHandlesAndCountsWhole) {
   const DrawingSet set =
       FloorDrawing(project, FloorSchedule(project, format), "1405/10/14", format);
   ASSERT_EQ(set.blocks.size(), 500u);
-  // 42 types to a sheet of the table: 12 sheets, then one for each type.
-  EXPECT_EQ(set.sheets.size(), 12u + 500u);
+  // 34 rows to a sheet's table, above the title block: the types on 15 sheets, the bar
+  // schedule's rows on as many as they need, then a sheet for each type.
+  const std::size_t bars = QuantitiesOf(project, FloorSchedule(project, format)).bars.size();
+  const std::size_t sheets = 15 + (bars + 33) / 34 + 500;
+  EXPECT_EQ(set.sheets.size(), sheets);
   const std::string text = DxfText(set);
   const auto pairs = Pairs(text);
   std::set<unsigned long> handles;
@@ -180,7 +183,8 @@ TEST(DxfFileTest, TheLargestFloorKeepsItsHandlesAndCountsWhole) {
   EXPECT_GT(*handles.rbegin(), 0xFFFFul);
   EXPECT_GT(seed, *handles.rbegin());
   EXPECT_NE(text.find("\n  1\n100000\n"), std::string::npos);
-  EXPECT_NE(text.find("\n  1\n512 OF 512\n"), std::string::npos);
+  const std::string last = std::to_string(sheets) + " OF " + std::to_string(sheets);
+  EXPECT_NE(text.find("\n  1\n" + last + "\n"), std::string::npos);
 }
 
 }  // namespace
