@@ -111,6 +111,8 @@ constexpr forms::Place kSwitchPlace = {240, 1365, 4200, 375};
 constexpr char kSpansTab[] = "جدول دهانه ها";
 constexpr char kChartTab[] = "جدول انتخاب تيرچه";
 constexpr char kBlocksCaption[] = "ارتفاع بلوک ها (سانتيمتر)";
+constexpr char kLargestTab[] = "بزرگترين دهانه";
+constexpr forms::Place kLargestPlace = {0, 0, 11460, 7500};
 
 // The inputs line parted into as many lines as `width` pixels need, each break after an
 // input's comma, so that no input is parted and none runs out of the window at the left.
@@ -188,6 +190,9 @@ class SpanTableWindow : public QDialog {
     auto* chart_page = new QWidget;
     chart_page->setObjectName("PageChart");
     tabs_->addTab(chart_page, kChartTab);
+    auto* largest_page = new QWidget;
+    largest_page->setObjectName("PageLargest");
+    tabs_->addTab(largest_page, kLargestTab);
 
     table_ = new QTableWidget(spans_page);
     table_->setObjectName("TableSpans");
@@ -223,6 +228,10 @@ class SpanTableWindow : public QDialog {
 #endif
 
     BuildChartPage(chart_page);
+    largest_ = NewGrid(largest_page, "TableLargest", kLargestPlace);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+      if (index == 2) FillLargest();
+    });
 
     connect(forms::Find<QPushButton>(this, "CommandCompute"), &QPushButton::clicked, this,
             &SpanTableWindow::Compute);
@@ -342,17 +351,58 @@ class SpanTableWindow : public QDialog {
                         QString(QChar(ChartBlockSeparator(format_))) + "» ميان آنها");
     const std::vector<std::string> defaults(std::begin(kChartBlocks), std::end(kChartBlocks));
     blocks_->setText(html::Utf8(ChartBlocksText(defaults, format_)));
-    grid_ = new QTableWidget(page);
-    grid_->setObjectName("TableChart");
-    grid_->setGeometry(forms::PixelRect(kGridPlace));
-    grid_->setLayoutDirection(Qt::RightToLeft);
-    grid_->setFont(forms::MakeFont({9, false}));
-    grid_->horizontalHeader()->setFont(forms::MakeFont({9.75}));
-    grid_->verticalHeader()->setFont(forms::MakeFont({9.75}));
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setWordWrap(true);
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_ = NewGrid(page, "TableChart", kGridPlace);
+  }
+
+  // A read-only grid of block heights across, its columns sharing the width.
+  static QTableWidget* NewGrid(QWidget* page, const char* name, const forms::Place& place) {
+    auto* grid = new QTableWidget(page);
+    grid->setObjectName(name);
+    grid->setGeometry(forms::PixelRect(place));
+    grid->setLayoutDirection(Qt::RightToLeft);
+    grid->setFont(forms::MakeFont({9, false}));
+    grid->horizontalHeader()->setFont(forms::MakeFont({9.75}));
+    grid->verticalHeader()->setFont(forms::MakeFont({9.75}));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(true);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    return grid;
+  }
+
+  // The largest span of each pair (with one reinforcing bar) at each block of the chart, from
+  // the first span by the step: a row per pair, a column per block, as StandardJoists
+  // orders them (the blocks of one pair together).
+  void FillLargest() {
+    largest_->clear();
+    largest_->setRowCount(0);
+    largest_->setColumnCount(static_cast<int>(chart_rows_.blocks.size()));
+    if (!largest_spans_ || chart_rows_.blocks.empty()) return;
+    const auto [first, pitch] = *largest_spans_;
+    largest_spans_.reset();
+    const std::vector<StandardJoist> joists = StandardJoists(chart_rows_.blocks, EveryPair());
+    const std::vector<LargestSpanRowView> rows =
+        ViewLargestSpans(FindLargestSpans(base_, format_, joists, first, pitch), format_);
+    const SelectionChartView view = ViewSelectionChart(chart_rows_, format_);
+    for (std::size_t b = 0; b < view.block_titles.size(); ++b) {
+      largest_->setHorizontalHeaderItem(static_cast<int>(b),
+                                        new QTableWidgetItem(html::Utf8(view.block_titles[b])));
+    }
+    const std::size_t blocks = chart_rows_.blocks.size();
+    largest_->setRowCount(static_cast<int>(rows.size() / blocks));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const int row = static_cast<int>(i / blocks), column = static_cast<int>(i % blocks);
+      if (column == 0) {
+        largest_->setVerticalHeaderItem(row, new QTableWidgetItem(html::Utf8(rows[i].arrangement)));
+      }
+      auto* item = new QTableWidgetItem(html::Utf8(rows[i].span_text));
+      item->setTextAlignment(Qt::AlignCenter);
+      if (!rows[i].next_fails.empty()) {
+        item->setToolTip(
+            html::Utf8(std::string(kLargestSpansColumns[3]) + ": " + rows[i].next_fails));
+      }
+      largest_->setItem(row, column, item);
+    }
   }
 
   // The chart of the spans asked for at the block heights of TextBlocks; empty, with the
@@ -411,6 +461,8 @@ class SpanTableWindow : public QDialog {
   void Compute() {
     rows_.clear();
     chart_rows_ = SelectionChart{};
+    largest_spans_.reset();
+    largest_->setRowCount(0);
     status_->clear();
     base_line_->setText(
         BaseLines(base_, Mode(), base_line_->fontMetrics(), base_line_->contentsRect().width()));
@@ -446,6 +498,9 @@ class SpanTableWindow : public QDialog {
       } else {
         rows_ = SpanTable(base_, format_, first, last, pitch, Mode());
         ComputeChart(first, last, pitch);
+        // The walks are made when their tab is first shown after the spans change.
+        largest_spans_ = {first, pitch};
+        if (tabs_->currentIndex() == 2) FillLargest();
       }
     }
     view_ = ViewSpanTable(rows_, format_);
@@ -501,6 +556,9 @@ class SpanTableWindow : public QDialog {
   QTableWidget* table_ = nullptr;
   QLineEdit* blocks_ = nullptr;
   QTableWidget* grid_ = nullptr;
+  QTableWidget* largest_ = nullptr;
+  // The first span and the step of walks not yet made.
+  std::optional<std::pair<double, double>> largest_spans_;
 #if ZELVAR_CHARTS
   const output_parts::Parts* parts_ = nullptr;
   QWidget* chart_ = nullptr;

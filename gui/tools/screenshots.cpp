@@ -7,13 +7,13 @@
 // main-window.png (at start), main-window-designed.png (after a design run with T10 main
 // bars and T8 reinforcing bars on the defaults), tie-window.png, notes-window.png and
 // author-window.png, and from that run sheet-window.png, span-table-window.png (and
-// span-table-best.png, in its best-bars mode, and span-table-chart.png, its selection chart) and
-// suggestions-window.png, each opened by its button; the project window, its menus, the
-// sheet of its joist type J2 (sheet-window-project.png), the schedule, the schedule on a
-// 1366×768 and on a 1600×1000 screen before and after an edit (schedule-window-1366x768.png,
-// schedule-window-1366x768-edited.png and the same for 1600x1000), the schedule with an
-// edit under way (schedule-window-edited.png), the edit menu after a span typed
-// (edit-menu.png), a Persian save dialog (file-dialog-persian.png), the print preview of the
+// span-table-best.png, in its best-bars mode, and span-table-chart.png, its selection chart, and
+// span-table-largest.png, the largest spans) and suggestions-window.png, each opened by its button;
+// the project window, its menus, the sheet of its joist type J2 (sheet-window-project.png), the
+// schedule, the schedule on a 1366×768 and on a 1600×1000 screen before and after an edit
+// (schedule-window-1366x768.png, schedule-window-1366x768-edited.png and the same for 1600x1000),
+// the schedule with an edit under way (schedule-window-edited.png), the edit menu after a span
+// typed (edit-menu.png), a Persian save dialog (file-dialog-persian.png), the print preview of the
 // floor report (print-preview.png), the progress of the report of a floor of 150 types
 // (floor-report-progress.png), the floor's dead load layers (dead-load-editor.png), the main window
 // after a run that ended early (main-window-failed-run.png), and last after an input typed once a
@@ -236,6 +236,12 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QDialog> table(zelvar::CreateSpanTableWindow(&window, window.Fields(), format));
     Find<QTabWidget>(table.get(), "TabsSpanTable")->setCurrentIndex(1);
     saved &= SaveDialog(table.release(), folder, QStringLiteral("span-table-chart.png"));
+  }
+  {
+    // The largest span of each pair at each block height.
+    std::unique_ptr<QDialog> table(zelvar::CreateSpanTableWindow(&window, window.Fields(), format));
+    Find<QTabWidget>(table.get(), "TabsSpanTable")->setCurrentIndex(2);
+    saved &= SaveDialog(table.release(), folder, QStringLiteral("span-table-largest.png"));
   }
   saved &= SaveOpenedBy(Find<QPushButton>(&window, "CommandSuggest"), folder,
                         QStringLiteral("suggestions-window.png"));

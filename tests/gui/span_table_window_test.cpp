@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -610,6 +611,29 @@ class SpanTableWindowTest : public QObject {
     QCOMPARE(grid->rowCount(), 0);
     QVERIFY2(status->text().contains("«abc»"), qPrintable(status->text()));
     QCOMPARE(TableOf(window.get())->rowCount(), 2);
+  }
+
+  // The largest spans tab: 2T10 + 1T8 at hb 20 passes at 3.75 m (N = 1.549) and fails the bar
+  // choice at 4 m (N = 2.066); a row per pair, a column per block of the chart.
+  void theLargestSpansTabWalksEachPair() {
+    const NumberFormat format = Format(".");
+    std::unique_ptr<QDialog> window(CreateSpanTableWindow(nullptr, Defaults(format), format));
+    auto* largest = forms::Find<QTableWidget>(window.get(), "TableLargest");
+    forms::Find<QTabWidget>(window.get(), "TabsSpanTable")->setCurrentIndex(2);
+    QCOMPARE(largest->columnCount(), 4);
+    QCOMPARE(largest->rowCount(), 9 * 7);
+    int row = 0;
+    while (row < largest->rowCount() && largest->verticalHeaderItem(row)->text() != "2T10 + 1T8") {
+      ++row;
+    }
+    QVERIFY(row < largest->rowCount());
+    QCOMPARE(largest->horizontalHeaderItem(1)->text(), QString("hb = 20 cm"));
+    QCOMPARE(Cell(largest, row, 1), QString("3.75"));
+    QVERIFY2(largest->item(row, 1)->toolTip().contains("انتخاب ميلگرد"),
+             qPrintable(largest->item(row, 1)->toolTip()));
+    // Spans that do not read leave it empty, as they leave the tables.
+    Compute(window.get(), "abc", "4", "0.25");
+    QCOMPARE(largest->rowCount(), 0);
   }
 
   void theMainWindowOpensItWithItsOwnInputs() {
