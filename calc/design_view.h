@@ -230,6 +230,7 @@ enum SuggestionColumn : std::size_t {
   kProvidedColumn,         // cm2
   kExcessColumn,           // cm2
   kWeightColumn,           // kg/m
+  kPairRuleColumn,  // "" within the pair rule, "خارج از جفت هاي مجاز" (failing) outside
   kSuggestionColumns,
 };
 
@@ -246,7 +247,7 @@ TableView ViewSpanTable(const std::vector<SpanRow>& rows, const NumberFormat& fo
 
 // Suggestion columns, in order (SuggestionColumn):
 //   main bar, reinforcing bar ("لازم نيست" when none is needed), arrangement, As required,
-//   provided, excess, weight
+//   provided, excess, weight, and whether the pair rule allows it
 TableView ViewSuggestions(const std::vector<BarSuggestion>& pairs, const NumberFormat& format);
 
 // The span table as a chart: required As, Asmin, Asmax and the provided area of the shown

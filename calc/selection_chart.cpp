@@ -6,6 +6,7 @@
 
 #include "check_terms.h"
 #include "design_view.h"
+#include "doubled_joist.h"
 #include "figure_text.h"
 #include "shown_bars.h"
 #include "tie_design.h"
@@ -29,19 +30,14 @@ constexpr std::string_view kTieMark = "K";
 constexpr std::string_view kDoubledMark = "دوبل";
 constexpr std::string_view kMarkJoin = " ، ";
 
-// The design notes: parking floors (LL 500 and up) and spans above 6 m are built of doubled
-// joists, and so is a floor whose 25 cm block still fails the least depth.
-constexpr float kDoubledSpanAbove = 6;
-constexpr float kDoubledLiveLoadFrom = 500;
-constexpr float kDoubledBlockFrom = 25;
-
+// The design notes' doubled joist (doubled_joist.h), once the least depth is known.
 bool DoubledJoistAdvised(const SpanRow& run) {
   const DesignRecord& r = run.record;
   if (r.last_step < DesignStep::kLeastDepth) return false;
-  if (r.Le > kDoubledSpanAbove || r.LL >= kDoubledLiveLoadFrom) return true;
   const auto& failing = run.failing_with_every_pair;
-  return r.hb >= kDoubledBlockFrom &&
-         std::find(failing.begin(), failing.end(), CheckId::kLeastDepth) != failing.end();
+  const bool too_shallow =
+      std::find(failing.begin(), failing.end(), CheckId::kLeastDepth) != failing.end();
+  return AdviseDoubledJoist(r.Le, r.LL, r.hb, too_shallow) != DoubledAdvice::kNone;
 }
 
 std::string JoinMarks(const std::vector<std::string>& marks) {

@@ -168,11 +168,14 @@ constexpr TableColumn kSpanColumnTitles[] = {
     {"وضعيت", "status"},
 };
 
+// A pair that suits, but not one the floor's pair rule allows.
+constexpr std::string_view kOutsidePairRule = "خارج از جفت هاي مجاز";
+
 constexpr TableColumn kSuggestionColumnTitles[] = {
     {"ميلگرد اصلي", "main_bar"},         {"ميلگرد تقويتي", "reinforcing_bar"},
     {"آرايش ميلگرد", "arrangement"},     {"As لازم (cm2)", "required_cm2"},
     {"تامين شده (cm2)", "provided_cm2"}, {"اضافه بر As (cm2)", "excess_cm2"},
-    {"وزن (kg/m)", "weight_kg_per_m"},
+    {"وزن (kg/m)", "weight_kg_per_m"},   {"قاعده جفت ها", "pair_rule"},
 };
 
 // A text a spreadsheet would take for a formula (or, with a tab or CR first, mangle) is
@@ -257,7 +260,9 @@ TableView ViewSuggestions(const std::vector<BarSuggestion>& pairs, const NumberF
         Number(pair.shown.provided, format),
         Number(pair.excess, format),
         Number(pair.shown.weight, format),
+        pair.within_rule ? Words("") : Words(Str(kOutsidePairRule), CellState::kFails),
     };
+    if (!pair.within_rule) row.hint = Str(kOutsidePairRule);
     table.rows.push_back(std::move(row));
   }
   return table;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/bar_suggestions.h"
+#include "calc/doubled_joist.h"
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
 #include "calc/joist_inputs.h"
@@ -67,7 +68,7 @@ int TableCommand::Run(std::string& out) const {
   } else if (common.json) {
     out += cli::SpanTableJson(rows, from, to, step, format, checks, mode);
   } else {
-    out += cli::SpanTableText(base, rows, format, mode);
+    out += cli::SpanTableText(base, rows, format, mode, inputs.doubled);
   }
   for (const SpanRow& row : rows) {
     if (!row.outcome.completed()) return kExitEndedEarly;
@@ -218,8 +219,19 @@ struct DesignCommand {
     DesignRecord record;
     const RunOutcome outcome = DesignRun(fields, format, &record);
     const DesignRecord* shown = checks ? &record : nullptr;
-    out += common.json ? cli::DesignJson(fields, outcome, format, shown)
-                       : cli::DesignReport(fields, outcome, format, shown);
+    // A doubled joist says so with its halved loads; a single one that the design notes
+    // would double says that.
+    const bool read =
+        outcome.status != RunStatus::kInputError && outcome.status != RunStatus::kMissingDiameter;
+    const std::string advice =
+        inputs.doubled ? std::string() : DoubledAdviceText(AdviseDoubledJoist(record));
+    std::vector<std::string> notes;
+    if (inputs.doubled) {
+      notes.push_back(read ? DoubledJoistNote(record, format) : std::string(DoubledJoistWords()));
+    }
+    if (!advice.empty()) notes.push_back(advice);
+    out += common.json ? cli::DesignJson(fields, outcome, format, shown, inputs.doubled, advice)
+                       : cli::DesignReport(fields, outcome, format, shown, notes);
     return ExitStatus(outcome);
   }
 };
@@ -238,9 +250,11 @@ struct SuggestCommand {
   int Run(std::string& out) const {
     const NumberFormat format = common.Format();
     const JoistFields base = inputs.Fields(format);
-    const BarSuggestions found = SuggestBarPairs(base, format);
-    out += common.json ? cli::SuggestJson(base, found, format)
-                       : cli::SuggestReport(base, found, format);
+    const BarSuggestions found = SuggestBarPairs(base, format, inputs.Rule());
+    std::vector<std::string> notes;
+    if (inputs.doubled) notes.emplace_back(DoubledJoistWords());
+    out += common.json ? cli::SuggestJson(base, found, format, inputs.doubled)
+                       : cli::SuggestReport(base, found, format, notes);
     // Inputs that cannot be read or designed end the run early, as design says; no pair
     // suiting designable inputs is a result.
     const bool designed =

@@ -71,6 +71,8 @@ struct PrintRequest {
   bool fail_on_reject = false;          // kProject: kExitRejected when the floor fails
   std::string drawing;                  // kProject: where the floor's DXF is saved, or empty
   bool text_outlines = false;           // kProject: the DXF's Persian texts as outlines
+  bool doubled = false;  // kSheet, kTable: `fields` hold one joist's halved loads (--doubled)
+  PairRule pair_rule = PracticalPairs();  // kTable --best: the pairs to choose from
 };
 
 // Parses zelvar-print's arguments (without the program name) into `request`. Returns

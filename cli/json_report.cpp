@@ -100,8 +100,18 @@ std::string Dump(const Json& object) {
 }  // namespace
 
 std::string DesignJson(const JoistFields& fields, const RunOutcome& outcome,
-                       const NumberFormat& format, const DesignRecord* record) {
-  return Dump(DesignObject(fields, outcome, format, record));
+                       const NumberFormat& format, const DesignRecord* record, bool doubled,
+                       const std::string& doubled_advice) {
+  Json object = DesignObject(fields, outcome, format, record);
+  Json ordered;
+  for (auto& [key, value] : object.items()) {
+    ordered[key] = value;
+    if (key == "fields") {
+      ordered["doubled"] = doubled;
+      ordered["doubled_advice"] = doubled_advice;
+    }
+  }
+  return Dump(ordered);
 }
 
 std::string TieJson(const TieFields& fields, const TieBarResult& result,
@@ -253,11 +263,12 @@ std::string SelectionChartJson(const JoistFields& base, const SelectionChart& ch
 }
 
 std::string SuggestJson(const JoistFields& base, const BarSuggestions& found,
-                        const NumberFormat& format) {
+                        const NumberFormat& format, bool doubled) {
   const bool designed =
       found.status == SuggestionStatus::kSuits || found.status == SuggestionStatus::kNoPairSuits;
   Json object = OutcomeJson(designed ? RunOutcome{} : found.outcome, format);
   object["inputs"] = BoxesJson(base, JoistInputBoxes());
+  object["doubled"] = doubled;
   object["suggestion"] = SuggestionKey(found.status, found.failing_with_every_pair);
   object["reason"] = WhyNoPair(found, format);
   Json failing = Json::array();
@@ -278,6 +289,7 @@ std::string SuggestJson(const JoistFields& base, const BarSuggestions& found,
     entry["required"] = AsShownDouble(s.required);
     entry["excess"] = AsShownDouble(s.excess);
     entry["weight"] = AsShownDouble(s.weight);
+    entry["within_rule"] = s.within_rule;
     list.push_back(std::move(entry));
   }
   object["suggestions"] = std::move(list);

@@ -32,8 +32,11 @@ namespace zelvar::cli {
 // "(Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100)", "figures": "(3000 ÷ 6700 + 0.4) × ...", "value":
 // 24.585..., "unit": "cm"}, ...] and "comparison"), and "quantities": {"DL": 620, ...,
 // "last_step": 22}, every quantity of the run (0 for a step not reached; Singles widened).
+// "doubled": whether the inputs are one joist's of a doubled rib (`doubled`), and
+// "doubled_advice": the advice to double a single joist ("" when none), both after "fields".
 std::string DesignJson(const JoistFields& fields, const RunOutcome& outcome,
-                       const NumberFormat& format, const DesignRecord* record = nullptr);
+                       const NumberFormat& format, const DesignRecord* record = nullptr,
+                       bool doubled = false, const std::string& doubled_advice = {});
 
 // Every box of TieFields by name; for a completed run also "bar" ("T12"), "diameter" (12)
 // and "more_than_one_bar" (false): beyond one 32 mm bar top and bottom, true with both null.
@@ -84,7 +87,9 @@ std::string SelectionChartJson(const JoistFields& base, const SelectionChart& ch
 // 2.7632000000000003. "status" is "ok" when the inputs could be
 // designed, even when no pair suits ("suggestion": "no-pair-suits", "reason" says why);
 // otherwise the input or arithmetic error of the run, with its field or step.
+// Each suggestion also has "within_rule": false for a pair the pair rule leaves out; "doubled"
+// as for DesignJson.
 std::string SuggestJson(const JoistFields& base, const BarSuggestions& found,
-                        const NumberFormat& format);
+                        const NumberFormat& format, bool doubled = false);
 
 }  // namespace zelvar::cli

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/bar_suggestions.h"
+#include "calc/doubled_joist.h"
 #include "calc/joist_fields.h"
 #include "calc/joist_inputs.h"
 #include "calc/number_text.h"
@@ -69,6 +71,12 @@ struct DesignOptions {
   std::string extra_bar;
   CLI::Option* main_option = nullptr;
   CLI::Option* extra_option = nullptr;
+  // A doubled joist: each of the two joists of a rib is designed for half DL and LL.
+  bool doubled = false;
+  // The pairs a choice of the lightest may take: "practical" (no reinforcing bar larger
+  // than the main bar) unless "any" is asked for. Only where pairs are chosen.
+  std::string pair_rule_text;
+  CLI::Option* pair_rule_option = nullptr;
 
   // A table sets the span itself, and a suggestion tries every bar.
   enum class Leave { kNothing, kSpan, kBars };
@@ -78,6 +86,11 @@ struct DesignOptions {
       if (leave == Leave::kSpan && kJoistInputs[i].text == &JoistFields::Text5) continue;
       given[i] = command.add_option(std::string(kJoistInputs[i].option), texts[i],
                                     std::string(kJoistInputs[i].description));
+    }
+    command.add_flag("--doubled", doubled, "a doubled joist: each designed for half DL and LL");
+    if (leave != Leave::kNothing) {
+      pair_rule_option = command.add_option("--pair-rule", pair_rule_text,
+                                            "practical (default) or any: the pairs to choose from");
     }
     if (leave == Leave::kBars) return;
     main_option = command.add_option("--main", main_bar, "main bar diameter, mm");
@@ -94,7 +107,16 @@ struct DesignOptions {
     }
     fields.List1 = ListIndex(BarList::kList1, main_option, main_bar);
     fields.List2 = ListIndex(BarList::kList2, extra_option, extra_bar);
+    if (doubled) HalveLoadsForDoubledJoist(fields, format);
     return fields;
+  }
+
+  // The pair rule asked for: practical when none is.
+  PairRule Rule() const {
+    if (pair_rule_option == nullptr || pair_rule_option->count() == 0) return PracticalPairs();
+    if (pair_rule_text == "practical") return PracticalPairs();
+    if (pair_rule_text == "any") return EveryPair();
+    throw BadArgument{"--pair-rule: \"" + pair_rule_text + "\" is neither practical nor any"};
   }
 
  private:
@@ -204,9 +226,9 @@ struct TableCommand {
   // the lists.
   std::vector<StandardJoist> Joists(std::span<const std::string> blocks) const;
 
-  // The pairs the best bars, the chart and the default standard joists keep to: every pair,
-  // as the best-bars table has always chosen them.
-  PairRule Rule() const { return EveryPair(); }
+  // The pairs the best bars, the chart and the default standard joists keep to: --pair-rule,
+  // practical unless any is asked for.
+  PairRule Rule() const { return inputs.Rule(); }
 
   SpanTableMode Mode() const {
     return best ? SpanTableMode::kBestBars : SpanTableMode::kChosenBars;

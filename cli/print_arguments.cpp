@@ -159,6 +159,7 @@ int ParsePrint(std::span<const std::string> args, PrintRequest& request, std::st
       request.output = sheet_output;
       request.format = sheet_common.Format();
       request.fields = design.Fields(request.format);
+      request.doubled = design.doubled;
       CheckHeading(request);
     } else {
       request.document = PrintRequest::Document::kTable;
@@ -170,6 +171,8 @@ int ParsePrint(std::span<const std::string> args, PrintRequest& request, std::st
       request.span_step = step;
       request.mode = table.Mode();
       request.fields = table.inputs.Fields(request.format);
+      request.doubled = table.inputs.doubled;
+      request.pair_rule = table.inputs.Rule();
       request.grid = table.Chart();
       if (request.grid) request.blocks = table.Blocks(request.format);
     }

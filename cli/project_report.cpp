@@ -5,6 +5,7 @@
 
 #include "calc/check_terms.h"
 #include "calc/design_view.h"
+#include "calc/doubled_joist.h"
 #include "calc/run_outcome.h"
 #include "calc/tie_design.h"
 #include "cli/report.h"
@@ -213,6 +214,8 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
     } else {
       joist["heel"] = nullptr;
     }
+    // Advice, not a failure: "" where the design notes do not ask for a doubled joist.
+    joist["doubled_advice"] = DoubledAdviceText(row.doubled_advice);
     // The intermediate ties the span needs, and the typed ties that cover the need.
     if (row.ties) {
       const TieNeed& need = row.ties->need;

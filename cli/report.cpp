@@ -214,7 +214,8 @@ std::string InputsSection(const JoistFields& fields, bool lists,
 }
 
 std::string DesignReport(const JoistFields& fields, const RunOutcome& outcome,
-                         const NumberFormat& format, const DesignRecord* record) {
+                         const NumberFormat& format, const DesignRecord* record,
+                         const std::vector<std::string>& notes) {
   const std::vector<Line> inputs = InputLines(fields, true);
   std::vector<Line> results;
   for (const BoxEntry<JoistFields>& box : JoistOutputBoxes()) {
@@ -223,6 +224,8 @@ std::string DesignReport(const JoistFields& fields, const RunOutcome& outcome,
   const std::size_t width = ValueWidth({&inputs, &results});
 
   std::string out = Header("design", format);
+  for (const std::string& note : notes) out += note + "\n";
+  if (!notes.empty()) out += "\n";
   out += Section(captions::kInputsHeading, "inputs", inputs, width) + "\n";
   out += Section(kResults, "results", results, width) + "\n";
   if (record != nullptr) {
@@ -252,8 +255,10 @@ std::string TieReport(const TieFields& fields, const RunOutcome& outcome,
 }
 
 std::string SuggestReport(const JoistFields& base, const BarSuggestions& found,
-                          const NumberFormat& format) {
+                          const NumberFormat& format, const std::vector<std::string>& notes) {
   std::string out = Header("suggest", format);
+  for (const std::string& note : notes) out += note + "\n";
+  if (!notes.empty()) out += "\n";
   out += InputsSection(base, false) + "\n";
   const bool designed =
       found.status == SuggestionStatus::kSuits || found.status == SuggestionStatus::kNoPairSuits;

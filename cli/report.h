@@ -21,8 +21,11 @@ namespace zelvar::cli {
 // boxes: a table of their demand, limit (4 significant digits, with units), ratio and
 // verdict, then each check as a hand calculation, formulas and figures.
 //   Text9   As     cm2     «4.54160233277327»  سطح مقطع آرماتورکششي
+// `notes`, when given, are lines printed under the heading: the doubled joist's halved loads
+// (DoubledJoistNote) or the advice to double it (DoubledAdviceText).
 std::string DesignReport(const JoistFields& fields, const RunOutcome& outcome,
-                         const NumberFormat& format, const DesignRecord* record = nullptr);
+                         const NumberFormat& format, const DesignRecord* record = nullptr,
+                         const std::vector<std::string>& notes = {});
 
 // The same for the tie window: the area, the row of asterisks and the result line.
 std::string TieReport(const TieFields& fields, const RunOutcome& outcome,
@@ -31,8 +34,9 @@ std::string TieReport(const TieFields& fields, const RunOutcome& outcome,
 // The inputs of `base` and the suggested bar pairs, lightest first, one a line, or why none
 // suits; then how the run of the inputs ended: "ok" when they could be designed, the input
 // or arithmetic error otherwise (with the message the main window shows).
+// A pair outside the pair rule is marked so in its last column.
 std::string SuggestReport(const JoistFields& base, const BarSuggestions& found,
-                          const NumberFormat& format);
+                          const NumberFormat& format, const std::vector<std::string>& notes = {});
 
 // The lines of the inputs (and, with `lists`, the two bar lists) of the main window, under
 // their heading, leaving out the boxes named in `skip` ("Text5" in a span table).

@@ -4,6 +4,7 @@
 
 #include "calc/captions.h"
 #include "calc/design_view.h"
+#include "calc/doubled_joist.h"
 #include "cli/report.h"
 #include "cli/text_layout.h"
 
@@ -34,8 +35,9 @@ std::string EndLines(const std::vector<const SpanRow*>& runs, const NumberFormat
 }  // namespace
 
 std::string SpanTableText(const JoistFields& base, const std::vector<SpanRow>& rows,
-                          const NumberFormat& format, SpanTableMode mode) {
+                          const NumberFormat& format, SpanTableMode mode, bool doubled) {
   std::string out = Header(mode == SpanTableMode::kBestBars ? "table --best" : "table", format);
+  if (doubled) out += std::string(DoubledJoistWords()) + "\n\n";
   out += InputsSection(base, mode == SpanTableMode::kChosenBars, {"Text5"}) + "\n";
   out += std::string(captions::kSpanTableHeading) +
          (mode == SpanTableMode::kBestBars ? " (span table, lightest bars that suit)\n"

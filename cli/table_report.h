@@ -24,8 +24,9 @@ std::string SpanTableCsv(const std::vector<SpanRow>& rows, const NumberFormat& f
 // The inputs of `base` (all but the span, and the bars when the table chooses them) and the
 // table in aligned columns, figures to 4 significant digits, then one status line: "ok"
 // when every span completed.
+// `doubled`: the inputs are one joist's of a doubled rib, said under the heading.
 std::string SpanTableText(const JoistFields& base, const std::vector<SpanRow>& rows,
-                          const NumberFormat& format, SpanTableMode mode);
+                          const NumberFormat& format, SpanTableMode mode, bool doubled = false);
 
 // The selection chart: the inputs of `base` (but the span, the block and the bars), then one
 // line per span with, under each block height, the lightest pair that suits and its weight

@@ -504,8 +504,8 @@ DrawingSet FloorDrawing(const Project& project, const std::vector<ScheduleRow>& 
     types.push_back({row.type.mark,
                      row.type.count,
                      FormatSingle(row.type.span, format),
-                     {&row.design.fields, &row.design.outcome, &row.design.record, row.passed,
-                      !row.design.no_pair_passes},
+                     {&row.design.fields, &row.design.outcome, &row.design.record, row.accepted(),
+                      !row.design.no_pair_passes, row.type.doubled},
                      row.bars.shown ? row.bars.arrangement : "-"});
   }
   const FloorQuantities quantities = QuantitiesOf(project, rows);

@@ -115,28 +115,44 @@ struct Labels {
 
 void DrawSection(Drawing& d, const Section& s, double h, const Labels& labels,
                  const JoistFields& fields, const NumberFormat& format, const DesignRecord& record,
-                 const std::string& title) {
+                 const std::string& title, const std::string& doubled_title) {
   const double half = s.spacing / 2;
+  // A doubled joist is two joists side by side in one rib, each with its web, lattice and
+  // bars; the rib is twice as wide and the blocks keep to either side of it.
+  const int joists = doubled_title.empty() ? 1 : kJoistsInDoubledRib;
+  const double rib = s.web * joists / 2;
   const double web = s.web / 2;
-  // The rib, the topping over the width of one joist, and half a block on either side.
-  d.AddRectangle(Layer::kConcrete, {-web, 0}, {web, s.block});
+  // The rib, the topping over the width of one rib, and the blocks on either side.
+  for (int j = 0; j < joists; ++j) {
+    const double centre = -rib + web + j * s.web;
+    d.AddRectangle(Layer::kConcrete, {centre - web, 0}, {centre + web, s.block});
+  }
   d.AddRectangle(Layer::kConcrete, {-half, s.block}, {half, s.depth});
-  if (half > web) {
-    d.AddRectangle(Layer::kConcrete, {-half, 0}, {-web, s.block});
-    d.AddRectangle(Layer::kConcrete, {web, 0}, {half, s.block});
+  if (half > rib) {
+    d.AddRectangle(Layer::kConcrete, {-half, 0}, {-rib, s.block});
+    d.AddRectangle(Layer::kConcrete, {rib, 0}, {half, s.block});
   }
 
-  // The lattice: bar C at its top, the zigzag down to each main bar.
-  const Point top{0, s.top_y};
-  const Point left{-s.main_x, s.main_y}, right{s.main_x, s.main_y};
-  AddRod(d, left, top, kZigzagDiameter);
-  AddRod(d, right, top, kZigzagDiameter);
-  if (s.bottom_shown) {
-    d.circles.push_back({Layer::kBars, left, s.main_radius});
-    d.circles.push_back({Layer::kBars, right, s.main_radius});
+  // Each joist's lattice: bar C at its top, the zigzag down to each main bar. The labels
+  // point at the joist on the right.
+  const double shift = rib - web;
+  const Point top{shift, s.top_y};
+  const Point right{shift + s.main_x, s.main_y};
+  for (int j = 0; j < joists; ++j) {
+    const double centre = -rib + web + j * s.web;
+    const Point joist_top{centre, s.top_y};
+    AddRod(d, {centre - s.main_x, s.main_y}, joist_top, kZigzagDiameter);
+    AddRod(d, {centre + s.main_x, s.main_y}, joist_top, kZigzagDiameter);
+    if (s.bottom_shown) {
+      d.circles.push_back({Layer::kBars, {centre - s.main_x, s.main_y}, s.main_radius});
+      d.circles.push_back({Layer::kBars, {centre + s.main_x, s.main_y}, s.main_radius});
+    }
+    for (Circle bar : s.reinforcing) {
+      bar.centre.x += centre;
+      d.circles.push_back(bar);
+    }
+    d.circles.push_back({Layer::kBars, joist_top, s.top_radius});
   }
-  for (const Circle& bar : s.reinforcing) d.circles.push_back(bar);
-  d.circles.push_back({Layer::kBars, top, s.top_radius});
 
   // Figures: the block and the slab at the left, the lattice at the right, the web below.
   d.dimensions.push_back({Layer::kDimensions,
@@ -153,16 +169,11 @@ void DrawSection(Drawing& d, const Section& s, double h, const Labels& labels,
                           -half - 4 * h,
                           Cm(FormatSingle(record.t, format)),
                           h});
+  d.dimensions.push_back(
+      {Layer::kDimensions, right, top, Direction::kVertical, half + 4 * h, Cm(fields.Text19), h});
   d.dimensions.push_back({Layer::kDimensions,
-                          right,
-                          {0, s.top_y},
-                          Direction::kVertical,
-                          half + 4 * h,
-                          Cm(fields.Text19),
-                          h});
-  d.dimensions.push_back({Layer::kDimensions,
-                          {-web, 0},
-                          {web, 0},
+                          {shift - web, 0},
+                          {shift + web, 0},
                           Direction::kHorizontal,
                           -3 * h,
                           Cm(FormatDouble(kWebWidth, format)),
@@ -170,7 +181,7 @@ void DrawSection(Drawing& d, const Section& s, double h, const Labels& labels,
 
   const double x = half + 16 * h;
   AddMark(d, {x, s.top_y + 3 * h}, "C", h);
-  AddLabel(d, {s.top_radius, s.top_y}, {x + 2 * h, s.top_y + 2.5 * h}, h, labels.top);
+  AddLabel(d, {shift + s.top_radius, s.top_y}, {x + 2 * h, s.top_y + 2.5 * h}, h, labels.top);
   const Point middle{(right.x + top.x) / 2, (right.y + top.y) / 2};
   AddMark(d, {x, middle.y + h}, "B", h);
   AddLabel(d, middle, {x + 2 * h, middle.y + 0.5 * h}, h, labels.zigzag);
@@ -178,6 +189,9 @@ void DrawSection(Drawing& d, const Section& s, double h, const Labels& labels,
   AddLabel(d, {right.x + s.main_radius, right.y}, {x + 2 * h, s.main_y + 0.5 * h}, h,
            labels.bottom);
   d.texts.push_back({Layer::kTexts, {0, -7 * h}, 1.5 * h, title, Anchor::kCentre});
+  if (!doubled_title.empty()) {
+    d.texts.push_back({Layer::kTexts, {0, -10 * h}, 1.5 * h, doubled_title, Anchor::kCentre});
+  }
 }
 
 void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labels& labels,
@@ -372,7 +386,8 @@ JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const Num
   labels.top = "T" + FormatWhole(record.xC);
   labels.end = run.fields->Text21;
 
-  DrawSection(views.section, s, section_text, labels, *run.fields, format, record, titles.section);
+  DrawSection(views.section, s, section_text, labels, *run.fields, format, record, titles.section,
+              run.doubled ? titles.doubled : std::string());
   DrawElevation(views.elevation, s, 0, elevation_text, labels, *run.fields, format, record,
                 titles.elevation);
   DrawTitle(views.title, {0, 0}, run, title, labels, format);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "calc/bar_lengths.h"
+#include "calc/doubled_joist.h"
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
@@ -43,6 +44,9 @@ struct DetailRun {
   bool pair_suits = true;  // false: no pair of the lists passes, and no bottom bars are drawn
   float bearing = kDefaultBearing;  // cm on each support: the reinforcing bars are drawn over
                                     // 2/3 of the joist's length, Le + 2 x bearing
+  // A doubled joist: the section shows two joists side by side in the rib, each with the
+  // run's bars (the run is one joist's, for half the loads).
+  bool doubled = false;
 };
 
 // The three views of a detail, each on its own origin: the section with the rib's bottom
@@ -66,6 +70,7 @@ inline constexpr double kSectionText = 12;    // mm
 struct ViewTitles {
   std::string section = "SECTION";
   std::string elevation = "ELEVATION";
+  std::string doubled = "DOUBLED JOIST: 2 JOISTS PER RIB";  // under the section of one
 };
 JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format,
                         double elevation_text = kElevationText, double section_text = kSectionText,

@@ -411,7 +411,8 @@ class SpanTableWindow : public QDialog {
     const ChartBlocksRead read = ReadChartBlocks(blocks_->text().toStdString(), format_);
     switch (read.fault) {
       case ChartBlocksRead::Fault::kNone:
-        chart_rows_ = MakeSelectionChart(base_, format_, first, last, pitch, read.blocks);
+        chart_rows_ =
+            MakeSelectionChart(base_, format_, first, last, pitch, read.blocks, PracticalPairs());
         break;
       case ChartBlocksRead::Fault::kNotAHeight:
         status_->setText("ارتفاع بلوک «" + html::Utf8(read.part) +
@@ -496,7 +497,8 @@ class SpanTableWindow : public QDialog {
                          html::Utf8(FormatWhole(static_cast<Whole>(kMaxSpanRows))) +
                          " رديف نداشته باشد.");
       } else {
-        rows_ = SpanTable(base_, format_, first, last, pitch, Mode());
+        // The windows keep to practical pairs, as a new project does.
+        rows_ = SpanTable(base_, format_, first, last, pitch, Mode(), PracticalPairs());
         ComputeChart(first, last, pitch);
         // The walks are made when their tab is first shown after the spans change.
         largest_spans_ = {first, pitch};

@@ -87,7 +87,8 @@ class SuggestionsWindow : public QDialog {
  public:
   SuggestionsWindow(QWidget* owner, const JoistFields& base, const NumberFormat& format)
       : QDialog(owner) {
-    const BarSuggestions found = SuggestBarPairs(base, format);
+    // Every pair that suits, those outside the practical pair rule marked.
+    const BarSuggestions found = SuggestBarPairs(base, format, PracticalPairs());
     pairs_ = found.pairs;
     const TableView view = ViewSuggestions(pairs_, format);
     forms::BuildForm(this, kForm, owner);

@@ -122,6 +122,7 @@ int Print(const PrintRequest& request, std::string& err) {
     zelvar::DesignSnapshot run;
     run.fields = request.fields;
     run.outcome = zelvar::DesignRun(run.fields, request.format, &run.record);
+    run.doubled = request.doubled;
     const zelvar::SheetHeading heading{Text(request.project),
                                        Text(request.engineer),
                                        Text(request.mark),
@@ -132,9 +133,9 @@ int Print(const PrintRequest& request, std::string& err) {
     saved = zelvar::WriteSheetPdf(run, request.format, Text(request.output), heading);
     if (!run.outcome.completed()) status = zelvar::kExitEndedEarly;
   } else if (request.grid) {
-    const zelvar::SelectionChart chart =
-        zelvar::MakeSelectionChart(request.fields, request.format, request.span_from,
-                                   request.span_to, request.span_step, request.blocks);
+    const zelvar::SelectionChart chart = zelvar::MakeSelectionChart(
+        request.fields, request.format, request.span_from, request.span_to, request.span_step,
+        request.blocks, request.pair_rule);
     zelvar::ReportPages pages(QPageLayout::Landscape);
     zelvar::AddSelectionChartPages(pages, request.fields, chart, request.format);
     saved = zelvar::SavePdf(pages, zelvar::SelectionChartPageHeader(), Text(request.output));
@@ -146,7 +147,7 @@ int Print(const PrintRequest& request, std::string& err) {
   } else {
     const std::vector<zelvar::SpanRow> rows =
         zelvar::SpanTable(request.fields, request.format, request.span_from, request.span_to,
-                          request.span_step, request.mode);
+                          request.span_step, request.mode, request.pair_rule);
     zelvar::ReportPages pages(QPageLayout::Landscape);
     zelvar::AddSpanTablePages(pages, request.fields, request.mode, rows, request.format);
     saved = zelvar::SavePdf(pages, zelvar::SpanTablePageHeader(), Text(request.output));

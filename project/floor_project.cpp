@@ -4,6 +4,7 @@
 
 #include "calc/bar_suggestions.h"
 #include "calc/design_view.h"
+#include "calc/doubled_joist.h"
 #include "project/solar_date.h"
 
 namespace zelvar {
@@ -94,14 +95,13 @@ FloorInputs EffectiveInputs(const Project& project, const JoistType& type) {
   return inputs;
 }
 
-void HalveLoadsForDoubledJoist(FloorInputs& inputs) {
-  inputs[kDeadLoadInput] /= 2;
-  inputs[JoistInputIndex(&JoistFields::Text2)] /= 2;
-}
-
 FloorInputs DesignInputs(const Project& project, const JoistType& type) {
   FloorInputs inputs = EffectiveInputs(project, type);
-  if (type.doubled) HalveLoadsForDoubledJoist(inputs);
+  if (type.doubled) {
+    for (const std::size_t load : {kDeadLoadInput, JoistInputIndex(&JoistFields::Text2)}) {
+      inputs[load] = LoadOnEachDoubledJoist(inputs[load]);
+    }
+  }
   return inputs;
 }
 

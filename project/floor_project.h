@@ -141,10 +141,8 @@ float BoxFigure(float value);
 // LL a doubled joist is designed for are half of these: DesignInputs.
 FloorInputs EffectiveInputs(const Project& project, const JoistType& type);
 // The inputs one joist of the type is designed for: EffectiveInputs, with DL and LL halved
-// for a doubled joist (the halves of Singles are exact: 620 -> 310, 0.1 -> 0.05).
+// for a doubled joist (calc's LoadOnEachDoubledJoist: 620 -> 310, 0.1 -> 0.05).
 FloorInputs DesignInputs(const Project& project, const JoistType& type);
-// The same for a single set of inputs.
-void HalveLoadsForDoubledJoist(FloorInputs& inputs);
 
 // A new mark not used by any type of `project`: "J" followed by the smallest number above
 // every "J<number>" in use.   {J1, J2} -> "J3" ; {} -> "J1" ; {J1, X} -> "J2"

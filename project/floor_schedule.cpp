@@ -83,6 +83,7 @@ std::string OwnInputs(const JoistType& type, const NumberFormat& format) {
     if (!text.empty()) text += kListJoin;
     text += FloorInputName(i).symbol + " = " + FormatSingle(*type.overrides[i], format);
   }
+  if (type.doubled) text += (text.empty() ? "" : Str(kListJoin)) + Str(DoubledJoistWords());
   return text;
 }
 
@@ -106,6 +107,7 @@ ScheduleRow ScheduleRowFor(const Project& project, const JoistType& type,
   if (row.design.outcome.completed()) {
     row.bars = ShowBars(record, !row.design.no_pair_passes);
     row.ties = TieNeedOf(project, type, record, format);
+    if (!type.doubled) row.doubled_advice = AdviseDoubledJoist(record);
   }
   row.heel = PlaceInHeel(row.bars, project.detailing.least_gap);
   if (row.heel.shown && !row.heel.fits) row.failing.push_back(CheckId::kHeelPlacement);
@@ -241,8 +243,12 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
                 row.accepted() ? CellState::kPasses : CellState::kFails);
       if (!advice.empty()) failing_text += (failing_text.empty() ? "" : ". ") + advice;
       if (design.no_pair_passes) failing_text = design.why_no_pair;
-      cells.cells[kFailing] =
-          Words(failing_text, failing_text.empty() ? CellState::kPlain : CellState::kFails);
+      const CellState failing_state = failing_text.empty() ? CellState::kPlain : CellState::kFails;
+      // The remedy the design notes name comes first; the section's advice stays last.
+      if (const std::string doubled = DoubledAdviceText(row.doubled_advice); !doubled.empty()) {
+        failing_text = doubled + (failing_text.empty() ? "" : ". ") + failing_text;
+      }
+      cells.cells[kFailing] = Words(failing_text, failing_state);
     }
     if (row.ties) {
       cells.cells[kTies] = Words(TieNeedText(*row.ties, format),

@@ -11,6 +11,7 @@
 
 #include "calc/bar_lengths.h"
 #include "calc/design_view.h"
+#include "calc/doubled_joist.h"
 #include "calc/joist_design.h"
 #include "calc/tie_design.h"
 #include "project/dead_load.h"
@@ -53,6 +54,9 @@ struct ScheduleRow {
   HeelPlacement heel;
   // The intermediate ties the type's span needs (TypeTieNeed); none for a run that ended early.
   std::optional<TypeTieNeed> ties;
+  // Why the type, built single, would better be doubled (calc's AdviseDoubledJoist); kNone
+  // for a doubled type and a run that ended early. Advice, not a failure.
+  DoubledAdvice doubled_advice = DoubledAdvice::kNone;
 
   // The type passes and its tie need is covered: what the floor's verdict counts.
   bool accepted() const { return passed && (!ties || ties->covered); }
@@ -70,7 +74,8 @@ long long TotalJoistCount(const Project& project);
 //   mark, span (m), count, own inputs, bar choice, main bar (mm), reinforcing bar (mm),
 //   arrangement, As (cm2), provided steel (cm2), weight of the bottom bars per metre (kg/m),
 //   ties needed (TieNeedText), verdict, failing checks, note
-// Own inputs are the type's figures apart from the floor's, by symbol: "DL = 720 ، t = 6".
+// Own inputs are the type's figures apart from the floor's, by symbol: "DL = 720 ، t = 6",
+// and "تيرچه دوبل" for a doubled type.
 // The bar choice is "انتخاب شده" (the bars the type holds) or calc's LightestPairLabel:
 // "سبکترين جفت قابل قبول" only where the lightest pair passes every check; otherwise a label,
 // in red, that names the checks it still fails ("برش"), asking for a deeper block or a
@@ -80,7 +85,9 @@ long long TotalJoistCount(const Project& project);
 // are not named again before it. The
 // diameters are those of the bars shown, as figures (10), the reinforcing one "لازم نيست"
 // where none of it is laid, "—" where no pair passes, and the chosen bars for a run that
-// ended early. The arrangement is "2T12 + 1T8"; where no pair passes the cell says so, the
+// ended early. The failing checks begin with the advice to build the type doubled where the
+// design notes ask for it (DoubledAdviceText), a plain line where nothing fails. The
+// arrangement is "2T12 + 1T8"; where no pair passes the cell says so, the
 // provided steel and the weight are "—" and the As names the bars it was computed with.
 // Figures are to 4 significant digits (full digits in `full`); the verdict is "قبول", "رد"
 // or, for a run that ended early, "ناتمام" with the run's message under the failing checks.

@@ -24,7 +24,7 @@ QString Heading(const QString& text) { return "<h2>" + Escaped(text) + "</h2>"; 
 // the count 100000, the diameters 22, the arrangement "2T18 + 13T12", the As, provided
 // steel and weight a four-digit figure below 1 ("0.9917"); the words of the other columns
 // wrap; so do the ties needed ("1 × 1.169 cm2 T10؛ K1").
-const QList<int> kScheduleWidths = {6, 8, 7, 7, 6, 5, 5, 10, 6, 6, 6, 9, 5, 7, 7};
+const QList<int> kScheduleWidths = {5, 8, 7, 6, 6, 5, 5, 11, 6, 6, 6, 8, 5, 11, 5};
 
 // Fifteen columns share a portrait page: the schedule's cells are set smaller than the text
 // around them, with less padding, so that a word keeps whole in its column.
@@ -203,7 +203,7 @@ class FloorReportParts {
     }
     const ScheduleRow& row = rows_[part - 1];
     DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record,
-                            !row.design.no_pair_passes};
+                            !row.design.no_pair_passes, row.type.doubled};
     // Where no pair passes, the drawings show no bars either.
     if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
     const SheetHeading heading{Utf8(project_.details.name),

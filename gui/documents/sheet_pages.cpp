@@ -5,6 +5,7 @@
 
 #include "calc/captions.h"
 #include "calc/design_view.h"
+#include "calc/doubled_joist.h"
 #include "calc/sheet_view.h"
 #include "drawing/joist_detail.h"
 #include "gui/documents/report_html.h"
@@ -130,7 +131,8 @@ QString DeadLoadBlock(const DeadLoadLayers& layers, const NumberFormat& format) 
 }
 
 SheetDrawings SheetDrawingsOf(const DesignSnapshot& run, const NumberFormat& format) {
-  const drawing::DetailRun detail{&run.fields, &run.outcome, &run.record, false, run.pair_suits};
+  const drawing::DetailRun detail{&run.fields, &run.outcome,   &run.record,
+                                  false,       run.pair_suits, run.doubled};
   SheetDrawings drawings{drawing::JoistViewsOf(detail, {}, format)};
   if (drawings.views.elevation.empty()) return drawings;
   const int geometry_scale =
@@ -294,6 +296,14 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
     return;
   }
   pages.Add(SummaryBlock(view));
+  // A doubled joist: the loads read are half the floor's, and the section holds two joists.
+  // A single one the design notes would double is told so, as advice.
+  if (last->doubled) {
+    pages.Add("<p><b>" + Escaped(Utf8(DoubledJoistNote(last->record, format))) + "</b></p>");
+  } else if (const std::string advice = DoubledAdviceText(AdviseDoubledJoist(last->record));
+             !advice.empty()) {
+    pages.Add("<p><b>" + html::Coloured(Escaped(Utf8(advice)), html::kFailColour) + "</b></p>");
+  }
   if (!in_report) AddDesignBasis(pages, format);
   pages.Add(Heading(captions::kInputsHeading), ReportPages::Keep::kWithNext);
   pages.Add(InputsTable(view));

@@ -39,6 +39,9 @@ struct DesignSnapshot {
   DesignRecord record;
   // False for the stand-in run of a joist type for which no pair passes: no bars are shown.
   bool pair_suits = true;
+  // One joist of a doubled rib, designed for half the loads: the sheet says so, and the
+  // section is drawn with two joists side by side.
+  bool doubled = false;
 };
 
 // The joist of a completed run drawn to scale for its sheet: the elevation and the section,

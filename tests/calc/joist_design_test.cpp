@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/doubled_joist.h"
 #include "calc/joist_fields.h"
 #include "calc/run_outcome.h"
 #include "tests/calc/expected_texts.h"
@@ -941,6 +942,78 @@ TEST_F(JoistDesignTest, OutcomeTellsWhichBoxesTheRunWrote) {
   for (const BoxEntry<J>& input : JoistInputBoxes()) {
     EXPECT_FALSE(RunWroteBox(RunOutcome{}, input.name)) << input.name;
   }
+}
+
+// ---------------------------------------------------------------------------------------
+// Doubled joists.
+
+// Each joist of a doubled rib takes half the dead and live load; the other inputs, and a
+// box that cannot be read, stay as typed.
+TEST(DoubledJoistTest, HalvesTheLoadsOfTheMainWindow) {
+  JoistFields fields;
+  ResetDefaults(fields, kPoint);
+  fields.Text2 = "500";
+  HalveLoadsForDoubledJoist(fields, kPoint);
+  EXPECT_EQ(fields.Text1, "310");
+  EXPECT_EQ(fields.Text2, "250");
+  EXPECT_EQ(fields.Text3, "200");
+  EXPECT_EQ(fields.Text5, "5.8");
+
+  JoistFields odd;
+  ResetDefaults(odd, kSlash);
+  odd.Text1 = "0/1";
+  odd.Text2 = "abc";
+  HalveLoadsForDoubledJoist(odd, kSlash);
+  EXPECT_EQ(odd.Text1, "0/05");
+  EXPECT_EQ(odd.Text2, "abc");
+}
+
+// The design notes: above 6 m, a parking load from 500 kg/m2, or a 25 cm block that still
+// fails the least depth; the first that applies is named.
+TEST(DoubledJoistTest, AdviceWhereTheDesignNotesAskForIt) {
+  const struct {
+    const char* name;
+    float span, live_load, block;
+    bool depth_fails;
+    DoubledAdvice advice;
+  } rows[] = {
+      {"6 m is not above 6", 6.0f, 200, 20, false, DoubledAdvice::kNone},
+      {"6.8 m", 6.8f, 200, 20, false, DoubledAdvice::kLongSpan},
+      {"parking", 3.5f, 500, 25, false, DoubledAdvice::kParkingLoad},
+      {"499.9 is no parking", 3.5f, 499.9f, 25, false, DoubledAdvice::kNone},
+      {"25 cm still too shallow", 5.9f, 200, 25, true, DoubledAdvice::kDeepBlockTooShallow},
+      {"20 cm too shallow: a deeper block first", 5.9f, 200, 20, true, DoubledAdvice::kNone},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(AdviseDoubledJoist(row.span, row.live_load, row.block, row.depth_fails), row.advice);
+  }
+  EXPECT_EQ(DoubledAdviceText(DoubledAdvice::kNone), "");
+  EXPECT_EQ(DoubledAdviceText(DoubledAdvice::kLongSpan), "توصيه: تيرچه دوبل (دهانه بيش از 6 متر)");
+}
+
+// From a run: 6.8 m on the defaults fails the least depth with a 20 cm block, and is long.
+TEST(DoubledJoistTest, AdviceOfARunAndTheSheetsLine) {
+  JoistFields fields;
+  ResetDefaults(fields, kPoint);
+  fields.Text5 = "6.8";
+  fields.List1 = 4;
+  fields.List2 = 4;
+  DesignRecord record;
+  ASSERT_TRUE(DesignRun(fields, kPoint, &record).completed());
+  EXPECT_EQ(AdviseDoubledJoist(record), DoubledAdvice::kLongSpan);
+
+  JoistFields halved;
+  ResetDefaults(halved, kPoint);
+  halved.Text2 = "500";
+  HalveLoadsForDoubledJoist(halved, kPoint);
+  halved.List1 = 4;
+  halved.List2 = 4;
+  DesignRecord doubled;
+  ASSERT_TRUE(DesignRun(halved, kPoint, &doubled).completed());
+  EXPECT_EQ(DoubledJoistNote(doubled, kPoint),
+            "تيرچه دوبل: دو تيرچه در کنار هم؛ هر تيرچه براي نصف بار مرده و زنده طراحي شده است: "
+            "DL = 620 ÷ 2 = 310 kg/m2 ، LL = 500 ÷ 2 = 250 kg/m2");
 }
 
 }  // namespace

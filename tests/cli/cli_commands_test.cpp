@@ -529,7 +529,15 @@ TEST(CliTable, BestBarsAreTheLightestSuggestion) {
       EXPECT_NE((*rows)[i][3].find("حداقل ارتفاع سقف"), std::string::npos) << (*rows)[i][3];
       EXPECT_NE((*rows)[i][3].find("بلوک سقفي بلندتر"), std::string::npos) << (*rows)[i][3];
     } else {
-      EXPECT_EQ((*rows)[i][2], suggested["suggestions"][0]["arrangement"]);
+      // The lightest pair the practical rule allows, both defaulting to it.
+      std::string lightest;
+      for (const json& pair : suggested["suggestions"]) {
+        if (pair["within_rule"]) {
+          lightest = pair["arrangement"];
+          break;
+        }
+      }
+      EXPECT_EQ((*rows)[i][2], lightest);
     }
   }
   EXPECT_EQ((*rows)[5][0], "7");
@@ -706,6 +714,78 @@ TEST(CliJsonFigures, BarsFiguresAsTheProjectShowsThem) {
     EXPECT_EQ(pair["required"].get<double>(), as_box);
   }
   EXPECT_TRUE(found) << suggested.dump();
+}
+
+// --doubled designs one joist of a doubled rib: DL and LL halved before the run, so the As
+// is the one of the halved loads typed, and the report says so. A single joist the design
+// notes would double carries the advice instead.
+TEST(CliDoubled, HalvesTheLoadsAndSaysSo) {
+  const std::vector<std::string> parking = {"design",     "--decimal=.", "--span=3.5", "--ll=500",
+                                            "--block=25", "--main=10",   "--extra=8"};
+  std::vector<std::string> doubled = parking;
+  doubled.push_back("--doubled");
+  std::vector<std::string> halved = {"design",   "--decimal=.", "--span=3.5", "--dl=310",
+                                     "--ll=250", "--block=25",  "--main=10",  "--extra=8"};
+  const json one = CliJson(doubled, 0);
+  const json typed = CliJson(halved, 0);
+  EXPECT_EQ(one["doubled"], true);
+  EXPECT_EQ(one["fields"]["Text1"], "310");
+  EXPECT_EQ(one["fields"]["Text9"], typed["fields"]["Text9"]);
+  EXPECT_EQ(one["doubled_advice"], "");
+  // LL 500 built single: the advice, not a failure.
+  const json single = CliJson(parking, 0);
+  EXPECT_EQ(single["doubled"], false);
+  EXPECT_EQ(single["doubled_advice"],
+            "توصيه: تيرچه دوبل (بار زنده پارکينگ، 500 کيلوگرم بر متر مربع يا بيشتر)");
+
+  const ProcessResult text = Cli(doubled);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("تيرچه دوبل: "), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("LL = 500 ÷ 2 = 250 kg/m2"), std::string::npos) << text.out;
+  const ProcessResult span_table = Cli({"table", "--decimal=.", "--doubled", "--best"});
+  EXPECT_EQ(span_table.status, 0) << span_table.err;
+  EXPECT_NE(span_table.out.find("تيرچه دوبل"), std::string::npos);
+  const ProcessResult suggest = Cli({"suggest", "--decimal=.", "--doubled"});
+  EXPECT_EQ(suggest.status, 0) << suggest.err;
+  EXPECT_NE(suggest.out.find("تيرچه دوبل"), std::string::npos);
+  EXPECT_NE(suggest.out.find("«310»"), std::string::npos) << suggest.out;
+}
+
+// --pair-rule: practical unless any is asked for. At 3 m with a 25 cm block the lightest of
+// all is 2T6 + 1T10 (1.3502 cm2), the lightest practical 2T8 + 1T8 (1.5072 cm2); suggest
+// lists both and marks the first outside the rule.
+TEST(CliPairRule, PracticalUnlessAnyIsAskedFor) {
+  const std::vector<std::string> table = {"table",        "--best",        "--decimal=.",
+                                          "--block=25",   "--span-from=3", "--span-to=3",
+                                          "--span-step=1"};
+  const struct {
+    const char* name;
+    std::vector<std::string> rule;
+    const char* arrangement;
+  } rows[] = {
+      {"default", {}, "2T8 + 1T8"},
+      {"practical", {"--pair-rule=practical"}, "2T8 + 1T8"},
+      {"any", {"--pair-rule=any"}, "2T6 + 1T10"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> args = table;
+    args.insert(args.end(), row.rule.begin(), row.rule.end());
+    EXPECT_EQ(CliJson(args, 0)["rows"][0]["arrangement"], row.arrangement);
+  }
+  const json suggested =
+      CliJson({"suggest", "--decimal=.", "--block=25", "--span=3"}, 0)["suggestions"];
+  ASSERT_GE(suggested.size(), 2u);
+  EXPECT_EQ(suggested[0]["arrangement"], "2T6 + 1T10");
+  EXPECT_EQ(suggested[0]["within_rule"], false);
+  EXPECT_EQ(suggested[1]["arrangement"], "2T8 + 1T8");
+  EXPECT_EQ(suggested[1]["within_rule"], true);
+  const ProcessResult text = Cli({"suggest", "--decimal=.", "--block=25", "--span=3"});
+  EXPECT_NE(text.out.find("خارج از جفت هاي مجاز"), std::string::npos) << text.out;
+
+  const ProcessResult bad = Cli({"suggest", "--decimal=.", "--pair-rule=loose"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--pair-rule"), std::string::npos) << bad.err;
 }
 
 }  // namespace

@@ -401,7 +401,10 @@ TEST(CliProject, NoBarChangeMendsIsToldTheSameEverywhere) {
     EXPECT_EQ((*joist)["failing"], json::array({"least-depth"}));
     EXPECT_EQ((*joist)["failing_with_every_pair"], json::array({"least-depth"}));
     EXPECT_EQ((*joist)["advice"], kDeeperSectionAdvice);
-    EXPECT_EQ((*joist)["cells"]["failing"], kDeeperSectionAdvice);
+    // 6.1 m is above 6 m: the design notes' remedy comes first, the section's advice last.
+    EXPECT_EQ((*joist)["cells"]["failing"],
+              std::string("توصيه: تيرچه دوبل (دهانه بيش از 6 متر). ") + kDeeperSectionAdvice);
+    EXPECT_EQ((*joist)["doubled_advice"], "توصيه: تيرچه دوبل (دهانه بيش از 6 متر)");
     EXPECT_EQ((*joist)["cells"]["verdict"], "رد");
   }
   // J4's bar choice says the lightest pair is not acceptable, and why; its arrangement is
