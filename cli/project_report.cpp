@@ -20,19 +20,60 @@ std::size_t EndedEarly(const std::vector<ScheduleRow>& rows) {
   return count;
 }
 
+// A table of calc's cells as aligned text, its titles first.
+std::string TableText(const TableView& table) {
+  std::vector<std::vector<std::string>> lines(1);
+  for (const TableColumn& column : table.columns) lines.front().emplace_back(column.title);
+  for (const TableRow& row : table.rows) {
+    std::vector<std::string>& cells = lines.emplace_back();
+    for (const TableCell& cell : row.cells) cells.push_back(cell.text);
+  }
+  return Columns(lines);
+}
+
 // The ties as a second table, or a line saying there are none.
 std::string TiesText(const Project& project, const NumberFormat& format) {
   std::string out = "کلاف هاي مياني:\n";
   if (project.ties.empty()) return out + "کلاف مياني در اين پروژه تعريف نشده است.\n\n";
-  const TableView ties = ViewTies(project, format);
-  std::vector<std::vector<std::string>> lines(1);
-  for (const TableColumn& column : ties.columns) lines.front().emplace_back(column.title);
-  for (const TableRow& row : ties.rows) {
-    std::vector<std::string>& cells = lines.emplace_back();
-    for (const TableCell& cell : row.cells) cells.push_back(cell.text);
-  }
-  return out + Columns(lines) + "\n";
+  return out + TableText(ViewTies(project, format)) + "\n";
 }
+
+// The floor's DL, the figure every type without one of its own is designed with, and the
+// layers it is the sum of.
+std::string DeadLoadText(const Project& project, const NumberFormat& format) {
+  const InputName dl = FloorInputName(kDeadLoadInput);
+  std::string out = dl.words + ": " + dl.symbol + " = " +
+                    FormatSingle(project.floor[kDeadLoadInput], format) + " " + dl.unit + "\n";
+  if (!project.dl_layers.empty()) {
+    out += std::string(DeadLoadHeading()) + ":\n" + TableText(ViewFloorDeadLoad(project, format));
+  }
+  return out + "\n";
+}
+
+// The floor's verdict, the last line: whether it passes, and what does not.
+std::string VerdictText(const Project& project, const std::vector<ScheduleRow>& rows,
+                        const NumberFormat& format) {
+  switch (FloorVerdictOf(project, rows, format)) {
+    case FloorVerdict::kPasses:
+      return "floor: passes\n";
+    case FloorVerdict::kNoJoistTypes:
+      return "floor: does not pass (no joist types: nothing was designed)\n";
+    case FloorVerdict::kFails:
+      break;
+  }
+  std::string line = "floor: does not pass (";
+  std::vector<FailingType> failing = FailingTypes(rows, format);
+  for (FailingType& tie : FailingTies(project, format)) failing.push_back(std::move(tie));
+  for (std::size_t i = 0; i < failing.size(); ++i) {
+    if (i > 0) line += "; ";
+    line += failing[i].mark + ": " + failing[i].failing;
+  }
+  return line + ")\n";
+}
+
+// A layer of the dead load with its figures as its boxes show them; null for the thickness
+// and unit weight of a load given as it is.
+nlohmann::ordered_json LayersJson(const DeadLoadLayers& layers);
 
 // A figure as its box shows it: 5.8f as 5.8, 2.7632000000000003 as 2.7632.
 // A whole figure is written whole: a span of 3 as 3, not 3.0.
@@ -44,17 +85,6 @@ nlohmann::ordered_json ShownNumber(double shown) {
 }
 nlohmann::ordered_json Shown(double value) { return ShownNumber(AsShownDouble(value)); }
 nlohmann::ordered_json Shown(float value) { return ShownNumber(AsShownSingle(value)); }
-
-// A table of calc's cells as aligned text, its titles first.
-std::string TableText(const TableView& table) {
-  std::vector<std::vector<std::string>> lines(1);
-  for (const TableColumn& column : table.columns) lines.front().emplace_back(column.title);
-  for (const TableRow& row : table.rows) {
-    std::vector<std::string>& cells = lines.emplace_back();
-    for (const TableCell& cell : row.cells) cells.push_back(cell.text);
-  }
-  return Columns(lines);
-}
 
 // The quantities: the bar bending schedule, the steel by diameter, the floor's totals and
 // the assumptions they rest on.
@@ -136,29 +166,39 @@ nlohmann::ordered_json QuantitiesJson(const FloorQuantities& q, const NumberForm
   return out;
 }
 
+nlohmann::ordered_json LayersJson(const DeadLoadLayers& layers) {
+  using Json = nlohmann::ordered_json;
+  Json list = Json::array();
+  for (const DeadLoadLayer& layer : layers) {
+    Json entry;
+    entry["name"] = layer.name;
+    entry["thickness"] = layer.by_thickness ? Shown(layer.thickness) : Json(nullptr);
+    entry["unit_weight"] = layer.by_thickness ? Shown(layer.unit_weight) : Json(nullptr);
+    entry["load"] = Shown(LayerLoad(layer));
+    list.push_back(entry);
+  }
+  return list;
+}
+
 }  // namespace
 
 std::string ScheduleText(const Project& project, const std::vector<ScheduleRow>& rows,
                          const NumberFormat& format) {
   std::string out = Header("project", format);
   out += "پروژه: " + project.details.name + "\n\n";
-  const TableView view = ViewFloorSchedule(rows, format);
-  std::vector<std::string> titles;
-  for (const TableColumn& column : view.columns) titles.emplace_back(column.title);
-  std::vector<std::vector<std::string>> lines = {titles};
-  for (const TableRow& row : view.rows) {
-    std::vector<std::string> cells;
-    for (const TableCell& cell : row.cells) cells.push_back(cell.text);
-    lines.push_back(cells);
-  }
-  out += Columns(lines) + "\n";
+  out += DeadLoadText(project, format);
+  out += TableText(ViewFloorSchedule(rows, format)) + "\n";
   out += "تعداد کل تيرچه ها: " + std::to_string(TotalJoistCount(project)) + "\n\n";
   out += TiesText(project, format);
   out += QuantitiesText(QuantitiesOf(project, rows), format);
   const std::size_t early = EndedEarly(rows);
-  if (early == 0) return out + "status: ok\n";
-  return out + "status: " + std::to_string(early) + " of " + std::to_string(rows.size()) +
-         " joist types ended early\n";
+  if (early == 0) {
+    out += "status: ok\n";
+  } else {
+    out += "status: " + std::to_string(early) + " of " + std::to_string(rows.size()) +
+           " joist types ended early\n";
+  }
+  return out + VerdictText(project, rows, format);
 }
 
 std::string ScheduleCsv(const Project& project, const std::vector<ScheduleRow>& rows,
@@ -196,6 +236,7 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
     joist["span"] = Shown(row.type.span);
     joist["count"] = row.type.count;
     joist["own_inputs"] = own;
+    joist["dl_layers"] = LayersJson(row.type.dl_layers);
     joist["bars"] = bars;
     joist["status"] = StatusName(design.outcome.status);
     joist["message"] = OutcomeMessage(design.outcome, format);
@@ -247,13 +288,24 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
   }
   Json root;
   root["status"] = EndedEarly(rows) == 0 ? "ok" : "ended-early";
-  root["all_passed"] = FloorPassed(project, rows, format);
+  const FloorVerdict verdict = FloorVerdictOf(project, rows, format);
+  root["all_passed"] = verdict == FloorVerdict::kPasses;
+  root["floor_verdict"] = verdict == FloorVerdict::kPasses         ? "passes"
+                          : verdict == FloorVerdict::kNoJoistTypes ? "no-joist-types"
+                                                                   : "fails";
   Json uncovered = Json::array();
   for (const ScheduleRow& row : rows) {
     if (row.ties && !row.ties->covered) uncovered.push_back(row.type.mark);
   }
   root["ties_not_covered"] = uncovered;
   root["project"] = project.details.name;
+  Json floor = Json::object();
+  // Each type has its own span; the floor's other inputs are those the types share.
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    if (i != kSpanInput) floor[std::string(FloorInputKey(i))] = Shown(project.floor[i]);
+  }
+  floor["dl_layers"] = LayersJson(project.dl_layers);
+  root["floor"] = floor;
   root["total_count"] = TotalJoistCount(project);
   root["joists"] = joists;
   const TableView ties = ViewTies(project, format);

@@ -299,12 +299,29 @@ TableView ViewTies(const Project& project, const NumberFormat& format) {
   return view;
 }
 
+FloorVerdict FloorVerdictOf(const Project& project, const std::vector<ScheduleRow>& rows,
+                            const NumberFormat& format) {
+  if (rows.empty()) return FloorVerdict::kNoJoistTypes;
+  const bool passes = std::all_of(rows.begin(), rows.end(),
+                                  [](const ScheduleRow& row) { return row.accepted(); }) &&
+                      std::all_of(project.ties.begin(), project.ties.end(), [&](const Tie& tie) {
+                        return TieBarFor(tie.area, format).result.has_bar();
+                      });
+  return passes ? FloorVerdict::kPasses : FloorVerdict::kFails;
+}
+
 bool FloorPassed(const Project& project, const std::vector<ScheduleRow>& rows,
                  const NumberFormat& format) {
-  return std::all_of(rows.begin(), rows.end(),
-                     [](const ScheduleRow& row) { return row.accepted(); }) &&
-         std::all_of(project.ties.begin(), project.ties.end(),
-                     [&](const Tie& tie) { return TieBarFor(tie.area, format).result.has_bar(); });
+  return FloorVerdictOf(project, rows, format) == FloorVerdict::kPasses;
+}
+
+std::vector<FailingType> FailingTies(const Project& project, const NumberFormat& format) {
+  std::vector<FailingType> lines;
+  const TableView ties = ViewTies(project, format);
+  for (std::size_t i = 0; i < project.ties.size(); ++i) {
+    if (ties.rows[i].failing) lines.push_back({project.ties[i].mark, ties.rows[i].hint});
+  }
+  return lines;
 }
 
 std::vector<FailingType> FailingTypes(const std::vector<ScheduleRow>& rows,
@@ -336,8 +353,8 @@ std::string FloorScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberF
 std::string FloorCsv(const Project& project, const std::vector<ScheduleRow>& rows,
                      const NumberFormat& format) {
   std::string csv = FloorScheduleCsv(rows, format);
-  if (project.ties.empty()) return csv;
-  return csv + "\r\n" + Csv(ViewTies(project, format), format);
+  if (!project.ties.empty()) csv += "\r\n" + Csv(ViewTies(project, format), format);
+  return csv + "\r\n" + Csv(ViewFloorDeadLoad(project, format), format);
 }
 
 TableView ViewDeadLoad(const DeadLoadLayers& layers, const NumberFormat& format) {
@@ -360,6 +377,13 @@ TableView ViewDeadLoad(const DeadLoadLayers& layers, const NumberFormat& format)
   sum.cells = {Words("جمع بار مرده DL"), Words(""), Words(""),
                BoxFigureCell(FormatSingle(DeadLoadSum(layers), format))};
   view.rows.push_back(std::move(sum));
+  return view;
+}
+
+TableView ViewFloorDeadLoad(const Project& project, const NumberFormat& format) {
+  TableView view = ViewDeadLoad(project.dl_layers, format);
+  view.rows.back().cells.back() =
+      BoxFigureCell(FormatSingle(project.floor[kDeadLoadInput], format));
   return view;
 }
 

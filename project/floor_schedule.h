@@ -99,7 +99,8 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
 std::string FloorScheduleCsv(const std::vector<ScheduleRow>& rows, const NumberFormat& format);
 
 // The floor as CSV, as the schedule window saves it and zelvar-cli project --csv prints it:
-// the schedule, then, where the project has ties, an empty line and the ties' table.
+// the schedule, then, where the project has ties, an empty line and the ties' table, then an
+// empty line and the floor's dead load (ViewFloorDeadLoad).
 std::string FloorCsv(const Project& project, const std::vector<ScheduleRow>& rows,
                      const NumberFormat& format);
 
@@ -114,8 +115,12 @@ TableView ViewTies(const Project& project, const NumberFormat& format);
 // The marks a tie crosses, "J1 ، J2"; for none, words that say it crosses no joist type.
 std::string TieCrossesText(const std::vector<std::string>& crosses);
 
-// The floor's verdict: every joist type's run completed and passed every check (`passed`),
-// and every tie got its bar. True for a project with no types and no ties.
+// The floor's verdict: it passes when it has joist types, every type's run completed and
+// passed every check with its tie need covered (`accepted`), and every tie got its bar. A
+// floor of no joist types designs nothing, and does not pass.
+enum class FloorVerdict { kPasses, kFails, kNoJoistTypes };
+FloorVerdict FloorVerdictOf(const Project& project, const std::vector<ScheduleRow>& rows,
+                            const NumberFormat& format);
 bool FloorPassed(const Project& project, const std::vector<ScheduleRow>& rows,
                  const NumberFormat& format);
 
@@ -130,6 +135,10 @@ struct FailingType {
 std::vector<FailingType> FailingTypes(const std::vector<ScheduleRow>& rows,
                                       const NumberFormat& format);
 
+// The ties that got no bar, as FailingTypes names the types: the mark and why.
+//   a tie of 40 cm2 -> {{"K2", the tie run's line saying no bar that is made carries it}}
+std::vector<FailingType> FailingTies(const Project& project, const NumberFormat& format);
+
 // The build-up as a table for the sheets and the report: one row per layer (its name, the
 // thickness, the unit weight, and its load), then the sum, DL, in its last row.
 //   {"ماسه", 5 cm, 2100} -> "ماسه", "5", "2100", "105" ; last row "DL", "", "", "105"
@@ -141,6 +150,11 @@ enum DeadLoadColumn : std::size_t {
   kDeadLoadColumns,
 };
 TableView ViewDeadLoad(const DeadLoadLayers& layers, const NumberFormat& format);
+
+// The floor's dead load as that table: its layers, then its DL, the figure every type
+// without a DL of its own is designed with; a DL typed without layers is the one row.
+//   no layers, DL 620 -> one row "جمع بار مرده DL", "", "", "620"
+TableView ViewFloorDeadLoad(const Project& project, const NumberFormat& format);
 
 // The heading of the build-up: "بار مرده: لايه هاي سقف".
 std::string_view DeadLoadHeading();

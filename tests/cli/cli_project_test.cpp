@@ -455,21 +455,38 @@ TEST(CliProject, AllPassedAndFailOnReject) {
   const ProjectFile ended(Project(
       R"({"mark": "J1", "span": 4, "count": 2, "overrides": {"fy": 0},
           "bars": {"main": 10, "extra": 8}})"));
+  const ProjectFile empty(Project(""));
   const struct {
     const char* name;
     std::string path;
     bool all_passed;
-    int status;            // without --fail-on-reject
-    int status_on_reject;  // with it
+    const char* verdict;    // the JSON's floor_verdict
+    const char* last_line;  // of the readable schedule
+    int status;             // without --fail-on-reject
+    int status_on_reject;   // with it
   } cases[] = {
-      {"sample floor", kSample, false, 0, 4},
-      {"ties not covered", uncovered.path(), false, 0, 4},
-      {"passing floor", passing.path(), true, 0, 0},
-      {"a type ended early", ended.path(), false, 1, 1},
+      {"sample floor", kSample, false, "fails",
+       "floor: does not pass (J1: برش; J2: کلاف مياني تامين نشده; J3: کلاف مياني تامين نشده)", 0,
+       4},
+      {"ties not covered", uncovered.path(), false, "fails",
+       "floor: does not pass (J2: کلاف مياني تامين نشده; J3: کلاف مياني تامين نشده)", 0, 4},
+      {"passing floor", passing.path(), true, "passes", "floor: passes", 0, 0},
+      {"a type ended early", ended.path(), false, "fails", "floor: does not pass (J1: ناتمام، ", 1,
+       1},
+      // Nothing designed is no floor that passes.
+      {"no joist types", empty.path(), false, "no-joist-types",
+       "floor: does not pass (no joist types: nothing was designed)", 0, 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(CliJson({"project", c.path, "--decimal=."}, c.status)["all_passed"], c.all_passed);
+    const json schedule = CliJson({"project", c.path, "--decimal=."}, c.status);
+    EXPECT_EQ(schedule["all_passed"], c.all_passed);
+    EXPECT_EQ(schedule["floor_verdict"], c.verdict);
+    const std::string text = Cli({"project", c.path, "--decimal=."}).out;
+    const std::size_t last = text.rfind('\n', text.size() - 2) + 1;
+    EXPECT_TRUE(text.substr(last).starts_with(c.last_line)) << text.substr(last);
+    EXPECT_TRUE(text.substr(0, last).ends_with(c.status == 0 ? "status: ok\n" : "ended early\n"))
+        << text;
     for (const std::string form : {"--json", "--csv", "--decimal=/"}) {
       const ProcessResult plain = Cli({"project", c.path, form});
       const ProcessResult strict = Cli({"project", c.path, form, "--fail-on-reject"});
@@ -479,6 +496,55 @@ TEST(CliProject, AllPassedAndFailOnReject) {
       EXPECT_EQ(strict.err, "") << form;
     }
   }
+}
+
+// The floor's DL and the layers it is the sum of, in the text, the JSON and the CSV, so a
+// script sees whether DL agrees; a type's own layers in the JSON. By hand: 2 cm x 2400 = 48,
+// 3 cm x 2100 = 63, and a load of 223: 48 + 63 + 223 = 334 kg/m2; J2's own 10 cm x 2400 =
+// 240 and 180: 420 kg/m2.
+TEST(CliProject, FloorDeadLoadAndItsLayersAreShown) {
+  const ProjectFile floor(R"({"format": "zelvar-project", "version": 1,
+  "floor": {"dl": 334, "ll": 200, "fc": 200, "fy": 3000, "span": 5.8, "block": 20,
+            "spacing": 50, "slab": 5,
+            "dl_layers": [{"name": "موزاييک", "thickness": 2, "unit_weight": 2400},
+                          {"name": "ملات", "thickness": 3, "unit_weight": 2100},
+                          {"name": "سقف", "load": 223}]},
+  "joists": [{"mark": "J1", "span": 4, "count": 2, "bars": {"main": 10, "extra": 8}},
+             {"mark": "J2", "span": 4, "count": 2, "overrides": {"dl": 420},
+              "dl_layers": [{"name": "بتن", "thickness": 10, "unit_weight": 2400},
+                            {"name": "ديوار", "load": 180}],
+              "bars": {"main": 10, "extra": 8}}]})");
+  const json schedule = CliJson({"project", floor.path(), "--decimal=."}, 0);
+  EXPECT_EQ(schedule["floor"]["dl"], 334);
+  EXPECT_EQ(schedule["floor"]["slab"], 5);
+  EXPECT_FALSE(schedule["floor"].contains("span"));
+  EXPECT_EQ(schedule["floor"]["dl_layers"],
+            json::parse(R"([{"name": "موزاييک", "thickness": 2, "unit_weight": 2400, "load": 48},
+                            {"name": "ملات", "thickness": 3, "unit_weight": 2100, "load": 63},
+                            {"name": "سقف", "thickness": null, "unit_weight": null,
+                             "load": 223}])"));
+  EXPECT_EQ(schedule["joists"][0]["dl_layers"], json::array());
+  EXPECT_EQ(schedule["joists"][1]["own_inputs"]["dl"], 420);
+  EXPECT_EQ(schedule["joists"][1]["dl_layers"],
+            json::parse(R"([{"name": "بتن", "thickness": 10, "unit_weight": 2400, "load": 240},
+                            {"name": "ديوار", "thickness": null, "unit_weight": null,
+                             "load": 180}])"));
+
+  const ProcessResult text = Cli({"project", floor.path(), "--decimal=/"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("بار مرده وارده بر سقف: DL = 334 kg/m2\n"), std::string::npos)
+      << text.out;
+  for (const char* shown : {"موزاييک", "2400", "48", "ملات", "63", "223", "جمع بار مرده DL"}) {
+    EXPECT_NE(text.out.find(shown), std::string::npos) << shown;
+  }
+
+  const ProcessResult csv = Cli({"project", floor.path(), "--csv", "--decimal=/"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_TRUE(
+      csv.out.ends_with("\r\n\r\nلايه,ضخامت (cm),وزن مخصوص (kg/m3),بار (kg/m2)\r\n"
+                        "موزاييک,2,2400,48\r\nملات,3,2100,63\r\nسقف,—,—,223\r\n"
+                        "جمع بار مرده DL,,,334\r\n"))
+      << csv.out;
 }
 
 }  // namespace

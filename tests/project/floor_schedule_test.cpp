@@ -297,7 +297,7 @@ TEST(FloorScheduleTest, TheFloorPassesOnlyWhenEveryTypeAndTieDoes) {
     std::vector<std::string> crosses;
     bool passed;
   } cases[] = {
-      {"nothing", {}, {}, {}, true},
+      {"no joist types: nothing designed", {}, {}, {}, false},
       {"a passing type and tie", {passes}, {2}, across, true},
       {"the tie crosses no type", {passes}, {2}, {}, false},
       {"the tie is too light", {passes}, {1.1f}, across, false},
