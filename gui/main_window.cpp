@@ -100,11 +100,33 @@ void MainWindow::SetNumberFormat(const NumberFormat& format) {
     box->setCursorPosition(0);
   }
   format_ = format;
-  if (results_current) {
-    const JoistFields shown = Fields();
-    for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
-      (*results_inputs_).*input.text = shown.*input.text;
-    }
+  if (!results_current) return;
+  const JoistFields shown = Fields();
+  bool inputs_read = true;
+  for (const BoxEntry<JoistFields>& input : JoistInputBoxes()) {
+    (*results_inputs_).*input.text = shown.*input.text;
+    inputs_read = inputs_read && ParseSingle(shown.*input.text, format_).ok();
+  }
+  if (!last_run_.has_value()) return;
+  if (inputs_read) {
+    // The results in the new separator: the same run on the same figures writes them, as
+    // it writes every result, without telling again what it told.
+    JoistFields fields = shown;
+    DesignRecord record;
+    const RunOutcome outcome = DesignRun(fields, format_, &record);
+    WriteFields(fields);
+    results_inputs_ = fields;
+    results_outcome_ = outcome;
+    MarkOutOfDate(outcome);
+    last_run_ = DesignSnapshot{fields, outcome, std::move(record)};
+    return;
+  }
+  // An input a failed check emptied: the run cannot be made again as it was; its results
+  // keep their old separator, dimmed, until the next run.
+  static const QString kWhy =
+      Utf8("از طراحي پيشين، با مميز اعشار پيشين: براي نتيجه با مميز تازه دوباره طراحي کنيد.");
+  for (const BoxEntry<JoistFields>& entry : JoistOutputBoxes()) {
+    if (auto* box = forms::Find<QLineEdit>(this, entry.name)) forms::SetOutOfDate(box, kWhy);
   }
 }
 

@@ -31,7 +31,9 @@ class MainWindow : public QWidget {
 
   // The user chose another decimal separator: the next runs and windows use `format`, and the
   // inputs that read as numbers are rewritten with the new separator in place of the old
-  // ("5.8" -> "5/8"); every other text stays as typed.
+  // ("5.8" -> "5/8"); every other text stays as typed. The results of the last run, where
+  // they are current, are written again in the new separator by the same run; where an input
+  // a failed check emptied keeps the run from being made again, they are dimmed.
   void SetNumberFormat(const NumberFormat& format);
   const NumberFormat& numberFormat() const { return format_; }
 

@@ -188,9 +188,8 @@ ProjectWindow::ProjectWindow(const NumberFormat& format, QWidget* parent)
     : QMainWindow(parent), format_(format), project_(zelvar::NewProject()) {
   setObjectName(QStringLiteral("ProjectWindow"));
   main_ = new MainWindow(format_);
-  // The main window is this window's client area: its caption becomes this window's, and it
-  // keeps its fixed size and every control its place.
-  setWindowTitle(main_->windowTitle());
+  // The main window is this window's client area: its caption begins this window's title
+  // (UpdateStatus), and it keeps its fixed size and every control its place.
   setWindowIcon(main_->windowIcon());
   main_->setWindowFlags(Qt::Widget);
   setCentralWidget(main_);
@@ -399,18 +398,46 @@ bool ProjectWindow::isModified() const { return !undo_->isClean(); }
 
 void ProjectWindow::UpdateStatus() {
   if (status_ != nullptr && undo_ != nullptr) status_->setText(statusText());
+  // The main window's caption, then the project's name (its file's where it has none), and
+  // the mark of unsaved changes.
+  QString name = Utf8(project_.details.name);
+  if (name.isEmpty()) {
+    name = path_.isEmpty() ? ProjectName(project_) : QFileInfo(path_).completeBaseName();
+  }
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[ * ]"));
+  setWindowTitle(main_->windowTitle() + QStringLiteral(" — ") + name + QStringLiteral("[*]"));
+  if (undo_ != nullptr) setWindowModified(isModified());
   forms::SetProjectForDialogs(path_, Utf8(project_.details.name));
 }
 
 void ProjectWindow::Record(const Project& before, std::size_t type_before, const QString& name,
                            const QString& merge, const QString& notice) {
   if (before == project_) return;
+  const int steps = undo_->index();
   // A notice is said until the next step; a figure typed on key by key is the same step.
   const bool same_step = !merge.isEmpty() && merge == last_merge_;
   if (!same_step || !notice.isEmpty()) notice_ = notice;
   last_merge_ = merge;
   undo_->push(new ProjectEditCommand(this, before, type_before, project_, selected_, name, merge));
+  // A figure typed back to the one before its step (by the box's own Ctrl+Z too) undid the
+  // step: the boxes a failed check of a run emptied meanwhile show their figures again, as
+  // they did before it.
+  if (undo_->index() < steps) ShowEmptiedInputs();
   UpdateStatus();
+}
+
+void ProjectWindow::ShowEmptiedInputs() {
+  if (selected_ >= project_.joists.size()) return;
+  const FloorInputs inputs = EffectiveInputs(project_, project_.joists[selected_]);
+  const auto boxes = JoistInputBoxes();
+  showing_ = true;
+  for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+    auto* box = forms::Find<QLineEdit>(main_, boxes[i].name);
+    if (box != nullptr && box->text().trimmed().isEmpty()) {
+      box->setText(Utf8(FormatSingle(inputs[i], format_)));
+    }
+  }
+  showing_ = false;
 }
 
 void ProjectWindow::ApplyState(const Project& project, std::size_t type) {
@@ -631,7 +658,11 @@ bool ProjectWindow::SaveReportPdfTo(const QString& path) {
   const forms::SaveOutcome saved =
       SaveFloorReportPdf(project_, format_, path, QDate::currentDate(),
                          [&](double done) { return progress.Step(done); });
-  if (!saved && !progress.cancelled()) Report(saved.message);
+  if (saved) {
+    Notify(forms::SavedMessage(path));
+  } else if (!progress.cancelled()) {
+    Report(saved.message);
+  }
   return saved.saved();
 }
 
@@ -659,10 +690,20 @@ bool ProjectWindow::SaveDxfTo(const QString& path) {
   const QByteArray bytes = QByteArray::fromStdString(text);
   const forms::SaveOutcome saved =
       forms::SaveFile(path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
-  if (!saved) Report(saved.message);
+  if (saved) {
+    Notify(forms::SavedMessage(path));
+  } else {
+    Report(saved.message);
+  }
   return saved.saved();
 }
 #endif
+
+void ProjectWindow::Notify(const QString& notice) {
+  notice_ = notice;
+  last_merge_.clear();
+  UpdateStatus();
+}
 
 void ProjectWindow::PrintReport() {
   PrintFloorReport(this, QStringLiteral("چاپ گزارش سقف"), project_, format_);

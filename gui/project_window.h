@@ -110,6 +110,8 @@ class ProjectWindow : public QMainWindow {
   void ApplyState(const Project& project, std::size_t type);
   bool KeepOrDropChanges();
   void BoxesEdited(const QString& box);
+  // The input boxes left empty (by a failed check of a run) show the type's figures again.
+  void ShowEmptiedInputs();
   LayerEditing LayerEditor() const;
   void ListsChosen();
   void UpdateStatus();
@@ -117,6 +119,8 @@ class ProjectWindow : public QMainWindow {
   void FillTypesMenu();
   void RememberRecent(const QString& path);
   void Report(const QString& message);
+  // Says `notice` on the status line until the next step: a file exported.
+  void Notify(const QString& notice);
 
   NumberFormat format_;
   MainWindow* main_ = nullptr;

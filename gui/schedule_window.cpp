@@ -1009,11 +1009,17 @@ bool ScheduleWindow::ImportCsvText(const std::string& text) {
 }
 
 bool ScheduleWindow::SaveCsvTo(const QString& path) {
-  const QByteArray csv = QByteArray::fromStdString(FloorCsv(project_, rows_, format_));
-  const forms::SaveOutcome saved =
-      forms::SaveFile(path, [&](QIODevice& file) { return file.write(csv) == csv.size(); });
-  if (!saved) Report(saved.message);
+  const forms::SaveOutcome saved = forms::SaveCsvFile(path, FloorCsv(project_, rows_, format_));
+  TellSaved(path, saved);
   return saved.saved();
+}
+
+void ScheduleWindow::TellSaved(const QString& path, const forms::SaveOutcome& saved) {
+  if (saved) {
+    done_->Say(forms::SavedMessage(path));
+  } else {
+    Report(saved.message);
+  }
 }
 
 #if ZELVAR_XLSX
@@ -1041,7 +1047,7 @@ bool ScheduleWindow::SaveXlsxTo(const QString& path) {
     const QByteArray bytes = workbook.readAll();
     return !bytes.isEmpty() && file.write(bytes) == bytes.size();
   });
-  if (!saved) Report(saved.message);
+  TellSaved(path, saved);
   return saved.saved();
 }
 #endif

@@ -20,6 +20,7 @@
 #include "calc/number_text.h"
 #include "gui/dead_load_editor.h"
 #include "gui/forms/message_box.h"
+#include "gui/forms/save_file.h"
 #include "gui/forms/status_line.h"
 #include "project/floor_project.h"
 #include "project/floor_schedule.h"
@@ -116,6 +117,8 @@ class ScheduleWindow : public QDialog {
   void MarkOutOfDateRows();
   void UpdateTotals();
   void Report(const QString& message);
+  // Says on the window's line that `path` was written, or reports why it was not.
+  void TellSaved(const QString& path, const forms::SaveOutcome& saved);
   // Tells the caller of an edit that changed the project, and names it in the window with
   // `notice` (layers the edit let go) after it.
   void Edited(const Project& before, int row_before, const QString& name, const QString& merge = {},

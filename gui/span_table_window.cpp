@@ -275,11 +275,7 @@ class SpanTableWindow : public QDialog {
   const std::vector<SpanRow>& rows() const { return rows_; }
 
   forms::SaveOutcome WriteCsv(const QString& path) const {
-    const std::string csv = Csv(view_, format_);
-    return forms::SaveFile(path, [&csv](QIODevice& file) {
-      return file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-             static_cast<qint64>(csv.size());
-    });
+    return forms::SaveCsvFile(path, Csv(view_, format_));
   }
 
   forms::SaveOutcome WritePdf(const QString& path) const {
@@ -316,11 +312,8 @@ class SpanTableWindow : public QDialog {
   }
 
   forms::SaveOutcome WriteChartCsv(const QString& path) const {
-    const std::string csv = SelectionChartCsv(ViewSelectionChart(chart_rows_, format_), format_);
-    return forms::SaveFile(path, [&csv](QIODevice& file) {
-      return file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-             static_cast<qint64>(csv.size());
-    });
+    return forms::SaveCsvFile(path,
+                              SelectionChartCsv(ViewSelectionChart(chart_rows_, format_), format_));
   }
 
   forms::SaveOutcome WriteChartPdf(const QString& path) const {

@@ -75,6 +75,19 @@ QString LeftToRight(const QString& path) {
   return QString::fromStdString(PathInSentence(path.toStdString()));
 }
 
+SaveOutcome SaveCsvFile(const QString& path, std::string_view csv) {
+  static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+  return SaveFile(path, [csv](QIODevice& file) {
+    const auto size = static_cast<qint64>(csv.size());
+    return file.write(kByteOrderMark, 3) == 3 && file.write(csv.data(), size) == size;
+  });
+}
+
+QString SavedMessage(const QString& path) {
+  return QString::fromStdString(
+      "پرونده " + QuotedPath(QDir::toNativeSeparators(path).toStdString()) + " ذخيره شد.");
+}
+
 // The save itself is the Qt-free one (SaveUserFile, project/user_file.h), which every writer
 // of the program uses: what may be replaced, the temporary file beside the target, the sync
 // and the rename, and the message. Only the writing of the temporary file is Qt's here, since

@@ -17,6 +17,7 @@
 #include <QIODevice>
 #include <QString>
 #include <functional>
+#include <string_view>
 
 namespace zelvar::forms {
 
@@ -45,5 +46,13 @@ SaveOutcome SaveFile(const QString& path, const WriteContents& write);
 // `path` held left to right inside a Persian sentence, as the Qt-free layer's messages hold
 // it (PathInSentence, project/utf8_text.h): "/tmp/a b.pdf" stays in that order on screen.
 QString LeftToRight(const QString& path);
+
+// Saves the CSV text `csv` (UTF-8) at `path` for a spreadsheet: the UTF-8 byte order mark
+// first, without which Excel on Windows reads the Persian in the code page of the system.
+// What zelvar-cli prints on standard output has none.
+SaveOutcome SaveCsvFile(const QString& path, std::string_view csv);
+
+// What a window says once an export was written: "پرونده «/tmp/a.csv» ذخيره شد."
+QString SavedMessage(const QString& path);
 
 }  // namespace zelvar::forms

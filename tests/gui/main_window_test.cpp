@@ -230,6 +230,7 @@ class MainWindowTest : public QObject {
   void editedInputsShowResultsOutOfDate();
   void meaninglessSpanOrLoadIsReportedAndSelected_data();
   void meaninglessSpanOrLoadIsReportedAndSelected();
+  void anotherSeparatorShowsTheResultsInIt();
   void cutResultsAreMarkedAndHinted();
   void anArrangementTooWideIsFittedNotCut();
 };
@@ -872,6 +873,37 @@ void MainWindowTest::cutResultsAreMarkedAndHinted() {
   QCOMPARE(area->toolTip(), area->text());
   QVERIFY(!forms::IsCut(harness.Box("Text26")));
   QCOMPARE(harness.Box("Text26")->toolTip(), QString());
+}
+
+// After a run, another decimal separator shows the results in it: each figure as the run
+// writes it, "4.587" as "4/587", current. Where the run emptied the block box (a span of 7.5 m
+// on the 25 cm floor), the run cannot be made again: its results are dimmed.
+void MainWindowTest::anotherSeparatorShowsTheResultsInIt() {
+  Harness harness;
+  harness.ChooseBar("List1", 10);
+  harness.ChooseBar("List2", 8);
+  harness.PressDesign();
+  std::vector<std::pair<std::string, std::string>> before;
+  for (std::string_view name : kOutputs) before.emplace_back(name, harness.Text(name));
+  QVERIFY(harness.Text("Text9").find('.') != std::string::npos);
+  harness.window.SetNumberFormat(Format("/"));
+  for (const auto& [name, text] : before) {
+    std::string slashed = text;
+    std::replace(slashed.begin(), slashed.end(), '.', '/');
+    QCOMPARE(harness.Text(name), slashed);
+    QVERIFY2(!forms::IsOutOfDate(harness.Box(name)), name.c_str());
+  }
+  QVERIFY(!harness.window.ResultsOutOfDate());
+
+  harness.Type("Text5", "7/5");
+  harness.PressDesign();
+  QCOMPARE(harness.Text("Text10"), std::string());
+  const std::string area = harness.Text("Text9");
+  harness.window.SetNumberFormat(Format("."));
+  QCOMPARE(harness.Text("Text9"), area);
+  for (std::string_view name : kOutputs) {
+    QVERIFY2(forms::IsOutOfDate(harness.Box(name)), name.data());
+  }
 }
 
 }  // namespace zelvar

@@ -152,8 +152,8 @@ class ProjectWindowTest : public QObject {
     Window w(kPoint);
     MainWindow alone(kPoint);
     QCOMPARE(w.main()->size(), alone.size());
-    QCOMPARE(w.window.windowTitle(), alone.windowTitle());
-    QCOMPARE(w.window.windowTitle(), QStringLiteral(" Zelvar-1392-CODE543 (II)"));
+    QCOMPARE(alone.windowTitle(), QStringLiteral(" Zelvar-1392-CODE543 (II)"));
+    QVERIFY(w.window.windowTitle().startsWith(alone.windowTitle()));
     QVERIFY(w.main()->geometry().top() >= w.window.menuBar()->geometry().bottom());
     int compared = 0;
     for (const QWidget* control : alone.findChildren<QWidget*>()) {
@@ -192,6 +192,25 @@ class ProjectWindowTest : public QObject {
   }
 
   // At start: the main window's own start-up state, an untitled project with one type.
+  // The title: the main window's caption, the project's name (its file's while it has none),
+  // and "*" while there are unsaved changes, gone once saved.
+  void TheTitleNamesTheProjectAndItsUnsavedMark() {
+    QTemporaryDir dir;
+    Window w(kPoint);
+    const QString caption = QStringLiteral(" Zelvar-1392-CODE543 (II) — ");
+    QCOMPARE(w.window.windowTitle(), caption + QStringLiteral("بي نام[*]"));
+    QVERIFY(!w.window.isWindowModified());
+    Type(w.main(), "Text5", QStringLiteral("4.5"));
+    QVERIFY(w.window.isWindowModified());
+    QVERIFY(w.window.SaveTo(dir.filePath("tower.zelvar")));
+    QCOMPARE(w.window.windowTitle(), caption + QStringLiteral("tower[*]"));
+    QVERIFY(!w.window.isWindowModified());
+    QVERIFY(w.window.OpenFile(kSample));
+    QCOMPARE(w.window.windowTitle(),
+             caption + QString::fromStdString(w.window.project().details.name) + "[*]");
+    QVERIFY(!w.window.isWindowModified());
+  }
+
   void StartsAsTheMainWindowDoes() {
     Window w(kPoint);
     MainWindow alone(kPoint);
@@ -408,11 +427,16 @@ class ProjectWindowTest : public QObject {
     w.chosen = dir.filePath("report");
     QVERIFY(w.window.SaveReportPdf());
     QVERIFY(Contents(dir.filePath("report.pdf")).startsWith("%PDF"));
+    // The status line says the file was written.
+    QVERIFY2(w.window.statusText().contains(QStringLiteral("report.pdf")) &&
+                 w.window.statusText().contains(QStringLiteral("ذخيره شد")),
+             qPrintable(w.window.statusText()));
 #if ZELVAR_DXF
     // «خروجي DXF»: the floor's details, every type under its mark.
     w.chosen = dir.filePath("floor");
     QVERIFY(w.window.SaveDxf());
     const QByteArray drawing = Contents(dir.filePath("floor.dxf"));
+    QVERIFY(w.window.statusText().contains(QStringLiteral("floor.dxf")));
     QVERIFY(drawing.startsWith("  0\nSECTION\n  2\nHEADER\n") && drawing.endsWith("  0\nEOF\n"));
     for (const char* mark : {"\nJ1\n", "\nJ2\n", "\nJ3\n", "\n2T12 + 1T8\n"}) {
       QVERIFY2(drawing.contains(mark), mark);

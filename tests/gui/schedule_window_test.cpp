@@ -226,15 +226,23 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(ties->item(0, 2)->text(), QStringLiteral("T12"));
     QVERIFY(!(ties->item(0, 2)->flags() & Qt::ItemIsEditable));
 
-    // The CSV saved is the command line's, the ties included.
+    // The CSV saved is the command line's, the ties included, after the byte order mark that
+    // Excel on Windows needs to read Persian (standard output has none); the window's line
+    // says it was written.
     const QString saved = folder.filePath(QStringLiteral("floor.csv"));
+    window.SetEditHook([](const Project&, int, int, const QString&, const QString&) {});
     QVERIFY(window.SaveCsvTo(saved));
     QFile csv(saved);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const testing::ProcessResult cli_csv =
         testing::RunProcess(ZELVAR_CLI_PATH, {"project", path, "--csv", "--decimal=."});
     QCOMPARE(cli_csv.status, 0);
-    QCOMPARE(csv.readAll().toStdString(), cli_csv.out);
+    QCOMPARE(csv.readAll().toStdString(), "\xEF\xBB\xBF" + cli_csv.out);
+    QCOMPARE(cli_csv.out.rfind("\xEF\xBB\xBF", 0), std::string::npos);
+    const QString said = window.findChild<QLabel*>(QStringLiteral("ScheduleDone"))->text();
+    QVERIFY2(
+        said.contains(QStringLiteral("ذخيره شد")) && said.contains(QStringLiteral("floor.csv")),
+        qPrintable(said));
     QVERIFY(cli_csv.out.find("\r\nK1,2,T12,") != std::string::npos);
   }
 

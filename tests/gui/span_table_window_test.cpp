@@ -392,9 +392,10 @@ class SpanTableWindowTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     file.close();  // Windows replaces no file that is still open, as the second save below does
-    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
-    const QString text = QString::fromUtf8(bytes);
-    QCOMPARE(text.toUtf8(), bytes);  // valid UTF-8
+    // A byte order mark first, for Excel on Windows to read the Persian; then valid UTF-8.
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    QCOMPARE(text.toUtf8(), bytes.mid(3));
     const std::vector<QStringList> rows = ReadCsv(text);
 
     // The CSV has every column of the table, the scripts' status too, and the figures in
@@ -564,7 +565,8 @@ class SpanTableWindowTest : public QObject {
               {"table", "--best", "--main=10", "--extra=8", "--decimal=" + separator, "--csv"});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
-    QCOMPARE(from_window, cli.readAllStandardOutput());
+    // The same rows; the file has the byte order mark a spreadsheet needs, standard output none.
+    QCOMPARE(from_window, "\xEF\xBB\xBF" + cli.readAllStandardOutput());
     // And they are not the chosen bars' rows.
     best->setChecked(false);
     QVERIFY(WriteSpanTableCsv(window.get(), path));

@@ -319,6 +319,43 @@ class UndoTest : public QObject {
     QCOMPARE(worked.window.project().joists[0].span, 4.5f);
   }
 
+  // A span of 7.5 m fails the least depth of the 25 cm floor (about 31.8 cm by hand): the
+  // run empties the block box. Undo, by the Edit menu or by Ctrl+Z in the span's box, brings
+  // back the span and the block's 20, which the next run reads again.
+  void UndoBringsBackABoxEmptiedByAFailedCheck_data() {
+    QTest::addColumn<bool>("by_the_box");
+    QTest::newRow("the edit menu") << false;
+    QTest::newRow("Ctrl+Z in the span's box") << true;
+  }
+  void UndoBringsBackABoxEmptiedByAFailedCheck() {
+    QFETCH(bool, by_the_box);
+    Window w;
+    Project project = NewProject();
+    project.joists[0].bars.lightest_passing = true;
+    w.window.ReplaceProject(project, false);
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    auto* span = testing::Require<QLineEdit>(w.main(), "Text5");
+    auto* block = testing::Require<QLineEdit>(w.main(), "Text10");
+    span->setFocus();
+    span->selectAll();
+    QTest::keyClicks(span, QStringLiteral("7.5"));
+    w.main()->RunDesign();
+    QCOMPARE(block->text(), QString());
+    QCOMPARE(w.window.project().joists[0].overrides[5], std::nullopt);
+    if (by_the_box) {
+      span->setFocus();
+      QTest::keyClick(span, Qt::Key_Z, Qt::ControlModifier);
+    } else {
+      w.action("ActionUndo")->trigger();
+    }
+    QCOMPARE(span->text(), QStringLiteral("5.8"));
+    QCOMPARE(block->text(), QStringLiteral("20"));
+    QVERIFY(w.main()->RunDesign().completed());
+    QCOMPARE(block->text(), QStringLiteral("20"));
+  }
+
   // A DL typed that is not the sum of the layers it had lets them go, as one step that undo
   // takes back, and the window says so; the project saves at every point.
   void ATypedDeadLoadLetsItsLayersGoAsOneStep() {

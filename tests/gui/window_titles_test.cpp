@@ -89,7 +89,8 @@ class WindowTitlesTest : public QObject {
     ProjectWindow window(NumberFormat{});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(TitleOnScreen(&window), QString::fromUtf8("\" Zelvar-1392-CODE543 (II)\""));
+    QTRY_COMPARE(TitleOnScreen(&window),
+                 QString::fromUtf8("\" Zelvar-1392-CODE543 (II) — بي نام\""));
   }
 
   // The tie window's caption is empty, and so is its title.
