@@ -111,14 +111,7 @@ void MainWindow::SetNumberFormat(const NumberFormat& format) {
   if (inputs_read) {
     // The results in the new separator: the same run on the same figures writes them, as
     // it writes every result, without telling again what it told.
-    JoistFields fields = shown;
-    DesignRecord record;
-    const RunOutcome outcome = DesignRun(fields, format_, &record);
-    WriteFields(fields);
-    results_inputs_ = fields;
-    results_outcome_ = outcome;
-    MarkOutOfDate(outcome);
-    last_run_ = DesignSnapshot{fields, outcome, std::move(record)};
+    DesignAndShow();
     return;
   }
   // An input a failed check emptied: the run cannot be made again as it was; its results
@@ -165,6 +158,12 @@ void MainWindow::ShowFields(const JoistFields& fields) {
 }
 
 RunOutcome MainWindow::RunDesign() {
+  const RunOutcome outcome = DesignAndShow();
+  ShowOutcome(outcome);
+  return outcome;
+}
+
+RunOutcome MainWindow::DesignAndShow() {
   JoistFields fields = Fields();
   DesignRecord record;
   const RunOutcome outcome = DesignRun(fields, format_, &record);
@@ -173,7 +172,6 @@ RunOutcome MainWindow::RunDesign() {
   results_outcome_ = outcome;
   MarkOutOfDate(outcome);
   last_run_ = DesignSnapshot{fields, outcome, std::move(record)};
-  ShowOutcome(outcome);
   return outcome;
 }
 

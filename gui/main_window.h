@@ -64,6 +64,9 @@ class MainWindow : public QWidget {
   void ShowFields(const JoistFields& fields);
 
  private:
+  // The design run on the boxes, its results written into them and kept as the last run, its
+  // outcome not yet told.
+  RunOutcome DesignAndShow();
   void WriteFields(const JoistFields& fields);
   void ShowOutcome(const RunOutcome& outcome);
   void MarkOutOfDate(const RunOutcome& outcome);
