@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace zelvar::forms {
@@ -96,14 +97,20 @@ void SetProjectForDialogs(const QString& project_path, const QString& project_na
   Current() = {project_path, project_name};
 }
 
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString SuggestedSavePath(const QString& tail, const QString& suffix) {
   const DialogProject& project = Current();
   const QString file =
       FileNameStem(project.path.isEmpty() ? project.name
                                           : QFileInfo(project.path).completeBaseName()) +
       tail + QLatin1Char('.') + suffix;
-  if (project.path.isEmpty()) return file;
-  return QFileInfo(project.path).absolutePath() + QLatin1Char('/') + file;
+  const QString folder =
+      project.path.isEmpty() ? DocumentsFolder() : QFileInfo(project.path).absolutePath();
+  return folder + QLatin1Char('/') + file;
 }
 
 QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& filter,
@@ -121,7 +128,8 @@ QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& f
 QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) {
   const QString& project = Current().path;
   return QFileDialog::getOpenFileName(
-      parent, title, project.isEmpty() ? QString() : QFileInfo(project).absolutePath(), filter);
+      parent, title, project.isEmpty() ? DocumentsFolder() : QFileInfo(project).absolutePath(),
+      filter);
 }
 
 }  // namespace zelvar::forms

@@ -28,10 +28,14 @@ QString FileNameStem(const QString& name);
 // when it was never saved) and its name (empty when it has none).
 void SetProjectForDialogs(const QString& project_path, const QString& project_name);
 
+// The user's documents folder (QStandardPaths::DocumentsLocation), or the home folder where
+// there is none: where the dialogs of a project never saved start.
+QString DocumentsFolder();
+
 // The path a save dialog proposes for a document with extension `suffix` ("pdf", no dot)
 // whose name ends in `tail` ("-spans", or empty) after the project's stem:
-// "/jobs/tower-spans.csv" for the saved /jobs/tower.zelvar; "floor-spans.csv" (the dialog's
-// folder) for an unsaved project without a name.
+// "/jobs/tower-spans.csv" for the saved /jobs/tower.zelvar; "<documents>/floor-spans.csv"
+// for an unsaved project without a name.
 QString SuggestedSavePath(const QString& tail, const QString& suffix);
 
 // The name chosen in a save dialog titled `title`, offering files of `filter`
@@ -40,8 +44,8 @@ QString SuggestedSavePath(const QString& tail, const QString& suffix);
 QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& filter,
                          const QString& suffix, const QString& tail = {});
 
-// The name chosen in an open dialog, starting in the project's folder; empty when the user
-// cancels.
+// The name chosen in an open dialog, starting in the project's folder (the documents folder
+// for a project never saved); empty when the user cancels.
 QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter);
 
 }  // namespace zelvar::forms

@@ -198,7 +198,8 @@ class FileDialogTest : public QObject {
     QCOMPARE(reader.name(), file);
   }
 
-  // An unsaved project proposes its name, made fit for a file name, or "floor".
+  // An unsaved project proposes its name, made fit for a file name, or "floor", in the user's
+  // documents folder (the home folder where the system has none), not the working folder.
   void AnUnsavedProjectProposesItsNameOrFloor_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
@@ -222,6 +223,10 @@ class FileDialogTest : public QObject {
     OpenSaveDialog(1, project);
     QVERIFY(reader.read());
     QCOMPARE(reader.name(), file);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expected = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    QCOMPARE(reader.folder(), QDir(expected).absolutePath());
+    QVERIFY(reader.folder() != QDir::currentPath());
   }
 
   // What a file name cannot hold on Linux or Windows, or would show in another order.
