@@ -123,7 +123,7 @@ QString span_table::ChartCellHtml(const ChartCellView& cell) {
   if (!cell.marks.empty()) {
     text += " " + line(cell.marks, cell.pair_fails ? CellState::kFails : CellState::kNote);
   }
-  return "<span style=\"font-size:9pt\">" + text + "</span></span>";
+  return "<p style=\"font-size:9pt; line-height:70%\">" + text + "</span></p>";
 }
 
 QString span_table::ChartCellBackground(const ChartCellView& cell) {
