@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -384,13 +385,19 @@ QWidget* ScheduleWindow::NewTypeEditor() {
   editor_note_->setObjectName(QStringLiteral("EditorNote"));
   grid->addWidget(editor_note_, 4, 4, 1, 4);
   // What the selected type's row advises, whole: the table's cells cut it to their width.
-  advice_ = new QLabel(editor);
+  // Read only, two lines high; a longer text scrolls within it and moves nothing.
+  advice_ = new QPlainTextEdit(editor);
   advice_->setObjectName(QStringLiteral("EditAdvice"));
-  advice_->setTextFormat(Qt::PlainText);
-  advice_->setWordWrap(true);
-  advice_->setAlignment(Qt::AlignTop | Qt::AlignRight | Qt::AlignAbsolute);
+  advice_->setReadOnly(true);
+  advice_->setFrameShape(QFrame::NoFrame);
+  advice_->setBackgroundVisible(false);
+  advice_->viewport()->setAutoFillBackground(false);
+  advice_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  advice_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   advice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  advice_->setFixedHeight(2 * advice_->fontMetrics().lineSpacing() + 4);
+  advice_->setFixedHeight(2 * advice_->fontMetrics().lineSpacing() +
+                          2 * static_cast<int>(advice_->document()->documentMargin()) + 2);
+  TabLeavesBox(advice_);
   grid->addWidget(advice_, 3, 0, 2, 4);
   const TellRefusal tell_editor = [this](const QString& message) { editor_note_->Say(message); };
   // Every box says what it takes, in the words of the rules that refuse the rest.
@@ -731,8 +738,8 @@ void ScheduleWindow::ShowAdvice(int row) {
       }
     }
   }
-  advice_->setText(advice.join('\n'));
-  advice_->setToolTip(advice_->text());
+  advice_->setPlainText(advice.join('\n'));
+  advice_->setToolTip(advice_->toPlainText());
 }
 
 void ScheduleWindow::UpdateTotals() {

@@ -30,6 +30,7 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -144,7 +145,7 @@ class ScheduleWindow : public QDialog {
   forms::StatusLine* editor_note_ = nullptr;  // why a field of the joist editor was refused
   forms::StatusLine* floor_note_ = nullptr;   // why a floor input was refused
   forms::StatusLine* tie_note_ = nullptr;     // why a cell of the tie table was refused
-  QLabel* advice_ = nullptr;                  // the selected type's advice, whole
+  QPlainTextEdit* advice_ = nullptr;          // the selected type's advice, whole
   QLineEdit* mark_ = nullptr;
   QLineEdit* span_ = nullptr;
   QSpinBox* count_ = nullptr;

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -593,7 +594,9 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(failing.contains(QString::fromUtf8(CheckCaption(CheckId::kUpperSteel).data())));
     QVERIFY(table->item(1, 13)->toolTip().contains(failing) ||
             table->fontMetrics().horizontalAdvance(failing) < table->columnWidth(13));
-    QVERIFY(window.findChild<QLabel*>(QStringLiteral("EditAdvice"))->text().contains(failing));
+    QVERIFY(window.findChild<QPlainTextEdit*>(QStringLiteral("EditAdvice"))
+                ->toPlainText()
+                .contains(failing));
   }
 
   // The table takes whatever height the window has beyond the least its other parts need.
