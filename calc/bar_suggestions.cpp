@@ -13,9 +13,9 @@ long long AreaKey(double area) { return std::llround(area * 1e6); }
 
 // The checks that tell why no pair suits: the section's and the bars'. The lower limit
 // raises As instead of failing, and a shear failure asks for more zigzag bars, not others.
-constexpr CheckId kPairChecks[] = {CheckId::kSlabThickness, CheckId::kLeastDepth,
-                                   CheckId::kSlabStress,    CheckId::kFlangeCapacity,
-                                   CheckId::kUpperSteel,    CheckId::kBarChoice};
+constexpr CheckId kPairChecks[] = {
+    CheckId::kSlabThickness, CheckId::kLeastDepth, CheckId::kSlabStress,   CheckId::kFlangeCapacity,
+    CheckId::kUpperSteel,    CheckId::kBarChoice,  CheckId::kProvidedSteel};
 
 }  // namespace
 
@@ -78,6 +78,9 @@ BarSuggestions SuggestBarPairs(const JoistFields& base, const NumberFormat& form
       const Check* upper_steel = record.find(CheckId::kUpperSteel);
       if (bar_choice == nullptr || !bar_choice->passed) continue;
       if (upper_steel == nullptr || !upper_steel->passed) continue;
+      // The bars shown must prove themselves too.
+      const Check* provided = record.find(CheckId::kProvidedSteel);
+      if (provided == nullptr || !provided->passed) continue;
 
       BarSuggestion suggestion;
       suggestion.list1 = main;

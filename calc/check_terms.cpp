@@ -3,6 +3,13 @@
 #include "messages.h"
 
 namespace zelvar {
+namespace {
+
+constexpr std::string_view kProvidedSteelFails =
+    "ميلگردهاي موجود اثبات نمي شوند: عمق بلوک فشاري بتن a از ضخامت دال t بيشتر است يا لنگر "
+    "مقاوم Mr از لنگر طراحي Mu کمتر است؛ دال ضخيم تر ويا ميلگرد ديگري انتخاب کنيد.";
+
+}  // namespace
 
 std::string_view CheckKey(CheckId id) {
   switch (id) {
@@ -24,6 +31,8 @@ std::string_view CheckKey(CheckId id) {
       return "shear";
     case CheckId::kHeelPlacement:
       return "heel-placement";
+    case CheckId::kProvidedSteel:
+      return "provided-steel";
   }
   return "check";
 }
@@ -48,6 +57,8 @@ std::string_view CheckCaption(CheckId id) {
       return "برش";
     case CheckId::kHeelPlacement:
       return "جاي گيري ميلگردها در پاشنه";
+    case CheckId::kProvidedSteel:
+      return "کنترل ميلگردهاي موجود";
   }
   return {};
 }
@@ -75,6 +86,9 @@ std::vector<CheckMessage> FailedCheckMessages(const Check& check) {
       return {{"M8", messages::M8}, {"M9", messages::M9}};
     case CheckId::kHeelPlacement:
       return {};
+    case CheckId::kProvidedSteel:
+      // No box of the window holds it: the sheet's own words, with no message number.
+      return {{"", kProvidedSteelFails}};
   }
   return {};
 }

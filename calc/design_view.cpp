@@ -8,6 +8,7 @@
 #include "figure_text.h"
 #include "joist_inputs.h"
 #include "joist_steps.h"
+#include "remedies.h"
 #include "view_words.h"
 
 namespace zelvar {
@@ -126,6 +127,29 @@ class Writer {
         row.limit = Fig(most_needed, "");
         row.ratio = r_.Nf / most_needed;
         row.ratio_text = FormatRatio(row.ratio, format_);
+        break;
+      }
+      case CheckId::kProvidedSteel: {
+        // The bars shown, proven with the factors of the steel area's formula. Asmax bounds
+        // the area the moment needs (As < Asmax above); what the provided bars need is that
+        // their concrete block stays in the slab, which keeps the steel yielding.
+        row.rule =
+            "ميلگردهاي موجود با همان ضرايب فرمول آرماتور لازم کنترل مي شوند. بال دال به عرض s = " +
+            S(r_.s) +
+            " سانتيمتر: نيروي کششي T ميلگردها را بلوک فشاري بتن به عمق a تحمل مي کند؛ a از "
+            "ضخامت دال t بيشتر نباشد و لنگر مقاوم Mr از لنگر طراحي Mu کمتر نباشد. حداکثر "
+            "آرماتور Asmax حد آرماتور لازم است (کنترل حداکثر آرماتور کششي)؛ براي ميلگردهاي "
+            "موجود، بلوک فشاري درون دال نشان مي دهد که ميلگردها جاري مي شوند.";
+        Show(row, {DesignStep::kTooFewBars});
+        const bool block_in_slab = !(r_.a > r_.t);
+        const bool carries = !(r_.Mr < r_.Mu);
+        row.comparison =
+            "a = " + F(r_.a) + " cm " + (block_in_slab ? "≤ " : "> ") + "t = " + S(r_.t) +
+            " cm ; Mr = " + F(r_.Mr) + " kg.cm " + (carries ? "≥ " : "< ") + "Mu = " + F(r_.Mu) +
+            " kg.cm ; As,provided = " + F(r_.As_provided) + " cm2 " +
+            (r_.As_provided < r_.Asmax ? "< " : "≥ ") + "Asmax = " + F(r_.Asmax) + " cm2";
+        const bool block_governs = check.limit == static_cast<double>(r_.t) && check.demand == r_.a;
+        Units(row, check, block_governs ? kCm : kKgCm, block_governs ? kCm : kKgCm);
         break;
       }
       case CheckId::kShear:
@@ -304,7 +328,7 @@ std::vector<InputRow> ViewInputs(const JoistFields& fields, std::string_view ski
 
 DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
                       const DesignRecord& record, const NumberFormat& format, bool pair_suits,
-                      const Detailing& detailing) {
+                      const Detailing& detailing, const PairRule& rule) {
   DesignView view;
   view.completed = outcome.completed();
   view.inputs = ViewInputs(fields);
@@ -323,6 +347,11 @@ DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
   view.area = MakeFigure(record.As, kCm2, format);
   view.area_exact = "As = " + fields.Text9 + " " + fields.Text20;
   for (const Check& check : record.checks) view.checks.push_back(writer.Row(check));
+  for (Remedy& remedy : Remedies(fields, record, format, rule)) {
+    for (CheckRow& row : view.checks) {
+      if (row.id == remedy.id) row.remedy = std::move(remedy.text);
+    }
+  }
   if (heel.shown) view.checks.push_back(writer.Row(HeelCheck(heel)));
   view.bars = writer.Bars(fields, pair_suits);
   view.bars.lengths = writer.Lengths(view.bars.shown, detailing.bearing);

@@ -76,6 +76,10 @@ struct CheckRow {
   std::string ratio_text;          // FormatRatio: "0.98"
   Verdict verdict = Verdict::kPasses;
   std::vector<CheckMessage> messages;  // what the failed check wrote into its boxes
+  // What mends a failed check, found by designing the alternatives (Remedies): the lightest
+  // pair that passes, the depth needed and the block height that passes, the length of
+  // excess shear; "" for a check that passed or needs no change.
+  std::string remedy;
 };
 
 // One bar of the joist as the sketches name it.
@@ -148,10 +152,11 @@ struct DesignView {
 // provided line empty, shown.shown false), and its As names the bars it was computed with.
 // `detailing` holds the floor's assumptions: the bearing gives the joist and bar lengths, and
 // the least clear gap the check «جاي گيري ميلگردها در پاشنه», which follows the run's checks
-// whenever bars are shown.
+// whenever bars are shown. Each failed check's remedy looks for pairs under `rule`.
 DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
                       const DesignRecord& record, const NumberFormat& format,
-                      bool pair_suits = true, const Detailing& detailing = {});
+                      bool pair_suits = true, const Detailing& detailing = {},
+                      const PairRule& rule = EveryPair());
 
 // The inputs alone, as the boxes hold them (for a span table or the suggestions, which show
 // the inputs they hold fixed). `skip` leaves one out ("Text5" in a span table).

@@ -122,7 +122,8 @@ class Design {
     Done();
 
     step_ = DesignStep::kCountBox;
-    f_.Text26 = FormatDouble(steps::CountBox(a, r_), format_);
+    const double shown = steps::CountBox(a, r_);
+    f_.Text26 = FormatDouble(shown, format_);
     f_.Text27.assign("T").append(FormatWhole(r_.d2));
     Done();
 
@@ -142,6 +143,17 @@ class Design {
     if (r_.N > kMostReinforcingBars) f_.Text8 = messages::M7;
     AddCheck(CheckId::kBarChoice, r_.N, kMostReinforcingBars,
              !(r_.N < 0) && !(r_.N > kMostReinforcingBars));
+    // The bars shown, proven: the block of concrete they need within the slab, and the
+    // moment they carry no less than Mu. Nothing is written: the boxes are the window's.
+    steps::ProvidedSteel(a, r_, shown);
+    {
+      const bool block_in_slab = !(r_.a > r_.t);
+      const bool carries = !(r_.Mr < r_.Mu);
+      // The figures of the nearer of the two limits.
+      const bool block_governs = RatioOf(r_.a, r_.t) >= RatioOf(r_.Mu, r_.Mr);
+      AddCheck(CheckId::kProvidedSteel, block_governs ? r_.a : r_.Mu,
+               block_governs ? static_cast<double>(r_.t) : r_.Mr, block_in_slab && carries);
+    }
     Done();
 
     step_ = DesignStep::kShear;
@@ -206,7 +218,8 @@ const Check* DesignRecord::find(CheckId id) const {
 }
 
 double DesignRecord::ProvidedArea() const {
-  const double one_bar = factors::kPi * d2 * d2 / factors::kBarAreaDivisor;
+  // As steps::ProvidedSteel computes it, to the last bit.
+  const double one_bar = factors::kPi * (static_cast<double>(d2) * d2) / factors::kBarAreaDivisor;
   // A count below 0 shows no reinforcing bar: it never takes steel away from the main bars.
   const double shown = std::floor(N) > 0 ? std::floor(N) : 0;
   return A1 + shown * one_bar;

@@ -22,6 +22,9 @@ enum class CheckId {
   kLowerSteel,      // As >= Asmin before the limit is applied (never a message: As is raised)
   kBarChoice,       // 0 <= N <= 2                      (M6, M7)
   kShear,           // Vd <= Vc                         (M8, M9)
+  // The bars provided, proven: the concrete block they need stays in the slab (a <= t) and
+  // they carry the moment (Mr >= Mu). Made after the bar choice; it writes no box.
+  kProvidedSteel,
   // Not a check of the run: the bottom bars lie in one row in the heel with the floor's
   // least clear gap (bar_lengths.h). Sheets and schedules add it after the run's checks.
   kHeelPlacement,
@@ -38,6 +41,8 @@ enum class CheckId {
 //   bar choice       N                against 2          (also fails below 0)
 //   shear            Vd               against Vc         (equal passes)
 //   heel placement   width the row needs against the heel's 60 mm (equal passes)
+//   provided steel   a against t, or Mu against Mr, whichever is nearer its limit
+//                    (equal passes); fails when a > t or Mr < Mu
 struct Check {
   CheckId id;
   double demand = 0;
@@ -51,7 +56,7 @@ struct Check {
 //   for (const Check& check : record.checks) ...
 class CheckList {
  public:
-  static constexpr std::size_t kCapacity = 8;  // one of each check the run makes
+  static constexpr std::size_t kCapacity = 9;  // one of each check the run makes
 
   CheckList() {}  // the slots beyond size() are never read, so they are not filled
 
@@ -97,6 +102,10 @@ struct DesignRecord {
   double rmin = 0, Asmin = 0;
   double As = 0;  // As after the lower limit: what Text9 shows
   double A1 = 0, Arem = 0, Nf = 0, N = 0;
+  // The bars provided, proven: their area (ProvidedArea), the force they take at 0.85 Fy,
+  // the depth of the concrete block that balances it over the flange of width s, and the
+  // moment they carry. kg, cm, kg.cm.
+  double As_provided = 0, T = 0, a = 0, Mr = 0;
   double Vu = 0, Vd = 0, Vc = 0;
   double xE = 0;                             // diameter of bar E, mm
   Whole xC = 0;                              // diameter of bar C, mm (Text14)

@@ -37,6 +37,7 @@ DesignDescription DescribeDesign(const DesignRecord& record, const NumberFormat&
     describe();
     return true;
   };
+  Term<double> shown;  // the count of reinforcing bars the run shows
   try {
     step(DesignStep::kFactoredLoad, [&] { steps::FactoredLoad(a, r); }) &&
         step(DesignStep::kLeastDepth, [&] { steps::LeastDepth(a, r); }) &&
@@ -48,7 +49,8 @@ DesignDescription DescribeDesign(const DesignRecord& record, const NumberFormat&
         step(DesignStep::kUpperSteelLimit, [&] { steps::UpperSteelLimit(a, r); }) &&
         step(DesignStep::kLowerSteelLimit, [&] { steps::LowerSteelLimit(a, r); }) &&
         step(DesignStep::kReinforcingCount, [&] { steps::ReinforcingCount(a, r); }) &&
-        step(DesignStep::kCountBox, [&] { steps::CountBox(a, r); }) &&
+        step(DesignStep::kCountBox, [&] { shown = steps::CountBox(a, r); }) &&
+        step(DesignStep::kTooFewBars, [&] { steps::ProvidedSteel(a, r, shown); }) &&
         step(DesignStep::kShear, [&] { steps::Shear(a, r); }) &&
         step(DesignStep::kBarE, [&] { steps::BarE(a, r); }) &&
         step(DesignStep::kDetailing, [&] { steps::Detailing(a, r); });

@@ -100,7 +100,7 @@ struct DescribedRecord {
   Term<double> wu, hmin;
   Term<float> h, ls;
   Term<double> Ms, Sx, fs, fa, q, Mu, d, Mc, K, As_required, rb, Asmax, rmin, Asmin, As;
-  Term<double> A1, Arem, Nf, N, Vu, Vd, Vc, xE, lE;
+  Term<double> A1, Arem, Nf, N, As_provided, T, a, Mr, Vu, Vd, Vc, xE, lE;
   Term<float> hl;
 };
 
@@ -207,6 +207,21 @@ template <class A, class R>
 auto CountBox(A& a, R& r) {
   r.N = Finite(r.Nf + a.K(1.0));
   return a.Name("n", kNone, Floor(r.N));
+}
+
+// After the bar choice (step 18): the bars provided, proven in the terms of the steel area's
+// own formula. The two main bars and the reinforcing bars shown (none below a count of 0)
+// give As,provided; at 0.85 Fy they take the force T, which a concrete block at 0.51 f'c
+// balances over the flange width s to the depth a, and T on the lever d − a ÷ 2 carries Mr.
+// `n` is the count shown by CountBox.
+template <class A, class R, class N>
+void ProvidedSteel(A& a, R& r, const N& n) {
+  const auto shown = Max(n, a.K(0.0));
+  const auto one_bar = a.K(kPi) * Square(r.d2) / a.K(kBarAreaDivisor);
+  r.As_provided = a.Name("As,provided", kCm2, Finite(r.A1 + shown * one_bar));
+  r.T = a.Name("T", kKg, Finite(r.As_provided * (a.K(kSteelStressFactor) * r.Fy)));
+  r.a = a.Name("a", kCm, Quotient(r.T, a.K(kConcreteBlockFactor) * r.fc * r.s));
+  r.Mr = a.Name("Mr", kKgCm, Finite(r.T * (r.d - r.a / a.K(2.0))));
 }
 
 // Step 19: the shear at d from the support against what the concrete of the 10 cm web

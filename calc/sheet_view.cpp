@@ -29,8 +29,10 @@ DesignSummary SummarizeDesign(const DesignView& view) {
   for (const CheckRow& check : view.checks) {
     if (check.verdict != Verdict::kFails) continue;
     failed = true;
-    std::string change;
+    // What mends it, as the program found it; the messages of the boxes where it found none.
+    std::string change = check.remedy;
     for (const CheckMessage& message : check.messages) {
+      if (!check.remedy.empty()) break;
       if (!change.empty()) change += ' ';
       change += OneBlankBetweenWords(message.text);
     }

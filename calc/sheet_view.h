@@ -19,7 +19,8 @@ namespace zelvar {
 struct SummaryFailure {
   CheckId id = CheckId::kSlabThickness;
   std::string_view name;  // CheckCaption: "برش"
-  std::string change;     // the messages the check wrote, blanks trimmed, as one sentence;
+  std::string change;     // the remedy the program found (CheckRow::remedy), or else the
+                          // messages the check wrote, blanks trimmed, as one sentence;
                           // "" for a check that writes none
 };
 

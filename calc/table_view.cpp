@@ -46,6 +46,7 @@ bool IsSectionCheck(CheckId id) {
     case CheckId::kBarChoice:
     case CheckId::kShear:
     case CheckId::kHeelPlacement:
+    case CheckId::kProvidedSteel:
       return false;
   }
   return false;

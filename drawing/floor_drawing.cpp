@@ -504,8 +504,13 @@ DrawingSet FloorDrawing(const Project& project, const std::vector<ScheduleRow>& 
     types.push_back({row.type.mark,
                      row.type.count,
                      FormatSingle(row.type.span, format),
-                     {&row.design.fields, &row.design.outcome, &row.design.record, row.accepted(),
-                      !row.design.no_pair_passes, row.type.doubled},
+                     {.fields = &row.design.fields,
+                      .outcome = &row.design.outcome,
+                      .record = &row.design.record,
+                      .passed = row.accepted(),
+                      .pair_suits = !row.design.no_pair_passes,
+                      .bearing = project.detailing.bearing,
+                      .doubled = row.type.doubled},
                      row.bars.shown ? row.bars.arrangement : "-"});
   }
   const FloorQuantities quantities = QuantitiesOf(project, rows);

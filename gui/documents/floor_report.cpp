@@ -202,8 +202,8 @@ class FloorReportParts {
       return;
     }
     const ScheduleRow& row = rows_[part - 1];
-    DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record,
-                            !row.design.no_pair_passes, row.type.doubled};
+    DesignSnapshot snapshot{row.design.fields,          row.design.outcome, row.design.record,
+                            !row.design.no_pair_passes, row.type.doubled,   project_.pair_rule};
     // Where no pair passes, the drawings show no bars either.
     if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
     const SheetHeading heading{Utf8(project_.details.name),

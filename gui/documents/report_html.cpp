@@ -68,8 +68,8 @@ QString SignOffBlock(const SignOff& sign_off, const QDate& printed) {
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
 QString Sentence(const QString& text) {
-  constexpr QChar kLeftToRightIsolate(0x2066);
-  constexpr QChar kPopDirectionalIsolate(0x2069);
+  // Qt's layout reorders brackets across isolates as if they were not there; an embedding
+  // holds them.
   const auto latin = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
   const auto right_to_left = [](QChar c) {
     return c.direction() == QChar::DirAL || c.direction() == QChar::DirR;
@@ -86,10 +86,19 @@ QString Sentence(const QString& text) {
       continue;
     }
     // From a Latin letter to the last character of the term before the next Persian letter.
+    // A closing bracket ends the term only where the term opened it: "(now h = 21 cm)" keeps
+    // its brackets in the sentence.
     qsizetype end = i;
     qsizetype last = i;
+    int open = 0;
     while (end < text.size() && !right_to_left(text[end])) {
-      if (ends_term(text[end])) last = end;
+      const QChar c = text[end];
+      if (c == u'(' || c == u'[') ++open;
+      if (c == u')' || c == u']') {
+        if (open == 0) break;
+        --open;
+      }
+      if (ends_term(c)) last = end;
       ++end;
     }
     // A word of letters and figures alone keeps its order anyway; a term with brackets,
@@ -97,7 +106,8 @@ QString Sentence(const QString& text) {
     const QString term = text.mid(i, last + 1 - i);
     const bool plain = std::all_of(term.begin(), term.end(),
                                    [&latin](QChar c) { return latin(c) || c.isDigit(); });
-    out += plain ? term : kLeftToRightIsolate + term + kPopDirectionalIsolate;
+    // A left-to-right mark after the term keeps its closing bracket with it.
+    out += plain ? term : kLeftToRightEmbedding + term + QChar(0x200E) + kPopDirectionalFormatting;
     i = last + 1;
   }
   return Escaped(out);

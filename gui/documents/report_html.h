@@ -56,10 +56,10 @@ QString Escaped(const QString& text);
 QString Printed(const QString& text);
 
 // A Persian sentence for a page: escaped, and each Latin term in it with brackets, blanks or
-// signs ("As(Mu)", "n = floor(Nf + 1)") held in a left-to-right isolate, so that the
+// signs ("As(Mu)", "n = floor(Nf + 1)") held in a left-to-right embedding, so that the
 // sentence's direction cannot move its brackets or reorder its parts (a plain word, "Asmin",
 // keeps its order as it is):
-//   "آرماتور لازم As(Mu) است." -> "آرماتور لازم \u2066As(Mu)\u2069 است."
+//   "آرماتور لازم As(Mu) است." -> "آرماتور لازم \u202aAs(Mu)\u202c است."
 QString Sentence(const QString& text);
 
 // UTF-8 text of calc's rows as a QString.

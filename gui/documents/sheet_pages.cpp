@@ -131,8 +131,12 @@ QString DeadLoadBlock(const DeadLoadLayers& layers, const NumberFormat& format) 
 }
 
 SheetDrawings SheetDrawingsOf(const DesignSnapshot& run, const NumberFormat& format) {
-  const drawing::DetailRun detail{&run.fields, &run.outcome,   &run.record,
-                                  false,       run.pair_suits, run.doubled};
+  const drawing::DetailRun detail{.fields = &run.fields,
+                                  .outcome = &run.outcome,
+                                  .record = &run.record,
+                                  .passed = false,
+                                  .pair_suits = run.pair_suits,
+                                  .doubled = run.doubled};
   SheetDrawings drawings{drawing::JoistViewsOf(detail, {}, format)};
   if (drawings.views.elevation.empty()) return drawings;
   const int geometry_scale =
@@ -198,9 +202,16 @@ QString CheckBlock(const CheckRow& check) {
     work += html::FormulaLines(Utf8(line.Worked()), kFormulaWidth);
   }
   work += html::FormulaLines(Utf8(check.comparison), kFormulaWidth, colour);
-  for (const CheckMessage& message : check.messages) {
-    work += "<p style=\"margin:0\">" +
-            html::Coloured(html::Sentence(Utf8(message.text).trimmed()), colour) + "</p>";
+  // What mends the check, as the program found it; where it found nothing, the messages the
+  // window's boxes show.
+  if (!check.remedy.empty()) {
+    work += "<p style=\"margin:0\">" + html::Coloured(html::Sentence(Utf8(check.remedy)), colour) +
+            "</p>";
+  } else {
+    for (const CheckMessage& message : check.messages) {
+      work += "<p style=\"margin:0\">" +
+              html::Coloured(html::Sentence(Utf8(message.text).trimmed()), colour) + "</p>";
+    }
   }
   // A table of its own, not a cell spanning the columns above: a long formula line would
   // otherwise widen those columns out of line with the header's.
@@ -268,15 +279,6 @@ QStringList BasisBlocks(const NumberFormat& format) {
   return blocks;
 }
 
-QString MessagesTable(const DesignView& view) {
-  QString table = html::TableStart();
-  table += RtlRow({"کادر پيام", "متن"}, "th", {}, {35, 65});
-  for (const MessageRow& message : view.messages) {
-    table += RtlRow({Escaped(Utf8(message.caption)), Escaped(Utf8(message.text))});
-  }
-  return table + "</table>";
-}
-
 }  // namespace
 
 void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last,
@@ -288,8 +290,8 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
     pages.Add("<p><b>" + Escaped(kNoRun) + "</b></p>");
     return;
   }
-  const DesignView view =
-      ViewDesign(last->fields, last->outcome, last->record, format, last->pair_suits);
+  const DesignView view = ViewDesign(last->fields, last->outcome, last->record, format,
+                                     last->pair_suits, {}, last->rule);
   if (!view.completed) {
     pages.Add("<p><b>" + html::Coloured(Escaped(kEndedEarly), html::kFailColour) + "</b></p>" +
               "<p>" + Escaped(Utf8(view.outcome_message)) + "</p>");
@@ -324,11 +326,10 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
   pages.Add(BarsBlock(view));
   // The bars of the table above, drawn to scale.
   AddDrawings(pages, *last, format, SummarizeDesign(view).accepted);
-  // A floor report's reader has no window to compare the messages with; the summary names
-  // each failing check with what its messages ask for.
+  // No table of the window's message boxes: the summary and each check say what it needs,
+  // as the program found it, and a box's message would contradict that where no bar change
+  // mends the joist.
   if (!in_report) {
-    pages.Add(Heading(captions::kMessagesHeading), ReportPages::Keep::kWithNext);
-    pages.Add(MessagesTable(view));
     pages.Add(html::SignOffBlock(
         {heading.engineer, heading.licence, heading.revision, heading.issue_date}, date));
   }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "calc/bar_suggestions.h"
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
@@ -42,6 +43,8 @@ struct DesignSnapshot {
   // One joist of a doubled rib, designed for half the loads: the sheet says so, and the
   // section is drawn with two joists side by side.
   bool doubled = false;
+  // The pairs a remedy may name (a floor's pair rule).
+  PairRule rule = EveryPair();
 };
 
 // The joist of a completed run drawn to scale for its sheet: the elevation and the section,

@@ -283,9 +283,9 @@ TEST_F(DesignViewTest, DefaultsReadAsAHandCalculation) {
   EXPECT_EQ(view.area_exact, "As = 4.54160233277327 cm2");
   EXPECT_EQ(view.area.WithUnit(), "4.542 cm2");
   EXPECT_EQ(view.area.full, "4.54160233277327");
-  // The run's eight checks, then the heel: 2T10 + 6T8 take 2 x 10 + 6 x 8 = 68 mm of the
+  // The run's nine checks, then the heel: 2T10 + 6T8 take 2 x 10 + 6 x 8 = 68 mm of the
   // 100 - 2 x 20 = 60 mm inside the cover, a gap of (60 - 68) / 7 = -1.143 mm.
-  ASSERT_EQ(view.checks.size(), 9u);
+  ASSERT_EQ(view.checks.size(), 10u);
   const CheckRow& heel = view.checks.back();
   EXPECT_EQ(heel.id, CheckId::kHeelPlacement);
   EXPECT_EQ(heel.name, "جاي گيري ميلگردها در پاشنه");
@@ -437,6 +437,95 @@ TEST_F(DesignViewTest, RaisedSteelIsANoteNotAFailure) {
 
 // The sheet prints what the run computed: every line's figure is the record's own quantity,
 // to the last bit, for joists that pass, fail, have their steel raised, and under "/".
+// The bars provided, proven. By hand for J2 (4.2 m, 2T12 + 1T8, d = 22.4): As,provided =
+// 3.14 x 0.36 x 2 + 3.14 x 64 / 400 = 2.7632 cm2, T = 2.7632 x 0.85 x 3000 = 7046.16 kg,
+// a = T / (0.51 x 200 x 50) = 1.3816 cm, Mr = T x (22.4 - 0.6908) = 152966.5 kg.cm against
+// Mu = 100 x 4.2^2 x 537.5 / 8 = 118518.75. At s = 20, 8 m, hb 30 the two T16 alone,
+// 4.0192 cm2, need a = 10248.96 / (0.51 x 200 x 20) = 5.024 cm of a 5 cm slab: the proof
+// fails with its own words. The worked cases of the design notes keep their verdicts: their
+// provided bars prove.
+TEST_F(DesignViewTest, TheProvidedBarsAreProven) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string JoistFields::*, std::string>> changes;
+    int main, extra;
+    bool proven;
+    double a, Mr;  // 0: not checked by hand
+    std::vector<CheckId> failing;
+  } cases[] = {
+      {"J2", {{&JoistFields::Text5, "4.2"}}, 12, 8, true, 1.3816, 152966.5, {}},
+      {"a narrow flange",
+       {{&JoistFields::Text11, "20"}, {&JoistFields::Text5, "8"}, {&JoistFields::Text10, "30"}},
+       16,
+       12,
+       false,
+       5.024,
+       0,
+       {CheckId::kBarChoice, CheckId::kProvidedSteel}},
+      {"defaults", {}, 10, 8, true, 0, 0, {CheckId::kBarChoice, CheckId::kShear}},
+      {"span 7.5",
+       {{&JoistFields::Text5, "7.5"}},
+       10,
+       8,
+       true,
+       0,
+       0,
+       {CheckId::kLeastDepth, CheckId::kUpperSteel, CheckId::kBarChoice, CheckId::kShear}},
+      {"t 4 on a 25 cm block",
+       {{&JoistFields::Text12, "4"}, {&JoistFields::Text10, "25"}},
+       10,
+       8,
+       true,
+       0,
+       0,
+       // d = 26.5: Vc = 26.5 x 0.4158 x 14.142 x 10 = 1558 above Vd = 1558.75 - 0.265 x 537.5
+       {CheckId::kSlabThickness, CheckId::kBarChoice}},
+      {"span 3.5, T8 / T6",
+       {{&JoistFields::Text5, "3.5"}},
+       8,
+       6,
+       true,
+       0,
+       0,
+       {CheckId::kBarChoice}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fields_ = Defaults(kPoint);
+    for (const auto& [box, text] : c.changes) fields_.*box = text;
+    fields_.List1 = IndexFromDiameter(BarList::kList1, c.main);
+    fields_.List2 = IndexFromDiameter(BarList::kList2, c.extra);
+    outcome_ = DesignRun(fields_, kPoint, &record_);
+    const DesignView view = ViewDesign(fields_, outcome_, record_, kPoint);
+    ASSERT_TRUE(view.completed);
+    const CheckRow& proof = Find(view, CheckId::kProvidedSteel);
+    EXPECT_EQ(proof.verdict == Verdict::kPasses, c.proven);
+    if (c.a > 0) {
+      EXPECT_NEAR(record_.a, c.a, 5e-5);
+    }
+    if (c.Mr > 0) {
+      EXPECT_NEAR(record_.Mr, c.Mr, 0.1);
+    }
+    std::vector<CheckId> failing;
+    for (const CheckRow& row : view.checks) {
+      // The run's own checks; the heel's placement follows them and is not the proof's.
+      if (row.verdict == Verdict::kFails && row.id != CheckId::kHeelPlacement) {
+        failing.push_back(row.id);
+      }
+    }
+    EXPECT_EQ(failing, c.failing);
+    // The block shows the flange, a against t, Mr against Mu and the area against Asmax.
+    EXPECT_NE(proof.rule.find("s = " + fields_.Text11 + " "), std::string::npos) << proof.rule;
+    for (const char* quantity : {"As,provided", "T", "a", "Mr"}) {
+      EXPECT_TRUE(std::any_of(proof.lines.begin(), proof.lines.end(), [&](const FormulaLine& line) {
+        return line.quantity == quantity;
+      })) << quantity;
+    }
+    EXPECT_NE(proof.comparison.find("Asmax"), std::string::npos);
+    EXPECT_EQ(proof.messages.empty(), c.proven);
+  }
+}
+
 TEST_F(DesignViewTest, EveryLineIsTheRunsOwnQuantity) {
   const struct {
     const char* name;
@@ -473,8 +562,12 @@ TEST_F(DesignViewTest, EveryLineIsTheRunsOwnQuantity) {
         {"As", r.As},     {"A1", r.A1},
         {"Nf", r.Nf},     {"n", std::floor(r.N)},
         {"Vu", r.Vu},     {"Vd", r.Vd},
-        {"Vc", r.Vc},
+        {"Vc", r.Vc},     {"As,provided", r.As_provided},
+        {"T", r.T},       {"a", r.a},
+        {"Mr", r.Mr},
     };
+    // The proof takes the area the arrangement shows, to the last bit.
+    EXPECT_EQ(r.As_provided, r.ProvidedArea());
     std::size_t lines = 0;
     for (const CheckRow& check : view.checks) {
       // The heel's lines are the bars' widths, not the run's quantities (HeelPlacementTest).

@@ -42,14 +42,17 @@ TEST(SummarizeDesign, SaysTheVerdictWhatFailsAndWhatToChange) {
   EXPECT_EQ(worked.failures[2].change, "");
   EXPECT_EQ(worked.failures[0].id, CheckId::kBarChoice);
   EXPECT_EQ(worked.failures[0].name, "انتخاب ميلگرد");
-  EXPECT_EQ(worked.failures[0].change, "لطفا قطر ميلگرد اصلي و يا تقويتي را بزرگتر انتخاب کنيد");
+  // What mends each, as the program found it: the lightest pair that passes at these inputs
+  // (2T14 + 1T14: 3.077 + 1.539 = 4.616 cm2), and the shear over Le / 2 - Vc / q = 2.9 -
+  // 1323.1 / 537.5 = 0.4385 m from each support, the figures in the user's separator.
+  EXPECT_EQ(worked.failures[0].change,
+            "سبکترين جفت قابل قبول در همين داده ها 2T14 + 1T14 است (As,provided = 4.616 cm2).");
   EXPECT_EQ(worked.failures[1].id, CheckId::kShear);
   EXPECT_EQ(worked.failures[1].name, "برش");
-  // M8 and M9 as one sentence, blanks trimmed.
   EXPECT_EQ(worked.failures[1].change,
-            "مقاومت برشي تامين شده توسط بتن کافي نبوده توصيه ميشود در طول حداقل 1/5 متري "
-            "دوسرتيرچه از ميلگرد زيگزاگي دوبل ويا فاصله ميلگرد زيگزاگي به 10 سانتيمتر تبديل "
-            "شود");
+            "برش Vd = 1438 kg از Vc = 1323 kg بيشتر است و در طول 0.4385 m از هر تکيه گاه از Vc "
+            "بيشتر مي ماند. در طول دست کم 1.5 متر از دو سر تيرچه ميلگرد زيگزاگي دوبل ويا فاصله "
+            "ميلگرد زيگزاگي 10 سانتيمتر به کار رود.");
   EXPECT_EQ(worked.arrangement, "2T10 + 6T8");
 
   const DesignSummary short_span = SummarizeDesign(ViewOfRun("3.5", 2, 0));
@@ -66,6 +69,70 @@ TEST(SummarizeDesign, SaysTheVerdictWhatFailsAndWhatToChange) {
   EXPECT_FALSE(none.accepted);
   EXPECT_TRUE(none.failures.empty());
   EXPECT_EQ(none.arrangement, "—");
+}
+
+// The remedies are found by designing the alternatives. At 7.5 m on a 16 cm block (T12 /
+// T10) the depth fails: hmin = (3000 / 6700 + 0.4) x 37.5 = 31.79 cm against h = 21; a 25 cm
+// block gives 30 cm, still short, a 30 cm block 35 cm: 30 cm, with the doubled joist of the
+// design notes, and the bar choice says no bar change mends it (no M7). At 3 m with T22 / T18
+// (N below 0) the two T22 give A1 = 3.14 x 1.21 x 2 = 7.599 cm2 against As = 1.206: 6.393
+// cm2 too much, 2.513 bars of T18 (2.5434 cm2 each); 2T8 + 1T6 (1.005 + 0.2826 = 1.287 cm2)
+// suits.
+TEST(Remedies, NameWhatWorks) {
+  const struct {
+    const char* name;
+    std::string span, block;
+    Whole main, extra;
+    CheckId check;
+    std::vector<std::string> said;
+    std::vector<std::string> unsaid;
+  } cases[] = {
+      {"depth, bar choice",
+       "7.5",
+       "16",
+       4,
+       3,
+       CheckId::kLeastDepth,
+       {"hmin = 31.79 cm", "30 سانتيمتر", "تيرچه دوبل"},
+       {}},
+      {"no bar change mends it",
+       "7.5",
+       "16",
+       4,
+       3,
+       CheckId::kBarChoice,
+       {"تغيير قطر ميلگرد اين کنترل ها را اصلاح نمي کند"},
+       {"بزرگتر انتخاب"}},
+      {"main bars alone too many",
+       "3",
+       "20",
+       8,
+       6,
+       CheckId::kBarChoice,
+       {"A1 = 7.599 cm2", "6.393 cm2", "2.513 ميلگرد T18", "As = 1.206 cm2", "2T8 + 1T6"},
+       {"-"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    JoistFields fields;
+    ResetDefaults(fields, kPoint);
+    fields.Text5 = c.span;
+    fields.Text10 = c.block;
+    fields.List1 = c.main;
+    fields.List2 = c.extra;
+    DesignRecord record;
+    const RunOutcome outcome = DesignRun(fields, kPoint, &record);
+    const DesignView view = ViewDesign(fields, outcome, record, kPoint);
+    const auto row = std::find_if(view.checks.begin(), view.checks.end(),
+                                  [&](const CheckRow& r) { return r.id == c.check; });
+    ASSERT_NE(row, view.checks.end());
+    for (const std::string& words : c.said) {
+      EXPECT_NE(row->remedy.find(words), std::string::npos) << words << "\n" << row->remedy;
+    }
+    for (const std::string& words : c.unsaid) {
+      EXPECT_EQ(row->remedy.find(words), std::string::npos) << words << "\n" << row->remedy;
+    }
+  }
 }
 
 // The basis states the support and the load combination on lines of their own, and every

@@ -105,10 +105,18 @@ TEST(CliChecks, JsonOfTheWorkedCase) {
     bool passed;
   };
   const Expected expected[] = {
-      {"slab-thickness", 5, 5, 0, true},           {"least-depth", 24.585, 25, 0.001, true},
-      {"slab-stress", 3.44, 16.122, 0.001, true},  {"flange-capacity", 226019, 510000, 1, true},
-      {"lower-steel", 1.05, 4.5416, 0.0001, true}, {"upper-steel", 4.5416, 5.1, 0.0001, true},
-      {"bar-choice", 6.9148, 2, 0.0001, false},    {"shear", 1437.8, 1323.1, 0.1, false},
+      {"slab-thickness", 5, 5, 0, true},
+      {"least-depth", 24.585, 25, 0.001, true},
+      {"slab-stress", 3.44, 16.122, 0.001, true},
+      {"flange-capacity", 226019, 510000, 1, true},
+      {"lower-steel", 1.05, 4.5416, 0.0001, true},
+      {"upper-steel", 4.5416, 5.1, 0.0001, true},
+      {"bar-choice", 6.9148, 2, 0.0001, false},
+      // 2T10 + 6T8 provide 4.5844 cm2: T = 4.5844 x 0.85 x 3000 = 11690.22 kg, a = T / (0.51 x
+      // 200 x 50) = 2.2922 cm (0.46 of t), Mr = T x (22.5 - 1.1461) = 249631.8 kg.cm: the
+      // moment is the nearer limit.
+      {"provided-steel", 226019, 249631.8, 1, true},
+      {"shear", 1437.8, 1323.1, 0.1, false},
   };
   ASSERT_EQ(checks.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {

@@ -16,6 +16,20 @@ class ReportHtmlTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A Latin term with brackets or signs inside a Persian sentence is held left to right whole,
+  // its closing bracket with it; a plain word is left as it is.
+  void latinTermsInASentenceAreHeldWhole() {
+    const QChar lre(0x202A), lrm(0x200E), pdf(0x202C);
+    QCOMPARE(html::Sentence("تعداد n = floor(Nf + 1) است."),
+             "تعداد " + QString(lre) + "n = floor(Nf + 1)" + lrm + pdf + " است.");
+    QCOMPARE(html::Sentence("لازم As(Mu) است"),
+             "لازم " + QString(lre) + "As(Mu)" + lrm + pdf + " است");
+    QCOMPARE(html::Sentence("لازم Nf بين <1>"), QString("لازم Nf بين &lt;1&gt;"));
+    // A bracket the sentence opened stays the sentence's.
+    QCOMPARE(html::Sentence("(اکنون h = 21 cm)"),
+             "(اکنون " + QString(lre) + "h = 21 cm" + lrm + pdf + ")");
+  }
+
   // A failing row, coloured, of one line of figures as the best-bars table prints at 5.5 m:
   // the line under it is drawn across the whole width of the table, not in pieces between
   // its figures.

@@ -115,7 +115,7 @@ enum CheckColumn { kName, kDemand, kLimit, kRatio, kVerdict, kWork };
 // The tables of a completed sheet by what they hold: the inputs; the checks, each block's
 // figures row with the text under it as a last cell; the bars; the messages.
 struct SheetTables {
-  Table inputs, checks, bars, messages;
+  Table inputs, checks, bars;
   int count = 0;
 };
 // A table printed two items to a row as one item to a row: the header once, then each item's
@@ -145,8 +145,6 @@ SheetTables Sections(const QTextDocument& document) {
       sections.inputs = OneToARow(table, 4);
     } else if (first == testing::AsRead("ميلگرد") && table[0].value(1) == "مشخصه") {
       sections.bars = OneToARow(table, 3);
-    } else if (first == testing::AsRead("کادر پيام")) {
-      sections.messages = table;
     } else if (table.size() == 1 && table[0].size() == 5 && first != "کنترل") {
       // A check's figures, then a table of one cell with its rule and formulas.
       const QString work = i + 1 < tables.size() ? tables[i + 1][0].value(0) : QString();
@@ -240,6 +238,7 @@ class SheetWindowTest : public QObject {
         {"حداقل آرماتور کششي", kPass},
         {"حداکثر آرماتور کششي", kPass},
         {"انتخاب ميلگرد", kFail},
+        {"کنترل ميلگردهاي موجود", kPass},
         {"برش", kFail},
         {"جاي گيري ميلگردها در پاشنه", kFail},
     };
@@ -284,16 +283,14 @@ class SheetWindowTest : public QObject {
     QCOMPARE(bar("طول ميلگرد E").value(0), QString("E"));
     QVERIFY(bar("طول ميلگرد E").value(2).contains("116"));
 
-    // The messages of the run, as its boxes hold them.
-    QCOMPARE(
-        RowNamed(tables.messages, "پيام ضخامت دال و ارتفاع سقف").value_or(QStringList()).value(1),
-        testing::AsRead("بدون پيام"));
-    QCOMPARE(RowNamed(tables.messages, "پيام انتخاب قطر ميلگرد").value_or(QStringList()).value(1),
-             testing::AsRead(Utf8(messages::M7).trimmed()));
-    QVERIFY(RowNamed(tables.messages, "برش")
-                .value_or(QStringList())
-                .value(1)
-                .startsWith(testing::AsRead(Utf8(messages::M8).trimmed())));
+    // Under each failing check, what mends it as the program found it: the lightest pair that
+    // passes, not M7's "choose a larger bar"; the shear's length beyond Vc.
+    const auto work = [&tables](const char* name) {
+      return RowNamed(tables.checks, name).value_or(QStringList()).value(kWork);
+    };
+    QVERIFY2(work("انتخاب ميلگرد").contains("2T14 + 1T14"), qPrintable(work("انتخاب ميلگرد")));
+    QVERIFY(!work("انتخاب ميلگرد").contains(testing::AsRead(Utf8(messages::M7).trimmed())));
+    QVERIFY2(work("برش").contains("0" + separator + "4385 m"), qPrintable(work("برش")));
   }
 
   // The message line keeps only the last failing depth message; the sheet gives every check
@@ -303,29 +300,24 @@ class SheetWindowTest : public QObject {
     QTest::addColumn<QString>("block");
     QTest::addColumn<QString>("slab");
     QTest::addColumn<QStringList>("failing");  // among the five slab, depth and steel checks
-    QTest::addColumn<QString>("message");      // what Text17 ends with
     // hmin about 31.79 against 25; As about 7.87 against Asmax 5.1.
     QTest::newRow("span 7.5") << "7.5"
                               << "20"
-                              << "5" << QStringList{"حداقل ارتفاع سقف", "حداکثر آرماتور کششي"}
-                              << Utf8(messages::M5);
+                              << "5" << QStringList{"حداقل ارتفاع سقف", "حداکثر آرماتور کششي"};
     // t = 4: under 5 cm, and h = 24 under hmin about 24.585.
     QTest::newRow("slab 4") << "5.8"
                             << "20"
-                            << "4" << QStringList{"ضخامت دال", "حداقل ارتفاع سقف"}
-                            << Utf8(messages::M2);
+                            << "4" << QStringList{"ضخامت دال", "حداقل ارتفاع سقف"};
     // t = 4 on a 25 cm block: only the slab thickness.
-    QTest::newRow("slab 4 on a 25 cm block")
-        << "5.8"
-        << "25"
-        << "4" << QStringList{"ضخامت دال"} << Utf8(messages::M1);
+    QTest::newRow("slab 4 on a 25 cm block") << "5.8"
+                                             << "25"
+                                             << "4" << QStringList{"ضخامت دال"};
   }
   void eachCheckHasItsOwnVerdict() {
     QFETCH(QString, span);
     QFETCH(QString, block);
     QFETCH(QString, slab);
     QFETCH(QStringList, failing);
-    QFETCH(QString, message);
     const NumberFormat format = Format(".");
     const auto document = BuildSheetDocument(Designed(format,
                                                       [&](JoistFields& f) {
@@ -341,9 +333,6 @@ class SheetWindowTest : public QObject {
       QVERIFY2(row.has_value(), name);
       QVERIFY2(row->at(kVerdict) == (failing.contains(name) ? kFail : kPass), name);
     }
-    QCOMPARE(
-        RowNamed(tables.messages, "پيام ضخامت دال و ارتفاع سقف").value_or(QStringList()).value(1),
-        testing::AsRead(message.trimmed()));
     // The inputs are shown as the run read them, though a failed check emptied their boxes.
     QCOMPARE(RowNamed(tables.inputs, "ارتفاع بلوک سقفي")->at(2), block);
     QCOMPARE(RowNamed(tables.inputs, "ضخامت دال بتني سقف")->at(2), slab);

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <optional>
 
 #ifndef _WIN32
@@ -65,19 +66,29 @@ int SignificantDigits(QString figure) {
   return static_cast<int>(figure.size());
 }
 
-// The figures row of a check as pdftotext reads it: the check's name, then its figures in the
-// cells after it. pdftotext orders the cells of a right-to-left row by their places, which may
-// put the ratio before the limit, or the rule under the row amid them, so the figures are
-// matched in any order, a few words apart.
-QRegularExpression FiguresRow(const QString& row) {
+// How often the figures row of a check stands in `text`, as pdftotext reads it: the check's
+// name, with its figures near it. pdftotext orders the cells of a right-to-left row by their
+// places, which may put the ratio before the limit, the name after a figure, or the rule under
+// the row amid them, so the figures are matched in any order within a few words of the name.
+int FiguresRows(const QString& text, const QString& row) {
   const qsizetype first_digit = row.indexOf(QRegularExpression("\\d"));
   const QString name = testing::AsRead(row.left(first_digit).trimmed());
   const QStringList cells = row.mid(first_digit).split(QRegularExpression(" (?=\\d)"));
-  QString pattern = QRegularExpression::escape(name) + " (?=";
-  for (const QString& cell : cells) {
-    pattern += "(?=(?:\\S+ ){0,24}" + QRegularExpression::escape(cell.trimmed()) + "(?: |$))";
+  constexpr qsizetype kNear = 160;  // characters either side of the name
+  // The name as a cell holds it: a figure after it, not a longer caption ("ضخامت دال بتنی").
+  const QRegularExpression whole_name(QRegularExpression::escape(name) + "(?= [\\d\\-−])");
+  int found = 0;
+  for (qsizetype at = text.indexOf(whole_name); at >= 0; at = text.indexOf(whole_name, at + 1)) {
+    const qsizetype from = std::max<qsizetype>(0, at - kNear);
+    const QString near = text.mid(from, at + name.size() + kNear - from);
+    const bool all = std::all_of(cells.begin(), cells.end(), [&](const QString& cell) {
+      return QRegularExpression("(^| )" + QRegularExpression::escape(cell.trimmed()) + "( |$)")
+          .match(near)
+          .hasMatch();
+    });
+    found += all;
   }
-  return QRegularExpression(pattern + ")");
+  return found;
 }
 
 // Each check of the defaults with T10 main and T8 reinforcing bars, by hand: its figures row
@@ -151,13 +162,12 @@ class ZelvarPrintTest : public QObject {
     // Each check on one page: its figures row and its comparison on the same page, each
     // once in the whole document (no copy hidden on another page).
     for (const CheckOnPage& check : kChecks) {
-      const QRegularExpression row = FiguresRow(check.figures);
-      QVERIFY2(whole.count(row) == 1, check.figures);
+      QVERIFY2(FiguresRows(whole, check.figures) == 1, check.figures);
       QCOMPARE(whole.count(check.comparison), 1);
       int page_of_row = -1;
       int page_of_comparison = -1;
       for (int page = 0; page < pages; ++page) {
-        if (texts[page].contains(row)) page_of_row = page;
+        if (FiguresRows(texts[page], check.figures) == 1) page_of_row = page;
         if (texts[page].contains(check.comparison)) page_of_comparison = page;
       }
       QVERIFY2(page_of_row >= 0 && page_of_row == page_of_comparison, check.figures);
@@ -352,7 +362,7 @@ class ZelvarPrintTest : public QObject {
     const std::optional<QString> first = PageText(path, 1);
     if (!first.has_value()) QSKIP("pdftotext is not installed");
     for (const char* words : {"طرح قابل قبول نيست", "انتخاب ميلگرد", "برش", "2T10 + 6T8",
-                              "لطفا قطر ميلگرد اصلي و يا تقويتي را بزرگتر انتخاب کنيد", "ساده",
+                              "سبکترين جفت قابل قبول در همين داده ها", "2T14 + 1T14", "ساده",
                               "wu = 1.5 LL + 1.25 DL"}) {
       QVERIFY2(first->contains(testing::AsRead(words)), qPrintable(QString(words) + "\n" + *first));
     }
