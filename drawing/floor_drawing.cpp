@@ -31,6 +31,8 @@ constexpr double kTitleWidth = 180, kTitleHeight = 6 * kTitleRow;
 constexpr Point kElevationLow{26, 166}, kElevationHigh{404, 272};
 constexpr Point kSectionLow{24, 22}, kSectionHigh{226, 140};
 constexpr double kViewMargin = 3;  // mm of paper
+// The room of a tie's section, right of the joist's section above its facts.
+constexpr Point kTieLow{232, 96}, kTieHigh{408, 162};
 
 // The table of the types: its columns and rows, from the frame's upper left.
 constexpr double kTableRow = 6;
@@ -259,7 +261,52 @@ struct DetailPlan {
   JoistViews views;
   Point elevation_at;  // the elevation's origin in the block
   int elevation_scale = 25, section_scale = 5;
+  Drawing tie;  // the section of the tie the span needs, or nothing
+  Point tie_at;
+  int tie_scale = 5;
 };
+
+// The section of an intermediate tie across the joists, at letters `h` high: a rib as wide
+// as a joist's heel (10 cm) and as deep as the floor, the blocks and the topping either side,
+// one bar of the need's size at its bottom and one at its top, each inside the 2 cm cover.
+Drawing TieSection(const DesignRecord& record, const TieNeed& need, double h,
+                   const NumberFormat& format) {
+  using namespace zelvar::factors;
+  Drawing d;
+  const double web = kWebWidth * 10 / 2, block = record.hb * 10.0, depth = block + record.t * 10.0;
+  const double half = web + 150, cover = kCover * 10, r = need.bar.diameter / 2.0;
+  d.AddRectangle(Layer::kConcrete, {-web, 0}, {web, depth});
+  d.AddRectangle(Layer::kConcrete, {-half, 0}, {-web, block});
+  d.AddRectangle(Layer::kConcrete, {web, 0}, {half, block});
+  d.lines.push_back({Layer::kConcrete, {-half, block}, {-half, depth}});
+  d.lines.push_back({Layer::kConcrete, {-half, depth}, {-web, depth}});
+  d.lines.push_back({Layer::kConcrete, {web, depth}, {half, depth}});
+  d.lines.push_back({Layer::kConcrete, {half, block}, {half, depth}});
+  const Point bottom{0, cover + r}, top{0, depth - cover - r};
+  d.circles.push_back({Layer::kBars, bottom, r});
+  d.circles.push_back({Layer::kBars, top, r});
+  d.dimensions.push_back({Layer::kDimensions,
+                          {-web, 0},
+                          {web, 0},
+                          Direction::kHorizontal,
+                          -3 * h,
+                          FormatDouble(kWebWidth, format) + " cm",
+                          h});
+  d.dimensions.push_back({Layer::kDimensions,
+                          {-half, 0},
+                          {-half, depth},
+                          Direction::kVertical,
+                          -half - 4 * h,
+                          FormatSingle(record.h, format) + " cm",
+                          h});
+  for (const auto& [bar, words] : {std::pair{top, std::string(" TOP")}, {bottom, " BOTTOM"}}) {
+    const Point at{half + 2 * h, bar.y - h / 2};
+    d.lines.push_back({Layer::kTexts, {bar.x + r, bar.y}, {at.x - h / 2, bar.y}});
+    d.texts.push_back({Layer::kTexts, at, h, "1" + need.bar.bar + words, Anchor::kLeft});
+  }
+  d.texts.push_back({Layer::kTexts, {0, -7 * h}, 1.5 * h, "TIE SECTION", Anchor::kCentre});
+  return d;
+}
 
 // The views of a type at the scales that fit its rooms, the letters 2.5 mm on paper at
 // those scales.
@@ -288,6 +335,18 @@ DetailPlan PlanDetail(const SetType& type, const NumberFormat& format) {
   // On a whole millimetre, so that the elevation's lengths stay whole after the file rounds
   // its coordinates.
   plan.elevation_at = {std::ceil(section.high.x - elevation.low.x + kBlockGap), 0};
+  // The tie's section left of the joist's, at its own scale.
+  if (type.ties != nullptr && type.ties->need.count > 0 && type.ties->need.bar.has_bar()) {
+    const auto [tie_width, tie_height] = room(kTieLow, kTieHigh);
+    for (int pass = 0; pass < 3; ++pass) {
+      plan.tie = TieSection(*type.run.record, type.ties->need, kNoteText * plan.tie_scale, format);
+      const int scale = FittingScale(plan.tie.Extent(), tie_width, tie_height);
+      if (scale <= plan.tie_scale) break;
+      plan.tie_scale = scale;
+    }
+    const Bounds tie = plan.tie.Extent();
+    plan.tie_at = {std::floor(section.low.x - tie.high.x - kBlockGap), 0};
+  }
   return plan;
 }
 
@@ -332,6 +391,7 @@ DrawingSet JoistDrawingSet(const SheetFacts& facts, const std::vector<SetType>& 
     block.name = BlockName(type.mark);
     block.drawing.Append(plan.views.section, {0, 0});
     block.drawing.Append(plan.views.elevation, plan.elevation_at);
+    block.drawing.Append(plan.tie, plan.tie_at);
     const Bounds section = plan.views.section.Extent();
     const double mark_height = kTitleText * plan.section_scale;
     block.attributes.push_back({"MARK",
@@ -473,17 +533,42 @@ DrawingSet JoistDrawingSet(const SheetFacts& facts, const std::vector<SetType>& 
       Write(d, {viewport.centre.x, viewport.centre.y - viewport.height / 2 - 5}, kNoteText,
             "SCALE 1:" + Figure(viewport.scale), Layer::kTitle, Anchor::kCentre);
     }
+    if (!plan.tie.empty()) {
+      sheet.viewports.push_back(ViewportOnto(plan.tie, {at.x + plan.tie_at.x, at.y + plan.tie_at.y},
+                                             plan.tie_scale, kTieLow, kTieHigh));
+      const Viewport& viewport = sheet.viewports.back();
+      Write(d, {viewport.centre.x, viewport.centre.y - viewport.height / 2 - 5}, kNoteText,
+            "SCALE 1:" + Figure(viewport.scale), Layer::kTitle, Anchor::kCentre);
+    }
     // The type's facts above the title block.
-    const std::vector<std::string> facts_lines = {
+    std::vector<std::string> facts_lines = {
         "JOIST " + type.mark + ": " + Figure(type.count) + " ON THE FLOOR, Le = " + type.span +
             " m",
         BarsPerJoist(type),
         std::string(VerdictWords(type.run.passed)),
     };
-    double y = kFrameLow.y + kTitleHeight + 6 + static_cast<double>(facts_lines.size()) * kTableRow;
+    if (type.run.doubled) {
+      facts_lines.insert(facts_lines.begin() + 1, "DOUBLED: TWO JOISTS SIDE BY SIDE IN EACH RIB");
+    }
+    if (type.ties != nullptr && type.ties->need.count > 0) {
+      const TieNeed& need = type.ties->need;
+      std::string line = "TIES: " + Figure(need.count) + " ACROSS THE SPAN, EACH " +
+                         FormatFigure(need.area_each, format) + " cm2";
+      if (need.bar.has_bar()) line += ", 1" + need.bar.bar + " TOP AND BOTTOM";
+      facts_lines.push_back(line);
+      std::string covered = "TIE NOT COVERED BY THE PROJECT'S TIES";
+      if (type.ties->covered) {
+        covered = "COVERED BY";
+        for (const std::string& tie : type.ties->covered_by) covered += " " + tie;
+      }
+      facts_lines.push_back(covered);
+    }
+    constexpr double kFactsLine = 5;
+    double y =
+        kFrameLow.y + kTitleHeight + 6 + static_cast<double>(facts_lines.size() - 1) * kFactsLine;
     for (const std::string& line : facts_lines) {
       Write(d, {kFrameHigh.x - kTitleWidth, y}, kNoteText, line);
-      y -= kTableRow;
+      y -= kFactsLine;
     }
     set.sheets.push_back(std::move(sheet));
   }
@@ -511,7 +596,8 @@ DrawingSet FloorDrawing(const Project& project, const std::vector<ScheduleRow>& 
                       .pair_suits = !row.design.no_pair_passes,
                       .bearing = project.detailing.bearing,
                       .doubled = row.type.doubled},
-                     row.bars.shown ? row.bars.arrangement : "-"});
+                     row.bars.shown ? row.bars.arrangement : "-",
+                     row.ties ? &*row.ties : nullptr});
   }
   const FloorQuantities quantities = QuantitiesOf(project, rows);
   return JoistDrawingSet(facts, types, format, &quantities);

@@ -38,6 +38,9 @@ struct SetType {
   std::string span;         // "4.2"
   DetailRun run;            // a run that did not complete draws no detail
   std::string arrangement;  // the bottom bars as the schedule prints them, or "-"
+  // The intermediate ties its span needs (project/floor_schedule.h), or none: a need with a
+  // bar is drawn as the tie's section with its top and bottom bars.
+  const TypeTieNeed* ties = nullptr;
 };
 
 // The drawing set of `types`; with `quantities`, the bar bending schedule of the floor

@@ -257,12 +257,13 @@ class Floor(unittest.TestCase):
         self.assertIn("GENERAL NOTES", texts_of(layouts[0]))
         self.assertIn("1. CONCRETE: f'c = 200 kg/cm2 (C20).", texts_of(layouts[0]))
         self.assertIn("2. BARS A, C AND E: Fy = 3000 kg/cm2 (AII).", texts_of(layouts[0]))
-        # J2's 4.2 m elevation at 1:25 and its section at 1:5, each viewport inside the frame.
+        # Each elevation at 1:25 and each section at 1:5, then the section of the tie each
+        # span needs; each viewport inside the frame.
         scales = []
         for layout in layouts[2:]:
             ports = detail_viewports(layout)
-            self.assertEqual(len(ports), 2)
-            scales.append([round(v.dxf.view_height / v.dxf.height) for v in ports])
+            self.assertEqual(len(ports), 3)
+            scales.append([round(v.dxf.view_height / v.dxf.height) for v in ports[:2]])
             for v in ports:
                 c, w, h = v.dxf.center, v.dxf.width, v.dxf.height
                 self.assertTrue(20 <= c.x - w / 2 and c.x + w / 2 <= 410, layout.name)
@@ -387,6 +388,44 @@ class PersianOutlines(unittest.TestCase):
             texts = texts_of(layout)
             self.assertNotIn(name, texts)
             self.assertIn("PROJECT", texts)
+
+
+class DoubledJoistsAndTies(unittest.TestCase):
+    """The sample floor with J3 doubled. By the tie rules: J1 (5.8 m, LL 200) needs one tie of
+    As / 2 = 2.29 cm2, which K1's 2.3 cm2 across it covers; J2 (4.2 m) one of As / 2 that no
+    tie covers; J3 (3.5 m, LL 500) one of the rib's As."""
+
+    @classmethod
+    def setUpClass(cls):
+        with open(SAMPLE, encoding="utf-8") as f:
+            project = json.load(f)
+        project["joists"][2]["doubled"] = True
+        source = os.path.join(SCRATCH, "doubled.zelvar")
+        with open(source, "w", encoding="utf-8") as f:
+            json.dump(project, f, ensure_ascii=False)
+        cls.path = os.path.join(SCRATCH, "doubled.dxf")
+        run = cli("project", source, "--dxf", cls.path, "--decimal=.")
+        assert run.returncode == 0, run.stderr
+        cls.doc, cls.problems = read_clean(cls.path)
+
+    def test_a_doubled_type_shows_two_joists_and_each_needed_tie_its_section(self):
+        self.assertEqual(self.problems, [])
+        block = self.doc.blocks.get("JOIST_J3")
+        # 2T10 in each joist, the section's bottom bars 20 + 5 mm above the rib's underside.
+        bottom = [c for c in block.query("CIRCLE[layer=='BARS']")
+                  if c.dxf.radius == 5 and math.isclose(c.dxf.center.y, 25)]
+        self.assertEqual(sorted(round(c.dxf.center.x) for c in bottom), [-75, -25, 25, 75])
+        for name in ("JOIST_J1", "JOIST_J2", "JOIST_J3"):
+            self.assertIn("TIE SECTION", texts_of(self.doc.blocks.get(name)), name)
+        details = sheets(self.doc)[2:]
+        self.assertEqual([len(detail_viewports(s)) for s in details], [3, 3, 3])
+        facts = [texts_of(s) for s in details]
+        self.assertIn("COVERED BY K1", facts[0])
+        self.assertIn("TIE NOT COVERED BY THE PROJECT'S TIES", facts[1])
+        self.assertIn("DOUBLED: TWO JOISTS SIDE BY SIDE IN EACH RIB", facts[2])
+        # The schedule orders a doubled type's bars for both joists of each rib.
+        rows = Floor.schedule_rows(self)
+        self.assertIn(["J3", "A1", "10", "370", "2", "12", "24", "88.8", "54.72"], rows)
 
 
 class HostileMarks(unittest.TestCase):
