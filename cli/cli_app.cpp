@@ -406,7 +406,8 @@ struct DxfCommand {
       if (!text->empty() && !check.ok()) throw BadArgument{TextMessage(which, check, *text)};
     }
     JoistFields fields = inputs.Fields(format);
-    return cli::WriteJoistDxf(output, fields, format, name, joist.empty() ? "J1" : joist, out, err);
+    return cli::WriteJoistDxf(output, fields, format, name, joist.empty() ? "J1" : joist,
+                              inputs.doubled, out, err);
   }
 };
 #endif

@@ -25,8 +25,8 @@ const std::string_view kDxfHelp =
     "  --project=TEXT --mark=TEXT   the title block's project and joist mark (default J1)\n";
 
 int WriteJoistDxf(const std::string& output, JoistFields& fields, const NumberFormat& format,
-                  const std::string& project, const std::string& mark, std::string& out,
-                  std::string& err) {
+                  const std::string& project, const std::string& mark, bool doubled,
+                  std::string& out, std::string& err) {
   DesignRecord record;
   const RunOutcome outcome = DesignRun(fields, format, &record);
   if (!outcome.completed()) {
@@ -43,14 +43,17 @@ int WriteJoistDxf(const std::string& output, JoistFields& fields, const NumberFo
   facts.fc = record.fc;
   facts.fy = record.Fy;
   const std::string arrangement = ShowBars(record).arrangement;
-  const drawing::DrawingSet detail =
-      drawing::JoistDrawingSet(facts,
-                               {{mark,
-                                 1,
-                                 FormatSingle(record.Le, format),
-                                 {&fields, &outcome, &record, passed},
-                                 arrangement}},
-                               format);
+  const drawing::DrawingSet detail = drawing::JoistDrawingSet(facts,
+                                                              {{mark,
+                                                                1,
+                                                                FormatSingle(record.Le, format),
+                                                                {.fields = &fields,
+                                                                 .outcome = &outcome,
+                                                                 .record = &record,
+                                                                 .passed = passed,
+                                                                 .doubled = doubled},
+                                                                arrangement}},
+                                                              format);
   const std::string why = drawing::SaveDxf(output, detail);
   if (!why.empty()) {
     err += "zelvar-cli: " + why + "\n";

@@ -21,9 +21,11 @@ extern const std::string_view kDxfHelp;
 // its message goes to `err` and the status is kExitEndedEarly; a failed save is
 // kExitOutputFailed with the reason; otherwise a line such as
 // "j.dxf: J1, Le = 4.2 m, 2T12 + 1T8, ACCEPTED" goes to `out` and the status is 0.
+// `doubled`: the fields hold one joist of a doubled rib (halved loads), drawn as two joists
+// side by side in the section.
 int WriteJoistDxf(const std::string& output, JoistFields& fields, const NumberFormat& format,
-                  const std::string& project, const std::string& mark, std::string& out,
-                  std::string& err);
+                  const std::string& project, const std::string& mark, bool doubled,
+                  std::string& out, std::string& err);
 
 // The floor's drawing saved at `output`: empty when saved, otherwise why not.
 std::string SaveFloorDxf(const std::string& output, const Project& project,
