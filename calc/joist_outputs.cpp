@@ -1,6 +1,7 @@
 #include "joist_outputs.h"
 
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "joist_inputs.h"
@@ -12,15 +13,20 @@ using R = DesignRecord;
 
 // A quantity read from the record's member, widened exactly.
 template <auto member>
+constexpr bool kHeldAsSingle =
+    std::is_same_v<std::remove_cvref_t<decltype(std::declval<const R&>().*member)>, float>;
+
+template <auto member>
 constexpr DesignQuantity Member(std::string_view name) {
-  return {name, [](const R& r) { return static_cast<double>(r.*member); }};
+  return {name, [](const R& r) { return static_cast<double>(r.*member); }, kHeldAsSingle<member>};
 }
 
 // Input `index` of the table of inputs, read from its member of the record.
 template <std::size_t index>
 constexpr DesignQuantity Input() {
   return {kJoistInputs[index].quantity,
-          [](const R& r) { return static_cast<double>(r.*kJoistInputs[index].figure); }};
+          [](const R& r) { return static_cast<double>(r.*kJoistInputs[index].figure); },
+          kHeldAsSingle<kJoistInputs[index].figure>};
 }
 
 constexpr auto kInputQuantities = []<std::size_t... index>(std::index_sequence<index...>) {

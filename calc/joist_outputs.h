@@ -26,6 +26,7 @@ namespace zelvar {
 struct DesignQuantity {
   std::string_view name;                 // "As", as the JSON names it
   double (*value)(const DesignRecord&);  // widened exactly from a Single or a whole number
+  bool single = false;                   // held as a Single: shown as its box shows one
 };
 
 // Every quantity of the record in run order: the eight inputs, d1 and d2, then each step's.

@@ -67,12 +67,20 @@ Json ChecksJson(const DesignRecord& record, const DesignView& view) {
   return checks;
 }
 
-// Named as the design notes name them. A Single is widened exactly: 5.8 typed is held as
-// 5.80000019073486.
+// Named as the design notes name them, each the number whose shortest text is what a box
+// shows of it: a Single as FormatSingle writes it (5.8 typed, held as 5.80000019073486, is
+// 5.8), a Double to 15 digits (5.1000000000000005 is 5.1), a whole figure whole.
 Json QuantitiesJson(const DesignRecord& r) {
   Json object;
   for (const DesignQuantity& quantity : DesignQuantities()) {
-    object[std::string(quantity.name)] = quantity.value(r);
+    const double value = quantity.value(r);
+    const double shown =
+        quantity.single ? AsShownSingle(static_cast<float>(value)) : AsShownDouble(value);
+    if (std::trunc(shown) == shown && std::fabs(shown) < 9007199254740992.0) {
+      object[std::string(quantity.name)] = static_cast<long long>(shown);
+    } else {
+      object[std::string(quantity.name)] = shown;
+    }
   }
   object["last_step"] = StepNumber(r.last_step);
   return object;

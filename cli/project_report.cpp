@@ -227,7 +227,12 @@ std::string ScheduleJson(const Project& project, const std::vector<ScheduleRow>&
     }
     const auto diameter = [](Whole mm) { return mm < 0 ? Json(nullptr) : Json(mm); };
     bars["main"] = completed ? diameter(design.record.d1) : diameter(row.type.bars.main);
-    bars["extra"] = completed ? diameter(design.record.d2) : diameter(row.type.bars.extra);
+    // The main bars alone: no reinforcing bar is used, as the "extra_mm" cell says.
+    const bool main_alone = completed && row.bars.shown && row.bars.count <= 0;
+    bars["extra"] = main_alone  ? Json(nullptr)
+                    : completed ? diameter(design.record.d2)
+                                : diameter(row.type.bars.extra);
+    bars["reinforcing_needed"] = !main_alone;
     bars["no_pair_passes"] = design.no_pair_passes;
     Json failing = Json::array();
     for (const CheckId id : row.failing) failing.push_back(CheckKey(id));

@@ -31,6 +31,8 @@ std::string ScheduleCsv(const Project& project, const std::vector<ScheduleRow>& 
 //  "failing", "doubled", "ties", "failing_with_every_pair", "advice", "cells"}],
 //  "ties": [{"mark", "area", "bar", "more_than_one_bar", "crosses", "status", "message",
 //  "note", "cells"}]}:
+//  "bars" {"choice", "main", "extra", "reinforcing_needed", "no_pair_passes"}: "extra" null
+//  and "reinforcing_needed" false where the main bars alone suffice (the cell "لازم نيست");
 //  "all_passed" is FloorPassed, "floor_verdict" "passes", "fails" or "no-joist-types";
 //  "floor" the floor's inputs but the span ({"dl": 620, ...}) and its "dl_layers", each
 //  {"name", "thickness", "unit_weight", "load"} (thickness and unit weight null for a load

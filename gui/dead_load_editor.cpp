@@ -146,9 +146,9 @@ DeadLoadEditor::DeadLoadEditor(QWidget* parent, const DeadLoadLayers& layers,
   connect(keep, &QPushButton::clicked, this, [this] {
     const int row = table_->currentRow();
     if (row < 0) return;
-    const FigureRead weight =
-        ReadFigure(ProjectFigure::kInput, Cell(table_, row, kUnitWeight).toStdString(), format_, 0);
-    if (!weight.ok() || !(weight.value > 0) || Cell(table_, row, kName).isEmpty()) return;
+    const FigureRead weight = ReadFigure(ProjectFigure::kLayerUnitWeight,
+                                         Cell(table_, row, kUnitWeight).toStdString(), format_);
+    if (!weight.ok() || Cell(table_, row, kName).isEmpty()) return;
     QList<Material> kept = KeptMaterials();
     kept.push_back({Cell(table_, row, kName), weight.value});
     KeepMaterials(kept);
@@ -194,8 +194,10 @@ std::optional<DeadLoadLayer> DeadLoadEditor::ReadRow(int row, QString* why) cons
     return std::nullopt;
   };
   const auto figure = [&](int column, float& into) {
-    const FigureRead read =
-        ReadFigure(ProjectFigure::kInput, Cell(table_, row, column).toStdString(), format_, 0);
+    const ProjectFigure which = column == kThickness    ? ProjectFigure::kLayerThickness
+                                : column == kUnitWeight ? ProjectFigure::kLayerUnitWeight
+                                                        : ProjectFigure::kLayerLoad;
+    const FigureRead read = ReadFigure(which, Cell(table_, row, column).toStdString(), format_);
     into = read.value;
     return read.ok();
   };

@@ -30,16 +30,22 @@ std::string DeadLoadProblem(const DeadLoadLayers& layers, float dl) {
     const std::string at = "لايه " + std::to_string(i + 1) + " بار مرده: ";
     const TextCheck name = CheckText(ProjectText::kLayerName, layer.name);
     if (!name.ok()) return at + TextMessage(ProjectText::kLayerName, name, layer.name);
-    if (layer.by_thickness) {
-      if (!(std::isfinite(layer.thickness) && layer.thickness > 0)) {
-        return at + "ضخامت (cm) بايد عددي بزرگتر از صفر باشد.";
-      }
-      if (!(std::isfinite(layer.unit_weight) && layer.unit_weight > 0)) {
-        return at + "وزن مخصوص (kg/m3) بايد عددي بزرگتر از صفر باشد.";
-      }
-    } else if (!(std::isfinite(layer.load) && layer.load >= 0)) {
-      return at + "بار (kg/m2) بايد صفر يا بيشتر باشد.";
+    // A layer the table and the sheet name: a name of blanks would be a row of figures alone.
+    if (TrimmedMark(layer.name).empty()) {
+      return at + std::string(TextCaption(ProjectText::kLayerName)) +
+             " خالي است؛ نامي مانند «موزاييک» بنويسيد.";
     }
+    const auto figure = [&](ProjectFigure which, float value) {
+      const FigureFault fault = CheckFigure(which, value);
+      return fault == FigureFault::kNone ? std::string() : FigureMessage(which, fault, point);
+    };
+    std::string problem = layer.by_thickness
+                              ? figure(ProjectFigure::kLayerThickness, layer.thickness)
+                              : figure(ProjectFigure::kLayerLoad, layer.load);
+    if (problem.empty() && layer.by_thickness) {
+      problem = figure(ProjectFigure::kLayerUnitWeight, layer.unit_weight);
+    }
+    if (!problem.empty()) return at + problem;
   }
   if (layers.empty()) return {};
   const float sum = DeadLoadSum(layers);

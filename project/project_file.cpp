@@ -275,15 +275,14 @@ DeadLoadLayers ReadLayers(const Json& value, const std::string& where, float dl)
     layer.by_thickness = !item.contains("load");
     if (layer.by_thickness) {
       layer.thickness = Figure(Member(item, "thickness", at), Pointer(at, "thickness"),
-                               ProjectFigure::kInput, kDeadLoadInput);
+                               ProjectFigure::kLayerThickness);
       layer.unit_weight = Figure(Member(item, "unit_weight", at), Pointer(at, "unit_weight"),
-                                 ProjectFigure::kInput, kDeadLoadInput);
+                                 ProjectFigure::kLayerUnitWeight);
     } else {
       if (item.contains("thickness") || item.contains("unit_weight")) {
         RefuseAt(at, Where(at) + " يا ضخامت و وزن مخصوص دارد يا بار، نه هر دو.");
       }
-      layer.load = Figure(Member(item, "load", at), Pointer(at, "load"), ProjectFigure::kInput,
-                          kDeadLoadInput);
+      layer.load = Figure(Member(item, "load", at), Pointer(at, "load"), ProjectFigure::kLayerLoad);
     }
     layers.push_back(std::move(layer));
   }

@@ -77,6 +77,12 @@ std::string Example(ProjectFigure which, std::size_t input, const NumberFormat& 
       return FormatSingle(5.0f, format);
     case ProjectFigure::kIdenticalFloors:
       return "4";
+    case ProjectFigure::kLayerThickness:
+      return "5";
+    case ProjectFigure::kLayerUnitWeight:
+      return "2100";
+    case ProjectFigure::kLayerLoad:
+      return "100";
   }
   return {};
 }
@@ -95,6 +101,9 @@ std::string Range(ProjectFigure which) {
       return "از 1 تا " + std::to_string(kMaxIdenticalFloors);
     case ProjectFigure::kInput:
     case ProjectFigure::kTieArea:
+    case ProjectFigure::kLayerThickness:
+    case ProjectFigure::kLayerUnitWeight:
+    case ProjectFigure::kLayerLoad:
       break;
   }
   return {};
@@ -115,6 +124,12 @@ std::string FigureName(ProjectFigure which, std::size_t input) {
       return "تعداد تيرچه";
     case ProjectFigure::kTieArea:
       return CaptionPhrase(captions::kTieArea) + " (" + std::string(captions::kTieArea.unit) + ")";
+    case ProjectFigure::kLayerThickness:
+      return "ضخامت لايه (cm)";
+    case ProjectFigure::kLayerUnitWeight:
+      return "وزن مخصوص لايه (kg/m3)";
+    case ProjectFigure::kLayerLoad:
+      return "بار لايه (kg/m2)";
     case ProjectFigure::kBearing:
       return "طول نشيمن تيرچه روي تکيه گاه (cm)";
     case ProjectFigure::kLeastBarGap:
@@ -352,7 +367,11 @@ FigureFault CheckFigure(ProjectFigure which, float value, std::size_t input) {
       if (value < 1 || value > static_cast<float>(kMaxJoistCount)) return FigureFault::kOutOfRange;
       return std::floor(value) == value ? FigureFault::kNone : FigureFault::kNotWhole;
     case ProjectFigure::kTieArea:
+    case ProjectFigure::kLayerThickness:
+    case ProjectFigure::kLayerUnitWeight:
       return value > 0 ? FigureFault::kNone : FigureFault::kNotAboveZero;
+    case ProjectFigure::kLayerLoad:
+      return value >= 0 ? FigureFault::kNone : FigureFault::kBelowZero;
     case ProjectFigure::kBearing:
     case ProjectFigure::kLeastBarGap: {
       if (value < 0) return FigureFault::kBelowZero;

@@ -142,6 +142,10 @@ enum class ProjectFigure {
   kBearing,          // cm each joist rests on a support: 0 to kMaxBearing
   kLeastBarGap,      // mm of clear gap between bottom bars: 0 to kMaxLeastBarGap
   kIdenticalFloors,  // a whole number from 1 to kMaxIdenticalFloors
+  // A layer of the dead load (dead_load.h):
+  kLayerThickness,   // cm, above 0
+  kLayerUnitWeight,  // kg/m3, above 0
+  kLayerLoad,        // kg/m2 of a load given as it is, 0 or more
 };
 
 enum class FigureFault {

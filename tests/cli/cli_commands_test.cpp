@@ -140,10 +140,16 @@ TEST(CliChecks, JsonOfTheWorkedCase) {
   EXPECT_EQ(quantities["wu"], 1075);
   EXPECT_EQ(quantities["h"], 25);
   EXPECT_EQ(quantities["d"], 22.5);
-  EXPECT_NEAR(quantities["A1"].get<double>(), 1.57, 1e-12);
   EXPECT_NEAR(quantities["Nf"].get<double>(), 5.91, 0.01);
-  EXPECT_NEAR(quantities["Le"].get<double>(), 5.8, 1e-6);  // a Single, widened
+  // Each figure as its box shows it, without the noise of its binary form: Le the Single 5.8,
+  // not 5.800000190734863; Asmax 5.1, not 5.1000000000000005; A1 = 3.14 x 0.5^2 x 2 = 1.57.
+  EXPECT_EQ(quantities["Le"].dump(), "5.8");
+  EXPECT_EQ(quantities["Asmax"].dump(), "5.1");
+  EXPECT_EQ(quantities["A1"].dump(), "1.57");
   EXPECT_EQ(quantities["last_step"], 22);
+  // Two T22: A1 = 3.14 x 1.1^2 x 2 = 7.5988, not 7.5988000000000016.
+  const json t22 = CliJson({"design", "--decimal=.", "--main=22", "--extra=8", "--checks"}, 0);
+  EXPECT_EQ(t22["quantities"]["A1"].dump(), "7.5988");
   // Every quantity of the record, the box figures among them: bar C is T12 beyond 5.6 m,
   // bar E runs floor(5.8 x 0.2 x 100) = 116 cm, the lattice 20 - 5 / 2 = 17.5 cm high.
   EXPECT_EQ(quantities["xC"], 12);

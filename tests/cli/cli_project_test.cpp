@@ -168,6 +168,13 @@ TEST(CliProject, JsonFiguresAreTheBarsPrinted) {
   EXPECT_EQ(j1["weight_per_metre"], 5.965058);
   EXPECT_EQ(j1["cells"]["provided_cm2"], "7.599");
   EXPECT_EQ(j1["cells"]["bottom_bars_kg_per_m"], "5.965");
+  // The main bars alone: every field says no reinforcing bar is used, not "extra": 8 beside
+  // the cell "لازم نيست"; J3's 1T8 is used.
+  EXPECT_TRUE(j1["bars"]["extra"].is_null()) << j1["bars"];
+  EXPECT_EQ(j1["bars"]["reinforcing_needed"], false);
+  EXPECT_EQ(j1["cells"]["extra_mm"], "لازم نيست");
+  EXPECT_EQ(schedule["joists"][2]["bars"]["extra"], 8);
+  EXPECT_EQ(schedule["joists"][2]["bars"]["reinforcing_needed"], true);
 
   const json& j2 = schedule["joists"][1];
   EXPECT_EQ(j2["bars"]["no_pair_passes"], true);

@@ -282,13 +282,17 @@ TEST(FiguresAgree, FloorSchedulesOnRandomFloors) {
                                Number(record[kWeightCell]));
       // The diameters' columns are the bars of the arrangement, as the JSON gives them.
       const int main = joist["bars"]["main"].get<int>();
-      const int extra = joist["bars"]["extra"].get<int>();
       EXPECT_EQ(record[kMainCell], std::to_string(main));
       EXPECT_TRUE(arrangement.starts_with("2T" + std::to_string(main))) << arrangement;
-      if (arrangement.find(" + ") != std::string::npos) {
+      const bool reinforced = arrangement.find(" + ") != std::string::npos;
+      EXPECT_EQ(joist["bars"]["reinforcing_needed"], reinforced);
+      if (reinforced) {
+        const int extra = joist["bars"]["extra"].get<int>();
         EXPECT_EQ(record[kExtraCell], std::to_string(extra));
         EXPECT_TRUE(arrangement.ends_with("T" + std::to_string(extra))) << arrangement;
       } else {
+        // No reinforcing bar anywhere: not a diameter in the JSON beside "لازم نيست".
+        EXPECT_TRUE(joist["bars"]["extra"].is_null()) << joist["bars"];
         EXPECT_EQ(record[kExtraCell], "لازم نيست");
       }
       // Under "/" the screen differs but the CSV's figures are the same bytes.

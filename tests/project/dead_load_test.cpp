@@ -59,15 +59,26 @@ TEST(DeadLoadTest, LayersThatMayNotStandAreTold) {
     const char* says;
   } rows[] = {
       {"sum unlike DL", {Layer("ماسه", 5, 2100)}, 620, "105"},
-      {"no thickness", {Layer("ماسه", 0, 2100)}, 0, "ضخامت"},
-      {"no unit weight", {Layer("ماسه", 5, 0)}, 0, "وزن مخصوص"},
-      {"negative load", {Load("بلوک", -1)}, -1, "بار"},
+      // Each figure of a layer by its own name, never as the floor's DL.
+      {"no thickness", {Layer("ماسه", 0, 2100)}, 0, "ضخامت لايه (cm) بايد بزرگتر از صفر"},
+      {"a negative thickness",
+       {Layer("ماسه", -5, 2100)},
+       -105,
+       "ضخامت لايه (cm) بايد بزرگتر از صفر"},
+      {"no unit weight", {Layer("ماسه", 5, 0)}, 0, "وزن مخصوص لايه (kg/m3) بايد بزرگتر از صفر"},
+      {"negative load", {Load("بلوک", -1)}, -1, "بار لايه (kg/m2) نبايد منفي باشد"},
       {"two lines", {Layer("ماسه\nدو", 5, 2100)}, 105, "نام لايه"},
+      {"no name", {Layer("", 5, 2100)}, 105, "لايه 1 بار مرده: نام لايه بار مرده خالي است"},
+      {"a name of blanks",
+       {Load("بلوک", 20), Load(" \u00A0", 100)},
+       120,
+       "لايه 2 بار مرده: نام لايه بار مرده خالي است"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string problem = DeadLoadProblem(row.layers, row.dl);
     EXPECT_NE(problem.find(row.says), std::string::npos) << problem;
+    EXPECT_EQ(problem.find("بار مرده وارده"), std::string::npos) << problem;
   }
 }
 
@@ -121,6 +132,9 @@ TEST(DeadLoadTest, TheProjectFileKeepsTheLayersAndRefusesADifferentSum) {
       {"both a thickness and a load", "\"load\": 120", "\"load\": 120, \"thickness\": 1",
        "/floor/dl_layers/3"},
       {"an unknown key", "\"load\": 120", "\"load\": 120, \"colour\": 1", "colour"},
+      {"a negative thickness", "\"thickness\": 2,", "\"thickness\": -2,",
+       "/floor/dl_layers/0/thickness"},
+      {"a layer without a name", "\"name\": \"ملات\"", "\"name\": \"\"", "/floor/dl_layers"},
       {"a type's layers without its DL", "\"overrides\": {\n        \"dl\": 105\n      }",
        "\"overrides\": {}", "/joists/1/dl_layers"},
   };
@@ -129,6 +143,7 @@ TEST(DeadLoadTest, TheProjectFileKeepsTheLayersAndRefusesADifferentSum) {
     const ProjectReadResult result = edited(row.from, row.to);
     EXPECT_FALSE(result.project);
     EXPECT_NE(result.error.find(row.where), std::string::npos) << result.error;
+    EXPECT_EQ(result.error.find("بار مرده وارده"), std::string::npos) << result.error;
   }
   // The writer refuses what the reader would.
   Project unlike = project;
