@@ -296,28 +296,20 @@ class Floor(unittest.TestCase):
 
     def test_bar_schedule_weights_are_the_json_quantities(self):
         run = cli("project", SAMPLE, "--json", "--decimal=.")
-        quantities = json.loads(run.stdout).get("quantities")
-        if quantities is None:
-            self.skipTest("project --json gives no quantities")
-        # The schedule's lines: the list whose entries name a bar mark and a weight.
-        def lines(value):
-            if isinstance(value, list) and value and all(isinstance(v, dict) for v in value):
-                keys = set(value[0])
-                weight = [k for k in keys if k.startswith("weight")]
-                if "mark" in keys and weight:
-                    return [v[weight[0]] for v in value]
-            for child in (value.values() if isinstance(value, dict) else
-                          value if isinstance(value, list) else []):
-                found = lines(child)
-                if found:
-                    return found
-            return None
-        listed = lines(quantities)
-        if not listed:
-            self.skipTest("project --json lists no bars with weights")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        quantities = json.loads(run.stdout)["quantities"]
         # The drawing prints figures to four significant digits, as the tables do.
-        weights = sorted(float(row[-1]) for row in self.schedule_rows()[1:])
-        self.assertEqual(weights, sorted(float(f"{w:.4g}") for w in listed))
+        def four(figure):
+            return float(f"{figure:.4g}")
+        drawn = [(row[0], row[1], float(row[-1])) for row in self.schedule_rows()[1:]]
+        listed = [(bar["type"], bar["mark"], four(bar["weight_kg"])) for bar in quantities["bars"]]
+        self.assertEqual(drawn, listed)
+        # The steel by diameter and the floor's total: 808.8 kg.
+        totals = texts_of(sheets(self.doc)[1])
+        for diameter in quantities["by_diameter"]:
+            self.assertIn(f"{four(diameter['weight_kg']):g}", totals)
+        self.assertIn(f"{four(quantities['floor']['steel_kg']):g}", totals)
+        self.assertIn("808.8", totals)
 
     def test_texts_come_back_as_typed_and_the_table_lists_every_type(self):
         texts = all_texts(self.doc)
