@@ -117,11 +117,15 @@ std::string HelpText() {
   text +=
       "  --checks      also the checks of the run: demand, limit, ratio, passed; with --json\n"
       "                also every quantity of the run\n"
+      "  --doubled     one joist of a doubled rib: designed for half DL and LL (also for\n"
+      "                table, suggest and dxf)\n"
       "\ntable: one design per span, from A to B by C (m, defaults 3, 7.5 and 0.25, at most\n"
       "1000 spans), everything else as for design:\n"
       "  --best        at each span the lightest pair of List1 x List2 that suits it (as\n"
       "                suggest ranks them; --main and --extra are not needed), or the checks\n"
       "                that fail with every pair\n"
+      "  --pair-rule=R practical (default: no reinforcing bar larger than the main bar) or\n"
+      "                any: the pairs --best, --grid and suggest choose from\n"
       "  --csv         UTF-8 CSV (RFC 4180, CRLF) with one header row: span, As, arrangement,\n"
       "                failing checks, shear, bar C, bar E, status; every figure in full\n"
       "  --grid        the selection chart: a row per span, a column per block height (with\n"
@@ -140,17 +144,20 @@ std::string HelpText() {
       "\nsuggest: every pair of main and reinforcing bar, keeping those whose bar choice\n"
       "passes and whose steel stays below the upper limit, the least steel first; the main\n"
       "bars alone (\"2T18\") are one suggestion. Inputs that cannot be read or designed end\n"
-      "it early (exit status 1), as for design.\n";
+      "it early (exit status 1), as for design. Pairs outside --pair-rule are listed,\n"
+      "marked.\n";
   text += "\ntie:\n  " + Padded("--area=T", 14) +
           "required longitudinal steel area of the tie, cm2 (Text1, default \"" +
-          tie_defaults.Text1 + "\")\n";
+          tie_defaults.Text1 + "\")\n" +
+          "  the bar is a size that is made (6 to 32 mm); beyond one 32 mm bar at the top and\n"
+          "  one at the bottom the result says more than one bar is needed\n";
   text +=
       "\nproject: designs every joist type of the project file FILE (.zelvar) as the main\n"
       "window does and prints the floor schedule: mark, span, count, own inputs, bars, As,\n"
       "provided steel, weight per metre of the bottom bars, verdict and failing checks.\n"
       "  --csv         UTF-8 CSV with one header row of column keys\n"
-      "  --json        with \"all_passed\": true only when every type passed every check\n"
-      "                and every tie got its bar\n"
+      "  --json        with \"all_passed\": true only when every type passed every check,\n"
+      "                its ties were covered and every tie got its bar\n"
       "  --fail-on-reject  exit status 4 when the floor does not pass (the schedule is\n"
       "                still printed in full)\n"
 #if ZELVAR_XLSX

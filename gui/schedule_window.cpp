@@ -1,5 +1,6 @@
 #include "gui/schedule_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
@@ -25,6 +26,7 @@
 #include <optional>
 #include <set>
 
+#include "calc/doubled_joist.h"
 #include "calc/run_outcome.h"
 #include "calc/tie_design.h"
 #include "gui/forms/file_dialog.h"
@@ -375,6 +377,14 @@ QWidget* ScheduleWindow::NewTypeEditor() {
     add(InputLabel(i), own_[i], slot % 4);
     ++slot;
   }
+  // Two joists side by side in each rib, each designed for half the loads.
+  doubled_ = new QCheckBox(Utf8(DoubledJoistWords()), editor);
+  doubled_->setObjectName(QStringLiteral("EditDoubled"));
+  doubled_->setToolTip(
+      QStringLiteral("دو تيرچه در کنار هم در هر رديف؛ هر تيرچه براي نصف بار مرده و زنده طراحي "
+                     "مي شود (براي پارکينگ و دهانه هاي بزرگتر از 6 متر)"));
+  grid->addWidget(doubled_, 3, 4, 1, 2);
+  connect(doubled_, &QCheckBox::toggled, this, [this] { ApplyEditor(); });
   // The type's own build-up of its DL, after its own inputs.
   type_layers_ = Button(editor, "CommandTypeLayers", QStringLiteral("لايه هاي بار مرده..."));
   grid->addWidget(type_layers_, 3, 6, 1, 2);
@@ -449,10 +459,89 @@ QWidget* ScheduleWindow::NewFloorEditor() {
     connect(box, &QLineEdit::editingFinished, this, [this] { ApplyFloor(); });
     connect(box, &QLineEdit::textEdited, this, [this] { MarkOutOfDateRows(); });
   }
+  // The pairs "lightest passing" may choose from: each list from its least to its largest
+  // bar allowed, and a reinforcing bar no larger than the main bar.
+  const auto bar_box = [&](const char* name, BarList list) {
+    auto* box = new QComboBox(floor);
+    box->setObjectName(QString::fromLatin1(name));
+    for (Whole i = 0; IsListIndex(list, i); ++i) {
+      box->addItem(QStringLiteral("T%1").arg(DiameterFromIndex(list, i)));
+    }
+    box->setToolTip(
+        QStringLiteral("جفت هاي مجاز: قطر ميلگرد (mm) از فهرست، براي سبکترين جفت "
+                       "قابل قبول و جدول بهترين ميلگردها"));
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { ApplyPairRule(); });
+    return box;
+  };
+  main_least_ = bar_box("PairMainLeast", BarList::kList1);
+  main_most_ = bar_box("PairMainMost", BarList::kList1);
+  extra_least_ = bar_box("PairExtraLeast", BarList::kList2);
+  extra_most_ = bar_box("PairExtraMost", BarList::kList2);
+  extra_at_most_main_ =
+      new QCheckBox(QStringLiteral("ميلگرد تقويتي بزرگتر از ميلگرد اصلي نباشد"), floor);
+  extra_at_most_main_->setObjectName(QStringLiteral("PairExtraAtMostMain"));
+  extra_at_most_main_->setToolTip(
+      QStringLiteral("جفت عملي: ميلگرد تقويتي بزرگتر از ميلگردهاي اصلي خرپا انتخاب نمي شود"));
+  connect(extra_at_most_main_, &QCheckBox::toggled, this, [this] { ApplyPairRule(); });
+  auto* pairs = new QHBoxLayout;
+  pairs->addWidget(
+      new QLabel(QStringLiteral("جفت هاي مجاز براي سبکترين جفت: ميلگرد اصلي از"), floor));
+  pairs->addWidget(main_least_);
+  pairs->addWidget(new QLabel(QStringLiteral("تا"), floor));
+  pairs->addWidget(main_most_);
+  pairs->addWidget(new QLabel(QStringLiteral("، ميلگرد تقويتي از"), floor));
+  pairs->addWidget(extra_least_);
+  pairs->addWidget(new QLabel(QStringLiteral("تا"), floor));
+  pairs->addWidget(extra_most_);
+  pairs->addWidget(extra_at_most_main_);
+  pairs->addStretch(1);
+  floor_grid->addLayout(pairs, 3, 0, 1, 8);
+  FillPairRule();
   floor_note_ = new forms::StatusLine(floor);
   floor_note_->setObjectName(QStringLiteral("FloorNote"));
-  floor_grid->addWidget(floor_note_, 3, 0, 1, 8);
+  floor_grid->addWidget(floor_note_, 4, 0, 1, 8);
   return floor;
+}
+
+void ScheduleWindow::FillPairRule() {
+  const bool was_filling = filling_;
+  filling_ = true;
+  const PairRule& rule = project_.pair_rule;
+  main_least_->setCurrentIndex(IndexFromDiameter(BarList::kList1, rule.main_least));
+  main_most_->setCurrentIndex(IndexFromDiameter(BarList::kList1, rule.main_most));
+  extra_least_->setCurrentIndex(IndexFromDiameter(BarList::kList2, rule.extra_least));
+  extra_most_->setCurrentIndex(IndexFromDiameter(BarList::kList2, rule.extra_most));
+  extra_at_most_main_->setChecked(rule.extra_at_most_main);
+  filling_ = was_filling;
+}
+
+void ScheduleWindow::ApplyPairRule() {
+  // The boxes being filled (or still being built) edit nothing.
+  if (filling_ || floor_note_ == nullptr) return;
+  PairRule rule;
+  rule.main_least =
+      DiameterFromIndex(BarList::kList1, static_cast<Whole>(main_least_->currentIndex()));
+  rule.main_most =
+      DiameterFromIndex(BarList::kList1, static_cast<Whole>(main_most_->currentIndex()));
+  rule.extra_least =
+      DiameterFromIndex(BarList::kList2, static_cast<Whole>(extra_least_->currentIndex()));
+  rule.extra_most =
+      DiameterFromIndex(BarList::kList2, static_cast<Whole>(extra_most_->currentIndex()));
+  rule.extra_at_most_main = extra_at_most_main_->isChecked();
+  if (rule.main_least > rule.main_most || rule.extra_least > rule.extra_most) {
+    // The boxes go back to the project's rule, and say why.
+    floor_note_->Say(
+        QStringLiteral("محدوده جفت ميلگردهاي مجاز بايد از کوچکترين تا بزرگترين قطر باشد."));
+    FillPairRule();
+    return;
+  }
+  floor_note_->Say({});
+  if (rule == project_.pair_rule) return;
+  const Project before = project_;
+  project_.pair_rule = rule;
+  Redesign();
+  FillEditor();
+  Edited(before, selectedRow(), QStringLiteral("ويرايش جفت ميلگردهاي مجاز"));
 }
 
 // The intermediate ties: their table, edited in place, and the buttons that add and remove
@@ -596,6 +685,7 @@ void ScheduleWindow::ShowProject(const Project& project, int row) {
     floor_[i]->setText(Utf8(FormatSingle(project_.floor[i], format_)));
   }
   filling_ = false;
+  FillPairRule();
   floor_note_->Say({});
   tie_note_->Say({});
   done_->Say({});
@@ -779,6 +869,7 @@ void ScheduleWindow::FillEditor() {
                                   : IndexFromDiameter(BarList::kList2, type.bars.extra) + 1);
   extra_bar_->setEnabled(!type.bars.lightest_passing);
   note_->setText(Utf8(type.note));
+  doubled_->setChecked(type.doubled);
   type_layers_->setToolTip(
       type.dl_layers.empty()
           ? QStringLiteral("لايه هاي بار مرده اين تيرچه: ندارد (بار مرده سقف يا عدد تايپ شده)")
@@ -855,6 +946,7 @@ void ScheduleWindow::ApplyEditor() {
   } else {
     problems << note_refused;
   }
+  type.doubled = doubled_->isChecked();
   editor_note_->Say(problems.join(QStringLiteral(" ")));
   const JoistType& was = project_.joists[static_cast<std::size_t>(row)];
   if (type == was) return;

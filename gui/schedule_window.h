@@ -26,6 +26,7 @@
 #include "project/floor_schedule.h"
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -110,6 +111,9 @@ class ScheduleWindow : public QDialog {
   void RefreshTieNeeds();
   void ApplyEditor();
   void ApplyFloor();
+  // The pair rule as its boxes show it, and the project's shown in them.
+  void ApplyPairRule();
+  void FillPairRule();
   void ApplyTie(int row, int column);
   void Redesign();
   // Rows whose inputs, as the editors now show them, are not those they were designed with
@@ -152,9 +156,17 @@ class ScheduleWindow : public QDialog {
   QComboBox* main_bar_ = nullptr;
   QComboBox* extra_bar_ = nullptr;
   QLineEdit* note_ = nullptr;
+  QCheckBox* doubled_ = nullptr;        // the type is built as a doubled joist
   QPushButton* type_layers_ = nullptr;  // the type's own layers of its dead load
-  std::vector<QLineEdit*> own_;         // one per floor input; the span's is null
-  std::vector<QLineEdit*> floor_;       // the floor's eight inputs
+  // The floor's pair rule: the main and reinforcing bars allowed, and whether a reinforcing
+  // bar may be larger than the main bar.
+  QComboBox* main_least_ = nullptr;
+  QComboBox* main_most_ = nullptr;
+  QComboBox* extra_least_ = nullptr;
+  QComboBox* extra_most_ = nullptr;
+  QCheckBox* extra_at_most_main_ = nullptr;
+  std::vector<QLineEdit*> own_;    // one per floor input; the span's is null
+  std::vector<QLineEdit*> floor_;  // the floor's eight inputs
 };
 
 }  // namespace zelvar

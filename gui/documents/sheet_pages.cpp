@@ -34,6 +34,7 @@ constexpr char kMark[] = "نشان تيرچه: ";
 constexpr char kSketchesHeading[] = "نقشه هاي تيرچه";
 constexpr char kElevationTitle[] = "نما";
 constexpr char kSectionTitle[] = "مقطع";
+constexpr char kDoubledSectionTitle[] = "تيرچه دوبل: دو تيرچه در هر رديف";
 constexpr char kDrawingsCaption[] =
     "نماي طولي (بالا) به مقياس 1:%1 و مقطع عرضي (پايين) به مقياس 1:%2 تيرچه، با اعداد همين طراحي";
 constexpr char kRatioNote[] = "نسبت = مقدار لازم ÷ حد ؛ نسبت بيشتر از 1 يعني رد.";
@@ -142,7 +143,8 @@ SheetDrawings SheetDrawingsOf(const DesignSnapshot& run, const NumberFormat& for
   const int geometry_scale =
       drawing::FittingScale(drawings.views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
   drawings.views = drawing::JoistViewsOf(detail, {}, format, kElevationLetters * geometry_scale,
-                                         drawing::kSectionText, {kSectionTitle, kElevationTitle});
+                                         drawing::kSectionText,
+                                         {kSectionTitle, kElevationTitle, kDoubledSectionTitle});
   drawings.elevation_scale =
       drawing::FittingScale(drawings.views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
   drawings.section_scale =

@@ -164,6 +164,36 @@ TEST(JoistDetailTest, NoBottomBarsWhereNoPairSuits) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "-"), texts.end());
 }
 
+// A doubled joist's section: two joists side by side, webs at x = -100 .. 0 and 0 .. 100,
+// each with the run's bars (2T12 + 1T8 over 4.2 m: three bottom bars and bar C each), the
+// blocks beside the 200 mm rib, and a line under the title that says so.
+TEST(JoistDetailTest, ADoubledJoistIsTwoJoistsSideBySide) {
+  Designed d = Draw("4.2", 12, 8, NumberFormat{});
+  DetailRun run{&d.fields, &d.outcome, &d.record, true};
+  const JoistViews single = JoistViewsOf(run, {}, {});
+  run.doubled = true;
+  const JoistViews doubled = JoistViewsOf(run, {}, {});
+  const auto bars_between = [](const Drawing& drawing, double from, double to) {
+    int count = 0;
+    for (const Circle& c : drawing.circles) {
+      count += c.layer == Layer::kBars && c.centre.x > from && c.centre.x < to;
+    }
+    return count;
+  };
+  const int one = bars_between(single.section, -50, 50);
+  ASSERT_EQ(one, 4);  // 2T12, 1T8 and bar C
+  EXPECT_EQ(bars_between(doubled.section, -100, 0), one);
+  EXPECT_EQ(bars_between(doubled.section, 0, 100), one);
+  EXPECT_EQ(bars_between(doubled.section, -300, 300), 2 * one);
+  // The rib widens within the same spacing: the section is as wide as a single one.
+  EXPECT_EQ(doubled.section.Extent().Width(), single.section.Extent().Width());
+  const std::vector<std::string> texts = Texts(doubled.section);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "DOUBLED JOIST: 2 JOISTS PER RIB"), texts.end());
+  EXPECT_EQ(Texts(single.section).size() + 1, texts.size());
+  // The elevation is one joist's, the same either way.
+  EXPECT_EQ(doubled.elevation.circles.size(), single.elevation.circles.size());
+}
+
 TEST(JoistDetailTest, RunThatEndedEarlyDrawsNothing) {
   Designed d;
   ResetDefaults(d.fields, NumberFormat{});

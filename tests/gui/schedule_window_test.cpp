@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
@@ -271,6 +272,46 @@ class ScheduleWindowTest : public QObject {
     window.RemoveType();
     QCOMPARE(window.project().ties[0].crosses, std::vector<std::string>{"J1"});
     QVERIFY(WriteProject(window.project()).text.has_value());
+  }
+
+  // The type editor builds a type doubled; the floor editor sets the pair rule. The sample
+  // carries no rule: every pair, as it was saved.
+  void DoubledTypeAndPairRuleFromTheEditors() {
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    auto* doubled = window.findChild<QCheckBox*>(QStringLiteral("EditDoubled"));
+    auto* at_most = window.findChild<QCheckBox*>(QStringLiteral("PairExtraAtMostMain"));
+    auto* main_least = window.findChild<QComboBox*>(QStringLiteral("PairMainLeast"));
+    auto* main_most = window.findChild<QComboBox*>(QStringLiteral("PairMainMost"));
+    QVERIFY(doubled != nullptr && at_most != nullptr && main_least != nullptr &&
+            main_most != nullptr);
+    QCOMPARE(window.project().pair_rule, EveryPair());
+    QVERIFY(!at_most->isChecked());
+    QCOMPARE(main_least->currentText(), QStringLiteral("T6"));
+    QCOMPARE(main_most->currentText(), QStringLiteral("T22"));
+
+    // J3 doubled: designed for DL 310 and LL 250, said in its own inputs.
+    window.SelectRow(2);
+    QVERIFY(!doubled->isChecked());
+    doubled->setChecked(true);
+    QVERIFY(window.project().joists[2].doubled);
+    QCOMPARE(window.rows()[2].design.fields.Text2, std::string("250"));
+    QVERIFY(Cell(window, 2, 3).contains(QStringLiteral("تيرچه دوبل")));
+    window.SelectRow(0);
+    QVERIFY(!doubled->isChecked());
+
+    // The practical rule keeps J1's 2T14 + 1T14; a range from T22 down to T6 is refused.
+    at_most->setChecked(true);
+    QCOMPARE(window.project().pair_rule, PracticalPairs());
+    QCOMPARE(Cell(window, 0, 7), QStringLiteral("2T14 + 1T14"));
+    main_least->setCurrentIndex(main_least->count() - 1);  // T22 ...
+    main_most->setCurrentIndex(0);                         // ... to T6: refused
+    QCOMPARE(window.project().pair_rule.main_most, Whole{22});
+    QCOMPARE(main_most->currentText(), QStringLiteral("T22"));
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("FloorNote"))->text().contains("محدوده"));
+
+    const ProjectWriteResult written = WriteProject(window.project());
+    QVERIFY2(written.text.has_value(), written.error.c_str());
+    QVERIFY(*ReadProject(*written.text).project == window.project());
   }
 
   void AddDuplicateRemoveReorder() {
