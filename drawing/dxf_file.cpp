@@ -187,13 +187,19 @@ class DxfWriter {
     WriteHeader(g);
     g.Str(0, "SECTION");
     g.Str(2, "CLASSES");
-    g.Str(0, "CLASS");
-    g.Str(1, "LAYOUT");
-    g.Str(2, "AcDbLayout");
-    g.Str(3, "ObjectDBX Classes");
-    g.Int(90, 0);
-    g.Int(280, 0);
-    g.Int(281, 0);
+    // The objects of the file that are not of AutoCAD 2000's built-in kinds.
+    for (const auto& [name, class_name] :
+         {std::pair{"ACDBDICTIONARYWDFLT", "AcDbDictionaryWithDefault"},
+          {"ACDBPLACEHOLDER", "AcDbPlaceHolder"},
+          {"LAYOUT", "AcDbLayout"}}) {
+      g.Str(0, "CLASS");
+      g.Str(1, name);
+      g.Str(2, class_name);
+      g.Str(3, "ObjectDBX Classes");
+      g.Int(90, 0);
+      g.Int(280, 0);
+      g.Int(281, 0);
+    }
     g.Str(0, "ENDSEC");
     WriteTables(g);
     g.Str(0, "SECTION");
