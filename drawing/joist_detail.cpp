@@ -41,6 +41,11 @@ struct Section {
   std::vector<Circle> reinforcing;
 };
 
+// A run completes on any finite figures, a slab of 1E+19 cm among them; a joist beyond a
+// kilometre in any direction is no joist to draw to scale, and its figures would reach the
+// page and the DXF as numbers neither a PDF reader nor a CAD program takes.
+constexpr double kLargestDrawnMm = 1e6;
+
 Section SectionOf(const DesignRecord& record, const ShownBars& bars, float bearing) {
   Section s;
   s.block = record.hb * kMmPerCmLength;
@@ -69,6 +74,13 @@ Section SectionOf(const DesignRecord& record, const ShownBars& bars, float beari
     s.reinforcing.push_back({Layer::kBars, {heel.centres[i], s.cover + r}, r});
   }
   return s;
+}
+
+bool Drawable(const Section& s) {
+  for (const double size : {s.block, s.slab, s.depth, s.spacing, s.joist, s.top_y}) {
+    if (!(std::fabs(size) <= kLargestDrawnMm)) return false;
+  }
+  return true;
 }
 
 std::string Cm(std::string figure) { return figure + " cm"; }
@@ -380,6 +392,7 @@ JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const Num
   const DesignRecord& record = *run.record;
   const ShownBars bars = ShowBars(record, run.pair_suits);
   const Section s = SectionOf(record, bars, run.bearing);
+  if (!Drawable(s)) return views;
   Labels labels;
   labels.bottom = bars.shown ? bars.arrangement : "-";
   labels.zigzag = run.fields->Text7;

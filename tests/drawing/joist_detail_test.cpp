@@ -205,23 +205,40 @@ TEST(JoistDetailTest, RunThatEndedEarlyDrawsNothing) {
   EXPECT_TRUE(JoistDetail({&d.fields, &d.outcome, &d.record, false}, {}, NumberFormat{}).empty());
 }
 
-// A block of 1e30 cm designs (the figures stay finite) and shows about 1e29 reinforcing bars:
-// the drawing stays small and every coordinate finite.
-TEST(JoistDetailTest, AbsurdFiguresDrawABoundedDetail) {
-  Designed d;
-  ResetDefaults(d.fields, NumberFormat{});
-  d.fields.Text10 = "1e30";
-  d.fields.Text12 = "1e29";
-  d.fields.List1 = IndexFromDiameter(BarList::kList1, 12);
-  d.fields.List2 = IndexFromDiameter(BarList::kList2, 8);
-  d.outcome = DesignRun(d.fields, NumberFormat{}, &d.record);
-  ASSERT_TRUE(d.outcome.completed());
-  ASSERT_GT(d.record.N, 1e28);
-  const Drawing drawing = JoistDetail({&d.fields, &d.outcome, &d.record, false}, {}, {});
-  EXPECT_LE(RibBars(drawing).size(), 2u + 24 + 1);
-  const Bounds b = drawing.Extent();
-  EXPECT_TRUE(std::isfinite(b.low.y) && std::isfinite(b.high.y));
-  EXPECT_LT(drawing.polylines.size() + drawing.lines.size(), 200u);
+// Absurd figures still design (they stay finite): a joist within a kilometre is drawn
+// bounded, every coordinate finite and the reinforcing bars few however many the run counts;
+// one beyond is not drawn at all, for its coordinates would reach the page and the DXF as
+// numbers no PDF reader or CAD program takes (a slab of 1e19 cm made a broken PDF).
+TEST(JoistDetailTest, AbsurdFiguresDrawABoundedDetailOrNone) {
+  const struct {
+    const char* name;
+    const char* block;
+    const char* slab;
+    bool drawn;
+  } rows[] = {
+      {"a block of 90 m", "9000", "5", true},
+      {"a block of 1e30 cm, about 1e29 bars", "1e30", "1e29", false},
+      {"a slab of 1e19 cm", "20", "1e19", false},
+      {"a block of 3e38 cm", "3e38", "5", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Designed d;
+    ResetDefaults(d.fields, NumberFormat{});
+    d.fields.Text10 = row.block;
+    d.fields.Text12 = row.slab;
+    d.fields.List1 = IndexFromDiameter(BarList::kList1, 12);
+    d.fields.List2 = IndexFromDiameter(BarList::kList2, 8);
+    d.outcome = DesignRun(d.fields, NumberFormat{}, &d.record);
+    ASSERT_TRUE(d.outcome.completed());
+    const Drawing drawing = JoistDetail({&d.fields, &d.outcome, &d.record, false}, {}, {});
+    EXPECT_EQ(!drawing.empty(), row.drawn);
+    if (!row.drawn) continue;
+    EXPECT_LE(RibBars(drawing).size(), 2u + 24 + 1);
+    const Bounds b = drawing.Extent();
+    EXPECT_TRUE(std::isfinite(b.low.y) && std::isfinite(b.high.y));
+    EXPECT_LT(drawing.polylines.size() + drawing.lines.size(), 200u);
+  }
 }
 
 TEST(DrawingTest, AppendMovesEveryItemAndExtentHoldsThem) {

@@ -466,6 +466,13 @@ class ZelvarPrintTest : public QObject {
     QTest::newRow("an option without its value")
         << QStringList{"sheet", "OUT", "--span", "--main=10"} << 2 << false;
     QTest::newRow("help") << QStringList{"--help"} << 0 << false;
+    // A joist beyond any size to draw: the sheet is written, a page every reader takes.
+    QTest::newRow("a slab of 1e19 cm")
+        << QStringList{"sheet", "OUT", "--main=12", "--extra=8", "--decimal=.", "--slab=1e19"} << 0
+        << true;
+    QTest::newRow("a block of 3e38 cm")
+        << QStringList{"sheet", "OUT", "--main=12", "--extra=8", "--decimal=.", "--block=3e38"} << 0
+        << true;
   }
   void exitStatusesAreThoseOfTheCommandLine() {
     QFETCH(QStringList, args);
@@ -477,7 +484,16 @@ class ZelvarPrintTest : public QObject {
     const Result result = Print(args);
     QVERIFY2(result.status == status, qPrintable(result.err));
     QCOMPARE(QFile::exists(path), written);
-    if (written) QVERIFY(testing::PdfPages(path) >= 1);
+    if (written) {
+      QVERIFY(testing::PdfPages(path) >= 1);
+      // Every page renders without a complaint about its content.
+      QProcess render;
+      render.start("pdftoppm", {"-r", "10", "-png", path, folder.filePath("page")});
+      QVERIFY(render.waitForFinished(60000));
+      QCOMPARE(render.exitCode(), 0);
+      const QString complaints = QString::fromUtf8(render.readAllStandardError());
+      QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
+    }
     if (status == 2) QVERIFY(result.err.contains("Usage: zelvar-print"));
   }
 
