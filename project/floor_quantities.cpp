@@ -15,6 +15,10 @@ using factors::kWebWidth;
 constexpr double kCm2PerM2 = 1e4;
 constexpr std::string_view kNoFigure = "—";
 
+// A formula inside a Persian sentence keeps its left-to-right order between a first-strong
+// isolate and its end: "L = Le × 100 + 2 × 10 cm" is not read backwards.
+std::string Isolated(const std::string& formula) { return "\u2068" + formula + "\u2069"; }
+
 constexpr TableColumn kScheduleColumns[kBarScheduleColumns] = {
     {"تيرچه", "type"},
     {"علامت ميلگرد", "mark"},
@@ -172,8 +176,8 @@ TableView ViewQuantityTotals(const FloorQuantities& quantities, const NumberForm
     double value;
   } rows[] = {
       {"وزن کل ميلگرد", "kg", quantities.steel},
-      {"مساحت سقف (Σ تعداد × s × Le)", "m2", quantities.area},
-      {"حجم بتن (دال t روي s و جان 10 سانتيمتري به ارتفاع بلوک، در طول دهانه)", "m3",
+      {"مساحت سقف: \u2068Σ n × s × Le\u2069", "m2", quantities.area},
+      {"حجم بتن: دال t روي s و جان 10 سانتيمتري به ارتفاع بلوک، در طول دهانه", "m3",
        quantities.concrete},
   };
   for (const auto& [words, unit, value] : rows) {
@@ -189,15 +193,16 @@ std::vector<std::string> QuantityNotes(const FloorQuantities& quantities,
                                        const NumberFormat& format) {
   const std::string bearing = FormatSingle(quantities.detailing.bearing, format);
   std::vector<std::string> notes = {
-      "فرض: طول نشيمن تيرچه روي تکيه گاه در هر سر " + bearing +
-          " cm؛ طول تيرچه L = Le × 100 + 2 × " + bearing + " cm",
+      "فرض: طول نشيمن تيرچه روي تکيه گاه در هر سر " + Isolated(bearing + " cm") + "؛ طول تيرچه " +
+          Isolated("L = Le × 100 + 2 × " + bearing + " cm"),
       "ميلگرد تقويتي A2 به طول دو سوم طول تيرچه، در وسط آن؛ زيگزاگ B طول گسترده با گام " +
           FormatDouble(kZigzagPitchCm, format) +
           " سانتيمتر و ارتفاع خرپا؛ ميلگرد E در هر سر تيرچه با طول مستقيم و خم " +
           FormatWhole(factors::kBarELeg) + " سانتيمتري",
-      "وزن ميلگرد: " + FormatDouble(kSteelKgPerCm2Metre, format) + " kg/m براي هر cm2 سطح مقطع (" +
-          FormatDouble(factors::kPi, format) + " d² ÷ " +
-          FormatDouble(factors::kBarAreaDivisor, format) + ")",
+      "وزن ميلگرد: " + Isolated(FormatDouble(kSteelKgPerCm2Metre, format) + " kg/m") + " براي هر " +
+          Isolated("cm2") + " سطح مقطع، " +
+          Isolated(FormatDouble(factors::kPi, format) + " d² ÷ " +
+                   FormatDouble(factors::kBarAreaDivisor, format)),
       "تعداد سقف هاي مشابه: " + std::to_string(quantities.floors),
   };
   for (const TypeQuantities& type : quantities.types) {

@@ -432,6 +432,10 @@ std::string FigureMessage(ProjectFigure which, FigureFault fault, const NumberFo
   return {};
 }
 
+std::string FigureCaption(ProjectFigure which, std::size_t input) {
+  return FigureName(which, input);
+}
+
 std::string FigureHint(ProjectFigure which, const NumberFormat& format, std::size_t input) {
   const std::string example = "، مانند " + Example(which, input, format);
   std::string range;

@@ -186,6 +186,10 @@ FigureRead ReadFigure(ProjectFigure which, std::string_view text, const NumberFo
 std::string FigureMessage(ProjectFigure which, FigureFault fault, const NumberFormat& format,
                           std::size_t input = 0);
 
+// The name of a figure with its unit, as messages and hints name it:
+//   kBearing -> "طول نشيمن تيرچه روي تکيه گاه (cm)" ; kIdenticalFloors -> "تعداد سقف هاي مشابه"
+std::string FigureCaption(ProjectFigure which, std::size_t input = 0);
+
 // An editor's hint for the box of a figure: its name with its unit, then the figures the
 // rules above take, in `format`:
 //   (kInput, span) -> "دهانه ... (m): بزرگتر از صفر، مانند 4/2"

@@ -7,7 +7,9 @@
 #include "gui/documents/report_pages.h"
 #include "gui/documents/sheet_pages.h"
 #include "gui/forms/utf8.h"
+#include "project/floor_quantities.h"
 #include "project/floor_schedule.h"
+#include "project/project_rules.h"
 
 namespace zelvar {
 namespace {
@@ -102,6 +104,13 @@ void AddCover(ReportPages& pages, const Project& project, const std::vector<Sche
                      html::Ltr(Utf8(name.symbol + " = " + FormatSingle(project.floor[i], format) +
                                     " " + name.unit))});
   }
+  // What every joist assumes besides the inputs: the bearing, the least gap, the floors alike.
+  const auto assumption = [&](ProjectFigure which, const std::string& figure) {
+    floor.push_back({Utf8(FigureCaption(which)), html::Ltr(Utf8(figure))});
+  };
+  assumption(ProjectFigure::kBearing, FormatSingle(project.detailing.bearing, format));
+  assumption(ProjectFigure::kLeastBarGap, FormatSingle(project.detailing.least_gap, format));
+  assumption(ProjectFigure::kIdenticalFloors, std::to_string(project.identical_floors));
   pages.Add(Heading(QStringLiteral("ورودي هاي مشترک سقف")), ReportPages::Keep::kWithNext);
   pages.Add("<p>" +
             Escaped(QStringLiteral("هر نوع تيرچه دهانه خود را دارد و ورودي هاي ويژه آن در جدول "
@@ -154,7 +163,7 @@ void AddSchedule(ReportPages& pages, const Project& project, const std::vector<S
       Escaped(QStringLiteral(
                   "وزن ميلگرد پايين در متر: وزن ميلگردهاي کششي پايين (دو ميلگرد اصلي و ميلگردهاي "
                   "تقويتي) در يک متر طول تيرچه، با 0/785 کيلوگرم براي هر سانتيمتر مربع در متر. "
-                  "طول ميلگردها را طراحي تعيين نمي کند؛ وزن کل از نقشه هاي اجرايي به دست مي آيد."))
+                  "طول برش و وزن کل هر ميلگرد در صفحه مقادير آمده است."))
           .replace(QStringLiteral("0/785"), Utf8(FormatDouble(kSteelKgPerCm2Metre, format))) +
       "</p>");
 }
@@ -178,6 +187,48 @@ void AddTies(ReportPages& pages, const Project& project, const NumberFormat& for
   }
 }
 
+// A table of calc's cells, its header again on every page it runs over.
+void AddTable(ReportPages& pages, const TableView& view, const QList<int>& widths,
+              bool bold_last = false) {
+  QStringList headings;
+  for (const TableColumn& column : view.columns) {
+    headings << ScheduleCell(Escaped(Utf8(column.title)));
+  }
+  const int table = pages.StartTable(ScheduleTableStart() +
+                                     html::RtlRow(headings, "th", QString(), widths) + "</table>");
+  for (std::size_t i = 0; i < view.rows.size(); ++i) {
+    QStringList cells;
+    for (const TableCell& cell : view.rows[i].cells) {
+      const QString html = ScheduleCell(html::CellHtml(cell));
+      cells << (bold_last && i + 1 == view.rows.size() ? "<b>" + html + "</b>" : html);
+    }
+    pages.Add(ScheduleTableStart() + html::RtlRow(cells, "td", QString(), widths) + "</table>",
+              ReportPages::Keep::kAlone, table);
+  }
+}
+
+// The quantities page: the bar bending schedule of every type, the steel by diameter and the
+// floor's totals, for one floor and for the identical floors, with what they assume.
+void AddQuantities(ReportPages& pages, const FloorQuantities& quantities,
+                   const NumberFormat& format) {
+  pages.BreakPage();
+  pages.Add(Heading(Utf8(QuantitiesHeading())), ReportPages::Keep::kWithNext);
+  QString notes;
+  for (const std::string& note : QuantityNotes(quantities, format)) {
+    notes += "<br>" + Escaped(Utf8(note));
+  }
+  pages.Add("<p>" + notes.mid(4) + "</p>");
+  pages.Add("<h3>" + Escaped(QStringLiteral("جدول خم و برش ميلگردها (يک سقف)")) + "</h3>",
+            ReportPages::Keep::kWithNext);
+  AddTable(pages, ViewBarSchedule(quantities, format), {7, 7, 7, 27, 9, 9, 8, 9, 9, 8});
+  pages.Add("<h3>" + Escaped(QStringLiteral("ميلگرد به تفکيک قطر")) + "</h3>",
+            ReportPages::Keep::kWithNext);
+  AddTable(pages, ViewDiameterTotals(quantities, format), {16, 21, 21, 21, 21}, true);
+  pages.Add("<h3>" + Escaped(QStringLiteral("جمع مقادير سقف")) + "</h3>",
+            ReportPages::Keep::kWithNext);
+  AddTable(pages, ViewQuantityTotals(quantities, format), {52, 10, 19, 19});
+}
+
 // The report as parts, each laid out and drawn in its turn: the cover with the schedule and
 // the ties, then one calculation sheet per joist type, with its joist drawn to scale.
 class FloorReportParts {
@@ -198,12 +249,14 @@ class FloorReportParts {
       AddDesignBasis(pages, format_);
       AddSchedule(pages, project_, rows_, format_);
       AddTies(pages, project_, format_);
+      AddQuantities(pages, QuantitiesOf(project_, rows_), format_);
       AddSignOff(pages, project_, date_);
       return;
     }
     const ScheduleRow& row = rows_[part - 1];
     DesignSnapshot snapshot{row.design.fields,          row.design.outcome, row.design.record,
-                            !row.design.no_pair_passes, row.type.doubled,   project_.pair_rule};
+                            !row.design.no_pair_passes, row.type.doubled,   project_.pair_rule,
+                            project_.detailing};
     // Where no pair passes, the drawings show no bars either.
     if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
     const SheetHeading heading{Utf8(project_.details.name),

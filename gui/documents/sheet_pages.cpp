@@ -137,6 +137,7 @@ SheetDrawings SheetDrawingsOf(const DesignSnapshot& run, const NumberFormat& for
                                   .record = &run.record,
                                   .passed = false,
                                   .pair_suits = run.pair_suits,
+                                  .bearing = run.detailing.bearing,
                                   .doubled = run.doubled};
   SheetDrawings drawings{drawing::JoistViewsOf(detail, {}, format)};
   if (drawings.views.elevation.empty()) return drawings;
@@ -221,6 +222,25 @@ QString CheckBlock(const CheckRow& check) {
   return block + "</table>";
 }
 
+// The joist's length under the floor's assumed bearing, and each bar as it is cut.
+QString LengthsBlock(const BarLengthsView& lengths) {
+  if (lengths.rows.empty()) return {};
+  QString block = "<p>" + Escaped(Utf8(lengths.assumption)) + "</p>" +
+                  html::FormulaLines(Utf8(lengths.joist_length.Worked()), kFormulaWidth);
+  const QList<int> widths = {6, 20, 7, 25, 10, 8, 24};
+  QString table = html::TableStart();
+  table += RtlRow({"ميلگرد", "مشخصه", "قطر", "شکل", "طول برش", "تعداد در تيرچه", "جاي آن"}, "th",
+                  {}, widths);
+  for (const BarLengthRow& row : lengths.rows) {
+    table +=
+        RtlRow({html::Ltr(Utf8(row.mark)), Escaped(Utf8(row.caption)), html::Figure(Utf8(row.bar)),
+                Escaped(Utf8(row.shape)), html::Figure(Utf8(row.length.WithUnit())),
+                html::Figure(QString::number(row.per_joist)), Escaped(Utf8(row.placement))},
+               "td", {}, widths);
+  }
+  return block + table + "</table>";
+}
+
 QString BarsBlock(const DesignView& view) {
   const BarsView& bars = view.bars;
   std::vector<QStringList> items;
@@ -239,7 +259,7 @@ QString BarsBlock(const DesignView& view) {
   if (bars.shown.shown) {
     area += html::FormulaLines(Utf8(bars.provided_line.Worked()), kFormulaWidth);
   }
-  return area + table;
+  return area + table + LengthsBlock(bars.lengths);
 }
 
 // Page 1's first block: the overall verdict, each failing check with the change its message
@@ -293,7 +313,7 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
     return;
   }
   const DesignView view = ViewDesign(last->fields, last->outcome, last->record, format,
-                                     last->pair_suits, {}, last->rule);
+                                     last->pair_suits, last->detailing, last->rule);
   if (!view.completed) {
     pages.Add("<p><b>" + html::Coloured(Escaped(kEndedEarly), html::kFailColour) + "</b></p>" +
               "<p>" + Escaped(Utf8(view.outcome_message)) + "</p>");

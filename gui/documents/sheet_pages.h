@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "calc/bar_lengths.h"
 #include "calc/bar_suggestions.h"
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
@@ -45,6 +46,8 @@ struct DesignSnapshot {
   bool doubled = false;
   // The pairs a remedy may name (a floor's pair rule).
   PairRule rule = EveryPair();
+  // The floor's bearing and least clear gap: the bar lengths and the heel check of the sheet.
+  Detailing detailing{};
 };
 
 // The joist of a completed run drawn to scale for its sheet: the elevation and the section,

@@ -79,6 +79,21 @@ class FloorReportTest : public QObject {
     QVERIFY(text->contains(QStringLiteral("J7")));
   }
 
+  // The quantities page of the sample floor, its figures those of the schedule's own arithmetic:
+  // T14 only in J1, 36 bars of 600 cm and 18 of 400 cm, 288 m x 1.207801 kg/m = 347.8 kg; the
+  // floor 83.7 m2, its concrete 7.638 m3; J1's zigzag 600 / 20 x 2 x sqrt(10^2 + 17.5^2) =
+  // 1209 cm.
+  void TheQuantitiesPageShowsTheScheduleAndItsTotals() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("floor.pdf");
+    QVERIFY(SaveFloorReportPdf(FloorOf(3), kPoint, pdf));
+    const std::optional<QString> text = testing::PdfText(pdf);
+    if (!text.has_value()) QSKIP("pdftotext is not installed");
+    for (const char* figure : {"347.8", "83.7", "7.638", "1209", "293.3"}) {
+      QVERIFY2(text->contains(QString::fromLatin1(figure)), figure);
+    }
+  }
+
   // The progress a report is told runs from 0 to 1, and a stop leaves no file where none was.
   void ProgressRunsToTheEndAndAStopWritesNothing() {
     QTemporaryDir dir;

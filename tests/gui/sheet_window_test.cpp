@@ -115,7 +115,7 @@ enum CheckColumn { kName, kDemand, kLimit, kRatio, kVerdict, kWork };
 // The tables of a completed sheet by what they hold: the inputs; the checks, each block's
 // figures row with the text under it as a last cell; the bars; the messages.
 struct SheetTables {
-  Table inputs, checks, bars;
+  Table inputs, checks, bars, lengths;
   int count = 0;
 };
 // A table printed two items to a row as one item to a row: the header once, then each item's
@@ -143,6 +143,9 @@ SheetTables Sections(const QTextDocument& document) {
     const QString first = table[0].value(0);
     if (first == "مشخصه") {
       sections.inputs = OneToARow(table, 4);
+    } else if (first == testing::AsRead("ميلگرد") && table[0].value(1) == "مشخصه" &&
+               table[0].size() == 7) {
+      sections.lengths = table;
     } else if (first == testing::AsRead("ميلگرد") && table[0].value(1) == "مشخصه") {
       sections.bars = OneToARow(table, 3);
     } else if (table.size() == 1 && table[0].size() == 5 && first != "کنترل") {
@@ -282,6 +285,12 @@ class SheetWindowTest : public QObject {
     QCOMPARE(bar("قطر ميلگرد B").value(2), QString("T6"));
     QCOMPARE(bar("طول ميلگرد E").value(0), QString("E"));
     QVERIFY(bar("طول ميلگرد E").value(2).contains("116"));
+    // The bars as cut, the joist 5.8 x 100 + 2 x 10 = 600 cm long: A2 over 2/3 of it, E its
+    // 116 cm and its 12 cm bend.
+    QCOMPARE(tables.lengths.size(), std::size_t{1 + 5});
+    QCOMPARE(tables.lengths[2].value(0), QString("A2"));
+    QCOMPARE(tables.lengths[2].value(4), QString("400 cm"));
+    QCOMPARE(tables.lengths[5].value(4), QString("128 cm"));
 
     // Under each failing check, what mends it as the program found it: the lightest pair that
     // passes, not M7's "choose a larger bar"; the shear's length beyond Vc.
