@@ -70,7 +70,8 @@ void AddCover(ReportPages& pages, const Project& project, const std::vector<Sche
   pages.Add(PairsTable(details));
   // The summary a reviewer reads first: how many types pass, and each that fails.
   std::size_t passed = 0;
-  for (const ScheduleRow& row : rows) passed += row.passed;
+  // A type whose tie need no typed tie covers does not pass, as the list below names it.
+  for (const ScheduleRow& row : rows) passed += row.accepted();
   pages.Add("<p>" +
             Escaped(QStringLiteral("%1 نوع تيرچه، تعداد کل تيرچه ها %2؛ %3 نوع همه کنترل ها را "
                                    "گذرانده اند.")
