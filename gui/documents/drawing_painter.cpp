@@ -126,6 +126,23 @@ void PaintDrawing(QPainter& painter, const drawing::Drawing& d, const QRectF& ta
   for (const drawing::Dimension& dimension : d.dimensions) {
     PaintText(painter, place, drawing::DimensionText(dimension), least_text_px);
   }
+  // A text's letters as outlines: each letter filled on its own, its holes by the even-odd
+  // rule, as the DXF's hatches fill them.
+  for (const drawing::Fill& fill : d.fills) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(PaperColour(fill.layer));
+    for (const drawing::Shape& shape : fill.shapes) {
+      QPainterPath letter;
+      letter.setFillRule(Qt::OddEvenFill);
+      for (const drawing::Ring& ring : shape) {
+        QPolygonF points;
+        for (const drawing::Point& at : ring) points << place(at);
+        letter.addPolygon(points);
+        letter.closeSubpath();
+      }
+      painter.drawPath(letter);
+    }
+  }
   painter.restore();
 }
 

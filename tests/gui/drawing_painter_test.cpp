@@ -51,6 +51,26 @@ class DrawingPainterTest : public QObject {
     QVERIFY(!grey(60, 40));
   }
 
+  // A filled letter: a 20 x 20 mm square with a 10 x 10 mm hole, at 2 px to the mm, is
+  // painted solid round its hole, as the DXF's hatch fills it.
+  void aFillIsPaintedSolidRoundItsHoles() {
+    drawing::Drawing d;
+    d.fills.push_back(
+        {Layer::kTexts,
+         {{{{0, 0}, {20, 0}, {20, 20}, {0, 20}}, {{5, 5}, {15, 5}, {15, 15}, {5, 15}}}},
+         "o"});
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      PaintDrawing(painter, d, QRectF(10, 10, 40, 40), 2);
+    }
+    const auto dark = [&](int x, int y) { return image.pixelColor(x, y).lightness() < 100; };
+    QVERIFY(dark(15, 30));   // the square's left band, 2.5 mm in
+    QVERIFY(!dark(30, 30));  // the hole's middle
+    QVERIFY(!dark(5, 30));   // outside
+  }
+
   // In a document, the drawing takes its size at its scale (a 900 mm wide view at 1:10 is
   // 90 mm of paper) and prints as lines and text.
   void aDocumentPrintsTheDrawingAsVectors() {
