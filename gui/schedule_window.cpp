@@ -1136,10 +1136,8 @@ bool ScheduleWindow::SaveXlsxTo(const QString& path) {
     QTemporaryDir folder;
     if (!folder.isValid()) return false;
     const QString made = folder.filePath(QStringLiteral("schedule.xlsx"));
-    const TableView joists = ViewFloorSchedule(rows_, format_);
-    const TableView ties = ViewTies(project_, format_);
     if (parts == nullptr || parts->write_workbook == nullptr) return false;
-    const std::string why = parts->write_workbook(made.toStdString(), joists, ties, format_);
+    const std::string why = parts->write_workbook(made.toStdString(), project_, rows_, format_);
     if (!why.empty()) return false;
     QFile workbook(made);
     if (!workbook.open(QIODevice::ReadOnly)) return false;

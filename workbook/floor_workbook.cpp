@@ -9,6 +9,7 @@
 #include <map>
 #include <utility>
 
+#include "project/floor_quantities.h"
 #include "project/user_file.h"
 #include "project/utf8_text.h"
 
@@ -25,6 +26,7 @@ namespace zelvar {
 
 const char kJoistSheetName[] = "تيرچه ها";
 const char kTieSheetName[] = "کلاف هاي مياني";
+const char kQuantitySheetName[] = "مقادير";
 
 namespace {
 
@@ -143,23 +145,48 @@ std::string WhyNotWritten(lxw_error error) {
   }
 }
 
+lxw_error WriteTable(lxw_worksheet* page, Formats& formats, const TableView& table,
+                     const NumberFormat& format, lxw_row_t top, std::vector<std::size_t>& widths);
+
 lxw_error WriteSheet(lxw_workbook* book, Formats& formats, const WorkbookSheet& sheet,
                      const NumberFormat& format) {
   lxw_worksheet* page = workbook_add_worksheet(book, sheet.name.c_str());
   if (page == nullptr) return LXW_ERROR_SHEETNAME_ALREADY_USED;
   worksheet_right_to_left(page);
   worksheet_freeze_panes(page, 1, 0);
-  const TableView& table = *sheet.table;
-  std::vector<std::size_t> widths(table.columns.size(), 0);
+  std::vector<std::size_t> widths;
+  lxw_row_t top = 0;
+  std::vector<const TableView*> tables = {sheet.table};
+  tables.insert(tables.end(), sheet.below.begin(), sheet.below.end());
+  for (const TableView* table : tables) {
+    const lxw_error error = WriteTable(page, formats, *table, format, top, widths);
+    if (error != LXW_NO_ERROR) return error;
+    // An empty row between two tables.
+    top += static_cast<lxw_row_t>(table->rows.size() + 2);
+  }
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    // A column as wide as its longest text, in characters, within reason.
+    const double width = static_cast<double>(std::clamp<std::size_t>(widths[c] + 2, 8, 60));
+    worksheet_set_column(page, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width,
+                         nullptr);
+  }
+  return LXW_NO_ERROR;
+}
+
+// `table` from row `top` down, its titles first; `widths` grows to the longest text of each
+// column.
+lxw_error WriteTable(lxw_worksheet* page, Formats& formats, const TableView& table,
+                     const NumberFormat& format, lxw_row_t top, std::vector<std::size_t>& widths) {
+  if (widths.size() < table.columns.size()) widths.resize(table.columns.size(), 0);
   for (std::size_t c = 0; c < table.columns.size(); ++c) {
     const std::string title(table.columns[c].title);
-    widths[c] = CodePoints(title);
-    const lxw_error error =
-        worksheet_write_string(page, 0, static_cast<lxw_col_t>(c), title.c_str(), formats.Title());
+    widths[c] = std::max(widths[c], CodePoints(title));
+    const lxw_error error = worksheet_write_string(page, top, static_cast<lxw_col_t>(c),
+                                                   title.c_str(), formats.Title());
     if (error != LXW_NO_ERROR) return error;
   }
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
-    const auto row = static_cast<lxw_row_t>(r + 1);
+    const auto row = static_cast<lxw_row_t>(top + r + 1);
     const std::vector<TableCell>& cells = table.rows[r].cells;
     for (std::size_t c = 0; c < cells.size() && c < table.columns.size(); ++c) {
       const TableCell& cell = cells[c];
@@ -179,12 +206,6 @@ lxw_error WriteSheet(lxw_workbook* book, Formats& formats, const WorkbookSheet& 
       }
       if (error != LXW_NO_ERROR) return error;
     }
-  }
-  for (std::size_t c = 0; c < widths.size(); ++c) {
-    // A column as wide as its longest text, in characters, within reason.
-    const double width = static_cast<double>(std::clamp<std::size_t>(widths[c] + 2, 8, 60));
-    worksheet_set_column(page, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width,
-                         nullptr);
   }
   return LXW_NO_ERROR;
 }
@@ -325,11 +346,26 @@ std::string SaveWorkbook(const std::string& target, const std::vector<WorkbookSh
   });
 }
 
-std::string SaveFloorWorkbook(const std::string& target, const Project& project,
-                              const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
+std::string WriteFloorWorkbook(const std::string& path, const Project& project,
+                               const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
   const TableView joists = ViewFloorSchedule(rows, format);
   const TableView ties = ViewTies(project, format);
-  return SaveWorkbook(target, {{kJoistSheetName, &joists}, {kTieSheetName, &ties}}, format);
+  const FloorQuantities quantities = QuantitiesOf(project, rows);
+  const TableView schedule = ViewBarSchedule(quantities, format);
+  const TableView by_diameter = ViewDiameterTotals(quantities, format);
+  const TableView totals = ViewQuantityTotals(quantities, format);
+  return WriteWorkbook(path,
+                       {{kJoistSheetName, &joists},
+                        {kTieSheetName, &ties},
+                        {kQuantitySheetName, &schedule, {&by_diameter, &totals}}},
+                       format);
+}
+
+std::string SaveFloorWorkbook(const std::string& target, const Project& project,
+                              const std::vector<ScheduleRow>& rows, const NumberFormat& format) {
+  return SaveUserFile(target, [&](const std::string& temporary) {
+    return WriteFloorWorkbook(temporary, project, rows, format);
+  });
 }
 
 }  // namespace zelvar

@@ -36,6 +36,8 @@ WorkbookNumber WorkbookNumberOf(const TableCell& cell, const NumberFormat& forma
 struct WorkbookSheet {
   std::string name;
   const TableView* table = nullptr;
+  // Tables below the first, each after an empty row and under its own titles.
+  std::vector<const TableView*> below = {};
 };
 
 // Writes a workbook of `sheets` to `path`, creating or truncating it in place (a caller that
@@ -54,13 +56,19 @@ std::string WriteWorkbook(const std::string& path, const std::vector<WorkbookShe
 std::string SaveWorkbook(const std::string& target, const std::vector<WorkbookSheet>& sheets,
                          const NumberFormat& format);
 
-// The floor's workbook: the sheet of the joist types, then the sheet of the ties (its titles
-// alone where the project has none). `rows` is FloorSchedule(project, format).
+// The floor's workbook: the sheet of the joist types, the sheet of the ties (its titles
+// alone where the project has none), then the sheet of the quantities: the bar bending
+// schedule, the steel by diameter and the floor's totals (floor_quantities.h), one under the
+// other. `rows` is FloorSchedule(project, format).
 std::string SaveFloorWorkbook(const std::string& target, const Project& project,
                               const std::vector<ScheduleRow>& rows, const NumberFormat& format);
+// The same workbook written at `path` in place, as WriteWorkbook writes one.
+std::string WriteFloorWorkbook(const std::string& path, const Project& project,
+                               const std::vector<ScheduleRow>& rows, const NumberFormat& format);
 
-// The two sheets' tab names: "تيرچه ها" and "کلاف هاي مياني".
+// The sheets' tab names: "تيرچه ها", "کلاف هاي مياني" and "مقادير".
 extern const char kJoistSheetName[];
 extern const char kTieSheetName[];
+extern const char kQuantitySheetName[];
 
 }  // namespace zelvar

@@ -18,6 +18,8 @@
 #include "calc/design_view.h"
 #include "calc/number_text.h"
 #include "gui/span_chart_plot.h"
+#include "project/floor_project.h"
+#include "project/floor_schedule.h"
 
 namespace zelvar::drawing {
 struct DrawingSet;
@@ -60,11 +62,12 @@ struct Parts {
   // the chart.
   void (*paint_chart)(QPainter& painter, const QRectF& rect, const SpanChartPlot& plot);
 
-  // The floor's workbook (.xlsx) of the schedule `joists` and the ties `ties` written at
-  // `path` (a new file of the caller's own: libxlsxwriter writes to a name); "" when written,
-  // otherwise why not, in Persian. Null in a build without the workbook.
-  std::string (*write_workbook)(const std::string& path, const TableView& joists,
-                                const TableView& ties, const NumberFormat& format);
+  // The floor's workbook (.xlsx) of `project`, whose schedule is `rows`: its joist types, its
+  // ties and its quantities (WriteFloorWorkbook), written at `path` (a new file of the
+  // caller's own: libxlsxwriter writes to a name); "" when written, otherwise why not, in
+  // Persian. Null in a build without the workbook.
+  std::string (*write_workbook)(const std::string& path, const Project& project,
+                                const std::vector<ScheduleRow>& rows, const NumberFormat& format);
 
   // The DXF file's text of the drawing set `set`. Null in a build without the DXF writer.
   std::string (*dxf_text)(const drawing::DrawingSet& set);
@@ -77,7 +80,7 @@ struct Parts {
 };
 
 // The layout of Parts above; changed whenever Parts changes.
-inline constexpr int kPartsLayout = 8;
+inline constexpr int kPartsLayout = 9;
 
 // The parts, opened on the first call and kept; null when they cannot be opened, with
 // `error` (when given) saying why, in Persian, with the module's path.

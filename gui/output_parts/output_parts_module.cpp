@@ -185,10 +185,6 @@ void PaintChart(QPainter&, const QRectF&, const SpanChartPlot&) {}
 #endif
 
 #if ZELVAR_XLSX
-std::string WriteFloorWorkbook(const std::string& path, const TableView& joists,
-                               const TableView& ties, const NumberFormat& format) {
-  return WriteWorkbook(path, {{kJoistSheetName, &joists}, {kTieSheetName, &ties}}, format);
-}
 constexpr auto kWriteWorkbook = WriteFloorWorkbook;
 std::string WriteSheets(const std::string& path,
                         const std::vector<std::pair<std::string, const TableView*>>& sheets,
@@ -202,7 +198,8 @@ constexpr auto kWriteSheets = WriteSheets;
 constexpr std::string (*kWriteSheets)(const std::string&,
                                       const std::vector<std::pair<std::string, const TableView*>>&,
                                       const NumberFormat&) = nullptr;
-constexpr std::string (*kWriteWorkbook)(const std::string&, const TableView&, const TableView&,
+constexpr std::string (*kWriteWorkbook)(const std::string&, const Project&,
+                                        const std::vector<ScheduleRow>&,
                                         const NumberFormat&) = nullptr;
 #endif
 

@@ -192,6 +192,21 @@ TEST_F(WorkbookFiles, CliWritesTheSampleFloor) {
         << separator;
     EXPECT_EQ(CellOf(ties, "K1", "قطر ميلگرد بالا و پايين"),
               (json{{"type", "text"}, {"value", "T14"}}));
+    // The third sheet: the bar schedule, J1's main bars first (2 x 18 bars of 600 cm = 216 m),
+    // then the steel by diameter, then the floor's totals, the floor 83.7 m2 in its last rows.
+    ASSERT_EQ(book["sheets"].size(), 3u);
+    const json& quantities = book["sheets"][2];
+    EXPECT_EQ(quantities["name"], "مقادير");
+    EXPECT_TRUE(quantities["right_to_left"]);
+    const json& first = quantities["rows"][1];
+    EXPECT_EQ(first[0], (json{{"type", "text"}, {"value", "J1"}}));
+    EXPECT_EQ(first[1], (json{{"type", "text"}, {"value", "A1"}}));
+    EXPECT_EQ(first[8]["value"], 216) << separator;
+    bool area = false;
+    for (const json& row : quantities["rows"]) {
+      area = area || (row.size() > 2 && row[2]["type"] == "number" && row[2]["value"] == 83.7);
+    }
+    EXPECT_TRUE(area) << separator;
   }
 }
 
