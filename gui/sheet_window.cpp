@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -13,6 +14,7 @@
 #include "gui/documents/report_pages.h"
 #include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
+#include "gui/forms/status_line.h"
 
 namespace zelvar {
 namespace {
@@ -71,6 +73,7 @@ constexpr forms::FormSpec kSheetForm = {
 };
 
 constexpr forms::Place kSheetViewPlace = {240, 720, 11520, 7800};
+constexpr forms::Place kSavedLinePlace = {6135, 8760, 2730, 495};
 
 class SheetWindow : public QDialog {
  public:
@@ -95,6 +98,15 @@ class SheetWindow : public QDialog {
     // view is polished and sized now, as showing the window would do after the sheet was
     // laid out.
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Between the PDF button and the close button, the line that says a PDF was written.
+    saved_ = new forms::StatusLine(this);
+    saved_->setObjectName("SheetSaved");
+    const QRect line = forms::PixelRect(kSavedLinePlace);
+    saved_->setGeometry(line.x(), line.center().y() - saved_->height() / 2, line.width(),
+                        saved_->height());
+    QPalette light = saved_->palette();
+    light.setColor(QPalette::WindowText, Qt::white);
+    saved_->setPalette(light);
     ensurePolished();
     for (QWidget* sized : {static_cast<QWidget*>(view_), view_->viewport()}) {
       QResizeEvent resize(sized->size(), QSize());
@@ -130,7 +142,12 @@ class SheetWindow : public QDialog {
           forms::ChooseFileToSave(this, "ذخيره برگه محاسبات", "PDF (*.pdf)", "pdf", "-sheet");
       if (path.isEmpty()) return;
       const forms::SaveOutcome saved = WriteSheetPdf(last_, format_, path, heading_);
-      if (!saved) html::TellCannotSave(this, saved);
+      if (saved) {
+        saved_->Say(forms::SavedMessage(path));
+        saved_->setToolTip(forms::LeftToRight(QDir::toNativeSeparators(path)));
+      } else {
+        html::TellCannotSave(this, saved);
+      }
     });
     connect(forms::Find<QPushButton>(this, "CommandClose"), &QPushButton::clicked, this,
             &QDialog::accept);
@@ -152,6 +169,7 @@ class SheetWindow : public QDialog {
   SheetHeading heading_;  // as the boxes show it
   bool remember_;         // typing is kept for the next sheet window
   QTextBrowser* view_ = nullptr;
+  forms::StatusLine* saved_ = nullptr;
 };
 
 }  // namespace

@@ -52,7 +52,8 @@ QString LeftToRight(const QString& path);
 // What zelvar-cli prints on standard output has none.
 SaveOutcome SaveCsvFile(const QString& path, std::string_view csv);
 
-// What a window says once an export was written: "پرونده «/tmp/a.csv» ذخيره شد."
+// What a window says once an export was written, the words first where a line is short, the
+// file by its name: "/tmp/a.csv" -> "ذخيره شد: «a.csv»".
 QString SavedMessage(const QString& path);
 
 }  // namespace zelvar::forms

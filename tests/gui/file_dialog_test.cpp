@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -100,8 +101,9 @@ class ProposalReader : public QObject {
 };
 
 // Opens save dialog number `dialog` (the rows of the tests below) of the program's windows
-// over `project`.
-void OpenSaveDialog(int dialog, ProjectWindow& project);
+// over `project`; returns what the window then says on its line ("" for the span table,
+// which has none).
+QString OpenSaveDialog(int dialog, ProjectWindow& project);
 
 JoistFields DefaultFields() {
   JoistFields fields;
@@ -111,23 +113,30 @@ JoistFields DefaultFields() {
   return fields;
 }
 
-void OpenSaveDialog(int dialog, ProjectWindow& project) {
+QString OpenSaveDialog(int dialog, ProjectWindow& project) {
   if (dialog == 0) {
     project.SaveAs();
-  } else if (dialog == 1) {
+    return project.statusText();
+  }
+  if (dialog == 1) {
     project.SaveReportPdf();
-  } else if (dialog == 2) {
+    return project.statusText();
+  }
+  if (dialog == 2) {
     ScheduleWindow schedule(project.project(), kPoint, nullptr);
     forms::Find<QPushButton>(&schedule, "CommandSaveCsv")->click();
-  } else if (dialog == 3) {
+    return forms::Find<QLabel>(&schedule, "ScheduleDone")->text();
+  }
+  if (dialog == 3) {
     DesignSnapshot run{DefaultFields(), {}, {}};
     run.outcome = DesignRun(run.fields, kPoint, &run.record);
     std::unique_ptr<QDialog> sheet(CreateSheetWindow(nullptr, run, kPoint));
     forms::Find<QPushButton>(sheet.get(), "CommandPdf")->click();
-  } else {
-    std::unique_ptr<QDialog> table(CreateSpanTableWindow(nullptr, DefaultFields(), kPoint));
-    forms::Find<QPushButton>(table.get(), dialog == 4 ? "CommandCsv" : "CommandPdf")->click();
+    return forms::Find<QLabel>(sheet.get(), "SheetSaved")->text();
   }
+  std::unique_ptr<QDialog> table(CreateSpanTableWindow(nullptr, DefaultFields(), kPoint));
+  forms::Find<QPushButton>(table.get(), dialog == 4 ? "CommandCsv" : "CommandPdf")->click();
+  return {};
 }
 
 class FileDialogTest : public QObject {
@@ -161,10 +170,12 @@ class FileDialogTest : public QObject {
       QFAIL(qPrintable(QString::fromStdString(message)));
     });
     const SaveDialogUser user(folder.path(), "floor");
-    OpenSaveDialog(dialog, project);
+    const QString said = OpenSaveDialog(dialog, project);
     QVERIFY(user.typed());
     QVERIFY2(user.question().contains(file), qPrintable(user.question()));
     QVERIFY(Contents(path) != earlier);
+    // The window's line names the file written.
+    if (dialog < 4) QVERIFY2(said.contains(file), qPrintable(said));
     // Nothing was saved under the name as typed.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
   }
