@@ -383,17 +383,18 @@ QWidget* ScheduleWindow::NewTypeEditor() {
   doubled_->setToolTip(
       QStringLiteral("دو تيرچه در کنار هم در هر رديف؛ هر تيرچه براي نصف بار مرده و زنده طراحي "
                      "مي شود (براي پارکينگ و دهانه هاي بزرگتر از 6 متر)"));
-  grid->addWidget(doubled_, 3, 4, 1, 2);
+  // Under the last own input of the first column (f'c, Fy), beside the type's layers.
+  grid->addWidget(doubled_, 4, 4, 1, 2);
   connect(doubled_, &QCheckBox::toggled, this, [this] { ApplyEditor(); });
   // The type's own build-up of its DL, after its own inputs.
   type_layers_ = Button(editor, "CommandTypeLayers", QStringLiteral("لايه هاي بار مرده..."));
   grid->addWidget(type_layers_, 3, 6, 1, 2);
   connect(type_layers_, &QPushButton::clicked, this, [this] { EditTypeLayers(); });
-  // Under the own inputs, why a field was refused; beside it, under the type's own fields,
-  // what its row advises.
+  // Under everything, why a field was refused; beside the own inputs, under the type's own
+  // fields, what its row advises.
   editor_note_ = new forms::StatusLine(editor);
   editor_note_->setObjectName(QStringLiteral("EditorNote"));
-  grid->addWidget(editor_note_, 4, 4, 1, 4);
+  grid->addWidget(editor_note_, 5, 0, 1, 8);
   // What the selected type's row advises, whole: the table's cells cut it to their width.
   // Read only, two lines high; a longer text scrolls within it and moves nothing.
   advice_ = new QPlainTextEdit(editor);
