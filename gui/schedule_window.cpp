@@ -35,6 +35,7 @@
 #include "gui/forms/utf8.h"
 #include "gui/output_parts/output_parts.h"
 #include "gui/project_editing.h"
+#include "project/floor_quantities.h"
 #include "project/joist_csv.h"
 #include "project/project_file.h"
 #include "project/project_rules.h"
@@ -314,6 +315,7 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   editors_->addTab(NewFloorEditor(),
                    QStringLiteral("ورودي هاي مشترک سقف (دهانه: دهانه تيرچه تازه)"));
   editors_->addTab(NewTieTable(), QStringLiteral("کلاف هاي مياني"));
+  editors_->addTab(NewQuantities(), Utf8(QuantitiesHeading()));
   editors_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   layout->addWidget(editors_);
 
@@ -498,10 +500,120 @@ QWidget* ScheduleWindow::NewFloorEditor() {
   pairs->addStretch(1);
   floor_grid->addLayout(pairs, 3, 0, 1, 8);
   FillPairRule();
+  // What the quantities assume: the bearing, the least clear gap of the bottom bars, and the
+  // identical floors the totals are multiplied by.
+  auto* assumptions = new QHBoxLayout;
+  const auto assumption_box = [&](const char* name, ProjectFigure which) {
+    QLineEdit* box = Box(floor, QString::fromLatin1(name));
+    box->setToolTip(Utf8(FigureHint(which, format_)));
+    assumptions->addWidget(new QLabel(Utf8(FigureCaption(which)), floor));
+    assumptions->addWidget(box);
+    connect(box, &QLineEdit::editingFinished, this, [this] { ApplyAssumptions(); });
+    return box;
+  };
+  bearing_ = assumption_box("FloorBearing", ProjectFigure::kBearing);
+  least_gap_ = assumption_box("FloorLeastBarGap", ProjectFigure::kLeastBarGap);
+  identical_floors_ = assumption_box("FloorIdenticalFloors", ProjectFigure::kIdenticalFloors);
+  assumptions->addStretch(1);
+  floor_grid->addLayout(assumptions, 5, 0, 1, 8);
+  FillAssumptions();
   floor_note_ = new forms::StatusLine(floor);
   floor_note_->setObjectName(QStringLiteral("FloorNote"));
   floor_grid->addWidget(floor_note_, 4, 0, 1, 8);
   return floor;
+}
+
+void ScheduleWindow::FillAssumptions() {
+  const bool was_filling = filling_;
+  filling_ = true;
+  bearing_->setText(Utf8(FormatSingle(project_.detailing.bearing, format_)));
+  least_gap_->setText(Utf8(FormatSingle(project_.detailing.least_gap, format_)));
+  identical_floors_->setText(QString::number(project_.identical_floors));
+  filling_ = was_filling;
+}
+
+void ScheduleWindow::ApplyAssumptions() {
+  if (filling_ || floor_note_ == nullptr) return;
+  Project edited = project_;
+  const struct {
+    QLineEdit* box;
+    ProjectFigure which;
+  } boxes[] = {{bearing_, ProjectFigure::kBearing},
+               {least_gap_, ProjectFigure::kLeastBarGap},
+               {identical_floors_, ProjectFigure::kIdenticalFloors}};
+  for (const auto& [box, which] : boxes) {
+    const FigureRead read = ReadFigure(which, box->text().toStdString(), format_);
+    if (!read.ok()) {
+      // The boxes go back to the project's figures, and say why.
+      floor_note_->Say(Utf8(FigureMessage(which, read.fault, format_)));
+      FillAssumptions();
+      return;
+    }
+    if (which == ProjectFigure::kBearing) edited.detailing.bearing = read.value;
+    if (which == ProjectFigure::kLeastBarGap) edited.detailing.least_gap = read.value;
+    if (which == ProjectFigure::kIdenticalFloors) {
+      edited.identical_floors = static_cast<int>(read.value);
+    }
+  }
+  floor_note_->Say({});
+  FillAssumptions();
+  if (edited == project_) return;
+  const Project before = project_;
+  project_ = std::move(edited);
+  FillAssumptions();
+  Redesign();
+  FillEditor();
+  Edited(before, selectedRow(), QStringLiteral("ويرايش فرض هاي مقادير سقف"));
+}
+
+// The quantities: their line over the bar bending schedule and, beside it, the steel by
+// diameter, read-only; both follow every edit.
+QWidget* ScheduleWindow::NewQuantities() {
+  auto* page = new QWidget(this);
+  page->setObjectName(QStringLiteral("QuantitiesPage"));
+  auto* column = new QVBoxLayout(page);
+  quantities_line_ = new forms::StatusLine(page);
+  quantities_line_->setObjectName(QStringLiteral("QuantitiesLine"));
+  column->addWidget(quantities_line_);
+  auto* tables = new QHBoxLayout;
+  const auto table = [&](const char* name) {
+    auto* view = new QTableWidget(page);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->setVisible(false);
+    view->setMaximumHeight(130);
+    return view;
+  };
+  quantities_ = table("QuantitiesTable");
+  by_diameter_ = table("DiameterTable");
+  tables->addWidget(quantities_, 3);
+  tables->addWidget(by_diameter_, 1);
+  column->addLayout(tables, 1);
+  return page;
+}
+
+void ScheduleWindow::FillQuantities() {
+  if (quantities_ == nullptr) return;
+  const FloorQuantities quantities = QuantitiesOf(project_, rows_);
+  quantities_line_->Say(Utf8(QuantitiesLine(quantities, format_)));
+  const auto fill = [](QTableWidget* view, const TableView& cells) {
+    QStringList headings;
+    for (const TableColumn& column : cells.columns) headings << Utf8(column.title);
+    view->setColumnCount(static_cast<int>(headings.size()));
+    view->setHorizontalHeaderLabels(headings);
+    view->setRowCount(static_cast<int>(cells.rows.size()));
+    for (std::size_t r = 0; r < cells.rows.size(); ++r) {
+      for (std::size_t c = 0; c < cells.rows[r].cells.size(); ++c) {
+        const TableCell& cell = cells.rows[r].cells[c];
+        auto* item = new QTableWidgetItem(Utf8(cell.text));
+        item->setToolTip(Utf8(cell.full));
+        view->setItem(static_cast<int>(r), static_cast<int>(c), item);
+      }
+    }
+    view->resizeColumnsToContents();
+  };
+  fill(quantities_, ViewBarSchedule(quantities, format_));
+  fill(by_diameter_, ViewDiameterTotals(quantities, format_));
 }
 
 void ScheduleWindow::FillPairRule() {
@@ -687,6 +799,7 @@ void ScheduleWindow::ShowProject(const Project& project, int row) {
   }
   filling_ = false;
   FillPairRule();
+  FillAssumptions();
   floor_note_->Say({});
   tie_note_->Say({});
   done_->Say({});
@@ -840,6 +953,7 @@ void ScheduleWindow::UpdateTotals() {
                    .arg(rows_.size())
                    .arg(TotalJoistCount(project_))
                    .arg(failing));
+  FillQuantities();
 }
 
 void ScheduleWindow::FillEditor() {

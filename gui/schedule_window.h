@@ -97,6 +97,12 @@ class ScheduleWindow : public QDialog {
   QWidget* NewTypeEditor();
   QWidget* NewFloorEditor();
   QWidget* NewTieTable();
+  // The quantities of the floor: its line, the bar bending schedule and the steel by diameter.
+  QWidget* NewQuantities();
+  void FillQuantities();
+  // The floor's bearing, least clear gap and identical floors as their boxes show them.
+  void ApplyAssumptions();
+  void FillAssumptions();
   void BuildTable();
   // The columns as wide as their texts at opening, none wider than a share of the window;
   // they keep their widths as rows are edited.
@@ -167,6 +173,13 @@ class ScheduleWindow : public QDialog {
   QCheckBox* extra_at_most_main_ = nullptr;
   std::vector<QLineEdit*> own_;    // one per floor input; the span's is null
   std::vector<QLineEdit*> floor_;  // the floor's eight inputs
+  // The floor's assumptions of the quantities: bearing (cm), least clear gap (mm), floors.
+  QLineEdit* bearing_ = nullptr;
+  QLineEdit* least_gap_ = nullptr;
+  QLineEdit* identical_floors_ = nullptr;
+  forms::StatusLine* quantities_line_ = nullptr;
+  QTableWidget* quantities_ = nullptr;   // the bar bending schedule
+  QTableWidget* by_diameter_ = nullptr;  // the steel by diameter and its sum
 };
 
 }  // namespace zelvar

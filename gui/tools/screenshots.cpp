@@ -299,6 +299,13 @@ int main(int argc, char* argv[]) {
   }
   zelvar::ScheduleWindow schedule(project.project(), format, &project);
   saved &= Save(&schedule, folder, QStringLiteral("schedule-window.png"));
+  // The quantities tab: the floor's totals line, the bar bending schedule and the steel by
+  // diameter.
+  if (auto* editors = schedule.findChild<QTabWidget*>(QStringLiteral("ScheduleEditors"))) {
+    editors->setCurrentIndex(editors->count() - 1);
+    saved &= Save(&schedule, folder, QStringLiteral("schedule-window-quantities.png"));
+    editors->setCurrentIndex(0);
+  }
   // The schedule on a laptop's and on a desktop's screen, as it opens and after an edit that
   // makes J2 fail with long advice: every button stays where it was.
   for (QScreen* screen : QGuiApplication::screens()) {

@@ -314,6 +314,42 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(*ReadProject(*written.text).project == window.project());
   }
 
+  // The quantities tab follows the floor's assumptions as they are typed: a bearing of 20 cm
+  // makes J1 5.8 x 100 + 2 x 20 = 620 cm long; three identical floors triple the totals; a
+  // bearing that is no figure is refused with the reason and the box shows the project's.
+  void QuantitiesFollowTheFloorsAssumptions() {
+    ScheduleWindow window(Sample(), kPoint, nullptr);
+    auto* schedule = window.findChild<QTableWidget*>(QStringLiteral("QuantitiesTable"));
+    auto* by_diameter = window.findChild<QTableWidget*>(QStringLiteral("DiameterTable"));
+    auto* line = window.findChild<QLabel*>(QStringLiteral("QuantitiesLine"));
+    auto* bearing = window.findChild<QLineEdit*>(QStringLiteral("FloorBearing"));
+    auto* floors = window.findChild<QLineEdit*>(QStringLiteral("FloorIdenticalFloors"));
+    QVERIFY(schedule != nullptr && by_diameter != nullptr && line != nullptr &&
+            bearing != nullptr && floors != nullptr);
+    QCOMPARE(schedule->rowCount(), 15);  // A1, A2, B, C, E of each of the three types
+    QCOMPARE(schedule->item(0, 0)->text(), QStringLiteral("J1"));
+    QCOMPARE(schedule->item(0, 1)->text(), QStringLiteral("A1"));
+    QCOMPARE(schedule->item(0, 4)->text(), QStringLiteral("600"));
+    QCOMPARE(by_diameter->rowCount(), 6);  // T6 to T14, then the sum
+    QVERIFY(line->text().contains(QStringLiteral("83.7 m2")));
+
+    bearing->setText(QStringLiteral("20"));
+    emit bearing->editingFinished();
+    QCOMPARE(window.project().detailing.bearing, 20.0f);
+    QCOMPARE(schedule->item(0, 4)->text(), QStringLiteral("620"));
+    floors->setText(QStringLiteral("3"));
+    emit floors->editingFinished();
+    QCOMPARE(window.project().identical_floors, 3);
+    QVERIFY(line->text().contains(QStringLiteral("× 3")));
+    QVERIFY(line->text().contains(QStringLiteral("251.1 m2")));
+
+    bearing->setText(QStringLiteral("abc"));
+    emit bearing->editingFinished();
+    QCOMPARE(window.project().detailing.bearing, 20.0f);
+    QCOMPARE(bearing->text(), QStringLiteral("20"));
+    QVERIFY(!window.findChild<QLabel*>(QStringLiteral("FloorNote"))->text().isEmpty());
+  }
+
   void AddDuplicateRemoveReorder() {
     ScheduleWindow window(Sample(), kPoint, nullptr);
     window.AddType();
