@@ -249,7 +249,7 @@ SelectionChartView ViewSelectionChart(const SelectionChart& chart, const NumberF
       const SpanRow& run = column[s];
       ChartCellView& cell = row.cells.emplace_back();
       cell.suits = CellSuits(run);
-      cell.doubled_advised = run.outcome.completed() && DoubledJoistAdvised(run);
+      cell.doubled_advised = !chart.doubled && run.outcome.completed() && DoubledJoistAdvised(run);
       if (!run.outcome.completed()) {
         cell.text = Str(kNone);
         cell.detail = OutcomeMessage(run.outcome, format);

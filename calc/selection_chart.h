@@ -56,6 +56,9 @@ std::string ChartBlocksText(std::span<const std::string> blocks, const NumberFor
 
 struct SelectionChart {
   std::vector<std::string> blocks;  // Text10 of each column, as typed
+  // The base holds one joist's halved loads of a doubled rib (the front end says so): no
+  // cell then advises a doubled joist.
+  bool doubled = false;
   // columns[b][s]: the best-bars span table row at blocks[b] and the s-th span. Every
   // column has the same spans.
   std::vector<std::vector<SpanRow>> columns;

@@ -42,7 +42,8 @@ int TableCommand::Run(std::string& out) const {
   const JoistFields base = inputs.Fields(format);
   if (Chart()) {
     const std::vector<std::string> blocks = Blocks(format);
-    const SelectionChart chart = MakeSelectionChart(base, format, from, to, step, blocks, Rule());
+    SelectionChart chart = MakeSelectionChart(base, format, from, to, step, blocks, Rule());
+    chart.doubled = inputs.doubled;
     const bool with_largest = largest || (joists_option != nullptr && joists_option->count() > 0);
     std::vector<LargestSpan> spans;
     if (with_largest) spans = FindLargestSpans(base, format, Joists(blocks), from, step);
@@ -138,8 +139,8 @@ std::string HelpText() {
       "                --span-to if need be) at which each standard joist passes every check\n"
       "                with no more reinforcing bars than it has, and why the next step fails\n"
       "  --joists=LIST the standard joists of --largest, as \"2T10 + 1T8,2T12 + 2T10,2T18\",\n"
-      "                each at every block height (default: every pair of the lists, with\n"
-      "                two reinforcing bars)\n"
+      "                each at every block height (default: every pair --pair-rule allows,\n"
+      "                with one reinforcing bar)\n"
       "  --checks      with --json, the checks and quantities of every span\n"
       "\nsuggest: every pair of main and reinforcing bar, keeping those whose bar choice\n"
       "passes and whose steel stays below the upper limit, the least steel first; the main\n"

@@ -213,6 +213,7 @@ std::string SelectionChartJson(const JoistFields& base, const SelectionChart& ch
   inputs.erase("Text5");
   inputs.erase("Text10");
   object["inputs"] = std::move(inputs);
+  object["doubled"] = chart.doubled;
   object["span_from"] = from_m;
   object["span_to"] = to_m;
   object["span_step"] = step_m;

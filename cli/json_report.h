@@ -58,8 +58,8 @@ std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, doubl
                           double step_m, const NumberFormat& format, bool with_checks,
                           SpanTableMode mode = SpanTableMode::kChosenBars);
 
-// {"inputs": {"Text1": "620", ...}, "span_from": 3, "span_to": 7.5, "span_step": 0.25,
-// "blocks": [15, 20, 25, 30], "rows": [{"span": 5.8, "cells": [{"block": 20, "status": "ok",
+// {"inputs": {"Text1": "620", ...}, "doubled": false, "span_from": 3, "span_to": 7.5, "span_step":
+// 0.25, "blocks": [15, 20, 25, 30], "rows": [{"span": 5.8, "cells": [{"block": 20, "status": "ok",
 // "arrangement": "2T14 + 1T14", "provided": 4.6158, "weight_per_metre": 3.623403,
 // "suggestion": "suits", "failing_with_every_pair": [], "failing_checks": [], "reason": ""},
 // ...]}, ...]}: the inputs but the span and the block, then each cell as SpanTableJson gives

@@ -60,6 +60,7 @@ std::string SelectionChartText(const JoistFields& base, const SelectionChart& ch
                                const std::vector<LargestSpan>* largest,
                                const NumberFormat& format) {
   std::string out = Header("table --grid", format);
+  if (chart.doubled) out += std::string(DoubledJoistWords()) + "\n\n";
   out += InputsSection(base, false, {"Text5", "Text10"}) + "\n";
   const SelectionChartView view = ViewSelectionChart(chart, format);
   out += std::string(view.title) + " (selection chart, lightest bars that suit)\n";

@@ -329,6 +329,9 @@ class SpanTableWindow : public QDialog {
 
   bool ChartShown() const { return tabs_->currentIndex() == 1; }
 
+  // The pairs the best bars, the chart and the standard joists of the window keep to.
+  static PairRule Rule() { return PracticalPairs(); }
+
   void BuildChartPage(QWidget* page) {
     auto* caption = new QLabel(kBlocksCaption, page);
     caption->setObjectName("LabelBlocks");
@@ -363,7 +366,8 @@ class SpanTableWindow : public QDialog {
     return grid;
   }
 
-  // The largest span of each pair (with one reinforcing bar) at each block of the chart, from
+  // The largest span of each pair the rule allows (with one reinforcing bar) at each block of
+  // the chart, from
   // the first span by the step: a row per pair, a column per block, as StandardJoists
   // orders them (the blocks of one pair together).
   void FillLargest() {
@@ -373,7 +377,7 @@ class SpanTableWindow : public QDialog {
     if (!largest_spans_ || chart_rows_.blocks.empty()) return;
     const auto [first, pitch] = *largest_spans_;
     largest_spans_.reset();
-    const std::vector<StandardJoist> joists = StandardJoists(chart_rows_.blocks, EveryPair());
+    const std::vector<StandardJoist> joists = StandardJoists(chart_rows_.blocks, Rule());
     const std::vector<LargestSpanRowView> rows =
         ViewLargestSpans(FindLargestSpans(base_, format_, joists, first, pitch), format_);
     const SelectionChartView view = ViewSelectionChart(chart_rows_, format_);
@@ -404,8 +408,7 @@ class SpanTableWindow : public QDialog {
     const ChartBlocksRead read = ReadChartBlocks(blocks_->text().toStdString(), format_);
     switch (read.fault) {
       case ChartBlocksRead::Fault::kNone:
-        chart_rows_ =
-            MakeSelectionChart(base_, format_, first, last, pitch, read.blocks, PracticalPairs());
+        chart_rows_ = MakeSelectionChart(base_, format_, first, last, pitch, read.blocks, Rule());
         break;
       case ChartBlocksRead::Fault::kNotAHeight:
         status_->setText("ارتفاع بلوک «" + html::Utf8(read.part) +
@@ -491,7 +494,7 @@ class SpanTableWindow : public QDialog {
                          " رديف نداشته باشد.");
       } else {
         // The windows keep to practical pairs, as a new project does.
-        rows_ = SpanTable(base_, format_, first, last, pitch, Mode(), PracticalPairs());
+        rows_ = SpanTable(base_, format_, first, last, pitch, Mode(), Rule());
         ComputeChart(first, last, pitch);
         // The walks are made when their tab is first shown after the spans change.
         largest_spans_ = {first, pitch};

@@ -18,10 +18,10 @@
 // comma is the decimal separator) and the grid "TableChart", a row per span and a column per
 // block height, each cell the lightest pair that suits with its weight per metre in its bar
 // set's colour, or "—" in grey with the checks that fail with every pair. The tabs are
-// "TabsSpanTable". A third tab, "بزرگترين دهانه", holds "TableLargest": for each pair of the
-// lists with one reinforcing bar (a row, "2T10 + 1T8") at each block height of the chart (a
-// column), the largest span on the step from the first span at which it passes every check,
-// and in its hint why the next step fails. CommandCsv and CommandPdf save the tab shown,
+// "TabsSpanTable". A third tab, "بزرگترين دهانه", holds "TableLargest": for each practical
+// pair of the lists with one reinforcing bar (a row, "2T10 + 1T8") at each block height of the
+// chart (a column), the largest span on the step from the first span at which it passes every
+// check, and in its hint why the next step fails. CommandCsv and CommandPdf save the tab shown,
 // CommandXlsx both as the two sheets of a workbook.
 //
 // The rows, their words and figures, and their CSV are calc's (SpanTable, ViewSpanTable,

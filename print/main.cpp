@@ -133,9 +133,10 @@ int Print(const PrintRequest& request, std::string& err) {
     saved = zelvar::WriteSheetPdf(run, request.format, Text(request.output), heading);
     if (!run.outcome.completed()) status = zelvar::kExitEndedEarly;
   } else if (request.grid) {
-    const zelvar::SelectionChart chart = zelvar::MakeSelectionChart(
+    zelvar::SelectionChart chart = zelvar::MakeSelectionChart(
         request.fields, request.format, request.span_from, request.span_to, request.span_step,
         request.blocks, request.pair_rule);
+    chart.doubled = request.doubled;
     zelvar::ReportPages pages(QPageLayout::Landscape);
     zelvar::AddSelectionChartPages(pages, request.fields, chart, request.format);
     saved = zelvar::SavePdf(pages, zelvar::SelectionChartPageHeader(), Text(request.output));

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "calc/design_view.h"
+#include "calc/doubled_joist.h"
 #include "gui/documents/report_html.h"
 #include "gui/output_parts/output_parts.h"
 #include "gui/span_chart_plot.h"
@@ -137,6 +138,7 @@ void AddSelectionChartPages(ReportPages& pages, const JoistFields& base,
             html::Escaped(span_table::kInputs +
                           span_table::BaseInputs(base, SpanTableMode::kBestBars, false)
                               .join(span_table::kInputsSeparator)) +
+            (chart.doubled ? "<br>" + html::Escaped(html::Utf8(DoubledJoistWords())) : QString()) +
             "<br>" + html::Escaped(span_table::kChartNote) + "</p>");
   // The span takes a narrow column; the blocks share the rest.
   const int span_share = 8;

@@ -376,6 +376,13 @@ TEST(SelectionChart, TieAndDoubledJoistMarks) {
         << cell.marks;
     EXPECT_EQ(cell.marks.find("دوبل") != std::string::npos, c.doubled) << cell.marks;
   }
+  // A chart of a doubled rib's joists advises no doubled joist.
+  const std::vector<std::string> blocks = {"30"};
+  SelectionChart doubled = MakeSelectionChart(parking, point, 6.25, 6.25, 1, blocks);
+  doubled.doubled = true;
+  const ChartCellView& cell = ViewSelectionChart(doubled, point).rows.at(0).cells.at(0);
+  EXPECT_FALSE(cell.doubled_advised);
+  EXPECT_EQ(cell.marks.find("دوبل"), std::string::npos) << cell.marks;
 }
 
 // Under the practical rule no cell's pair has a reinforcing bar larger than its main bar; at

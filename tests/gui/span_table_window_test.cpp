@@ -623,7 +623,8 @@ class SpanTableWindowTest : public QObject {
     auto* largest = forms::Find<QTableWidget>(window.get(), "TableLargest");
     forms::Find<QTabWidget>(window.get(), "TabsSpanTable")->setCurrentIndex(2);
     QCOMPARE(largest->columnCount(), 4);
-    QCOMPARE(largest->rowCount(), 9 * 7);
+    // The practical pairs: the reinforcing bar no larger than the main bar, 42 of 9 x 7.
+    QCOMPARE(largest->rowCount(), 42);
     int row = 0;
     while (row < largest->rowCount() && largest->verticalHeaderItem(row)->text() != "2T10 + 1T8") {
       ++row;
