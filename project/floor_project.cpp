@@ -128,7 +128,17 @@ JoistDesign DesignJoistType(const Project& project, const JoistType& type,
   design.fields = FieldsFor(project, type, format);
   if (type.bars.lightest_passing) {
     const BarSuggestions pairs = SuggestBarPairs(design.fields, format, project.pair_rule);
-    if (const BarSuggestion* lightest = pairs.lightest()) {
+    // The lightest pair within the rule whose bottom bars also lie in one row in the heel
+    // with the floor's least gap; where none does, the lightest within the rule, whose heel
+    // check then fails.
+    const BarSuggestion* lightest = pairs.lightest();
+    for (const BarSuggestion& pair : pairs.pairs) {
+      if (pair.within_rule && PlaceInHeel(pair.shown, project.detailing.least_gap).fits) {
+        lightest = &pair;
+        break;
+      }
+    }
+    if (lightest != nullptr) {
       design.fields.List1 = lightest->list1;
       design.fields.List2 = lightest->list2;
     } else {

@@ -172,7 +172,9 @@ struct JoistDesign {
 
 // Designs `type` with the same DesignRun as the main window. "Lightest passing" takes the
 // lightest pair of SuggestBarPairs for the type's inputs that the project's pair rule
-// allows; where pairs suit but none within the rule, none passes. Chosen bars whose run fails a
+// allows and whose bottom bars lie in one row in the heel with the floor's least gap (the
+// lightest within the rule where none does); where pairs suit but none within the rule,
+// none passes. Chosen bars whose run fails a
 // check of the section are tried against every pair too, to tell whether another pair would mend
 // it.
 JoistDesign DesignJoistType(const Project& project, const JoistType& type,

@@ -446,6 +446,24 @@ TEST(FloorQuantitiesTest, TheSampleFloorAddsUp) {
   EXPECT_NE(QuantitiesLine(q, kPoint).find("× 3 سقف"), std::string::npos);
 }
 
+// "Lightest passing" takes the lightest pair whose bottom bars also lie in the heel with the
+// floor's least gap: at 5.8 m the practical rule's lightest is 2T14 + 1T14 (two 9 mm gaps);
+// asking for 10 mm takes a heavier pair that leaves them.
+TEST(FloorScheduleTest, TheLightestPairLiesInTheHeelWithTheLeastGap) {
+  Project project = NewProject();
+  project.joists = {Type("J1", 5.8f, {true, -1, -1})};
+  const ScheduleRow touching = FloorSchedule(project, kPoint)[0];
+  EXPECT_EQ(touching.bars.arrangement, "2T14 + 1T14");
+  EXPECT_DOUBLE_EQ(touching.heel.gap, 9);
+  project.detailing.least_gap = 10;
+  const ScheduleRow apart = FloorSchedule(project, kPoint)[0];
+  ASSERT_TRUE(apart.bars.shown);
+  EXPECT_NE(apart.bars.arrangement, "2T14 + 1T14");
+  EXPECT_TRUE(apart.heel.fits) << apart.bars.arrangement;
+  EXPECT_GE(apart.heel.gap, 10) << apart.bars.arrangement;
+  EXPECT_GT(apart.bars.weight, touching.bars.weight);
+}
+
 // A doubled type stands two joists in each rib: every bar is ordered twice over and the rib
 // has two 10 cm webs, while the floor's area is that of its ribs. 12 ribs at 5.8 m, 20 cm
 // blocks: 12 x (5 x 50 + 2 x 10 x 20) / 10^4 x 5.8 = 12 x 0.065 x 5.8 = 4.524 m3.
