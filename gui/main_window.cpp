@@ -248,7 +248,11 @@ void MainWindow::OpenSheetWindow() {
   if (last_run_.has_value() && !SameInputs(Fields(), last_run_->fields)) RunDesign();
   std::optional<SheetHeading> heading;
   if (heading_source_) heading = heading_source_();
-  ShowModal(CreateSheetWindow(this, last_run_, format_, heading));
+  std::optional<DesignSnapshot> run = last_run_;
+  if (run.has_value() && heading.has_value() && heading->detailing.has_value()) {
+    run->detailing = *heading->detailing;
+  }
+  ShowModal(CreateSheetWindow(this, run, format_, heading));
 }
 
 void MainWindow::OpenSpanTableWindow() {

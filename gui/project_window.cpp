@@ -351,6 +351,7 @@ void ProjectWindow::FollowMainWindow() {
       // The sheet shows the type's build-up of its DL, as the floor report's sheet does.
       heading.dl_layers = EffectiveDeadLoadLayers(project_, type);
     }
+    heading.detailing = project_.detailing;
     return heading;
   });
 }

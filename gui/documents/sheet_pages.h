@@ -78,6 +78,9 @@ struct SheetHeading {
   // The build-up of the DL the run read, shown as its table where its sum is that DL (a
   // project's type: EffectiveDeadLoadLayers); empty: no table.
   DeadLoadLayers dl_layers;
+  // The floor's bearing and least bar gap, for the sheet of a project's type; none: the
+  // defaults a run of the main window alone assumes.
+  std::optional<Detailing> detailing = std::nullopt;
 };
 
 // Appends the sheet of `last` to `pages`, on a new page when `pages` holds something
