@@ -123,7 +123,7 @@ void MainWindow::SetNumberFormat(const NumberFormat& format) {
   }
 }
 
-void MainWindow::SetReporter(forms::Reporter reporter) { reporter_ = std::move(reporter); }
+void MainWindow::SetReporter(desktop::Reporter reporter) { reporter_ = std::move(reporter); }
 
 void MainWindow::SetSheetHeadingSource(HeadingSource source) {
   heading_source_ = std::move(source);
@@ -221,7 +221,7 @@ void MainWindow::InputsEdited() {
 
 void MainWindow::ShowOutcome(const RunOutcome& outcome) {
   if (outcome.completed()) return;
-  forms::Tell(reporter_, this, OutcomeMessage(outcome, format_));
+  desktop::Tell(reporter_, this, OutcomeMessage(outcome, format_));
   // Put the user where the fix goes: the box that could not be read, with its text selected,
   // or the list that has no bar chosen.
   if (outcome.status == RunStatus::kInputError) {

@@ -15,8 +15,8 @@
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
 #include "calc/run_outcome.h"
+#include "gui/desktop/message_box.h"
 #include "gui/documents/sheet_pages.h"
-#include "gui/forms/message_box.h"
 
 namespace zelvar {
 
@@ -38,7 +38,7 @@ class MainWindow : public QWidget {
   const NumberFormat& numberFormat() const { return format_; }
 
   // Replaces the message box; an empty function restores it.
-  void SetReporter(forms::Reporter reporter);
+  void SetReporter(desktop::Reporter reporter);
 
   // Where the calculation sheet takes its heading from: the project window gives the open
   // project's name and engineer and the mark of the joist type shown. Without one (an empty
@@ -81,7 +81,7 @@ class MainWindow : public QWidget {
   void OpenSuggestionsWindow();
 
   NumberFormat format_;
-  forms::Reporter reporter_;
+  desktop::Reporter reporter_;
   HeadingSource heading_source_;
   std::optional<DesignSnapshot> last_run_;  // nullopt before the first run
   // The inputs and lists the results on show were made from, and how that run ended (a

@@ -8,8 +8,8 @@
 #include "calc/number_text.h"
 #include "gui/application.h"
 #include "gui/decimal_setting.h"
+#include "gui/desktop/shipped_fonts.h"
 #include "gui/forms/form.h"
-#include "gui/forms/shipped_fonts.h"
 #include "gui/project_window.h"
 
 namespace zelvar {

@@ -24,17 +24,17 @@
 #include "gui/application.h"
 #include "gui/dead_load_editor.h"
 #include "gui/decimal_setting.h"
+#include "gui/desktop/file_dialog.h"
 #include "gui/documents/floor_report.h"
-#include "gui/forms/file_dialog.h"
 #if ZELVAR_DXF
 #include "drawing/floor_drawing.h"
 #include "gui/documents/text_outlines.h"
 #include "gui/output_parts/output_parts.h"
 #endif
+#include "gui/desktop/save_file.h"
+#include "gui/desktop/work_progress.h"
 #include "gui/forms/form.h"
-#include "gui/forms/save_file.h"
 #include "gui/forms/utf8.h"
-#include "gui/forms/work_progress.h"
 #include "gui/project_details_window.h"
 #include "gui/project_editing.h"
 #include "gui/schedule_window.h"
@@ -83,15 +83,15 @@ QString DialogTitle(ProjectWindow::FileKind kind) {
 
 QString ChooseFile(QWidget* parent, ProjectWindow::FileKind kind) {
   if (kind == ProjectWindow::FileKind::kOpenProject) {
-    return forms::ChooseFileToOpen(parent, DialogTitle(kind), FileFilter(kind));
+    return desktop::ChooseFileToOpen(parent, DialogTitle(kind), FileFilter(kind));
   }
   // The extension without its dot, as the dialog adds it.
   const std::string_view extension = kind == ProjectWindow::FileKind::kSaveReportPdf ? ".pdf"
                                      : kind == ProjectWindow::FileKind::kSaveDxf
                                          ? ".dxf"
                                          : kProjectExtension;
-  return forms::ChooseFileToSave(parent, DialogTitle(kind), FileFilter(kind),
-                                 Utf8(std::string(extension.substr(1))));
+  return desktop::ChooseFileToSave(parent, DialogTitle(kind), FileFilter(kind),
+                                   Utf8(std::string(extension.substr(1))));
 }
 
 ProjectWindow::UnsavedChoice AskUnsaved(QWidget* parent, const QString& question) {
@@ -363,7 +363,7 @@ ProjectWindow::~ProjectWindow() {
   undo_ = nullptr;
 }
 
-void ProjectWindow::SetReporter(forms::Reporter reporter) {
+void ProjectWindow::SetReporter(desktop::Reporter reporter) {
   reporter_ = reporter;
   main_->SetReporter(std::move(reporter));
 }
@@ -372,7 +372,7 @@ void ProjectWindow::SetFileChooser(FileChooser chooser) { chooser_ = std::move(c
 void ProjectWindow::SetLayerEditor(LayerEditing editor) { layer_editor_ = std::move(editor); }
 
 void ProjectWindow::Report(const QString& message) {
-  forms::Tell(reporter_, this, message.toStdString());
+  desktop::Tell(reporter_, this, message.toStdString());
 }
 
 QString ProjectWindow::statusText() const {
@@ -391,7 +391,7 @@ QString ProjectWindow::statusText() const {
     text += QStringLiteral("   |   واگرد با Ctrl+Z: %1").arg(undo_->undoText());
   }
   // The file last: a long path is what the line's end cuts.
-  if (!path_.isEmpty()) text += QStringLiteral("   |   ") + forms::LeftToRight(path_);
+  if (!path_.isEmpty()) text += QStringLiteral("   |   ") + desktop::LeftToRight(path_);
   return text;
 }
 
@@ -408,7 +408,7 @@ void ProjectWindow::UpdateStatus() {
   name.replace(QStringLiteral("[*]"), QStringLiteral("[ * ]"));
   setWindowTitle(main_->windowTitle() + QStringLiteral(" — ") + name + QStringLiteral("[*]"));
   if (undo_ != nullptr) setWindowModified(isModified());
-  forms::SetProjectForDialogs(path_, Utf8(project_.details.name));
+  desktop::SetProjectForDialogs(path_, Utf8(project_.details.name));
 }
 
 void ProjectWindow::Record(const Project& before, std::size_t type_before, const QString& name,
@@ -630,7 +630,7 @@ bool ProjectWindow::SaveTo(const QString& path) {
     return false;
   }
   const std::string& text = *written.text;
-  const forms::SaveOutcome saved = forms::SaveFile(path, [&](QIODevice& file) {
+  const desktop::SaveOutcome saved = desktop::SaveFile(path, [&](QIODevice& file) {
     return file.write(text.data(), static_cast<qint64>(text.size())) ==
            static_cast<qint64>(text.size());
   });
@@ -655,12 +655,12 @@ bool ProjectWindow::SaveReportPdf() {
 bool ProjectWindow::SaveReportPdfTo(const QString& path) {
   // A report of many joist types takes seconds: it shows its progress and can be stopped,
   // which leaves an earlier file as it was.
-  forms::WorkProgress progress(this, QStringLiteral("ذخيره گزارش سقف"));
-  const forms::SaveOutcome saved =
+  desktop::WorkProgress progress(this, QStringLiteral("ذخيره گزارش سقف"));
+  const desktop::SaveOutcome saved =
       SaveFloorReportPdf(project_, format_, path, QDate::currentDate(),
                          [&](double done) { return progress.Step(done); });
   if (saved) {
-    Notify(forms::SavedMessage(path));
+    Notify(desktop::SavedMessage(path));
   } else if (!progress.cancelled()) {
     Report(saved.message);
   }
@@ -689,10 +689,10 @@ bool ProjectWindow::SaveDxfTo(const QString& path) {
   }
   const std::string text = parts->dxf_text(set);
   const QByteArray bytes = QByteArray::fromStdString(text);
-  const forms::SaveOutcome saved =
-      forms::SaveFile(path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+  const desktop::SaveOutcome saved =
+      desktop::SaveFile(path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
   if (saved) {
-    Notify(forms::SavedMessage(path));
+    Notify(desktop::SavedMessage(path));
   } else {
     Report(saved.message);
   }
@@ -776,7 +776,7 @@ void ProjectWindow::FillRecentMenu() {
     return;
   }
   for (const QString& path : recent) {
-    QAction* action = recent_menu_->addAction(forms::LeftToRight(path));
+    QAction* action = recent_menu_->addAction(desktop::LeftToRight(path));
     connect(action, &QAction::triggered, this, [this, path] {
       if (KeepOrDropChanges()) OpenFile(path);
     });

@@ -44,7 +44,7 @@ class ProjectWindow : public QMainWindow {
   ~ProjectWindow() override;
 
   // Tests replace the dialogs so that nothing waits for a click; empty functions restore them.
-  void SetReporter(forms::Reporter reporter);
+  void SetReporter(desktop::Reporter reporter);
   void SetAsker(Asker asker);
   void SetFileChooser(FileChooser chooser);
   // The layer editor of the floor's and of a type's dead load, here and in the schedule.
@@ -136,7 +136,7 @@ class ProjectWindow : public QMainWindow {
   std::size_t selected_ = 0;
   QString path_;
   bool showing_ = false;  // true while the window itself fills the boxes
-  forms::Reporter reporter_;
+  desktop::Reporter reporter_;
   Asker asker_;
   FileChooser chooser_;
   LayerEditing layer_editor_;

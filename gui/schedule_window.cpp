@@ -29,9 +29,9 @@
 #include "calc/doubled_joist.h"
 #include "calc/run_outcome.h"
 #include "calc/tie_design.h"
-#include "gui/forms/file_dialog.h"
+#include "gui/desktop/file_dialog.h"
+#include "gui/desktop/save_file.h"
 #include "gui/forms/form.h"
-#include "gui/forms/save_file.h"
 #include "gui/forms/utf8.h"
 #include "gui/output_parts/output_parts.h"
 #include "gui/project_editing.h"
@@ -281,24 +281,24 @@ ScheduleWindow::ScheduleWindow(const Project& project, const NumberFormat& forma
   QPushButton* import =
       Button(this, "CommandImportCsv", QStringLiteral("ورود تيرچه ها از CSV\u200F..."));
   connect(import, &QPushButton::clicked, this, [this] {
-    const QString path = forms::ChooseFileToOpen(this, QStringLiteral("ورود تيرچه ها از CSV"),
-                                                 QStringLiteral("CSV (*.csv)"));
+    const QString path = desktop::ChooseFileToOpen(this, QStringLiteral("ورود تيرچه ها از CSV"),
+                                                   QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) ImportCsv(path);
   });
   buttons->addWidget(import);
   QPushButton* save =
       Button(this, "CommandSaveCsv", QStringLiteral("ذخيره جدول به صورت CSV\u200F..."));
   connect(save, &QPushButton::clicked, this, [this] {
-    const QString path = forms::ChooseFileToSave(this, QStringLiteral("ذخيره جدول تيرچه ها"),
-                                                 QStringLiteral("CSV (*.csv)"), "csv");
+    const QString path = desktop::ChooseFileToSave(this, QStringLiteral("ذخيره جدول تيرچه ها"),
+                                                   QStringLiteral("CSV (*.csv)"), "csv");
     if (!path.isEmpty()) SaveCsvTo(Utf8(PathWithExtension(path.toStdString(), ".csv")));
   });
   buttons->addWidget(save);
 #if ZELVAR_XLSX
   QPushButton* workbook = Button(this, "CommandSaveXlsx", QStringLiteral("خروجي Excel"));
   connect(workbook, &QPushButton::clicked, this, [this] {
-    const QString path = forms::ChooseFileToSave(this, QStringLiteral("ذخيره جدول تيرچه ها"),
-                                                 QStringLiteral("Excel (*.xlsx)"), "xlsx");
+    const QString path = desktop::ChooseFileToSave(this, QStringLiteral("ذخيره جدول تيرچه ها"),
+                                                   QStringLiteral("Excel (*.xlsx)"), "xlsx");
     if (!path.isEmpty()) SaveXlsxTo(Utf8(PathWithExtension(path.toStdString(), ".xlsx")));
   });
   buttons->addWidget(workbook);
@@ -727,7 +727,7 @@ void ScheduleWindow::FitWithinScreen(const QWidget* owner) {
   resize(wanted.expandedTo(least).boundedTo(room));
 }
 
-void ScheduleWindow::SetReporter(forms::Reporter reporter) { reporter_ = std::move(reporter); }
+void ScheduleWindow::SetReporter(desktop::Reporter reporter) { reporter_ = std::move(reporter); }
 
 void ScheduleWindow::SetEditHook(EditHook hook) { edited_ = std::move(hook); }
 
@@ -809,7 +809,7 @@ void ScheduleWindow::ShowProject(const Project& project, int row) {
 }
 
 void ScheduleWindow::Report(const QString& message) {
-  forms::Tell(reporter_, this, message.toStdString());
+  desktop::Tell(reporter_, this, message.toStdString());
 }
 
 int ScheduleWindow::selectedRow() const {
@@ -834,12 +834,12 @@ void ScheduleWindow::Redesign() {
   BuildTable();
 }
 
-bool ScheduleWindow::rowOutOfDate(int row) const {
+bool ScheduleWindow::rowDimmed(int row) const {
   return row >= 0 && static_cast<std::size_t>(row) < out_of_date_.size() &&
          out_of_date_[static_cast<std::size_t>(row)];
 }
 
-bool ScheduleWindow::RowOutOfDate(int row) const {
+bool ScheduleWindow::EditorsDifferFromDesign(int row) const {
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     if (ShownFigure(floor_[i], format_, i) != project_.floor[i]) return true;
   }
@@ -861,7 +861,7 @@ void ScheduleWindow::MarkOutOfDateRows() {
   const bool was_filling = filling_;
   filling_ = true;
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
-    if (RowOutOfDate(row) != rowOutOfDate(row)) FillRow(row);
+    if (EditorsDifferFromDesign(row) != rowDimmed(row)) FillRow(row);
   }
   filling_ = was_filling;
 }
@@ -885,7 +885,7 @@ void ScheduleWindow::FillRow(int row) {
   const TableView view = ViewFloorSchedule({schedule_row}, format_);
   const TableRow& cells = view.rows.front();
   const bool completed = schedule_row.design.outcome.completed();
-  const bool out_of_date = RowOutOfDate(row);
+  const bool out_of_date = EditorsDifferFromDesign(row);
   if (static_cast<std::size_t>(row) < out_of_date_.size()) {
     out_of_date_[static_cast<std::size_t>(row)] = out_of_date;
   }
@@ -1223,14 +1223,14 @@ bool ScheduleWindow::ImportCsvText(const std::string& text) {
 }
 
 bool ScheduleWindow::SaveCsvTo(const QString& path) {
-  const forms::SaveOutcome saved = forms::SaveCsvFile(path, FloorCsv(project_, rows_, format_));
+  const desktop::SaveOutcome saved = desktop::SaveCsvFile(path, FloorCsv(project_, rows_, format_));
   TellSaved(path, saved);
   return saved.saved();
 }
 
-void ScheduleWindow::TellSaved(const QString& path, const forms::SaveOutcome& saved) {
+void ScheduleWindow::TellSaved(const QString& path, const desktop::SaveOutcome& saved) {
   if (saved) {
-    done_->Say(forms::SavedMessage(path));
+    done_->Say(desktop::SavedMessage(path));
   } else {
     Report(saved.message);
   }
@@ -1247,7 +1247,7 @@ bool ScheduleWindow::SaveXlsxTo(const QString& path) {
     Report(unavailable);
     return false;
   }
-  const forms::SaveOutcome saved = forms::SaveFile(path, [&](QIODevice& file) {
+  const desktop::SaveOutcome saved = desktop::SaveFile(path, [&](QIODevice& file) {
     QTemporaryDir folder;
     if (!folder.isValid()) return false;
     const QString made = folder.filePath(QStringLiteral("schedule.xlsx"));

@@ -19,8 +19,8 @@
 
 #include "calc/number_text.h"
 #include "gui/dead_load_editor.h"
-#include "gui/forms/message_box.h"
-#include "gui/forms/save_file.h"
+#include "gui/desktop/message_box.h"
+#include "gui/desktop/save_file.h"
 #include "gui/forms/status_line.h"
 #include "project/floor_project.h"
 #include "project/floor_schedule.h"
@@ -45,7 +45,7 @@ class ScheduleWindow : public QDialog {
  public:
   ScheduleWindow(const Project& project, const NumberFormat& format, QWidget* owner);
 
-  void SetReporter(forms::Reporter reporter);
+  void SetReporter(desktop::Reporter reporter);
 
   // Called after each edit with the project as it was before it, the rows selected before and
   // after it, and the edit's name ("حذف تيرچه J2"); project() is the project after it. Edits
@@ -67,7 +67,7 @@ class ScheduleWindow : public QDialog {
   std::optional<std::size_t> openedType() const { return opened_; }
   const std::vector<ScheduleRow>& rows() const { return rows_; }
   // True when row `row` is dimmed: an editor shows an input it was not designed with.
-  bool rowOutOfDate(int row) const;
+  bool rowDimmed(int row) const;
   int selectedRow() const;
 
   void SelectRow(int row);
@@ -124,12 +124,12 @@ class ScheduleWindow : public QDialog {
   void Redesign();
   // Rows whose inputs, as the editors now show them, are not those they were designed with
   // are dimmed with a hint until they are designed again.
-  bool RowOutOfDate(int row) const;
+  bool EditorsDifferFromDesign(int row) const;
   void MarkOutOfDateRows();
   void UpdateTotals();
   void Report(const QString& message);
   // Says on the window's line that `path` was written, or reports why it was not.
-  void TellSaved(const QString& path, const forms::SaveOutcome& saved);
+  void TellSaved(const QString& path, const desktop::SaveOutcome& saved);
   // Tells the caller of an edit that changed the project, and names it in the window with
   // `notice` (layers the edit let go) after it.
   void Edited(const Project& before, int row_before, const QString& name, const QString& merge = {},
@@ -142,7 +142,7 @@ class ScheduleWindow : public QDialog {
   std::vector<ScheduleRow> rows_;
   std::vector<bool> out_of_date_;  // one per row, as the table shows it
   std::optional<std::size_t> opened_;
-  forms::Reporter reporter_;
+  desktop::Reporter reporter_;
   bool filling_ = false;
 
   QWidget* page_ = nullptr;  // what the window scrolls where the screen is too small

@@ -10,9 +10,9 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "gui/desktop/file_dialog.h"
 #include "gui/documents/report_html.h"
 #include "gui/documents/report_pages.h"
-#include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
 #include "gui/forms/status_line.h"
 
@@ -139,12 +139,12 @@ class SheetWindow : public QDialog {
     });
     connect(forms::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
       const QString path =
-          forms::ChooseFileToSave(this, "ذخيره برگه محاسبات", "PDF (*.pdf)", "pdf", "-sheet");
+          desktop::ChooseFileToSave(this, "ذخيره برگه محاسبات", "PDF (*.pdf)", "pdf", "-sheet");
       if (path.isEmpty()) return;
-      const forms::SaveOutcome saved = WriteSheetPdf(last_, format_, path, heading_);
+      const desktop::SaveOutcome saved = WriteSheetPdf(last_, format_, path, heading_);
       if (saved) {
-        saved_->Say(forms::SavedMessage(path));
-        saved_->setToolTip(forms::LeftToRight(QDir::toNativeSeparators(path)));
+        saved_->Say(desktop::SavedMessage(path));
+        saved_->setToolTip(desktop::LeftToRight(QDir::toNativeSeparators(path)));
       } else {
         html::TellCannotSave(this, saved);
       }

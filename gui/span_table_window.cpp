@@ -17,9 +17,9 @@
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
 #include "calc/selection_chart.h"
+#include "gui/desktop/file_dialog.h"
 #include "gui/documents/report_html.h"
 #include "gui/documents/span_table_pages.h"
-#include "gui/forms/file_dialog.h"
 #include "gui/forms/form.h"
 #include "gui/output_parts/output_parts.h"
 #include "gui/span_chart_plot.h"
@@ -241,27 +241,27 @@ class SpanTableWindow : public QDialog {
     connect(best_, &QCheckBox::toggled, this, &SpanTableWindow::Compute);
     connect(forms::Find<QPushButton>(this, "CommandCsv"), &QPushButton::clicked, this, [this] {
       const bool chart = ChartShown();
-      const QString path = forms::ChooseFileToSave(this, chart ? kChartTab : kTitle, "CSV (*.csv)",
-                                                   "csv", chart ? "-chart" : "-spans");
+      const QString path = desktop::ChooseFileToSave(
+          this, chart ? kChartTab : kTitle, "CSV (*.csv)", "csv", chart ? "-chart" : "-spans");
       if (path.isEmpty()) return;
-      const forms::SaveOutcome saved = chart ? WriteChartCsv(path) : WriteCsv(path);
+      const desktop::SaveOutcome saved = chart ? WriteChartCsv(path) : WriteCsv(path);
       if (!saved) html::TellCannotSave(this, saved);
     });
     connect(forms::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
       const bool chart = ChartShown();
-      const QString path = forms::ChooseFileToSave(this, chart ? kChartTab : kTitle, "PDF (*.pdf)",
-                                                   "pdf", chart ? "-chart" : "-spans");
+      const QString path = desktop::ChooseFileToSave(
+          this, chart ? kChartTab : kTitle, "PDF (*.pdf)", "pdf", chart ? "-chart" : "-spans");
       if (path.isEmpty()) return;
-      const forms::SaveOutcome saved = chart ? WriteChartPdf(path) : WritePdf(path);
+      const desktop::SaveOutcome saved = chart ? WriteChartPdf(path) : WritePdf(path);
       if (!saved) html::TellCannotSave(this, saved);
     });
     auto* workbook = forms::Find<QPushButton>(this, "CommandXlsx");
 #if ZELVAR_XLSX
     connect(workbook, &QPushButton::clicked, this, [this] {
       const QString path =
-          forms::ChooseFileToSave(this, kTitle, "Excel (*.xlsx)", "xlsx", "-spans");
+          desktop::ChooseFileToSave(this, kTitle, "Excel (*.xlsx)", "xlsx", "-spans");
       if (path.isEmpty()) return;
-      const forms::SaveOutcome saved = WriteWorkbook(path);
+      const desktop::SaveOutcome saved = WriteWorkbook(path);
       if (!saved) html::TellCannotSave(this, saved);
     });
 #else
@@ -274,11 +274,11 @@ class SpanTableWindow : public QDialog {
 
   const std::vector<SpanRow>& rows() const { return rows_; }
 
-  forms::SaveOutcome WriteCsv(const QString& path) const {
-    return forms::SaveCsvFile(path, Csv(view_, format_));
+  desktop::SaveOutcome WriteCsv(const QString& path) const {
+    return desktop::SaveCsvFile(path, Csv(view_, format_));
   }
 
-  forms::SaveOutcome WritePdf(const QString& path) const {
+  desktop::SaveOutcome WritePdf(const QString& path) const {
     ReportPages pages(QPageLayout::Landscape);
     AddSpanTablePages(pages, base_, Mode(), rows_, format_);
     return SavePdf(pages, SpanTablePageHeader(), path);
@@ -289,7 +289,7 @@ class SpanTableWindow : public QDialog {
   // The span table and the selection chart as the two sheets of a workbook. libxlsxwriter
   // writes to a name of its own: the workbook is made in a private folder and its bytes then
   // go through the checked save of every file.
-  forms::SaveOutcome WriteWorkbook(const QString& path) const {
+  desktop::SaveOutcome WriteWorkbook(const QString& path) const {
     QString unavailable;
     const output_parts::Parts* parts = output_parts::LoadParts(&unavailable);
     if (parts == nullptr || parts->write_sheets == nullptr) {
@@ -299,7 +299,7 @@ class SpanTableWindow : public QDialog {
     const TableView chart_table = SelectionChartTable(chart, format_);
     const std::vector<std::pair<std::string, const TableView*>> sheets = {
         {kTitle, &view_}, {std::string(chart.title), &chart_table}};
-    return forms::SaveFile(path, [&](QIODevice& file) {
+    return desktop::SaveFile(path, [&](QIODevice& file) {
       QTemporaryDir folder;
       if (!folder.isValid()) return false;
       const QString made = folder.filePath(QStringLiteral("spans.xlsx"));
@@ -311,12 +311,12 @@ class SpanTableWindow : public QDialog {
     });
   }
 
-  forms::SaveOutcome WriteChartCsv(const QString& path) const {
-    return forms::SaveCsvFile(path,
-                              SelectionChartCsv(ViewSelectionChart(chart_rows_, format_), format_));
+  desktop::SaveOutcome WriteChartCsv(const QString& path) const {
+    return desktop::SaveCsvFile(
+        path, SelectionChartCsv(ViewSelectionChart(chart_rows_, format_), format_));
   }
 
-  forms::SaveOutcome WriteChartPdf(const QString& path) const {
+  desktop::SaveOutcome WriteChartPdf(const QString& path) const {
     ReportPages pages(QPageLayout::Landscape);
     AddSelectionChartPages(pages, base_, chart_rows_, format_);
     return SavePdf(pages, SelectionChartPageHeader(), path);
@@ -583,31 +583,31 @@ SelectionChart SelectionChartOf(const QDialog* window) {
   return table != nullptr ? table->chart() : SelectionChart{};
 }
 
-forms::SaveOutcome WriteSelectionChartCsv(const QDialog* window, const QString& path) {
+desktop::SaveOutcome WriteSelectionChartCsv(const QDialog* window, const QString& path) {
   const auto* table = dynamic_cast<const SpanTableWindow*>(window);
   if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
   return table->WriteChartCsv(path);
 }
 
-forms::SaveOutcome WriteSelectionChartPdf(const QDialog* window, const QString& path) {
+desktop::SaveOutcome WriteSelectionChartPdf(const QDialog* window, const QString& path) {
   const auto* table = dynamic_cast<const SpanTableWindow*>(window);
   if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
   return table->WriteChartPdf(path);
 }
 
-forms::SaveOutcome WriteSpanTableWorkbook(const QDialog* window, const QString& path) {
+desktop::SaveOutcome WriteSpanTableWorkbook(const QDialog* window, const QString& path) {
   const auto* table = dynamic_cast<const SpanTableWindow*>(window);
   if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
   return table->WriteWorkbook(path);
 }
 
-forms::SaveOutcome WriteSpanTableCsv(const QDialog* window, const QString& path) {
+desktop::SaveOutcome WriteSpanTableCsv(const QDialog* window, const QString& path) {
   const auto* table = dynamic_cast<const SpanTableWindow*>(window);
   if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
   return table->WriteCsv(path);
 }
 
-forms::SaveOutcome WriteSpanTablePdf(const QDialog* window, const QString& path) {
+desktop::SaveOutcome WriteSpanTablePdf(const QDialog* window, const QString& path) {
   const auto* table = dynamic_cast<const SpanTableWindow*>(window);
   if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
   return table->WritePdf(path);

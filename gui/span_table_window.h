@@ -35,7 +35,7 @@
 #include "calc/number_text.h"
 #include "calc/selection_chart.h"
 #include "calc/span_table.h"
-#include "gui/forms/save_file.h"
+#include "gui/desktop/save_file.h"
 
 class QDialog;
 class QWidget;
@@ -54,19 +54,19 @@ std::vector<SpanRow> SpanTableRowsOf(const QDialog* window);
 // The selection chart `window` shows now, and its CSV and landscape PDF, saved through
 // SaveFile; an empty chart for another window.
 SelectionChart SelectionChartOf(const QDialog* window);
-forms::SaveOutcome WriteSelectionChartCsv(const QDialog* window, const QString& path);
-forms::SaveOutcome WriteSelectionChartPdf(const QDialog* window, const QString& path);
+desktop::SaveOutcome WriteSelectionChartCsv(const QDialog* window, const QString& path);
+desktop::SaveOutcome WriteSelectionChartPdf(const QDialog* window, const QString& path);
 
 // The span table and the selection chart of `window` as the two sheets of a workbook
 // (.xlsx), "جدول دهانه ها" and "جدول انتخاب تيرچه", figures as numbers, saved through
 // SaveFile; refused with the reason where the program has no workbook writer.
-forms::SaveOutcome WriteSpanTableWorkbook(const QDialog* window, const QString& path);
+desktop::SaveOutcome WriteSpanTableWorkbook(const QDialog* window, const QString& path);
 
 // The table of `window` as CSV (calc's Csv of its rows), saved through SaveFile.
-forms::SaveOutcome WriteSpanTableCsv(const QDialog* window, const QString& path);
+desktop::SaveOutcome WriteSpanTableCsv(const QDialog* window, const QString& path);
 
 // The table of `window` as a landscape A4 PDF, with its title, the inputs, the chart and
 // the rows, saved through SaveFile.
-forms::SaveOutcome WriteSpanTablePdf(const QDialog* window, const QString& path);
+desktop::SaveOutcome WriteSpanTablePdf(const QDialog* window, const QString& path);
 
 }  // namespace zelvar

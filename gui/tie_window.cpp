@@ -159,7 +159,7 @@ constexpr forms::FormSpec kForm = {
 
 class TieWindow : public QDialog {
  public:
-  TieWindow(QWidget* owner, const NumberFormat& format, forms::Reporter reporter)
+  TieWindow(QWidget* owner, const NumberFormat& format, desktop::Reporter reporter)
       : format_(format), reporter_(std::move(reporter)) {
     forms::BuildForm(this, kForm, owner);
     area_ = forms::Find<QLineEdit>(this, "Text1");
@@ -184,7 +184,7 @@ class TieWindow : public QDialog {
     WriteFields(fields);
     if (run.completed()) return;
     // Only the area can be wrong: unreadable or negative. Hand it back ready to be retyped.
-    forms::Tell(reporter_, this, run.message);
+    desktop::Tell(reporter_, this, run.message);
     area_->setFocus();
     area_->selectAll();
   }
@@ -209,13 +209,13 @@ class TieWindow : public QDialog {
   }
 
   NumberFormat format_;
-  forms::Reporter reporter_;
+  desktop::Reporter reporter_;
   QLineEdit* area_ = nullptr;
 };
 
 }  // namespace
 
-QDialog* CreateTieWindow(QWidget* owner, const NumberFormat& format, forms::Reporter reporter) {
+QDialog* CreateTieWindow(QWidget* owner, const NumberFormat& format, desktop::Reporter reporter) {
   return new TieWindow(owner, format, std::move(reporter));
 }
 

@@ -7,7 +7,7 @@
 // runs again.
 
 #include "calc/number_text.h"
-#include "gui/forms/message_box.h"
+#include "gui/desktop/message_box.h"
 
 class QDialog;
 class QWidget;
@@ -18,7 +18,8 @@ namespace zelvar {
 // in Text1) runs TieBarRun with `format`; a run that does not complete is told through
 // `reporter` (the message box when empty; the main window hands its own on) and leaves Text1
 // focused and selected. The caller shows it modal (exec()) and deletes it when it closes.
-QDialog* CreateTieWindow(QWidget* owner, const NumberFormat& format, forms::Reporter reporter = {});
+QDialog* CreateTieWindow(QWidget* owner, const NumberFormat& format,
+                         desktop::Reporter reporter = {});
 
 // The same with the windows' number format (WindowNumberFormat()) and the message box.
 QDialog* CreateTieWindow(QWidget* owner);

@@ -84,7 +84,7 @@ class ProgressLine {
 // PDF could not be written, when it could not.
 int Print(const PrintRequest& request, std::string& err) {
   int status = zelvar::kExitCompleted;
-  zelvar::forms::SaveOutcome saved;
+  zelvar::desktop::SaveOutcome saved;
   if (request.document == PrintRequest::Document::kProject) {
     const zelvar::ProjectReadResult read = zelvar::LoadProjectFile(request.project_file);
     if (!read.project) {

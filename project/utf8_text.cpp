@@ -1,7 +1,6 @@
 #include "project/utf8_text.h"
 
 #include "calc/utf8.h"
-#include "project/project_file.h"
 
 namespace zelvar {
 

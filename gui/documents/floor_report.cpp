@@ -284,9 +284,9 @@ QString Header(const Project& project, const QDate& date) {
 
 }  // namespace
 
-forms::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
-                                      const QString& path, const QDate& date,
-                                      const ReportProgress& progress) {
+desktop::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
+                                        const QString& path, const QDate& date,
+                                        const ReportProgress& progress) {
   FloorReportParts parts(project, format, date);
   return SavePdf(parts.Parts(), Header(project, date), path, progress);
 }

@@ -9,8 +9,8 @@
 #include <QString>
 
 #include "calc/number_text.h"
+#include "gui/desktop/save_file.h"
 #include "gui/documents/report_pages.h"
-#include "gui/forms/save_file.h"
 #include "project/floor_project.h"
 
 class QWidget;
@@ -22,9 +22,10 @@ namespace zelvar {
 // joist type at a time (ReportParts), so its memory does not grow with the types;
 // `progress` is told how far it is and may stop it, which leaves an earlier file byte for
 // byte as it was too.
-forms::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
-                                      const QString& path, const QDate& date = QDate::currentDate(),
-                                      const ReportProgress& progress = {});
+desktop::SaveOutcome SaveFloorReportPdf(const Project& project, const NumberFormat& format,
+                                        const QString& path,
+                                        const QDate& date = QDate::currentDate(),
+                                        const ReportProgress& progress = {});
 
 // Asks the print dialog titled `title` over `parent` and prints the report when the user
 // accepts.

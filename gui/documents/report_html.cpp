@@ -18,8 +18,8 @@
 #include "calc/printed_text.h"
 #include "calc/sheet_view.h"
 #include "calc/version.h"
+#include "gui/desktop/message_box.h"
 #include "gui/forms/form.h"
-#include "gui/forms/message_box.h"
 
 namespace zelvar::html {
 
@@ -313,8 +313,8 @@ QLabel* NewRtlLine(QWidget* form, const char* name, int left, int top, int width
   return label;
 }
 
-void TellCannotSave(QWidget* parent, const forms::SaveOutcome& outcome) {
-  forms::ShowMessageBox(parent, outcome.message.toStdString());
+void TellCannotSave(QWidget* parent, const desktop::SaveOutcome& outcome) {
+  desktop::ShowMessageBox(parent, outcome.message.toStdString());
 }
 
 }  // namespace zelvar::html

@@ -13,7 +13,7 @@
 
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
-#include "gui/forms/save_file.h"
+#include "gui/desktop/save_file.h"
 #include "gui/forms/utf8.h"
 
 class QLabel;
@@ -118,6 +118,6 @@ QLabel* NewRtlLine(QWidget* form, const char* name, int left, int top, int width
                    unsigned fore, bool bold = true);
 
 // Tells the user why a save failed (SaveOutcome::message), in the program's message box.
-void TellCannotSave(QWidget* parent, const forms::SaveOutcome& outcome);
+void TellCannotSave(QWidget* parent, const desktop::SaveOutcome& outcome);
 
 }  // namespace zelvar::html

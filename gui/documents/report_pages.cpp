@@ -23,9 +23,9 @@
 
 #include "calc/number_text.h"
 #include "calc/version.h"
+#include "gui/desktop/work_progress.h"
 #include "gui/documents/report_html.h"
 #include "gui/forms/form.h"
-#include "gui/forms/work_progress.h"
 #include "gui/output_parts/output_parts.h"
 
 namespace zelvar {
@@ -449,13 +449,13 @@ int PaintParts(QPagedPaintDevice& device, const QString& header, const ReportPar
   return drawn;
 }
 
-forms::SaveOutcome SavePdf(const ReportPages& pages, const QString& header, const QString& path) {
+desktop::SaveOutcome SavePdf(const ReportPages& pages, const QString& header, const QString& path) {
   return SavePdf(OnePart(pages), header, path, {});
 }
 
-forms::SaveOutcome SavePdf(const ReportParts& parts, const QString& header, const QString& path,
-                           const ReportProgress& progress) {
-  return forms::SaveFile(path, [&](QIODevice& file) {
+desktop::SaveOutcome SavePdf(const ReportParts& parts, const QString& header, const QString& path,
+                             const ReportProgress& progress) {
+  return desktop::SaveFile(path, [&](QIODevice& file) {
     QPdfWriter pdf(&file);
     pdf.setPageLayout(parts.layout);
     pdf.setCreator(kProgramAndVersion);
@@ -485,14 +485,14 @@ void PrintOrPreview(QWidget* parent, const QString& title, const ReportParts& pa
       PaintParts(printer, header, parts, {});
       return;
     }
-    forms::WorkProgress progress(parent, title);
+    desktop::WorkProgress progress(parent, title);
     PaintParts(printer, header, parts, [&](double done) { return progress.Step(done); });
   };
   const bool printed = preview ? loaded->preview(parent, title, parts.layout, paint, &pdf_file)
                                : loaded->print(parent, title, parts.layout, paint, &pdf_file);
   if (printed && !pdf_file.isEmpty()) {
-    forms::WorkProgress progress(parent, title);
-    const forms::SaveOutcome saved =
+    desktop::WorkProgress progress(parent, title);
+    const desktop::SaveOutcome saved =
         SavePdf(parts, header, pdf_file, [&](double done) { return progress.Step(done); });
     if (!saved && !progress.cancelled()) QMessageBox::warning(parent, title, saved.message);
   }

@@ -14,7 +14,7 @@
 //   pages.Add("<h3>کنترل ها</h3>", ReportPages::Keep::kWithNext);
 //   const int table = pages.StartTable(header_row_html);
 //   for (...) pages.Add(row_html, ReportPages::Keep::kAlone, table);
-//   const forms::SaveOutcome saved = SavePdf(pages, "Zelvar 1.0.0 ...", path);
+//   const desktop::SaveOutcome saved = SavePdf(pages, "Zelvar 1.0.0 ...", path);
 
 #include <QDate>
 #include <QImage>
@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "drawing/drawing.h"
+#include "gui/desktop/save_file.h"
 #include "gui/documents/drawing_painter.h"
-#include "gui/forms/save_file.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -136,12 +136,12 @@ int PaintParts(QPagedPaintDevice& device, const QString& header, const ReportPar
 
 // `parts` as a PDF at `path`, as SavePdf writes `pages`. Stopped by `progress`, the save
 // fails and the file there before stays byte for byte as it was.
-forms::SaveOutcome SavePdf(const ReportParts& parts, const QString& header, const QString& path,
-                           const ReportProgress& progress);
+desktop::SaveOutcome SavePdf(const ReportParts& parts, const QString& header, const QString& path,
+                             const ReportProgress& progress);
 
 // `pages` as a PDF at `path`, written through SaveFile: the file there before stays as it
 // was unless the whole PDF was written. The creator is the program and its version.
-forms::SaveOutcome SavePdf(const ReportPages& pages, const QString& header, const QString& path);
+desktop::SaveOutcome SavePdf(const ReportPages& pages, const QString& header, const QString& path);
 
 // Asks the print dialog titled `title` over `parent` and prints `pages` when the user accepts.
 // Printing into a PDF file saves it through SavePdf; a failure is told in a message box.

@@ -374,9 +374,9 @@ std::unique_ptr<QTextDocument> BuildSheetDocument(const std::optional<DesignSnap
   return pages.ScreenDocument(SheetPageHeader(date));
 }
 
-forms::SaveOutcome WriteSheetPdf(const std::optional<DesignSnapshot>& last,
-                                 const NumberFormat& format, const QString& path,
-                                 const SheetHeading& heading, const QDate& date) {
+desktop::SaveOutcome WriteSheetPdf(const std::optional<DesignSnapshot>& last,
+                                   const NumberFormat& format, const QString& path,
+                                   const SheetHeading& heading, const QDate& date) {
   ReportPages pages;
   AddSheetPages(pages, last, heading, format, date);
   return SavePdf(pages, SheetPageHeader(date), path);

@@ -24,8 +24,8 @@
 #include "calc/number_text.h"
 #include "calc/run_outcome.h"
 #include "drawing/joist_detail.h"
+#include "gui/desktop/save_file.h"
 #include "gui/documents/report_pages.h"
-#include "gui/forms/save_file.h"
 #include "project/dead_load.h"
 
 class QTextDocument;
@@ -115,9 +115,9 @@ std::unique_ptr<QTextDocument> BuildSheetDocument(const std::optional<DesignSnap
 // Writes the sheet as an A4 PDF to `path` without asking anything, through SaveFile: a file
 // already there stays as it was unless the whole PDF was written. A sheet that says there is
 // no run is still a valid one-page PDF.
-forms::SaveOutcome WriteSheetPdf(const std::optional<DesignSnapshot>& last,
-                                 const NumberFormat& format, const QString& path,
-                                 const SheetHeading& heading = {},
-                                 const QDate& date = QDate::currentDate());
+desktop::SaveOutcome WriteSheetPdf(const std::optional<DesignSnapshot>& last,
+                                   const NumberFormat& format, const QString& path,
+                                   const SheetHeading& heading = {},
+                                   const QDate& date = QDate::currentDate());
 
 }  // namespace zelvar

@@ -2,7 +2,7 @@
 // dialog checks the name, so the question whether to replace an existing file is asked
 // about the file that will really be replaced.
 
-#include "gui/forms/file_dialog.h"
+#include "gui/desktop/file_dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -269,7 +269,7 @@ class FileDialogTest : public QObject {
   void AFileNameStemHoldsOnlyWhatAFileNameCan() {
     QFETCH(QString, name);
     QFETCH(QString, stem);
-    QCOMPARE(forms::FileNameStem(name), stem);
+    QCOMPARE(desktop::FileNameStem(name), stem);
   }
 };
 

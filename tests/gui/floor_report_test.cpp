@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "file_contents.h"
-#include "gui/forms/work_progress.h"
+#include "gui/desktop/work_progress.h"
 #include "gui/project_window.h"
 #include "pdf_text.h"
 #include "project/project_file.h"
@@ -159,7 +159,7 @@ class FloorReportTest : public QObject {
     ticking.stop();
 
     QVERIFY(!saved);
-    QVERIFY2(shown_at >= forms::WorkProgress::kShowAfterMs - 20,
+    QVERIFY2(shown_at >= desktop::WorkProgress::kShowAfterMs - 20,
              qPrintable(QString::number(shown_at)));
     QVERIFY2(ticks > 20, qPrintable(QString::number(ticks)));
     QVERIFY(messages.empty());

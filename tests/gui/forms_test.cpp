@@ -14,8 +14,8 @@
 #include <QtTest>
 #include <string_view>
 
+#include "gui/desktop/save_file.h"
 #include "gui/forms/form.h"
-#include "gui/forms/save_file.h"
 
 namespace zelvar {
 namespace {
@@ -282,7 +282,7 @@ class ToolkitTest : public QObject {
   void pathsInPersianSentencesReadAsTyped() {
     QFETCH(QString, path);
     const QString before = Q("پرونده ");
-    const QString text = before + LeftToRight(path) + Q(" ذخيره نشد.");
+    const QString text = before + desktop::LeftToRight(path) + Q(" ذخيره نشد.");
     QTextLayout layout(text, QApplication::font());
     QTextOption option;
     option.setTextDirection(Qt::RightToLeft);

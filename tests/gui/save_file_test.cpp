@@ -1,7 +1,7 @@
 // Saving a file: the earlier file survives every failure byte for byte, nothing is left
 // behind, and the user is told which file and why.
 
-#include "gui/forms/save_file.h"
+#include "gui/desktop/save_file.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -36,8 +36,8 @@
 namespace zelvar {
 namespace {
 
-using forms::SaveFile;
-using forms::SaveOutcome;
+using desktop::SaveFile;
+using desktop::SaveOutcome;
 
 const QByteArray kOldContents = "the earlier file\r\nas the engineer saved it\r\n";
 

@@ -541,7 +541,7 @@ class ScheduleWindowTest : public QObject {
     const auto dimmed = [&](QList<bool> expected) {
       auto* table = window.findChild<QTableWidget*>(QStringLiteral("ScheduleTable"));
       for (int row = 0; row < 3; ++row) {
-        if (window.rowOutOfDate(row) != expected[row]) return false;
+        if (window.rowDimmed(row) != expected[row]) return false;
         if (table->item(row, 8)->toolTip().contains(hint) != expected[row]) return false;
       }
       return true;

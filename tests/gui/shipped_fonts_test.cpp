@@ -1,6 +1,6 @@
 // The fonts the Windows package ships beside the program, registered at start.
 
-#include "gui/forms/shipped_fonts.h"
+#include "gui/desktop/shipped_fonts.h"
 
 #include <QApplication>
 #include <QFile>

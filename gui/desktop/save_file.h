@@ -19,7 +19,7 @@
 #include <functional>
 #include <string_view>
 
-namespace zelvar::forms {
+namespace zelvar::desktop {
 
 // The path's direction marks would make clang-format reflow this comment anew on every pass.
 // clang-format off
@@ -56,4 +56,4 @@ SaveOutcome SaveCsvFile(const QString& path, std::string_view csv);
 // file by its name: "/tmp/a.csv" -> "ذخيره شد: «a.csv»".
 QString SavedMessage(const QString& path);
 
-}  // namespace zelvar::forms
+}  // namespace zelvar::desktop

@@ -1,10 +1,10 @@
-#include "gui/forms/work_progress.h"
+#include "gui/desktop/work_progress.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
 #include <algorithm>
 
-namespace zelvar::forms {
+namespace zelvar::desktop {
 namespace {
 
 // The bar counts in thousandths of the work.
@@ -48,4 +48,4 @@ bool WorkProgress::Step(double done) {
   return !cancelled_;
 }
 
-}  // namespace zelvar::forms
+}  // namespace zelvar::desktop

@@ -1,4 +1,4 @@
-#include "gui/forms/message_box.h"
+#include "gui/desktop/message_box.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -6,14 +6,14 @@
 
 #include "gui/forms/form.h"
 
-namespace zelvar::forms {
+namespace zelvar::desktop {
 
 void ShowMessageBox(QWidget* parent, const std::string& message) {
   QMessageBox box(QMessageBox::Warning, parent != nullptr ? parent->windowTitle() : QString(),
                   QString::fromStdString(message), QMessageBox::Ok, parent);
   box.setLayoutDirection(Qt::RightToLeft);
   // In the main window's input boxes' font, bold 11.25.
-  box.setFont(MakeFont({11.25}));
+  box.setFont(forms::MakeFont({11.25}));
   box.exec();
 }
 
@@ -25,4 +25,4 @@ void Tell(const Reporter& reporter, QWidget* parent, const std::string& message)
   }
 }
 
-}  // namespace zelvar::forms
+}  // namespace zelvar::desktop

@@ -1,4 +1,4 @@
-#include "gui/forms/shipped_fonts.h"
+#include "gui/desktop/shipped_fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "gui/forms/save_file.h"
+#include "gui/desktop/save_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +8,7 @@
 #include "project/user_file.h"
 #include "project/utf8_text.h"
 
-namespace zelvar::forms {
+namespace zelvar::desktop {
 namespace {
 
 // Why the temporary file beside `path` could not be opened, told from what the folder is and
@@ -121,4 +121,4 @@ SaveOutcome SaveFile(const QString& path, const WriteContents& write) {
   return {QString::fromStdString(message)};
 }
 
-}  // namespace zelvar::forms
+}  // namespace zelvar::desktop

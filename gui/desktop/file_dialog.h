@@ -14,7 +14,7 @@
 
 class QWidget;
 
-namespace zelvar::forms {
+namespace zelvar::desktop {
 
 // The name a document is proposed under: `name` with every character a file name cannot
 // hold on Linux or Windows (/ \ : * ? " < > |, control characters, the direction marks and
@@ -48,4 +48,4 @@ QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& f
 // for a project never saved); empty when the user cancels.
 QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter);
 
-}  // namespace zelvar::forms
+}  // namespace zelvar::desktop

@@ -1,11 +1,11 @@
-#include "gui/forms/file_dialog.h"
+#include "gui/desktop/file_dialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 
-namespace zelvar::forms {
+namespace zelvar::desktop {
 namespace {
 
 constexpr qsizetype kMaxStemLength = 100;
@@ -132,4 +132,4 @@ QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& f
       filter);
 }
 
-}  // namespace zelvar::forms
+}  // namespace zelvar::desktop

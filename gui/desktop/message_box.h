@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace zelvar::forms {
+namespace zelvar::desktop {
 
 // Shows a message to the user: the program's message box unless a test put another in.
 using Reporter = std::function<void(QWidget* parent, const std::string& message)>;
@@ -20,4 +20,4 @@ void ShowMessageBox(QWidget* parent, const std::string& message);
 // Tells `message` through `reporter`, or in the message box when it is empty.
 void Tell(const Reporter& reporter, QWidget* parent, const std::string& message);
 
-}  // namespace zelvar::forms
+}  // namespace zelvar::desktop

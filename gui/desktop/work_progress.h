@@ -7,7 +7,7 @@
 // ("انصراف"). The user's cancel is the answer of the next Step. Work that ends sooner never
 // shows the dialog.
 //
-//   forms::WorkProgress progress(this, "نوشتن گزارش سقف");
+//   desktop::WorkProgress progress(this, "نوشتن گزارش سقف");
 //   for (std::size_t i = 0; i < n; ++i) {
 //     if (!progress.Step(double(i) / n)) return;  // cancelled
 //     ...
@@ -20,7 +20,7 @@
 class QProgressDialog;
 class QWidget;
 
-namespace zelvar::forms {
+namespace zelvar::desktop {
 
 class WorkProgress {
  public:
@@ -48,4 +48,4 @@ class WorkProgress {
   bool cancelled_ = false;
 };
 
-}  // namespace zelvar::forms
+}  // namespace zelvar::desktop
