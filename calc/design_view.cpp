@@ -134,12 +134,13 @@ class Writer {
         // the area the moment needs (As < Asmax above); what the provided bars need is that
         // their concrete block stays in the slab, which keeps the steel yielding.
         row.rule =
-            "ميلگردهاي موجود با همان ضرايب فرمول آرماتور لازم کنترل مي شوند. بال دال به عرض s = " +
-            S(r_.s) +
-            " سانتيمتر: نيروي کششي T ميلگردها را بلوک فشاري بتن به عمق a تحمل مي کند؛ a از "
+            "ميلگردهاي موجود با همان ضرايب فرمول آرماتور لازم کنترل مي شوند: نيروي کششي T "
+            "ميلگردها را بلوک فشاري بتن به عمق a در بال دال به عرض b = s تحمل مي کند؛ a از "
             "ضخامت دال t بيشتر نباشد و لنگر مقاوم Mr از لنگر طراحي Mu کمتر نباشد. حداکثر "
             "آرماتور Asmax حد آرماتور لازم است (کنترل حداکثر آرماتور کششي)؛ براي ميلگردهاي "
             "موجود، بلوک فشاري درون دال نشان مي دهد که ميلگردها جاري مي شوند.";
+        // The flange width taken, then the proof's steps.
+        row.lines.push_back({"b", "s", "", Fig(r_.s, kCm)});
         Show(row, {DesignStep::kTooFewBars});
         const bool block_in_slab = !(r_.a > r_.t);
         const bool carries = !(r_.Mr < r_.Mu);

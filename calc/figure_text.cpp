@@ -61,6 +61,13 @@ std::string FormatRatio(double ratio, const NumberFormat& format) {
   if (!std::isfinite(ratio) || std::fabs(ratio) >= kWholeFrom) return FormatFigure(ratio, format);
   std::string digits = Fixed(ratio, 2);
   if (digits == "-0.00") digits = "0.00";
+  // A ratio near 1 that is not 1 keeps the digits that tell on which side of 1 it is: a
+  // failing 1.0026 is "1.003", never the "1.00" of a ratio that holds.
+  for (int decimals = 3;
+       digits == "1.00" + std::string(decimals - 3, '0') && ratio != 1 && decimals <= 6;
+       ++decimals) {
+    digits = Fixed(ratio, decimals);
+  }
   return Separated(std::move(digits), format);
 }
 

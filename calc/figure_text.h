@@ -20,7 +20,9 @@ namespace zelvar {
 std::string FormatFigure(double value, const NumberFormat& format);
 
 // A ratio of demand to limit to 2 decimals, zeros kept so ratios line up: 0.98321 -> "0.98",
-// 1 -> "1.00", 0.004 -> "0.00". From 10000 up, as FormatFigure: 12345.6 -> "12346".
+// 1 -> "1.00", 0.004 -> "0.00". A ratio other than 1 that would read "1.00" takes up to 6
+// decimals, as many as tell it from 1: 1.0026 -> "1.003", 0.99962 -> "0.9996". From 10000
+// up, as FormatFigure: 12345.6 -> "12346".
 std::string FormatRatio(double ratio, const NumberFormat& format);
 
 }  // namespace zelvar

@@ -26,12 +26,12 @@ QString Heading(const QString& text) { return "<h2>" + Escaped(text) + "</h2>"; 
 // the count 100000, the diameters 22, the arrangement "2T18 + 13T12", the As, provided
 // steel and weight a four-digit figure below 1 ("0.9917"); the words of the other columns
 // wrap; so do the ties needed ("1 × 1.169 cm2 T10؛ K1").
-const QList<int> kScheduleWidths = {5, 8, 7, 6, 6, 5, 5, 11, 6, 6, 6, 8, 5, 11, 5};
+const QList<int> kScheduleWidths = {5, 7, 6, 6, 8, 5, 5, 11, 6, 6, 6, 8, 5, 11, 5};
 
 // Fifteen columns share a portrait page: the schedule's cells are set smaller than the text
 // around them, with less padding, so that a word keeps whole in its column.
 QString ScheduleCell(const QString& html) {
-  return "<span style=\"font-size:7.5pt\">" + html + "</span>";
+  return "<span style=\"font-size:7pt\">" + html + "</span>";
 }
 QString ScheduleTableStart() { return html::TableStart(2); }
 const QList<int> kTieWidths = {12, 20, 20, 20, 28};
@@ -246,8 +246,17 @@ class FloorReportParts {
   void Write(std::size_t part, ReportPages& pages) {
     if (part == 0) {
       AddCover(pages, project_, rows_, format_);
-      // The basis every type's sheet follows, once.
+      // The basis every type's sheet follows, and the rules of its checks, once.
       AddDesignBasis(pages, format_);
+      for (const ScheduleRow& row : rows_) {
+        if (!row.design.outcome.completed()) continue;
+        AddCheckRules(
+            pages,
+            DesignSnapshot{row.design.fields, row.design.outcome, row.design.record,
+                           !row.design.no_pair_passes, row.type.doubled, project_.pair_rule},
+            format_);
+        break;
+      }
       AddSchedule(pages, project_, rows_, format_);
       AddTies(pages, project_, format_);
       AddQuantities(pages, QuantitiesOf(project_, rows_), format_);
@@ -269,7 +278,16 @@ class FloorReportParts {
                                EffectiveDeadLoadLayers(project_, row.type)};
     // Every sheet opens a page, as it does after the blocks before it.
     pages.BreakPage();
-    AddSheetPages(pages, snapshot, heading, format_, date_, true);
+    // The inputs the type takes from the floor as they are stand on the cover: the span is
+    // every type's own, and a doubled joist halves the loads.
+    std::vector<bool> shared(kFloorInputCount);
+    for (std::size_t i = 0; i < kFloorInputCount; ++i) {
+      const bool load =
+          i == JoistInputIndex(&JoistFields::Text1) || i == JoistInputIndex(&JoistFields::Text2);
+      shared[i] =
+          i != kSpanInput && !row.type.overrides[i].has_value() && !(load && row.type.doubled);
+    }
+    AddSheetPages(pages, snapshot, heading, format_, date_, true, shared);
   }
 
   const Project& project_;

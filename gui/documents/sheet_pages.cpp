@@ -22,8 +22,8 @@ using html::Utf8;
 // The joist's drawings on the sheet: the elevation across the page, the section under it.
 constexpr char kDrawingUrl[] = "zelvar-drawing://";
 constexpr double kRoomWidth = 180;           // mm: an A4 page less its margins
-constexpr double kElevationRoomHeight = 45;  // mm
-constexpr double kSectionRoomHeight = 55;    // mm
+constexpr double kElevationRoomHeight = 36;  // mm
+constexpr double kSectionRoomHeight = 42;    // mm
 constexpr double kElevationLetters = 2;      // mm of paper
 
 // The sheet's own headings and column titles: the layout of the page, not words of a run.
@@ -37,6 +37,8 @@ constexpr char kSectionTitle[] = "مقطع";
 constexpr char kDoubledSectionTitle[] = "تيرچه دوبل: دو تيرچه در هر رديف";
 constexpr char kDrawingsCaption[] =
     "نماي طولي (بالا) به مقياس 1:%1 و مقطع عرضي (پايين) به مقياس 1:%2 تيرچه، با اعداد همين طراحي";
+constexpr char kCheckRulesHeading[] = "ضوابط کنترل ها";
+constexpr char kSharedInputs[] = "ساير ورودي ها همان ورودي هاي مشترک سقف است (صفحه اول).";
 constexpr char kRatioNote[] = "نسبت = مقدار لازم ÷ حد ؛ نسبت بيشتر از 1 يعني رد.";
 constexpr char kBoxValue[] = "عدد کادر: ";
 constexpr char kNoRun[] =
@@ -68,18 +70,22 @@ const char* VerdictColour(Verdict verdict) {
 
 QString Heading(std::string_view text) { return "<h3>" + Escaped(Utf8(text)) + "</h3>"; }
 
-QString TitleBlock(const SheetHeading& heading) {
+// In a floor report the page header names the project and the basis states the rules: the
+// sheet's title names the type.
+QString TitleBlock(const SheetHeading& heading, bool in_report) {
   QString block = "<h2 align=\"center\">" + Escaped(Utf8(captions::kSheetHeading)) + "</h2>";
   // What the engineer typed keeps its own direction (a Latin mark "J1", a Persian name).
   const auto typed = [](const char* label, const QString& text) {
     return Escaped(label + (QChar(0x2068) + text.trimmed() + QChar(0x2069)));
   };
   QStringList who;
-  if (!heading.project.trimmed().isEmpty()) who << typed(kProject, heading.project);
-  if (!heading.engineer.trimmed().isEmpty()) who << typed(kEngineer, heading.engineer);
+  if (!in_report && !heading.project.trimmed().isEmpty()) who << typed(kProject, heading.project);
+  if (!in_report && !heading.engineer.trimmed().isEmpty()) {
+    who << typed(kEngineer, heading.engineer);
+  }
   if (!heading.mark.trimmed().isEmpty()) who << typed(kMark, heading.mark);
   if (!who.isEmpty()) block += "<p><b>" + who.join(" &nbsp;&nbsp;&nbsp; ") + "</b></p>";
-  block += "<p>" + Escaped(kRules + Utf8(captions::kJoistHeading)) + "</p>";
+  if (!in_report) block += "<p>" + Escaped(kRules + Utf8(captions::kJoistHeading)) + "</p>";
   return block;
 }
 
@@ -101,13 +107,22 @@ QString TwoToARow(const QStringList& titles, const std::vector<QStringList>& ite
   return table + "</table>";
 }
 
-QString InputsTable(const DesignView& view) {
+// The inputs of the run but those `shared` (the floor's, listed on a report's cover), and a
+// line that says so.
+QString InputsTable(const DesignView& view, const std::vector<bool>& shared) {
   std::vector<QStringList> items;
-  for (const InputRow& input : view.inputs) {
+  bool any_shared = false;
+  for (std::size_t i = 0; i < view.inputs.size(); ++i) {
+    if (i < shared.size() && shared[i]) {
+      any_shared = true;
+      continue;
+    }
+    const InputRow& input = view.inputs[i];
     items.push_back({Escaped(Utf8(input.caption)), html::Ltr(Utf8(input.symbol)),
                      html::Figure(Utf8(input.value)), html::Ltr(Utf8(input.unit))});
   }
-  return TwoToARow({"مشخصه", "نماد", "مقدار", "واحد"}, items, {24, 6, 9, 11});
+  const QString note = any_shared ? "<p>" + Escaped(kSharedInputs) + "</p>" : QString();
+  return TwoToARow({"مشخصه", "نماد", "مقدار", "واحد"}, items, {24, 6, 9, 11}) + note;
 }
 
 }  // namespace
@@ -191,7 +206,10 @@ QString ChecksHeaderRow() {
 
 // One check: its figures in a row, then the rule, its formulas with and without the figures
 // and the comparison across the whole width, each formula line unbroken.
-QString CheckBlock(const CheckRow& check) {
+// A floor report's sheet leaves out the rule (stated once with the basis) and the remedy (in
+// the summary at the head of the same sheet).
+QString CheckBlock(const CheckRow& check, bool in_report) {
+  const bool with_rule = !in_report;
   const char* colour = VerdictColour(check.verdict);
   const QString verdict = html::Coloured(Escaped(Utf8(VerdictText(check.verdict))), colour);
   const QString background = check.verdict == Verdict::kFails ? html::kFailRowColour : "";
@@ -200,7 +218,8 @@ QString CheckBlock(const CheckRow& check) {
       {"<b>" + Escaped(Utf8(check.name)) + "</b>", html::Figure(Utf8(check.demand.WithUnit())),
        html::Figure(Utf8(check.limit.WithUnit())), html::Figure(Utf8(check.ratio_text)), verdict},
       "td", background, kCheckWidths);
-  QString work = "<p style=\"margin:0\">" + html::Sentence(Utf8(check.rule)) + "</p>";
+  QString work;
+  if (with_rule) work += "<p style=\"margin:0\">" + html::Sentence(Utf8(check.rule)) + "</p>";
   for (const FormulaLine& line : check.lines) {
     work += html::FormulaLines(Utf8(line.Worked()), kFormulaWidth);
   }
@@ -208,8 +227,10 @@ QString CheckBlock(const CheckRow& check) {
   // What mends the check, as the program found it; where it found nothing, the messages the
   // window's boxes show.
   if (!check.remedy.empty()) {
-    work += "<p style=\"margin:0\">" + html::Coloured(html::Sentence(Utf8(check.remedy)), colour) +
-            "</p>";
+    if (!in_report) {
+      work += "<p style=\"margin:0\">" +
+              html::Coloured(html::Sentence(Utf8(check.remedy)), colour) + "</p>";
+    }
   } else {
     for (const CheckMessage& message : check.messages) {
       work += "<p style=\"margin:0\">" +
@@ -223,10 +244,11 @@ QString CheckBlock(const CheckRow& check) {
 }
 
 // The joist's length under the floor's assumed bearing, and each bar as it is cut.
-QString LengthsBlock(const BarLengthsView& lengths) {
+// A floor report states the bearing once, on its cover: its sheets leave the assumption out.
+QString LengthsBlock(const BarLengthsView& lengths, bool in_report) {
   if (lengths.rows.empty()) return {};
-  QString block = "<p>" + Escaped(Utf8(lengths.assumption)) + "</p>" +
-                  html::FormulaLines(Utf8(lengths.joist_length.Worked()), kFormulaWidth);
+  QString block = in_report ? QString() : "<p>" + Escaped(Utf8(lengths.assumption)) + "</p>";
+  block += html::FormulaLines(Utf8(lengths.joist_length.Worked()), kFormulaWidth);
   const QList<int> widths = {6, 20, 7, 25, 10, 8, 24};
   QString table = html::TableStart();
   table += RtlRow({"ميلگرد", "مشخصه", "قطر", "شکل", "طول برش", "تعداد در تيرچه", "جاي آن"}, "th",
@@ -241,25 +263,27 @@ QString LengthsBlock(const BarLengthsView& lengths) {
   return block + table + "</table>";
 }
 
-QString BarsBlock(const DesignView& view) {
+// In a floor report whose bars are listed as cut (LengthsBlock), the table of the bars by
+// mark would say the same again: the lengths' table stands for it.
+QString BarsBlock(const DesignView& view, bool in_report) {
   const BarsView& bars = view.bars;
   std::vector<QStringList> items;
   for (const BarRow& bar : bars.bars) {
     items.push_back(
         {html::Ltr(Utf8(bar.mark)), Escaped(Utf8(bar.caption)), html::Figure(Utf8(bar.text))});
   }
-  const QString table = TwoToARow({"ميلگرد", "مشخصه", "مقدار"}, items, {6, 25, 19});
+  const QString table = in_report && !bars.lengths.rows.empty()
+                            ? QString()
+                            : TwoToARow({"ميلگرد", "مشخصه", "مقدار"}, items, {6, 25, 19});
   // The required area rounded as the sheet writes every figure, and exact, once, as the
   // main window's box shows it, so the reader can compare the two.
   QString area = "<p>" + html::Figure("As = " + Utf8(view.area.WithUnit())) + " &nbsp; (" +
                  Escaped(kBoxValue) + html::Figure(Utf8(view.area_exact)) + ")";
   // Where no pair passes, no steel is provided: the As says which bars it was computed with.
   if (!bars.shown.area_basis.empty()) area += " " + Escaped(Utf8(bars.shown.area_basis));
+  // The area the bars provide stands in the proof of the provided steel above.
   area += "</p>";
-  if (bars.shown.shown) {
-    area += html::FormulaLines(Utf8(bars.provided_line.Worked()), kFormulaWidth);
-  }
-  return area + table + LengthsBlock(bars.lengths);
+  return area + table + LengthsBlock(bars.lengths, in_report);
 }
 
 // Page 1's first block: the overall verdict, each failing check with the change its message
@@ -305,9 +329,9 @@ QStringList BasisBlocks(const NumberFormat& format) {
 
 void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last,
                    const SheetHeading& heading, const NumberFormat& format, const QDate& date,
-                   bool in_report) {
+                   bool in_report, const std::vector<bool>& shared_inputs) {
   if (!pages.empty()) pages.BreakPage();
-  pages.Add(TitleBlock(heading));
+  pages.Add(TitleBlock(heading, in_report));
   if (!last.has_value()) {
     pages.Add("<p><b>" + Escaped(kNoRun) + "</b></p>");
     return;
@@ -330,7 +354,7 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
   }
   if (!in_report) AddDesignBasis(pages, format);
   pages.Add(Heading(captions::kInputsHeading), ReportPages::Keep::kWithNext);
-  pages.Add(InputsTable(view));
+  pages.Add(InputsTable(view, shared_inputs));
   // A table whose sum is not the DL the run read would contradict the inputs above it.
   const ParsedSingle dead_load = ParseSingle(last->fields.Text1, format);
   if (!heading.dl_layers.empty() && dead_load.ok() &&
@@ -341,11 +365,13 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
   pages.Add(Heading(captions::kChecksHeading), ReportPages::Keep::kWithNext);
   const int checks = pages.StartTable(ChecksHeaderRow());
   for (const CheckRow& check : view.checks) {
-    pages.Add(CheckBlock(check), ReportPages::Keep::kAlone, checks);
+    // A floor report states each check's rule once, with the basis.
+    pages.Add(CheckBlock(check, in_report), ReportPages::Keep::kAlone, checks);
   }
-  pages.Add("<p>" + Escaped(kRatioNote) + "</p>");
+  // A floor report says it once, under the rules of the checks.
+  if (!in_report) pages.Add("<p>" + Escaped(kRatioNote) + "</p>");
   pages.Add(Heading(captions::kBarsHeading), ReportPages::Keep::kWithNext);
-  pages.Add(BarsBlock(view));
+  pages.Add(BarsBlock(view, in_report));
   // The bars of the table above, drawn to scale.
   AddDrawings(pages, *last, format, SummarizeDesign(view).accepted);
   // No table of the window's message boxes: the summary and each check say what it needs,
@@ -360,6 +386,22 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
 void AddDesignBasis(ReportPages& pages, const NumberFormat& format) {
   pages.Add(Heading(DesignBasisHeading()), ReportPages::Keep::kWithNext);
   for (const QString& block : BasisBlocks(format)) pages.Add(block);
+}
+
+void AddCheckRules(ReportPages& pages, const std::optional<DesignSnapshot>& any,
+                   const NumberFormat& format) {
+  if (!any.has_value()) return;
+  const DesignView view =
+      ViewDesign(any->fields, any->outcome, any->record, format, any->pair_suits, {}, any->rule);
+  if (!view.completed) return;
+  pages.Add(Heading(kCheckRulesHeading), ReportPages::Keep::kWithNext);
+  for (const CheckRow& check : view.checks) {
+    pages.Add(html::TableStart(2) +
+              RtlRow({"<b>" + Escaped(Utf8(check.name)) + "</b>", html::Sentence(Utf8(check.rule))},
+                     "td", {}, {18, 82}) +
+              "</table>");
+  }
+  pages.Add("<p>" + Escaped(kRatioNote) + "</p>");
 }
 
 QString SheetPageHeader(const QDate& date) {

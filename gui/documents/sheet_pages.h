@@ -16,6 +16,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "calc/bar_lengths.h"
 #include "calc/bar_suggestions.h"
@@ -90,13 +91,21 @@ struct SheetHeading {
 // A sign-off block dated `date` closes every sheet. The heading's `dl_layers`, when given and
 // summing to the DL the run read, are printed as a table with their sum after the inputs.
 // In a floor report (`in_report`) the basis of the design and the sign-off are the report's,
-// printed once for every type, and the sheet leaves them out.
+// printed once for every type, and the sheet leaves them out; so it does the inputs marked in
+// `shared_inputs` (by their place in kJoistInputs), the floor's own, which its cover lists.
 void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last,
                    const SheetHeading& heading, const NumberFormat& format,
-                   const QDate& date = QDate::currentDate(), bool in_report = false);
+                   const QDate& date = QDate::currentDate(), bool in_report = false,
+                   const std::vector<bool>& shared_inputs = {});
 
 // The basis of the design as the sheet prints it: its heading, then one block per line.
 void AddDesignBasis(ReportPages& pages, const NumberFormat& format);
+
+// Each check's rule in words, once, for a floor report whose sheets leave them out: from `any`
+// completed run (the rules hold the design's constants, no figure of a type). Nothing when
+// `any` is empty or did not complete.
+void AddCheckRules(ReportPages& pages, const std::optional<DesignSnapshot>& any,
+                   const NumberFormat& format);
 
 // The build-up of a dead load as a table: each layer with its thickness, unit weight and
 // load, then the sum, DL, in bold.

@@ -78,8 +78,18 @@ TEST(FormatFigureTest, RatiosToTwoDecimals) {
     double ratio;
     const char* text;
   } rows[] = {
-      {0.98321, "0.98"}, {1, "1.00"},        {0.004, "0.00"},  {1.005001, "1.01"},
-      {3.4575, "3.46"},  {12345.6, "12346"}, {-0.001, "0.00"},
+      {0.98321, "0.98"},
+      {1, "1.00"},
+      {0.004, "0.00"},
+      {1.005001, "1.01"},
+      {3.4575, "3.46"},
+      {12345.6, "12346"},
+      {-0.001, "0.00"},
+      // Near 1, as many decimals as tell the ratio from 1: a failure never reads 1.00.
+      {1.0026, "1.003"},
+      {0.99962, "0.9996"},
+      {1.0000004, "1.000000"},
+      {1.004, "1.004"},
   };
   for (const auto& row : rows) EXPECT_EQ(FormatRatio(row.ratio, kPoint), row.text) << row.ratio;
   EXPECT_EQ(FormatRatio(0.5, kSlash), "0/50");
@@ -515,7 +525,8 @@ TEST_F(DesignViewTest, TheProvidedBarsAreProven) {
     }
     EXPECT_EQ(failing, c.failing);
     // The block shows the flange, a against t, Mr against Mu and the area against Asmax.
-    EXPECT_NE(proof.rule.find("s = " + fields_.Text11 + " "), std::string::npos) << proof.rule;
+    ASSERT_FALSE(proof.lines.empty());
+    EXPECT_EQ(proof.lines[0].Worked(), "b = s = " + fields_.Text11 + " cm");
     for (const char* quantity : {"As,provided", "T", "a", "Mr"}) {
       EXPECT_TRUE(std::any_of(proof.lines.begin(), proof.lines.end(), [&](const FormulaLine& line) {
         return line.quantity == quantity;
@@ -564,7 +575,7 @@ TEST_F(DesignViewTest, EveryLineIsTheRunsOwnQuantity) {
         {"Vu", r.Vu},     {"Vd", r.Vd},
         {"Vc", r.Vc},     {"As,provided", r.As_provided},
         {"T", r.T},       {"a", r.a},
-        {"Mr", r.Mr},
+        {"Mr", r.Mr},     {"b", r.s},
     };
     // The proof takes the area the arrangement shows, to the last bit.
     EXPECT_EQ(r.As_provided, r.ProvidedArea());

@@ -66,12 +66,15 @@ class FloorReportTest : public QObject {
     QVERIFY(pages > 7);
     const std::optional<QString> text = testing::PdfText(pdf);
     if (!text.has_value()) QSKIP("pdftotext is not installed");
-    // pdftotext puts the number and «از» as its direction runs fall: blanks may go.
-    const QRegularExpression foot(QStringLiteral("صفحه ?(\\d+) ?از ?(\\d+)"));
+    // pdftotext puts the number and «از» as its direction runs fall: blanks may go, and on a
+    // page of left-to-right formulas the line may read the other way round ("14 از 7 صفحه").
+    const QRegularExpression foot(
+        QStringLiteral("صفحه ?(\\d+) ?از ?(\\d+)|(\\d+) ?از ?(\\d+) ?صفحه"));
     QList<int> numbers;
     for (const QRegularExpressionMatch& match : foot.globalMatch(*text)) {
-      numbers << match.captured(1).toInt();
-      QCOMPARE(match.captured(2).toInt(), pages);
+      const bool reversed = match.captured(1).isEmpty();
+      numbers << match.captured(reversed ? 4 : 1).toInt();
+      QCOMPARE(match.captured(reversed ? 3 : 2).toInt(), pages);
     }
     QCOMPARE(numbers.size(), pages);
     for (int page = 1; page <= pages; ++page) QVERIFY(numbers.contains(page));

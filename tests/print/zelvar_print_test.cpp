@@ -137,7 +137,10 @@ class ZelvarPrintTest : public QObject {
       QVERIFY2(text.contains(testing::AsRead("برگه محاسبات تيرچه")),
                qPrintable(QString("page %1").arg(page)));
       // pdftotext loses the blank between a figure and a Persian word after it.
-      const QRegularExpression number(QString("صفحه\\s*%1\\s*از\\s*%2").arg(page).arg(pages));
+      // On a page of left-to-right formulas pdftotext may read the foot's line the other way
+      // round: "14 از 7 صفحه".
+      const QRegularExpression number(
+          QString("صفحه\\s*%1\\s*از\\s*%2|%2\\s*از\\s*%1\\s*صفحه").arg(page).arg(pages));
       QVERIFY2(number.match(text).hasMatch(),
                qPrintable(QString("page %1: %2").arg(page).arg(text)));
     }
@@ -222,7 +225,10 @@ class ZelvarPrintTest : public QObject {
       texts << text;
       QVERIFY2(text.contains(name[0]) && text.contains(name[1]),
                qPrintable(QString("page %1").arg(page)));
-      const QRegularExpression number(QString("صفحه\\s*%1\\s*از\\s*%2").arg(page).arg(pages));
+      // On a page of left-to-right formulas pdftotext may read the foot's line the other way
+      // round: "14 از 7 صفحه".
+      const QRegularExpression number(
+          QString("صفحه\\s*%1\\s*از\\s*%2|%2\\s*از\\s*%1\\s*صفحه").arg(page).arg(pages));
       QVERIFY2(number.match(text).hasMatch(),
                qPrintable(QString("page %1: %2").arg(page).arg(text)));
     }
