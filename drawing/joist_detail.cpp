@@ -312,7 +312,8 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
     AddMark(d, {x - 4 * h, s.depth + 6 * h}, "E", h);
     AddLabel(d, {x, e_y}, {x - 2.5 * h, s.depth + 5.5 * h}, h, labels.end);
   }
-  d.texts.push_back({Layer::kTexts, {mid, -12 * h}, 1.5 * h, title, Anchor::kCentre});
+  // Under the reinforcing bars' reach, the lowest figure.
+  d.texts.push_back({Layer::kTexts, {mid, -14 * h}, 1.5 * h, title, Anchor::kCentre});
 }
 
 // The title block under the right end of the elevation: a word and its value on each row.
