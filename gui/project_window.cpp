@@ -414,6 +414,14 @@ void ProjectWindow::UpdateStatus() {
 void ProjectWindow::Record(const Project& before, std::size_t type_before, const QString& name,
                            const QString& merge, const QString& notice) {
   if (before == project_) return;
+  // An edit that would make a file too large to open again is undone as it is made, and
+  // said, instead of a save that fails later.
+  if (const std::string too_large = ProjectSizeProblem(project_); !too_large.empty()) {
+    ApplyState(before, type_before);
+    notice_ = Utf8(too_large);
+    UpdateStatus();
+    return;
+  }
   const int steps = undo_->index();
   // A notice is said until the next step; a figure typed on key by key is the same step.
   const bool same_step = !merge.isEmpty() && merge == last_merge_;

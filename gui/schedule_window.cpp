@@ -757,6 +757,13 @@ void ScheduleWindow::AddUndoActions(QAction* undo, QAction* redo) {
 void ScheduleWindow::Edited(const Project& before, int row_before, const QString& name,
                             const QString& merge, const QString& notice) {
   if (before == project_) return;
+  // An edit that would make a file too large to open again is refused here, as it is made,
+  // not at the next save.
+  if (const std::string too_large = ProjectSizeProblem(project_); !too_large.empty()) {
+    ShowProject(before, row_before);
+    done_->Say(Utf8(too_large));
+    return;
+  }
   if (edited_) {
     edited_(before, row_before, selectedRow(), name, merge);
     QString done = QStringLiteral("انجام شد: %1؛ واگرد با Ctrl+Z").arg(name);

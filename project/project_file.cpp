@@ -682,13 +682,28 @@ std::string FileText(const Project& project) {
   return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
+// A file the reader refuses for its size, said with the size and what to do.
+std::string FileSizeProblem(std::size_t bytes) {
+  if (bytes <= kMaxProjectFileBytes) return {};
+  return "پرونده اين پروژه " + Number(static_cast<long long>((bytes + 1023) / 1024)) +
+         " کيلوبايت مي شود؛ حداکثر " + Number(kMaxProjectFileBytes / (1024 * 1024)) +
+         " مگابايت پذيرفته است. متن ها، لايه ها يا انواع تيرچه را کمتر کنيد.";
+}
+
 }  // namespace
+
+std::string ProjectSizeProblem(const Project& project) {
+  return FileSizeProblem(FileText(project).size());
+}
 
 ProjectWriteResult WriteProject(const Project& project) {
   ProjectWriteResult result;
   result.error = ProjectProblem(project);
   if (!result.error.empty()) return result;
   std::string text = FileText(project);
+  // A file the reader would refuse for its size is refused here first, with the size.
+  result.error = FileSizeProblem(text.size());
+  if (!result.error.empty()) return result;
   // Read back as it will be opened: a file that would not open, or not as this project, is
   // not written. The rules above refuse all of it first; this holds whatever they miss.
   const ProjectReadResult read = ReadProject(text);

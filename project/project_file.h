@@ -62,6 +62,13 @@ struct ProjectReadResult {
 //   "{}" -> no project, "... کليد «format» ..." ; *WriteProject(p).text -> p
 ProjectReadResult ReadProject(std::string_view text);
 
+// Why the file of `project` would be larger than the reader takes (kMaxProjectFileBytes), in
+// Persian with its size; empty when it fits. Every editor asks before it makes its edit, so
+// no edit reaches a project the writer refuses: 45 types of 50 layers with names of 1000
+// letters would be a file of about 9 MiB.
+//   NewProject() -> "" ; such a project -> "پرونده اين پروژه 9124 کيلوبايت مي شود؛ ..."
+std::string ProjectSizeProblem(const Project& project);
+
 struct ProjectWriteResult {
   std::optional<std::string> text;  // the whole file, when the project may be saved
   std::string error;                // otherwise: what the reader would refuse, in Persian

@@ -72,6 +72,35 @@ class ScheduleWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // An edit that would make the file too large to open again (the reader takes 4 MiB) is
+  // refused as it is made, and said: the project stays as it was and no step is recorded.
+  // Each type here holds 50 layers named with 1000 two-byte letters, and there are as many
+  // as still fit in a file; a duplicate of one would not.
+  void AnEditBeyondTheFileSizeIsRefused() {
+    Project project;
+    DeadLoadLayer layer;
+    for (int i = 0; i < 1000; ++i) layer.name += "ب";
+    layer.by_thickness = false;
+    JoistType type;
+    type.overrides[0] = 0.0f;
+    type.dl_layers.assign(kMaxDeadLoadLayers, layer);
+    for (int i = 1; ProjectSizeProblem(project).empty(); ++i) {
+      type.mark = "J" + std::to_string(i);
+      project.joists.push_back(type);
+    }
+    project.joists.pop_back();
+    QVERIFY(WriteProject(project).text.has_value());
+    ScheduleWindow window(project, kPoint, nullptr);
+    int steps = 0;
+    window.SetEditHook([&](const Project&, int, int, const QString&, const QString&) { ++steps; });
+    window.SelectRow(0);
+    window.DuplicateType();
+    QCOMPARE(steps, 0);
+    QVERIFY(window.project() == project);
+    const QString said = window.findChild<QLabel*>(QStringLiteral("ScheduleDone"))->text();
+    QVERIFY2(said.contains(QStringLiteral("مگابايت")), qPrintable(said));
+  }
+
   // On a laptop's 1366×768 screen the window opens inside the screen's available area, its
   // frame included, and every control can be scrolled to within it; the count reads in the
   // Latin digits of every other figure.

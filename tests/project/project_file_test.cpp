@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "project/dead_load.h"
 #include "project/floor_project.h"
 #include "project/project_rules.h"
 
@@ -20,6 +21,12 @@ using ::testing::HasSubstr;
 
 const NumberFormat kPoint{"."};
 const NumberFormat kSlash{"/"};
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
 
 // The file of a project the writer is expected to save.
 std::string Saved(const Project& project) {
@@ -556,6 +563,43 @@ TEST(ProjectFileTest, MarksWithFillersAreRefusedNamingTheMarkTheyLookLike) {
       EXPECT_THAT(error, HasSubstr("همان علامت «\u2066J1\u2069»")) << error;
     }
   }
+}
+
+// Types whose every part the rules take: 50 layers of loads of 0 kg/m2 each, named with 1000
+// letters of two bytes, so each type's layers alone hold 50 x 2000 bytes of names.
+Project TypesWithLongLayers(std::size_t types) {
+  Project project;
+  DeadLoadLayer layer;
+  layer.name = Repeated("ب", 1000);
+  layer.by_thickness = false;
+  for (std::size_t i = 0; i < types; ++i) {
+    JoistType type;
+    type.mark = "J" + std::to_string(i + 1);
+    type.overrides[0] = 0.0f;
+    type.dl_layers.assign(kMaxDeadLoadLayers, layer);
+    project.joists.push_back(type);
+  }
+  return project;
+}
+
+// What the editors take, the writer saves: a project of 45 such types (45 x 50 x 2000 bytes,
+// 4.5 MB of names) passes every rule of its parts but would be a file beyond the 4 MiB the
+// reader opens, so it is refused for its size, in words that say so, before a save; 40 types
+// (4.0 MB of names and the keys around them) fit and save.
+TEST(ProjectFileTest, AProjectTooLargeToOpenIsRefusedForItsSize) {
+  const Project large = TypesWithLongLayers(45);
+  EXPECT_EQ(ProjectProblem(large), "");
+  const std::string why = ProjectSizeProblem(large);
+  EXPECT_THAT(why, HasSubstr("کيلوبايت مي شود؛ حداکثر 4 مگابايت")) << why;
+  const ProjectWriteResult written = WriteProject(large);
+  EXPECT_FALSE(written.text);
+  EXPECT_EQ(written.error, why);
+
+  const Project fits = TypesWithLongLayers(40);
+  EXPECT_EQ(ProjectSizeProblem(fits), "");
+  const ProjectWriteResult saved = WriteProject(fits);
+  ASSERT_TRUE(saved.text) << saved.error;
+  EXPECT_LE(saved.text->size(), kMaxProjectFileBytes);
 }
 
 // The writer never writes what the reader would refuse: the save gets the reason instead.
