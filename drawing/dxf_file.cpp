@@ -334,7 +334,8 @@ class DxfWriter {
   void WriteSheets() {
     for (std::size_t i = 0; i < set_.sheets.size(); ++i) {
       const Sheet& sheet = set_.sheets[i];
-      const Record& record = records_[kFirstPaperRecord + i];
+      // A copy: dimensions on the sheet would add records while it is written.
+      const Record record = records_[kFirstPaperRecord + i];
       std::string& out = i == 0 ? entities_ : blocks_;
       Groups g(out);
       if (i > 0) BlockBegin(g, record, 0);
