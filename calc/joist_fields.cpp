@@ -96,6 +96,8 @@ void ResetDefaults(JoistFields& fields, const NumberFormat& format) {
     fields.*input.text = FormatDouble(input.start, format);
 }
 
-void ResetTieDefaults(TieFields& fields) { fields.Text1 = FormatWhole(2); }
+void ResetTieDefaults(TieFields& fields) {
+  fields.Text1 = FormatSingle(kDefaultTieArea, NumberFormat{});
+}
 
 }  // namespace zelvar

@@ -119,7 +119,11 @@ struct TieFields {
 
 std::span<const BoxEntry<TieFields>> TieBoxes();
 
-// What the tie window's Load writes: "2" into Text1, nothing else.
+// The longitudinal steel area a tie starts with, cm2: the tie window's Text1 and a new tie
+// of a project.
+inline constexpr float kDefaultTieArea = 2.0f;
+
+// What the tie window's Load writes: kDefaultTieArea, "2", into Text1, nothing else.
 void ResetTieDefaults(TieFields& fields);
 
 }  // namespace zelvar

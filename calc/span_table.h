@@ -18,6 +18,12 @@ namespace zelvar {
 // A table holds at most this many spans, in every front end.
 inline constexpr std::size_t kMaxSpanRows = 1000;
 
+// The spans a table covers unless it is asked for others, m: from 3 to 7.5 by 0.25, the
+// window's starting texts and zelvar-cli's defaults.
+inline constexpr double kSpanTableFrom = 3;
+inline constexpr double kSpanTableTo = 7.5;
+inline constexpr double kSpanTableStep = 0.25;
+
 // Which bars each span of the table is designed with.
 enum class SpanTableMode {
   kChosenBars,  // the bars chosen in the main window (List1 and List2 of the base)

@@ -60,7 +60,7 @@ struct PrintRequest {
   std::string output;  // the PDF's path, as given
   NumberFormat format;
   JoistFields fields;  // the main window as zelvar-cli design would leave it (the table's base)
-  double span_from = 3, span_to = 7.5, span_step = 0.25;
+  double span_from = kSpanTableFrom, span_to = kSpanTableTo, span_step = kSpanTableStep;
   SpanTableMode mode = SpanTableMode::kChosenBars;
   // kTable with --grid: the selection chart of `fields` at these block heights instead.
   bool grid = false;

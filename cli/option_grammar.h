@@ -167,7 +167,7 @@ struct TableCommand {
   CLI::Option* step_option = nullptr;
 
   // The spans of the window's span table.
-  static constexpr double kFrom = 3.0, kTo = 7.5, kStep = 0.25;
+  static constexpr double kFrom = kSpanTableFrom, kTo = kSpanTableTo, kStep = kSpanTableStep;
 
   // `output` is where zelvar-print writes the PDF, or null for zelvar-cli's report.
   void AddTo(CLI::App& app, std::string* output = nullptr) {

@@ -17,6 +17,7 @@
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
 #include "calc/selection_chart.h"
+#include "calc/span_table.h"
 #include "gui/desktop/file_dialog.h"
 #include "gui/documents/report_html.h"
 #include "gui/documents/span_table_pages.h"
@@ -165,9 +166,9 @@ class SpanTableWindow : public QDialog {
     // Two lines' room for the inputs, where one is too short for them.
     base_line_ = html::NewRtlLine(this, "LabelBase", 240, 615, 11520, 750, forms::kWhite, false);
     status_ = html::NewRtlLine(this, "LabelStatus", 4560, 1365, 7200, 375, kYellow);
-    from_->setText(html::Utf8(FormatDouble(3.0, format_)));
-    to_->setText(html::Utf8(FormatDouble(7.5, format_)));
-    step_->setText(html::Utf8(FormatDouble(0.25, format_)));
+    from_->setText(html::Utf8(FormatDouble(kSpanTableFrom, format_)));
+    to_->setText(html::Utf8(FormatDouble(kSpanTableTo, format_)));
+    step_->setText(html::Utf8(FormatDouble(kSpanTableStep, format_)));
 
     best_ = new QCheckBox(kBestBarsSwitch, this);
     best_->setObjectName("CheckBestBars");

@@ -72,7 +72,7 @@ struct JoistType {
 // the tie window, and the joist types whose spans it runs across.
 struct Tie {
   std::string mark = "K1";
-  float area = 2.0f;  // cm2
+  float area = kDefaultTieArea;  // cm2
   std::string note;
   std::vector<std::string> crosses;  // marks of joist types, each once; empty: crosses none
 
