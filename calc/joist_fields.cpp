@@ -34,10 +34,42 @@ constexpr BoxEntry<TieFields> kTieBoxes[] = {
     {"Text3", &TieFields::Text3},
 };
 
-constexpr std::string_view kList1Items[] = {"   T 6", "   T 8", "   T10", "   T12", "   T14",
-                                            "   T16", "   T18", "   T20", "   T22"};
-constexpr std::string_view kList2Items[] = {"   T 6", "   T 8", "   T10", "   T12",
-                                            "   T14", "   T16", "   T18"};
+// The bars of the lists, mm: from 6 by 2, to 22 for the main bars and 18 for the reinforcing.
+constexpr Whole kSmallestBar = 6;
+constexpr Whole kBarStep = 2;
+constexpr std::size_t kList1Count = 9;
+constexpr std::size_t kList2Count = 7;
+
+constexpr Whole ListDiameter(std::size_t index) {
+  return static_cast<Whole>(kSmallestBar + kBarStep * static_cast<Whole>(index));
+}
+
+// An item as the window writes it: three blanks, "T" and the diameter in two places, a blank
+// before a one-digit diameter.   6 -> "   T 6" ; 10 -> "   T10"
+struct ItemText {
+  char chars[6];
+};
+template <std::size_t count>
+constexpr std::array<ItemText, count> ItemTexts() {
+  std::array<ItemText, count> items{};
+  for (std::size_t i = 0; i < count; ++i) {
+    const int mm = ListDiameter(i);
+    items[i] = {{' ', ' ', ' ', 'T', mm < 10 ? ' ' : static_cast<char>('0' + mm / 10),
+                 static_cast<char>('0' + mm % 10)}};
+  }
+  return items;
+}
+constexpr auto kList1Texts = ItemTexts<kList1Count>();
+constexpr auto kList2Texts = ItemTexts<kList2Count>();
+
+template <std::size_t count>
+constexpr std::array<std::string_view, count> Views(const std::array<ItemText, count>& texts) {
+  std::array<std::string_view, count> views{};
+  for (std::size_t i = 0; i < count; ++i) views[i] = {texts[i].chars, sizeof texts[i].chars};
+  return views;
+}
+constexpr auto kList1Items = Views(kList1Texts);
+constexpr auto kList2Items = Views(kList2Texts);
 
 }  // namespace
 
@@ -81,7 +113,7 @@ bool IsListIndex(BarList list, Whole index) {
 
 Whole DiameterFromIndex(BarList list, Whole index) {
   if (!IsListIndex(list, index)) return index;
-  return static_cast<Whole>(6 + 2 * index);
+  return ListDiameter(static_cast<std::size_t>(index));
 }
 
 Whole IndexFromDiameter(BarList list, int mm) {
