@@ -31,6 +31,7 @@
 #include "calc/tie_design.h"
 #include "gui/desktop/file_dialog.h"
 #include "gui/desktop/save_file.h"
+#include "gui/documents/report_html.h"
 #include "gui/forms/form.h"
 #include "gui/forms/utf8.h"
 #include "gui/output_parts/output_parts.h"
@@ -47,10 +48,11 @@ namespace {
 using forms::Utf8;
 
 const forms::FontSpec kFont = {9.75};
-const QColor kFailRow(0xFF, 0xE4, 0xE4);
+// The verdict's colours of the printed pages (report_html.h), so a row reads alike on both.
+const QColor kFailRow(html::kFailRowColour);
 const QColor kEarlyRow(0xFF, 0xF0, 0xC0);
-const QColor kFailText(0xC0, 0x00, 0x00);
-const QColor kPassText(0x00, 0x70, 0x00);
+const QColor kFailText(html::kFailColour);
+const QColor kPassText(html::kPassColour);
 
 // A row designed before its inputs changed in an editor.
 constexpr std::string_view kOutOfDateHint =

@@ -142,11 +142,11 @@ QString BaseLines(const JoistFields& base, SpanTableMode mode, const QFontMetric
 QColor StateColour(CellState state) {
   switch (state) {
     case CellState::kPasses:
-      return QColor(0x00, 0x70, 0x00);
+      return QColor(html::kPassColour);
     case CellState::kFails:
-      return QColor(0xC0, 0x00, 0x00);
+      return QColor(html::kFailColour);
     case CellState::kNote:
-      return QColor(0xA0, 0x5A, 0x00);
+      return QColor(html::kNoteColour);
     case CellState::kPlain:
       break;
   }

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "calc/printed_text.h"
+#include "gui/documents/report_html.h"
 #include "gui/forms/form.h"
 
 namespace zelvar {
@@ -164,7 +165,7 @@ void PaintStamp(QPainter& painter, const QRectF& place, const QString& stamp) {
   painter.translate(place.center());
   painter.rotate(kTilt);
   painter.setOpacity(0.8);
-  QPen pen(QColor(0xC0, 0x00, 0x00));
+  QPen pen(QColor(html::kFailColour));
   pen.setWidthF(std::max(1.5, metrics.height() / 14));
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);

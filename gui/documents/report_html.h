@@ -23,6 +23,7 @@ class QWidget;
 
 namespace zelvar::html {
 
+// The colours of a verdict, for the printed pages and the windows' tables alike.
 inline constexpr char kPassColour[] = "#007000";
 inline constexpr char kFailColour[] = "#C00000";
 inline constexpr char kNoteColour[] = "#A05A00";
