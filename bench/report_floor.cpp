@@ -37,6 +37,7 @@
 #include "calc/sheet_view.h"
 #include "calc/version.h"
 #include "gui/documents/drawing_painter.h"
+#include "gui/documents/floor_report.h"
 #include "gui/documents/sheet_pages.h"
 #include "gui/forms/form.h"
 #include "gui/forms/utf8.h"
@@ -95,9 +96,7 @@ void AddTable(Section& section, const TableView& view) {
 
 Section TypeSection(const Project& project, const ScheduleRow& row, const NumberFormat& format) {
   Section section;
-  DesignSnapshot snapshot{row.design.fields, row.design.outcome, row.design.record,
-                          !row.design.no_pair_passes};
-  if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
+  const DesignSnapshot snapshot = TypeSnapshot(project, row);
   const auto add = [&section](const std::string& text) { section.lines.push_back({{Utf8(text)}}); };
   add(std::string(captions::kSheetHeading) + " ، " + project.details.name + " ، " +
       project.details.engineer + " ، " + row.type.mark);

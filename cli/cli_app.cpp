@@ -67,7 +67,7 @@ int TableCommand::Run(std::string& out) const {
   if (csv) {
     out += cli::SpanTableCsv(rows, format);
   } else if (common.json) {
-    out += cli::SpanTableJson(rows, from, to, step, format, checks, mode);
+    out += cli::SpanTableJson(rows, from, to, step, format, checks, mode, inputs.doubled);
   } else {
     out += cli::SpanTableText(base, rows, format, mode, inputs.doubled);
   }

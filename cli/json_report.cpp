@@ -5,6 +5,7 @@
 
 #include "calc/check_terms.h"
 #include "calc/design_view.h"
+#include "calc/doubled_joist.h"
 #include "calc/joist_inputs.h"
 #include "calc/joist_outputs.h"
 #include "calc/number_text.h"
@@ -153,12 +154,14 @@ std::string_view SuggestionKey(SuggestionStatus status,
 
 std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, double to_m,
                           double step_m, const NumberFormat& format, bool with_checks,
-                          SpanTableMode mode) {
+                          SpanTableMode mode, bool doubled) {
   Json object;
   object["span_from"] = from_m;
   object["span_to"] = to_m;
   object["span_step"] = step_m;
   object["bars"] = mode == SpanTableMode::kBestBars ? "best" : "chosen";
+  object["doubled"] = doubled;
+  object["doubled_words"] = doubled ? std::string(DoubledJoistWords()) : std::string();
   Json list = Json::array();
   for (const SpanRow& row : rows) {
     Json entry;

@@ -43,11 +43,13 @@ std::string DesignJson(const JoistFields& fields, const RunOutcome& outcome,
 std::string TieJson(const TieFields& fields, const TieBarResult& result,
                     const NumberFormat& format);
 
-// {"span_from": 3, "span_to": 7.5, "span_step": 0.25, "bars": "chosen", "rows": [{"span": 3,
-// "status": ..., "fields": {...}, "arrangement": "2T10 + 1T8", "provided": 3.5724,
-// "weight_per_metre": 2.804334}, ...]}: each row the object DesignJson gives for that span's
-// run, with the span (m) first and the bars shown last (ShowBars: all three null for a run
-// that ended before the count, and where no pair suits); checks and quantities only
+// {"span_from": 3, "span_to": 7.5, "span_step": 0.25, "bars": "chosen", "doubled": false,
+// "doubled_words": "", "rows": [{"span": 3, "status": ..., "fields": {...}, "arrangement":
+// "2T10 + 1T8", "provided": 3.5724, "weight_per_metre": 2.804334}, ...]}: a table of one joist
+// of a doubled rib (`doubled`, the rows' loads halved) has "doubled" true and "doubled_words"
+// «تيرچه دوبل», as its text and its printed pages say. Each row the object DesignJson gives for
+// that span's run, with the span (m) first and the bars shown last (ShowBars: all three null for a
+// run that ended before the count, and where no pair suits); checks and quantities only
 // `with_checks`. With the best bars ("bars": "best") each row also has "suggestion"
 // ("suits", "no-pair-suits", "cannot-design", "input-error") and "failing_with_every_pair"
 // (the ids of the checks that fail with every pair whose run completed, on every row, a
@@ -56,7 +58,7 @@ std::string TieJson(const TieFields& fields, const TieBarResult& result,
 // with).
 std::string SpanTableJson(const std::vector<SpanRow>& rows, double from_m, double to_m,
                           double step_m, const NumberFormat& format, bool with_checks,
-                          SpanTableMode mode = SpanTableMode::kChosenBars);
+                          SpanTableMode mode = SpanTableMode::kChosenBars, bool doubled = false);
 
 // {"inputs": {"Text1": "620", ...}, "doubled": false, "span_from": 3, "span_to": 7.5, "span_step":
 // 0.25, "blocks": [15, 20, 25, 30], "rows": [{"span": 5.8, "cells": [{"block": 20, "status": "ok",

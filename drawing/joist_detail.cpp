@@ -218,9 +218,14 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
         {Layer::kConcrete, {{x, 0}, {x - 2 * h, -3 * h}, {x + 2 * h, -3 * h}}, true});
   }
 
+  // The joist rests on each support over the bearing: its bars run from end to end of its
+  // length, span and bearings, as they are cut.
+  const double bearing = (s.joist - span) / 2;
+  const double from = ex - bearing, to = end + bearing;
+
   // The bottom bars, the top bar C, and the zigzag between them. The reinforcing bars lie in
   // the main bars' row over two thirds of the joist, centred on the span.
-  if (s.bottom_shown) d.lines.push_back({Layer::kBars, {ex, s.main_y}, {end, s.main_y}});
+  if (s.bottom_shown) d.lines.push_back({Layer::kBars, {from, s.main_y}, {to, s.main_y}});
   if (!s.reinforcing.empty()) {
     const double mid = ex + span / 2;
     const double half = s.joist * kReinforcingFraction / 2;
@@ -234,21 +239,21 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
                             Cm(FormatFigure(2 * half / kMmPerCmLength, format)),
                             h});
   }
-  d.lines.push_back({Layer::kBars, {ex, s.top_y}, {end, s.top_y}});
+  d.lines.push_back({Layer::kBars, {from, s.top_y}, {to, s.top_y}});
   Polyline zigzag{Layer::kLattice, {}, false};
   const int nodes =
-      static_cast<int>(std::min(std::floor(span / (kZigzagPitch / 2)), kMostZigzagNodes));
+      static_cast<int>(std::min(std::floor(s.joist / (kZigzagPitch / 2)), kMostZigzagNodes));
   for (int i = 0; i <= nodes; ++i) {
-    zigzag.points.push_back({ex + i * kZigzagPitch / 2, i % 2 == 0 ? s.main_y : s.top_y});
+    zigzag.points.push_back({from + i * kZigzagPitch / 2, i % 2 == 0 ? s.main_y : s.top_y});
   }
   d.polylines.push_back(std::move(zigzag));
 
-  // Bar E over each support: on bar C, Text15 along the joist, its leg bent down into the
-  // support inside the cover.
+  // Bar E over each support: on bar C, Text15 along the joist, its leg bent down at the
+  // joist's end inside the cover.
   const double bar_e = record.lE * kMmPerCmLength;
   const double leg = kBarELeg * kMmPerCmLength;
   const double e_y = s.top_y + s.top_radius + record.xE / 2;
-  const double left_leg = ex + s.cover, right_leg = end - s.cover;
+  const double left_leg = from + s.cover, right_leg = to - s.cover;
   d.polylines.push_back(
       {Layer::kBars, {{left_leg + bar_e, e_y}, {left_leg, e_y}, {left_leg, e_y - leg}}, false});
   d.polylines.push_back(
@@ -261,6 +266,13 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
                           Direction::kHorizontal,
                           -8 * h,
                           "Le = " + FormatSingle(record.Le, format) + " m",
+                          h});
+  d.dimensions.push_back({Layer::kDimensions,
+                          {from, 0},
+                          {to, 0},
+                          Direction::kHorizontal,
+                          -14 * h,
+                          "L = " + Cm(FormatFigure(s.joist / kMmPerCmLength, format)),
                           h});
   const double e_line = s.depth + 2 * h;
   d.dimensions.push_back({Layer::kDimensions,
@@ -281,7 +293,7 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
                           {left_leg, e_y - leg},
                           {left_leg, e_y},
                           Direction::kVertical,
-                          ex - 2 * h,
+                          from - 2 * h,
                           Cm(fields.Text16),
                           h});
 
@@ -289,10 +301,10 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
   // marks.
   const int pitch_node = nodes * 3 / 8 * 2;
   if (pitch_node + 2 <= nodes) {
-    const double from = ex + pitch_node * kZigzagPitch / 2;
+    const double node = from + pitch_node * kZigzagPitch / 2;
     d.dimensions.push_back({Layer::kDimensions,
-                            {from, s.main_y},
-                            {from + kZigzagPitch, s.main_y},
+                            {node, s.main_y},
+                            {node + kZigzagPitch, s.main_y},
                             Direction::kHorizontal,
                             -4 * h,
                             Cm(FormatDouble(kZigzagPitch / kMmPerCmLength, format)),
@@ -312,8 +324,8 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
     AddMark(d, {x - 4 * h, s.depth + 6 * h}, "E", h);
     AddLabel(d, {x, e_y}, {x - 2.5 * h, s.depth + 5.5 * h}, h, labels.end);
   }
-  // Under the reinforcing bars' reach, the lowest figure.
-  d.texts.push_back({Layer::kTexts, {mid, -14 * h}, 1.5 * h, title, Anchor::kCentre});
+  // Under the joist's length, the lowest figure.
+  d.texts.push_back({Layer::kTexts, {mid, -18 * h}, 1.5 * h, title, Anchor::kCentre});
 }
 
 // The title block under the right end of the elevation: a word and its value on each row.

@@ -249,8 +249,10 @@ void MainWindow::OpenSheetWindow() {
   std::optional<SheetHeading> heading;
   if (heading_source_) heading = heading_source_();
   std::optional<DesignSnapshot> run = last_run_;
-  if (run.has_value() && heading.has_value() && heading->detailing.has_value()) {
-    run->detailing = *heading->detailing;
+  if (run.has_value() && heading.has_value()) {
+    if (heading->detailing.has_value()) run->detailing = *heading->detailing;
+    if (heading->rule.has_value()) run->rule = *heading->rule;
+    run->doubled = heading->doubled;
   }
   ShowModal(CreateSheetWindow(this, run, format_, heading));
 }

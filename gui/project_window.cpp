@@ -350,8 +350,11 @@ void ProjectWindow::FollowMainWindow() {
       heading.mark = Utf8(type.mark);
       // The sheet shows the type's build-up of its DL, as the floor report's sheet does.
       heading.dl_layers = EffectiveDeadLoadLayers(project_, type);
+      // Its boxes hold one joist's halved loads where the type is doubled.
+      heading.doubled = type.doubled;
     }
     heading.detailing = project_.detailing;
+    heading.rule = project_.pair_rule;
     return heading;
   });
 }

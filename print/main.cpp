@@ -150,7 +150,8 @@ int Print(const PrintRequest& request, std::string& err) {
         zelvar::SpanTable(request.fields, request.format, request.span_from, request.span_to,
                           request.span_step, request.mode, request.pair_rule);
     zelvar::ReportPages pages(QPageLayout::Landscape);
-    zelvar::AddSpanTablePages(pages, request.fields, request.mode, rows, request.format);
+    zelvar::AddSpanTablePages(pages, request.fields, request.mode, rows, request.format,
+                              request.doubled);
     saved = zelvar::SavePdf(pages, zelvar::SpanTablePageHeader(), Text(request.output));
     for (const zelvar::SpanRow& row : rows) {
       if (!row.outcome.completed()) status = zelvar::kExitEndedEarly;

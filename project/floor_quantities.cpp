@@ -3,6 +3,7 @@
 #include <map>
 
 #include "calc/design_factors.h"
+#include "calc/doubled_joist.h"
 #include "calc/figure_text.h"
 #include "calc/run_outcome.h"
 
@@ -75,7 +76,7 @@ std::string WhyNotScheduled(const ScheduleRow& row, const NumberFormat& format) 
 
 }  // namespace
 
-int JoistsPerRib(const JoistType& type) { return type.doubled ? 2 : 1; }
+int JoistsPerRib(const JoistType& type) { return type.doubled ? kJoistsInDoubledRib : 1; }
 
 FloorQuantities QuantitiesOf(const Project& project, const std::vector<ScheduleRow>& rows) {
   FloorQuantities q;

@@ -5,6 +5,7 @@
 #include "calc/bar_suggestions.h"
 #include "calc/captions.h"
 #include "calc/check_terms.h"
+#include "calc/doubled_joist.h"
 #include "calc/figure_text.h"
 #include "calc/joist_inputs.h"
 #include "calc/messages.h"
@@ -137,7 +138,7 @@ TypeTieNeed TieNeedOf(const Project& project, const JoistType& type, const Desig
   TypeTieNeed result;
   const FloorInputs inputs = EffectiveInputs(project, type);
   // The tie holds the rib together: a doubled rib's steel is both joists'.
-  const double rib_area = type.doubled ? 2 * record.As : record.As;
+  const double rib_area = type.doubled ? kJoistsInDoubledRib * record.As : record.As;
   result.need =
       TiesNeeded(type.span, inputs[JoistInputIndex(&JoistFields::Text2)], rib_area, format);
   for (const Tie& tie : project.ties) {

@@ -12,6 +12,15 @@
 #include "project/project_rules.h"
 
 namespace zelvar {
+
+DesignSnapshot TypeSnapshot(const Project& project, const ScheduleRow& row) {
+  DesignSnapshot snapshot{row.design.fields,          row.design.outcome, row.design.record,
+                          !row.design.no_pair_passes, row.type.doubled,   project.pair_rule,
+                          project.detailing};
+  // Where no pair passes, the drawings show no bars either.
+  if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
+  return snapshot;
+}
 namespace {
 
 using html::Escaped;
@@ -264,11 +273,7 @@ class FloorReportParts {
       return;
     }
     const ScheduleRow& row = rows_[part - 1];
-    DesignSnapshot snapshot{row.design.fields,          row.design.outcome, row.design.record,
-                            !row.design.no_pair_passes, row.type.doubled,   project_.pair_rule,
-                            project_.detailing};
-    // Where no pair passes, the drawings show no bars either.
-    if (!snapshot.pair_suits) ClearArrangementBoxes(snapshot.fields);
+    const DesignSnapshot snapshot = TypeSnapshot(project_, row);
     const SheetHeading heading{Utf8(project_.details.name),
                                Utf8(project_.details.engineer),
                                Utf8(row.type.mark),

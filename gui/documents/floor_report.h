@@ -11,11 +11,18 @@
 #include "calc/number_text.h"
 #include "gui/desktop/save_file.h"
 #include "gui/documents/report_pages.h"
+#include "gui/documents/sheet_pages.h"
 #include "project/floor_project.h"
+#include "project/floor_schedule.h"
 
 class QWidget;
 
 namespace zelvar {
+
+// The run of a type's schedule row as the report's sheet of it prints and draws it: one joist
+// of a doubled rib where the type is doubled, the floor's pair rule, bearing and least clear
+// gap, and no bars where no pair passes.
+DesignSnapshot TypeSnapshot(const Project& project, const ScheduleRow& row);
 
 // Writes the report as an A4 PDF to `path` through SaveFile: a failed write leaves an earlier
 // file as it was, and the outcome's message says why. The report is laid out and drawn one

@@ -82,6 +82,10 @@ struct SheetHeading {
   // The floor's bearing and least bar gap, for the sheet of a project's type; none: the
   // defaults a run of the main window alone assumes.
   std::optional<Detailing> detailing = std::nullopt;
+  // The pairs a remedy may name (the floor's pair rule), and one joist of a doubled rib, for
+  // the sheet of a project's type; none and false: every pair, a single joist.
+  std::optional<PairRule> rule = std::nullopt;
+  bool doubled = false;
 };
 
 // Appends the sheet of `last` to `pages`, on a new page when `pages` holds something

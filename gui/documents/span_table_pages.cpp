@@ -57,12 +57,15 @@ QString span_table::BaseLine(const JoistFields& base, SpanTableMode mode) {
 }
 
 void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMode mode,
-                       const std::vector<SpanRow>& rows, const NumberFormat& format) {
+                       const std::vector<SpanRow>& rows, const NumberFormat& format, bool doubled) {
   const TableView view = ViewSpanTable(rows, format);
   const QString note = mode == SpanTableMode::kBestBars
                            ? "<p>" + html::Escaped(span_table::kBestBarsNote) + "</p>"
                            : QString();
-  pages.Add("<h2 align=\"center\">" + html::Escaped(span_table::kTitle) + "</h2><p>" +
+  // The loads below are one joist's of a doubled rib, half the floor's.
+  const QString words =
+      doubled ? "<p><b>" + html::Escaped(html::Utf8(DoubledJoistWords())) + "</b></p>" : QString();
+  pages.Add("<h2 align=\"center\">" + html::Escaped(span_table::kTitle) + "</h2>" + words + "<p>" +
             html::Escaped(span_table::BaseLine(base, mode)) + "</p>" + note);
 #if ZELVAR_CHARTS
   // The chart as wide as the landscape page's body, a third of its height.

@@ -58,9 +58,12 @@ QString BaseLine(const JoistFields& base, SpanTableMode mode);
 }  // namespace span_table
 
 // The pages of a span table of `rows`, made from `base`: the title, the inputs held fixed,
-// the chart and the table. zelvar-print and the window both print these.
+// the chart and the table. zelvar-print and the window both print these. A table of one
+// joist of a doubled rib (`doubled`: its loads already halved) says «تيرچه دوبل» under the
+// title.
 void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMode mode,
-                       const std::vector<SpanRow>& rows, const NumberFormat& format);
+                       const std::vector<SpanRow>& rows, const NumberFormat& format,
+                       bool doubled = false);
 
 // The selection chart of `chart` (made from `base`) on landscape pages: its title, the inputs
 // it holds fixed, the note on its colours and the grid, each row whole on one page.

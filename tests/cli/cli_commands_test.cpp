@@ -759,6 +759,19 @@ TEST(CliDoubled, HalvesTheLoadsAndSaysSo) {
   const ProcessResult span_table = Cli({"table", "--decimal=.", "--doubled", "--best"});
   EXPECT_EQ(span_table.status, 0) << span_table.err;
   EXPECT_NE(span_table.out.find("تيرچه دوبل"), std::string::npos);
+  // The table's JSON says it of the same rows, and of a single joist's table nothing.
+  const std::vector<std::string> table = {"table",     "--decimal=.",   "--main=10",
+                                          "--extra=8", "--span-from=4", "--span-to=4"};
+  std::vector<std::string> doubled_table = table;
+  doubled_table.push_back("--doubled");
+  const json table_json = CliJson(doubled_table, 0);
+  EXPECT_EQ(table_json["doubled"], true);
+  EXPECT_EQ(table_json["doubled_words"], "تيرچه دوبل");
+  EXPECT_EQ(table_json["rows"][0]["fields"]["Text1"], "310");
+  EXPECT_EQ(table_json["rows"][0]["fields"]["Text2"], "100");
+  const json single_table = CliJson(table, 0);
+  EXPECT_EQ(single_table["doubled"], false);
+  EXPECT_EQ(single_table["doubled_words"], "");
   const ProcessResult suggest = Cli({"suggest", "--decimal=.", "--doubled"});
   EXPECT_EQ(suggest.status, 0) << suggest.err;
   EXPECT_NE(suggest.out.find("تيرچه دوبل"), std::string::npos);

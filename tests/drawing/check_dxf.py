@@ -140,23 +140,24 @@ class WorkedCase(unittest.TestCase):
         for lengths in ends:
             self.assertAlmostEqual(lengths[0], 830, places=6)
             self.assertAlmostEqual(lengths[1], 120, places=6)
-        # The main bars and bar C run over the span; the reinforcing bar over 2/3 of the
-        # joist, 4.2 x 100 + 2 x 10 = 440 cm, centred on the span.
-        span = 4.2 * 1000
-        reinforcing = 2 / 3 * 4400
+        # The main bars and bar C run over the whole joist, 4.2 x 100 + 2 x 10 = 440 cm, as
+        # they are cut; the reinforcing bar over 2/3 of it, centred on the span.
+        joist = 4400
+        reinforcing = 2 / 3 * joist
         bars = sorted((math.dist(l.dxf.start, l.dxf.end), (l.dxf.start[0] + l.dxf.end[0]) / 2)
                       for l in self.msp.query("LINE[layer=='BARS']"))
         self.assertEqual(len(bars), 3)
         # The file holds coordinates to a tenth of a millimetre.
         self.assertAlmostEqual(bars[0][0], reinforcing, delta=0.1)
         self.assertAlmostEqual(bars[0][1], bars[1][1], delta=0.1)
-        for length, _ in bars[1:]:
-            self.assertAlmostEqual(length, span, places=2)
+        for length, middle in bars[1:]:
+            self.assertAlmostEqual(length, joist, places=2)
+            self.assertAlmostEqual(middle, bars[0][1], delta=0.1)
         zigzag = self.msp.query("LWPOLYLINE[layer=='LATTICE']")
         nodes = [p for p in zigzag if not p.closed]
         self.assertEqual(len(nodes), 1)
         xs = [v[0] for v in nodes[0].get_points("xy")]
-        self.assertEqual(len(xs), 4199 // 100 + 1)
+        self.assertEqual(len(xs), joist // 100 + 1)
         self.assertTrue(all(math.isclose(b - a, 100) for a, b in zip(xs, xs[1:])))
 
     def test_texts_name_the_arrangement_bars_and_verdict(self):

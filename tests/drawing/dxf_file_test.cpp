@@ -148,6 +148,27 @@ TEST(DxfFileTest, AnEmptySetIsACompleteFile) {
 // The largest floor a project holds: 500 types, one of them 100000 joists. Its file has
 // well over 0xFFFF handles; each is given once, the seed above them all, and the count is
 // written in full.
+// The floor's drawing draws every type's joist over its span and the floor's bearing: with
+// 15 cm, a 4.2 m type's joist is 420 + 2 x 15 = 450 cm long.
+TEST(DxfFileTest, TheFloorsBearingSetsEveryJoistsLength) {
+  Project project = NewProject();
+  project.detailing.bearing = 15;
+  project.joists.front().span = BoxFigure(4.2f);
+  project.joists.front().bars = {false, 12, 8};
+  const NumberFormat format;
+  const DrawingSet set =
+      FloorDrawing(project, FloorSchedule(project, format), "1405/10/14", format);
+  int found = 0;
+  for (const Block& block : set.blocks) {
+    for (const Dimension& dimension : block.drawing.dimensions) {
+      if (dimension.text != "L = 450 cm") continue;
+      ++found;
+      EXPECT_NEAR(dimension.Measured(), 4500, 1e-6);
+    }
+  }
+  EXPECT_EQ(found, 1);
+}
+
 TEST(DxfFileTest, TheLargestFloorKeepsItsHandlesAndCountsWhole) {
   Project project = NewProject();
   project.joists.clear();

@@ -128,8 +128,54 @@ TEST(JoistDetailTest, EveryDimensionMeasuresTheFigureWrittenOnIt) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "12 cm"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("17") + separator + "5 cm"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Le = " + span + " m"), 1);
-    // The reinforcing bar: 2/3 of 4.2 x 100 + 2 x 10 = 440 cm.
+    // The reinforcing bar: 2/3 of 4.2 x 100 + 2 x 10 = 440 cm; the joist, 440 cm.
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "293" + std::string(separator) + "3 cm"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "L = 440 cm"), 1);
+  }
+}
+
+// The joist rests on each support over the floor's bearing: the main bars and bar C are
+// drawn over Le + 2 x bearing, as they are cut, the reinforcing bar over 2/3 of that, all
+// centred on the span, and bar E's legs stand inside the cover at the joist's ends.
+TEST(JoistDetailTest, TheJoistRunsOverItsSpanAndBothBearings) {
+  const struct {
+    float bearing;
+    double joist_mm;  // 4.2 x 1000 + 2 x 10 x bearing
+    const char* text;
+  } cases[] = {{10, 4400, "L = 440 cm"}, {15, 4500, "L = 450 cm"}, {12.5f, 4450, "L = 445 cm"}};
+  Designed d = Draw("4.2", 12, 8, NumberFormat{});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const JoistViews views = JoistViewsOf(
+        {.fields = &d.fields, .outcome = &d.outcome, .record = &d.record, .bearing = c.bearing}, {},
+        {});
+    std::vector<Line> bars;
+    for (const Line& line : views.elevation.lines) {
+      if (line.layer == Layer::kBars) bars.push_back(line);
+    }
+    ASSERT_EQ(bars.size(), 3u);  // A, the reinforcing bar, C
+    std::sort(bars.begin(), bars.end(),
+              [](const Line& a, const Line& b) { return a.to.x - a.from.x < b.to.x - b.from.x; });
+    const double middle = 4.2f * 1000.0 / 2;
+    EXPECT_NEAR(bars[0].to.x - bars[0].from.x, c.joist_mm * 2 / 3, 1e-6);
+    for (const Line& bar : bars) EXPECT_NEAR((bar.from.x + bar.to.x) / 2, middle, 1e-6);
+    for (const Line& bar : {bars[1], bars[2]}) {
+      EXPECT_NEAR(bar.to.x - bar.from.x, c.joist_mm, 1e-6);
+    }
+    const Dimension* length = nullptr;
+    for (const Dimension& dimension : views.elevation.dimensions) {
+      if (dimension.text == c.text) length = &dimension;
+    }
+    ASSERT_NE(length, nullptr);
+    EXPECT_NEAR(length->Measured(), c.joist_mm, 1e-6);
+    // Bar E: its leg 20 mm in from each end of the joist.
+    std::vector<double> legs;
+    for (const Polyline& bar : views.elevation.polylines) {
+      if (bar.layer == Layer::kBars) legs.push_back(bar.points.back().x);
+    }
+    ASSERT_EQ(legs.size(), 2u);
+    EXPECT_NEAR(legs[0], middle - c.joist_mm / 2 + 20, 1e-6);
+    EXPECT_NEAR(legs[1], middle + c.joist_mm / 2 - 20, 1e-6);
   }
 }
 

@@ -97,6 +97,28 @@ class FloorReportTest : public QObject {
     }
   }
 
+  // Each type's sheet draws its joist as the floor has it: over the floor's bearing of 15 cm
+  // (5.8, 4.2 and 3.5 m: 610, 450 and 380 cm), and J3, doubled, as two joists per rib.
+  void EachSheetDrawsItsJoistOnTheFloorsBearing() {
+    Project project = FloorOf(3);
+    project.detailing.bearing = 15;
+    project.joists[2].doubled = true;
+    const std::vector<ScheduleRow> rows = FloorSchedule(project, kPoint);
+    QCOMPARE(rows.size(), std::size_t{3});
+    const char* lengths[] = {"L = 610 cm", "L = 450 cm", "L = 380 cm"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const DesignSnapshot snapshot = TypeSnapshot(project, rows[i]);
+      QCOMPARE(snapshot.detailing.bearing, 15.0f);
+      QCOMPARE(snapshot.doubled, i == 2);
+      const SheetDrawings drawings = SheetDrawingsOf(snapshot, kPoint);
+      bool drawn = false;
+      for (const drawing::Dimension& dimension : drawings.views.elevation.dimensions) {
+        drawn = drawn || dimension.text == lengths[i];
+      }
+      QVERIFY2(drawn, lengths[i]);
+    }
+  }
+
   // The progress a report is told runs from 0 to 1, and a stop leaves no file where none was.
   void ProgressRunsToTheEndAndAStopWritesNothing() {
     QTemporaryDir dir;

@@ -434,6 +434,23 @@ class ZelvarPrintTest : public QObject {
     QVERIFY(inputs.contains("5/8"));
   }
 
+  // A table of one joist of a doubled rib prints its halved loads under «تيرچه دوبل», as the
+  // text table does; a single joist's table does not.
+  void aDoubledTableSaysSo() {
+    QTemporaryDir folder;
+    for (const bool doubled : {true, false}) {
+      const QString path = folder.filePath(doubled ? "doubled.pdf" : "single.pdf");
+      QStringList args{"table", path, "--best", "--span-from=4", "--span-to=4.5", "--decimal=."};
+      if (doubled) args << "--doubled";
+      const Result result = Print(args);
+      QVERIFY2(result.status == 0, qPrintable(result.err));
+      const std::optional<QString> text = PageText(path, 1);
+      if (!text.has_value()) QSKIP("pdftotext is not installed");
+      QCOMPARE(text->contains(testing::AsRead("تيرچه دوبل")), doubled);
+      QVERIFY2(text->contains(doubled ? "DL = 310" : "DL = 620"), qPrintable(*text));
+    }
+  }
+
   // The selection chart: the inputs but the block, a column per block, and at 6 m and hb 20
   // (hmin = 0.84776 x 30 = 25.43 cm against h = 25) no pair but the check that fails.
   void selectionChartPrintsItsColumnsAndReasons() {
