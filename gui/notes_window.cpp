@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "calc/joist_inputs.h"
 #include "gui/forms/form.h"
 
 namespace zelvar {
@@ -39,6 +40,11 @@ constexpr LabelSpec Note(std::string_view name, forms::Place place, std::string_
                          Rgb colour, FontSpec font = kNote, bool wrap = false) {
   return {name, place, text, colour, kDarkGreen, font, Align::kCentre, true, wrap};
 }
+
+// Notes (a) and (c) name the dead and live loads the main window starts with, in the
+// window's own words: a changed starting figure must change them too.
+static_assert(kJoistInputs[JoistInputIndex(&JoistFields::Text1)].start == 620);
+static_assert(kJoistInputs[JoistInputIndex(&JoistFields::Text2)].start == 200);
 
 // Top to bottom: the heading, the advice on doubled joists, the loads and grades behind the
 // defaults, the recommendation for parking floors and long spans, and the regional settings
