@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "calc/doubled_joist.h"
 #include "gui/application.h"
 #include "gui/dead_load_editor.h"
 #include "gui/decimal_setting.h"
@@ -511,7 +512,10 @@ void ProjectWindow::BoxesEdited(const QString& box_name) {
   const FigureRead read =
       ReadFigure(ProjectFigure::kInput, box->text().toStdString(), format_, input);
   if (!read.ok()) return;
-  const float figure = read.value;
+  // A doubled type's boxes hold one joist's halved loads: the type keeps the rib's, twice
+  // what was typed, which its next design halves back.
+  const bool load = input == kDeadLoadInput || input == JoistInputIndex(&JoistFields::Text2);
+  const float figure = type.doubled && load ? read.value * kJoistsInDoubledRib : read.value;
   QString notice;
   if (input == kSpanInput) {
     type.span = figure;

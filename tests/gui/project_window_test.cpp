@@ -383,6 +383,26 @@ class ProjectWindowTest : public QObject {
     QVERIFY(schedule.project() == project);
   }
 
+  // A doubled type's boxes show one joist's halved loads; a load typed there is one joist's,
+  // so the type keeps twice it and its next design halves it back: 250 typed is LL 500.
+  void ALoadTypedForADoubledTypeIsOneJoists() {
+    Window w(kPoint);
+    Project project = NewProject();
+    project.joists[0].doubled = true;
+    w.window.ReplaceProject(project, false);
+    auto* ll = testing::Require<QLineEdit>(w.main(), "Text2");
+    QCOMPARE(ll->text(), QStringLiteral("100"));  // the floor's LL 200, halved
+    Type(w.main(), "Text2", QStringLiteral("250"));
+    QCOMPARE(w.window.project().joists[0].overrides[1], std::optional<float>(500.0f));
+    Type(w.main(), "Text1", QStringLiteral("300"));
+    QCOMPARE(w.window.project().joists[0].overrides[0], std::optional<float>(600.0f));
+    // The same type single keeps what is typed.
+    project.joists[0].doubled = false;
+    w.window.ReplaceProject(project, false);
+    Type(w.main(), "Text2", QStringLiteral("250"));
+    QCOMPARE(w.window.project().joists[0].overrides[1], std::optional<float>(250.0f));
+  }
+
   // New, Open and closing ask before unsaved changes are lost; Cancel keeps everything.
   void UnsavedChangesAskFirst() {
     QTemporaryDir dir;
