@@ -82,6 +82,9 @@ BarSuggestions SuggestBarPairs(const JoistFields& base, const NumberFormat& form
       const Check* provided = record.find(CheckId::kProvidedSteel);
       if (provided == nullptr || !provided->passed) continue;
 
+      const Check* shear = record.find(CheckId::kShear);
+      if (result.pairs.empty()) result.shear_fails_with_every_pair = true;
+      if (shear != nullptr && shear->passed) result.shear_fails_with_every_pair = false;
       BarSuggestion suggestion;
       suggestion.list1 = main;
       suggestion.list2 = extra;

@@ -79,6 +79,9 @@ struct BarSuggestions {
   // section check among them needs a deeper block or a thicker slab. Where a pair suits it
   // can hold only section checks (t "4" -> slab thickness). Empty for the other statuses.
   std::vector<CheckId> failing_with_every_pair;
+  // Every pair that suits fails the shear: the concrete of the web does not carry it whatever
+  // the bars, and the ends need doubled zigzag bars or a closer pitch.
+  bool shear_fails_with_every_pair = false;
   PairRule rule;  // the rule the pairs were marked by
 
   // The lightest pair that suits within the rule; null where none does.

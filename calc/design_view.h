@@ -280,6 +280,11 @@ SpanChartView ViewSpanChart(const std::vector<SpanRow>& rows, const NumberFormat
 // section fails with every pair, so that no pair makes the joist pass.
 std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& format);
 
+// The reason the suggestions give, as WhyNoPair, and where pairs suit but every one of them
+// fails the shear, the words that say so (no bar change mends the shear).
+//   defaults (5.8 m) -> "همه ترکيب هاي مناسب در کنترل «برش» رد مي شوند: ..."
+std::string SuggestionsReason(const BarSuggestions& suggestions, const NumberFormat& format);
+
 // ---------------------------------------------------------------------------------------
 // One verdict for a joist that no bar change mends.
 //

@@ -33,6 +33,9 @@ constexpr std::string_view kBarsAdvice =
     "با هيچ جفت ميلگردي از دو فهرست تعداد ميلگردهاي تقويتي بين 0 و 2 نمي شود.";
 constexpr std::string_view kNoPairSuits = "براي اين داده ها هيچ ترکيبي از دو فهرست مناسب نيست";
 constexpr std::string_view kFailingWithEveryPair = "با همه ترکيب ها رد مي شود: ";
+constexpr std::string_view kShearWithEveryPair =
+    "همه ترکيب هاي مناسب در کنترل «برش» رد مي شوند: تغيير قطر ميلگرد برش را اصلاح نمي کند؛ در دو "
+    "سر تيرچه ميلگرد زيگزاگي دوبل ويا فاصله ميلگرد زيگزاگي کمتر لازم است.";
 
 bool IsSectionCheck(CheckId id) {
   switch (id) {
@@ -343,6 +346,14 @@ std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& for
            Str(CheckCaption(CheckId::kBarChoice)) + "» رد مي شود.";
   }
   return text + "؛ " + FailingWithEveryPair(suggestions.failing_with_every_pair);
+}
+
+std::string SuggestionsReason(const BarSuggestions& suggestions, const NumberFormat& format) {
+  std::string why = WhyNoPair(suggestions, format);
+  if (suggestions.status == SuggestionStatus::kSuits && suggestions.shear_fails_with_every_pair) {
+    why += (why.empty() ? "" : " ") + Str(kShearWithEveryPair);
+  }
+  return why;
 }
 
 }  // namespace zelvar

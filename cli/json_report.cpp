@@ -282,7 +282,7 @@ std::string SuggestJson(const JoistFields& base, const BarSuggestions& found,
   object["inputs"] = BoxesJson(base, JoistInputBoxes());
   object["doubled"] = doubled;
   object["suggestion"] = SuggestionKey(found.status, found.failing_with_every_pair);
-  object["reason"] = WhyNoPair(found, format);
+  object["reason"] = SuggestionsReason(found, format);
   Json failing = Json::array();
   for (CheckId id : found.failing_with_every_pair) failing.push_back(CheckKey(id));
   object["failing_with_every_pair"] = std::move(failing);

@@ -265,7 +265,7 @@ std::string SuggestReport(const JoistFields& base, const BarSuggestions& found,
   if (designed) {
     out += Title(captions::kSuggestionsHeading, "bar pairs the design accepts, lightest first");
     if (found.pairs.empty()) {
-      out += "  " + WhyNoPair(found, format) + " (none)\n";
+      out += "  " + SuggestionsReason(found, format) + " (none)\n";
     } else {
       const TableView table = ViewSuggestions(found.pairs, format);
       std::vector<std::vector<std::string>> rows(1, {"#", "List1", "List2"});
@@ -279,7 +279,7 @@ std::string SuggestReport(const JoistFields& base, const BarSuggestions& found,
       }
       out += Columns(rows);
       // The bars suit, but no bar change mends the section.
-      const std::string advice = WhyNoPair(found, format);
+      const std::string advice = SuggestionsReason(found, format);
       if (!advice.empty()) out += "  " + advice + "\n";
     }
     out += "\n";

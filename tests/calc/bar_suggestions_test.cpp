@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/design_view.h"
 #include "calc/joist_design.h"
 #include "calc/messages.h"
 
@@ -146,10 +147,15 @@ TEST(SuggestBars, ChecksFailingWithEveryPairAreToldWhenAPairSuits) {
     const char* span;
     SuggestionStatus status;
     std::vector<CheckId> failing;
+    // Vd against Vc: at 5.8 m 1558.75 - 0.225 x 537.5 = 1438 kg above Vc = 1323 kg with T10
+    // (d = 22.5), and a larger main bar only lowers d and Vc; at 3.5 m Vd = 940.6 - 120.9 =
+    // 820 kg below it.
+    bool shear_fails_with_every_pair;
   } rows[] = {
-      {"6", SuggestionStatus::kSuits, {CheckId::kLeastDepth}},
-      {"5.8", SuggestionStatus::kSuits, {}},
-      {"7.5", SuggestionStatus::kNoPairSuits, {CheckId::kLeastDepth, CheckId::kUpperSteel}},
+      {"6", SuggestionStatus::kSuits, {CheckId::kLeastDepth}, true},
+      {"5.8", SuggestionStatus::kSuits, {}, true},
+      {"3.5", SuggestionStatus::kSuits, {}, false},
+      {"7.5", SuggestionStatus::kNoPairSuits, {CheckId::kLeastDepth, CheckId::kUpperSteel}, false},
   };
   for (const auto& row : rows) {
     JoistFields fields = Defaults(format);
@@ -157,6 +163,11 @@ TEST(SuggestBars, ChecksFailingWithEveryPairAreToldWhenAPairSuits) {
     const BarSuggestions found = SuggestBarPairs(fields, format);
     EXPECT_EQ(found.status, row.status) << row.span;
     EXPECT_EQ(found.failing_with_every_pair, row.failing) << row.span;
+    EXPECT_EQ(found.shear_fails_with_every_pair, row.shear_fails_with_every_pair) << row.span;
+    // Where it fails with every pair, the reason says so.
+    EXPECT_EQ(SuggestionsReason(found, format).find("«برش»") != std::string::npos,
+              row.shear_fails_with_every_pair)
+        << row.span;
   }
 }
 
