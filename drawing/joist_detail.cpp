@@ -325,7 +325,7 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
     AddLabel(d, {x, e_y}, {x - 2.5 * h, s.depth + 5.5 * h}, h, labels.end);
   }
   // Under the joist's length, the lowest figure.
-  d.texts.push_back({Layer::kTexts, {mid, -18 * h}, 1.5 * h, title, Anchor::kCentre});
+  d.texts.push_back({Layer::kTexts, {mid, -17 * h}, 1.5 * h, title, Anchor::kCentre});
 }
 
 // The title block under the right end of the elevation: a word and its value on each row.
