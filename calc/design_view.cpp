@@ -118,14 +118,18 @@ class Writer {
           row.comparison =
               "−" + K(most_needed) + " ≤ Nf = " + F(r_.Nf) + " ≤ " + K(most_needed) + shown;
         } else if (r_.N < 0) {
-          row.comparison = "Nf = " + F(r_.Nf) + " < −" + K(most_needed) + shown;
+          // The main bars alone exceed the need: no count below 0 is shown or printed.
+          std::erase_if(row.lines, [](const FormulaLine& line) { return line.quantity == "n"; });
+          row.comparison = "A1 = " + F(r_.A1) + " cm2 > As = " + F(r_.As) +
+                           " cm2 ; |Nf| = " + F(-r_.Nf) + " > " + K(most_needed);
         } else {
           row.comparison = "Nf = " + F(r_.Nf) + " > " + K(most_needed) + shown;
         }
-        // The figures of the row in the same terms: what is needed against the limit above.
-        row.demand = Fig(r_.Nf, "");
+        // The figures of the row in the same terms: the bars missing or too many, against the
+        // one bar the rule allows either way; never a negative ratio.
+        row.demand = Fig(std::fabs(r_.Nf), "");
         row.limit = Fig(most_needed, "");
-        row.ratio = r_.Nf / most_needed;
+        row.ratio = std::fabs(r_.Nf) / most_needed;
         row.ratio_text = FormatRatio(row.ratio, format_);
         break;
       }

@@ -591,7 +591,8 @@ TEST_F(DesignViewTest, EveryLineIsTheRunsOwnQuantity) {
         EXPECT_EQ(line.result.value, found->second) << line.quantity;
       }
     }
-    EXPECT_EQ(lines, std::size(quantities));
+    // Where the main bars alone exceed the need (N below 0) no count n is printed.
+    EXPECT_EQ(lines, std::size(quantities) - (r.N < 0 ? 1 : 0));
   }
 }
 
