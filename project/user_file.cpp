@@ -64,8 +64,6 @@ bool SyncToDisk(const fs::path& path) {
 #endif
 }
 
-const char kNotWrittenInFull[] = "نوشتن پرونده کامل نشد (جاي خالي روي ديسک يا اجازه نوشتن نيست).";
-
 }  // namespace
 
 FileKind KindOfFile(const std::string& path) {
@@ -185,7 +183,7 @@ std::string SaveUserFile(const std::string& target, const WriteWholeFile& write)
   }
   const fs::path temporary = TemporaryBeside(place);
   std::string why = write(Utf8Name(temporary));
-  if (why.empty() && !SyncToDisk(temporary)) why = kNotWrittenInFull;
+  if (why.empty() && !SyncToDisk(temporary)) why = kFileNotWrittenInFull;
   if (why.empty() && kind == FileKind::kRegular) {
     // The new file keeps the earlier one's permissions, as a save in place would.
     fs::permissions(temporary, fs::status(place, error).permissions(), error);
@@ -205,10 +203,10 @@ std::string SaveUserFile(const std::string& target, const WriteWholeFile& write)
 
 std::string WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream file(Utf8Path(path), std::ios::binary | std::ios::trunc);
-  if (!file) return "پرونده ساخته نمي شود (پوشه آن نيست يا اجازه نوشتن در آن نيست).";
+  if (!file) return kFileNotMade;
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   file.close();
-  return file.fail() ? kNotWrittenInFull : std::string();
+  return file.fail() ? kFileNotWrittenInFull : std::string();
 }
 
 }  // namespace zelvar

@@ -66,6 +66,13 @@ using WriteWholeFile = std::function<std::string(const std::string& temporary)>;
 // Never throws, unless `write` throws.
 std::string SaveUserFile(const std::string& target, const WriteWholeFile& write);
 
+// Why a writer's file could not be made or written in full, as the end of a save's sentence,
+// for WriteBytes and every writer that makes its own file.
+inline constexpr char kFileNotMade[] =
+    "پرونده ساخته نمي شود (پوشه آن نيست يا اجازه نوشتن در آن نيست).";
+inline constexpr char kFileNotWrittenInFull[] =
+    "نوشتن پرونده کامل نشد (جاي خالي روي ديسک يا اجازه نوشتن نيست).";
+
 // Writes `bytes` as the whole file at `path` (created or truncated): empty when all of them
 // were written and the file closed, otherwise the reason, as WriteWholeFile gives it.
 std::string WriteBytes(const std::string& path, const std::string& bytes);

@@ -135,13 +135,13 @@ std::string WhyNotWritten(lxw_error error) {
   switch (error) {
     case LXW_ERROR_CREATING_XLSX_FILE:
     case LXW_ERROR_CREATING_TMPFILE:
-      return "پرونده ساخته نمي شود (پوشه آن نيست يا اجازه نوشتن در آن نيست).";
+      return kFileNotMade;
     case LXW_ERROR_MEMORY_MALLOC_FAILED:
       return "حافظه کافي نيست.";
     case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
       return "متن يک خانه بلندتر از آن است که يک صفحه گسترده مي پذيرد.";
     default:
-      return "نوشتن پرونده کامل نشد (جاي خالي روي ديسک يا اجازه نوشتن نيست).";
+      return kFileNotWrittenInFull;
   }
 }
 
