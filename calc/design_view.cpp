@@ -350,7 +350,7 @@ DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
   const HeelPlacement heel = PlaceInHeel(ShowBars(record, pair_suits), detailing.least_gap);
   const Writer writer(record, format, &heel);
   view.area = MakeFigure(record.As, kCm2, format);
-  view.area_exact = "As = " + fields.Text9 + " " + fields.Text20;
+  view.area_exact = "As = " + AreaInFull(record, format) + " " + fields.Text20;
   for (const Check& check : record.checks) view.checks.push_back(writer.Row(check));
   for (Remedy& remedy : Remedies(fields, record, format, rule)) {
     for (CheckRow& row : view.checks) {

@@ -133,7 +133,7 @@ struct DesignView {
   std::string outcome_message;   // OutcomeMessage for a run that ended early; empty otherwise
   std::vector<InputRow> inputs;  // the eight inputs and the two bars (empty values for
                                  // inputs that could not be read)
-  // The area as the box shows it, exact, once: "As = 4.54160233277327 cm2", and rounded.
+  // The area in full (AreaInFull), once: "As = 4.54160233277327 cm2", and rounded.
   std::string area_exact;
   Figure area;
   std::vector<CheckRow> checks;      // empty unless completed
@@ -198,6 +198,19 @@ struct TableView {
 // A cell of a figure: FormatFigure for people, FormatDouble in full.
 //   (4.54160233277327, ".") -> {"4.542", "4.54160233277327", kPlain, kFigure}
 TableCell FigureCell(double value, const NumberFormat& format);
+
+// The required area As in full, as the files and sheets people read write it (the CSV, the
+// workbook, the calculation sheet): every digit the run computed it to. An As from the moment
+// is a Double, to 15 digits as its box shows it. An As raised to Asmin where the least ratio
+// is 14 ÷ Fy, which the run rounds to a Single, holds no more than that Single's precision,
+// and is written as a Single is; its box, Text9, and the JSON keep the Double's 15 digits.
+//   defaults, T10 / T8 -> "4.54160233277327"
+//   Fy 4000, hb 25, span 2, T8 / T8 -> "0.966" (Text9 "0.966000029817224")
+std::string AreaInFull(const DesignRecord& record, const NumberFormat& format);
+
+// The cell of As: its figure for people with the bars it was computed with when they are not
+// shown (AreaText), and AreaInFull.
+TableCell AreaCell(const DesignRecord& record, const ShownBars& bars, const NumberFormat& format);
 
 // RFC 4180 CSV, UTF-8: one header row of the column titles, then each row's `full` texts;
 // every line ends in CRLF; a field holding a comma, a quote, CR or LF is quoted with its

@@ -2,6 +2,8 @@
 // the advice told when no bar change mends a check of the section.
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 #include "captions.h"
 #include "design_view.h"
@@ -112,8 +114,7 @@ TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
     return row;
   }
   const ShownBars shown = ShowBars(r, !no_pair);
-  row.cells[kArea] = {AreaText(FormatFigure(r.As, format), shown), run.fields.Text9,
-                      CellState::kPlain, CellKind::kFigure};
+  row.cells[kArea] = AreaCell(r, shown, format);
   // The best bars already tried every pair: the checks that failed with all of them are told
   // once, in the words that say what will mend the section.
   const std::string advice = run.mode == SpanTableMode::kBestBars && !no_pair
@@ -230,6 +231,27 @@ std::string CsvLine(const Cells& cells, Field field) {
 TableCell FigureCell(double value, const NumberFormat& format) {
   return {FormatFigure(value, format), FormatDouble(value, format), CellState::kPlain,
           CellKind::kFigure};
+}
+
+std::string AreaInFull(const DesignRecord& record, const NumberFormat& format) {
+  // Within a Single's range, where a Single can hold it.
+  const auto in_single_range = [](double x) { return std::isfinite(x) && std::fabs(x) <= FLT_MAX; };
+  const double area = record.As;
+  const Check* lower = record.find(CheckId::kLowerSteel);
+  // Raised to Asmin = ρmin × 10 × d with ρmin a Single's value: 14 ÷ Fy as the run rounds it
+  // (the other ratio, 0.79 × √f'c ÷ Fy, is a Double).
+  const bool raised = lower != nullptr && !lower->passed;
+  const bool single_ratio = in_single_range(record.rmin) &&
+                            static_cast<double>(static_cast<float>(record.rmin)) == record.rmin;
+  if (raised && single_ratio && in_single_range(area)) {
+    return FormatSingle(static_cast<float>(area), format);
+  }
+  return FormatDouble(area, format);
+}
+
+TableCell AreaCell(const DesignRecord& record, const ShownBars& bars, const NumberFormat& format) {
+  return {AreaText(FormatFigure(record.As, format), bars), AreaInFull(record, format),
+          CellState::kPlain, CellKind::kFigure};
 }
 
 std::string Csv(const TableView& table, const NumberFormat& shown) {

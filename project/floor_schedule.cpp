@@ -210,8 +210,7 @@ TableView ViewFloorSchedule(const std::vector<ScheduleRow>& rows, const NumberFo
             ? Words("هيچ جفت ميلگردي از فهرست ها قابل قبول نيست", CellState::kFails)
             : Words(row.bars.arrangement, mends_not);
     if (completed) {
-      cells.cells[kAs] = FigureCell(design.record.As, format);
-      cells.cells[kAs].text = AreaText(cells.cells[kAs].text, row.bars);
+      cells.cells[kAs] = AreaCell(design.record, row.bars, format);
       if (row.bars.shown) {
         cells.cells[kProvided] = FigureCell(row.bars.provided, format);
         cells.cells[kWeight] = FigureCell(row.bars.weight, format);

@@ -40,7 +40,7 @@ constexpr char kDrawingsCaption[] =
 constexpr char kCheckRulesHeading[] = "ضوابط کنترل ها";
 constexpr char kSharedInputs[] = "ساير ورودي ها همان ورودي هاي مشترک سقف است (صفحه اول).";
 constexpr char kRatioNote[] = "نسبت = مقدار لازم ÷ حد ؛ نسبت بيشتر از 1 يعني رد.";
-constexpr char kBoxValue[] = "عدد کادر: ";
+constexpr char kFullValue[] = "عدد کامل: ";
 constexpr char kNoRun[] =
     "هنوز طراحي انجام نشده است. لطفا ابتدا داده ها را وارد کنيد، قطر ميلگردها را انتخاب کنيد "
     "و دکمه «طراحي تيرچه» را بزنيد.";
@@ -275,10 +275,10 @@ QString BarsBlock(const DesignView& view, bool in_report) {
   const QString table = in_report && !bars.lengths.rows.empty()
                             ? QString()
                             : TwoToARow({"ميلگرد", "مشخصه", "مقدار"}, items, {6, 25, 19});
-  // The required area rounded as the sheet writes every figure, and exact, once, as the
-  // main window's box shows it, so the reader can compare the two.
+  // The required area rounded as the sheet writes every figure, and in full, once, to every
+  // digit the run computed it to (AreaInFull), so the reader can compare the two.
   QString area = "<p>" + html::Figure("As = " + Utf8(view.area.WithUnit())) + " &nbsp; (" +
-                 Escaped(kBoxValue) + html::Figure(Utf8(view.area_exact)) + ")";
+                 Escaped(kFullValue) + html::Figure(Utf8(view.area_exact)) + ")";
   // Where no pair passes, no steel is provided: the As says which bars it was computed with.
   if (!bars.shown.area_basis.empty()) area += " " + Escaped(Utf8(bars.shown.area_basis));
   // The area the bars provide stands in the proof of the provided steel above.

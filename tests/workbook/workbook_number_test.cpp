@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/design_view.h"
+#include "project/floor_schedule.h"
 #include "workbook/floor_workbook.h"
 
 namespace zelvar {
@@ -51,6 +52,70 @@ TEST(WorkbookNumber, FigureCellsBecomeNumbersShownAsOnScreen) {
     ASSERT_TRUE(number.number) << c.name;
     EXPECT_EQ(number.value, c.value) << c.name;
     EXPECT_EQ(number.number_format, c.number_format) << c.name;
+  }
+}
+
+// As in full where a person reads it: the floor's CSV, the workbook's cell and the sheet give
+// every digit the run computed, while the box keeps its own 15 digits. Each case is one joist
+// of 2T8 + T8 (d1 = 8 mm) at a span of 2 m under the floor's other defaults.
+//   Fy 4000, hb 25: h = 30, d = 30 - 2 - 8 / 20 = 27.6 cm. ρmin = 14 / 4000 = 0.0035 rounded to
+//     a Single, 0.0035000001080334; Asmin = 0.0035000001080334 x 276 = 0.96600002981722,
+//     which Text9 shows; As from the moment is about 0.316, so As = Asmin, whose figure holds
+//     a Single's digits: 0.966.
+//   f'c 350 as well: 0.79 x √350 / 4000 = 0.0036949 > 0.0035, so ρmin is a Double and
+//     Asmin, about 1.01979 cm2, keeps its 15 digits as its box does.
+//   Defaults at 5.8 m with T10 / T8: As from the moment, 4.54160233277327, as its box.
+TEST(WorkbookNumber, AreaInFullHoldsTheDigitsTheRunComputed) {
+  struct Case {
+    const char* name;
+    float fy, fc, block, span;
+    int main;
+    const char* box;   // Text9
+    const char* full;  // the CSV's field; nullptr: the box's text
+    std::size_t digits;
+  };
+  const Case cases[] = {
+      {"raised to 14 / Fy", 4000, 200, 25, 2, 8, "0.966000029817224", "0.966", 3},
+      {"raised to the Double ratio", 4000, 350, 25, 2, 8, nullptr, nullptr, 15},
+      {"from the moment", 3000, 200, 20, 5.8f, 10, "4.54160233277327", nullptr, 15},
+  };
+  const NumberFormat point{"."};
+  for (const Case& c : cases) {
+    Project project = NewProject();
+    project.floor[JoistInputIndex(&JoistFields::Text4)] = c.fy;
+    project.floor[JoistInputIndex(&JoistFields::Text3)] = c.fc;
+    project.floor[JoistInputIndex(&JoistFields::Text10)] = c.block;
+    JoistType type;
+    type.mark = "J1";
+    type.span = c.span;
+    type.bars = {false, static_cast<Whole>(c.main), 8};
+    project.joists = {type};
+    const std::vector<ScheduleRow> rows = FloorSchedule(project, point);
+    const JoistDesign& design = rows[0].design;
+    ASSERT_TRUE(design.outcome.completed()) << c.name;
+    const std::string& box = design.fields.Text9;
+    if (c.box != nullptr) {
+      EXPECT_EQ(box, c.box) << c.name;
+    }
+    const std::string full = c.full != nullptr ? c.full : box;
+    std::size_t digits = 0;
+    for (char ch : full) digits += ch >= '0' && ch <= '9';
+    EXPECT_EQ(digits - (full.front() == '0'), c.digits) << c.name << ": " << full;
+
+    const std::string arrangement = rows[0].bars.arrangement;
+    const std::string csv = FloorCsv(project, rows, point);
+    EXPECT_NE(csv.find("," + arrangement + "," + full + ","), std::string::npos) << c.name << "\n"
+                                                                                 << csv;
+    const TableView view = ViewFloorSchedule(rows, point);
+    std::size_t as = 0;
+    while (as < view.columns.size() && view.columns[as].key != "As_cm2") ++as;
+    ASSERT_LT(as, view.columns.size());
+    const TableCell& cell = view.rows[0].cells[as];
+    const WorkbookNumber number = WorkbookNumberOf(cell, point);
+    ASSERT_TRUE(number.number) << c.name;
+    EXPECT_EQ(number.value, std::stod(full)) << c.name;
+    const DesignView sheet = ViewDesign(design.fields, design.outcome, design.record, point);
+    EXPECT_EQ(sheet.area_exact, "As = " + full + " cm2") << c.name;
   }
 }
 
