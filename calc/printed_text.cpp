@@ -22,12 +22,6 @@ bool InWord(char32_t cp) {
          cp == kZeroWidthNonJoiner;
 }
 
-char32_t PersianLetter(char32_t cp) {
-  if (cp == kArabicYeh || cp == kAlefMaksura) return kPersianYeh;
-  if (cp == kArabicKaf) return kKeheh;
-  return cp;
-}
-
 std::string LettersOnly(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -102,6 +96,12 @@ struct Piece {
 };
 
 }  // namespace
+
+char32_t PersianLetter(char32_t cp) {
+  if (cp == kArabicYeh || cp == kAlefMaksura) return kPersianYeh;
+  if (cp == kArabicKaf) return kKeheh;
+  return cp;
+}
 
 std::string PrintedOrthography(std::string_view text) {
   // Most blocks of a document hold some Persian; a text with none is given back at once.

@@ -15,6 +15,12 @@
 
 namespace zelvar {
 
+// The Persian letter an Arabic one is written as: yeh and alef maksura as Persian yeh (U+06CC),
+// kaf as keheh (U+06A9); every other character as it is. The printed documents write these,
+// and marks are compared through them, since a reader cannot tell the two apart.
+//   U+064A -> U+06CC ; U+0649 -> U+06CC ; U+0643 -> U+06A9 ; 'J' -> 'J'
+char32_t PersianLetter(char32_t cp);
+
 // `text` (UTF-8) in printed orthography. Malformed bytes pass unchanged.
 //   "لطفا ارتفاع بلوک سقفي ويا ضخامت دال سقف راافزايش دهيد"
 //     -> "لطفا ارتفاع بلوک سقفی و یا ضخامت دال سقف را افزایش دهید"

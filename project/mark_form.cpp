@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "calc/printed_text.h"
 #include "calc/utf8.h"
 #include "project/canonical_decomposition_table.h"
 
@@ -52,10 +53,8 @@ void Decompose(char32_t c, std::vector<char32_t>& out) {
 
 // The letters and digits Persian and Arabic write alike, as one.
 char32_t Folded(char32_t c) {
-  if (c == 0x064A) return 0x06CC;                              // ي -> ی
-  if (c == 0x0643) return 0x06A9;                              // ك -> ک
   if (c >= 0x0660 && c <= 0x0669) return c - 0x0660 + 0x06F0;  // ١ -> ۱
-  return c;
+  return PersianLetter(c);                                     // ي -> ی, ك -> ک
 }
 
 }  // namespace

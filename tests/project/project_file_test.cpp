@@ -505,6 +505,7 @@ TEST(ProjectFileTest, MarksThatReadAlikeAreOneMark) {
   const Case cases[] = {
       {"Arabic and Persian yeh", "تيرچه", "تیرچه", true},
       {"Arabic kaf and keheh", "ك1", "ک1", true},
+      {"alef maksura and a final Persian yeh", "J\u0649", "J\u06CC", true},
       {"Persian and Arabic-Indic one", "J۱", "J١", true},
       {"é written whole and as e with its accent", "\u00E9", "e\u0301", true},
       {"two accents in either order", "a\u0323\u0307", "a\u0307\u0323", true},
