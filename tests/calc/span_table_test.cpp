@@ -380,7 +380,8 @@ TEST(SelectionChart, TieAndDoubledJoistMarks) {
   const std::vector<std::string> blocks = {"30"};
   SelectionChart doubled = MakeSelectionChart(parking, point, 6.25, 6.25, 1, blocks);
   doubled.doubled = true;
-  const ChartCellView& cell = ViewSelectionChart(doubled, point).rows.at(0).cells.at(0);
+  const SelectionChartView view = ViewSelectionChart(doubled, point);
+  const ChartCellView& cell = view.rows.at(0).cells.at(0);
   EXPECT_FALSE(cell.doubled_advised);
   EXPECT_EQ(cell.marks.find("دوبل"), std::string::npos) << cell.marks;
 }

@@ -397,6 +397,9 @@ class ZelvarPrintTest : public QObject {
   // Every printed document is in Persian orthography: no Arabic yeh or kaf in its text, in
   // the drawings' words either, whatever the windows' own texts hold.
   void everyDocumentPrintsPersianLetters() {
+#ifdef _WIN32
+    QSKIP("pdftotext is Linux's: Wine cannot wait for it");
+#endif
     QTemporaryDir folder;
     const QString sheet = folder.filePath("s.pdf");
     const QString failing = folder.filePath("f.pdf");
@@ -509,13 +512,16 @@ class ZelvarPrintTest : public QObject {
     QCOMPARE(QFile::exists(path), written);
     if (written) {
       QVERIFY(testing::PdfPages(path) >= 1);
-      // Every page renders without a complaint about its content.
+#ifndef _WIN32
+      // Every page renders without a complaint about its content (poppler is Linux's: Wine
+      // cannot wait for it).
       QProcess render;
       render.start("pdftoppm", {"-r", "10", "-png", path, folder.filePath("page")});
       QVERIFY(render.waitForFinished(60000));
       QCOMPARE(render.exitCode(), 0);
       const QString complaints = QString::fromUtf8(render.readAllStandardError());
       QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
+#endif
     }
     if (status == 2) QVERIFY(result.err.contains("Usage: zelvar-print"));
   }
