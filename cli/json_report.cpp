@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
+#include "calc/bar_lengths.h"
 #include "calc/check_terms.h"
 #include "calc/design_view.h"
 #include "calc/doubled_joist.h"
@@ -33,12 +35,14 @@ Json BoxesJson(const Fields& fields, std::span<const BoxEntry<Fields>> boxes) {
   return object;
 }
 
-// The checks the run made; for a completed run each also as its hand calculation, the
-// figures in full.
+// The checks the run made, then the bottom bars across the heel where bars are shown, as the
+// sheet lists them; for a completed run each also as its hand calculation, the figures in full.
 Json ChecksJson(const DesignRecord& record, const DesignView& view) {
+  std::vector<Check> made(record.checks.begin(), record.checks.end());
+  if (view.bars.heel.shown) made.push_back(HeelCheck(view.bars.heel));
   Json checks = Json::array();
-  for (std::size_t i = 0; i < record.checks.size(); ++i) {
-    const Check& check = record.checks[i];
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    const Check& check = made[i];
     Json entry;
     entry["id"] = CheckKey(check.id);
     entry["demand"] = check.demand;

@@ -32,6 +32,8 @@ namespace zelvar::cli {
 // "(Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100)", "figures": "(3000 ÷ 6700 + 0.4) × ...", "value":
 // 24.585..., "unit": "cm"}, ...] and "comparison"), and "quantities": {"DL": 620, ...,
 // "last_step": 22}, every quantity of the run (0 for a step not reached; Singles widened).
+// Where bars are shown the checks end with "heel-placement", the bottom bars in one row across
+// the heel (demand the mm the row needs, limit the heel's width inside the cover), as on the sheet.
 // "doubled": whether the inputs are one joist's of a doubled rib (`doubled`), and
 // "doubled_advice": the advice to double a single joist ("" when none), both after "fields".
 std::string DesignJson(const JoistFields& fields, const RunOutcome& outcome,

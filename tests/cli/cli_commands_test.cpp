@@ -117,6 +117,9 @@ TEST(CliChecks, JsonOfTheWorkedCase) {
       // moment is the nearer limit.
       {"provided-steel", 226019, 249631.8, 1, true},
       {"shear", 1437.8, 1323.1, 0.1, false},
+      // The eight bars side by side take 2 x 10 + 6 x 8 = 68 mm of the (10 - 2 x 2) x 10 = 60
+      // mm inside the cover: the row does not fit, as the sheet says.
+      {"heel-placement", 68, 60, 0, false},
   };
   ASSERT_EQ(checks.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -136,6 +139,11 @@ TEST(CliChecks, JsonOfTheWorkedCase) {
   EXPECT_NEAR(depth["value"].get<double>(), 24.585075, 1e-6);
   EXPECT_EQ(depth["unit"], "cm");
   EXPECT_EQ(checks[6]["comparison"], "Nf = 5.915 > 1 , n = 6");
+  // The gap between adjacent bars: (60 - 68) / 7 = -1.142857 mm against the least gap of 0.
+  EXPECT_EQ(checks[9]["name"], "جاي گيري ميلگردها در پاشنه");
+  EXPECT_EQ(checks[9]["lines"][1]["figures"], "2 × 10 + 6 × 8");
+  EXPECT_NEAR(checks[9]["lines"][2]["value"].get<double>(), -8.0 / 7, 1e-12);
+  EXPECT_EQ(checks[9]["comparison"], "g = -1.143 mm < gmin = 0 mm");
   const json& quantities = object["quantities"];
   EXPECT_EQ(quantities["wu"], 1075);
   EXPECT_EQ(quantities["h"], 25);
