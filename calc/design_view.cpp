@@ -195,17 +195,11 @@ class Writer {
     BarsView bars;
     bars.shown = ShowBars(r_, pair_suits);
     bars.arrangement = bars.shown.shown ? bars.shown.arrangement : Str(kNone);
-    const double count = bars.shown.count;
     bars.provided = Fig(bars.shown.provided, kCm2);
-    if (!bars.shown.shown) {
-      bars.provided_line = {};
-    } else if (count > 0) {
-      bars.provided_line = {"As,provided", "A1 + n × " + K(kPi) + " × d2² ÷ " + K(kBarAreaDivisor),
-                            F(r_.A1) + " + " + F(count) + " × " + K(kPi) + " × " + W(r_.d2) +
-                                "² ÷ " + K(kBarAreaDivisor),
-                            bars.provided};
-    } else {
-      bars.provided_line = {"As,provided", "A1", "", bars.provided};
+    // The area shown is the proof's own first line.
+    if (bars.shown.shown) {
+      const std::span<const FormulaLine> proof = description_.Lines(DesignStep::kTooFewBars);
+      if (!proof.empty()) bars.provided_line = proof.front();
     }
     const auto caption = [](std::string_view field) {
       const OutputCaption* found = FindOutputCaption(field);

@@ -218,11 +218,13 @@ const Check* DesignRecord::find(CheckId id) const {
 }
 
 double DesignRecord::ProvidedArea() const {
-  // As steps::ProvidedSteel computes it, to the last bit.
-  const double one_bar = factors::kPi * (static_cast<double>(d2) * d2) / factors::kBarAreaDivisor;
-  // A count below 0 shows no reinforcing bar: it never takes steel away from the main bars.
-  const double shown = std::floor(N) > 0 ? std::floor(N) : 0;
-  return A1 + shown * one_bar;
+  PlainArithmetic a;
+  try {
+    return steps::ProvidedArea(a, *this, std::floor(N));
+  } catch (const ArithmeticFailure&) {
+    // Beyond the Double range, as the sum itself would be.
+    return HUGE_VAL;
+  }
 }
 
 RunOutcome DesignRun(JoistFields& fields, const NumberFormat& format, DesignRecord* record) {

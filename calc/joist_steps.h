@@ -209,16 +209,28 @@ auto CountBox(A& a, R& r) {
   return a.Name("n", kNone, Floor(r.N));
 }
 
+// The area of one bar of diameter `d` mm, in cm2: 3.14 d² ÷ 400.
+template <class A, class D>
+auto OneBarArea(A& a, const D& d) {
+  return a.K(kPi) * Square(d) / a.K(kBarAreaDivisor);
+}
+
+// The area of the bars shown: the two main bars and the `n` reinforcing bars shown by
+// CountBox, none below a count of 1, which never takes steel away from the main bars.
+template <class A, class R, class N>
+auto ProvidedArea(A& a, const R& r, const N& n) {
+  if (!(ValueOf(n) > 0)) return a.Name("As,provided", kCm2, Finite(r.A1));
+  return a.Name("As,provided", kCm2, Finite(r.A1 + n * OneBarArea(a, r.d2)));
+}
+
 // After the bar choice (step 18): the bars provided, proven in the terms of the steel area's
-// own formula. The two main bars and the reinforcing bars shown (none below a count of 0)
-// give As,provided; at 0.85 Fy they take the force T, which a concrete block at 0.51 f'c
-// balances over the flange width s to the depth a, and T on the lever d − a ÷ 2 carries Mr.
-// `n` is the count shown by CountBox.
+// own formula. The two main bars and the reinforcing bars shown give As,provided; at 0.85 Fy
+// they take the force T, which a concrete block at 0.51 f'c balances over the flange width s
+// to the depth a, and T on the lever d − a ÷ 2 carries Mr. `n` is the count shown by
+// CountBox.
 template <class A, class R, class N>
 void ProvidedSteel(A& a, R& r, const N& n) {
-  const auto shown = Max(n, a.K(0.0));
-  const auto one_bar = a.K(kPi) * Square(r.d2) / a.K(kBarAreaDivisor);
-  r.As_provided = a.Name("As,provided", kCm2, Finite(r.A1 + shown * one_bar));
+  r.As_provided = ProvidedArea(a, r, n);
   r.T = a.Name("T", kKg, Finite(r.As_provided * (a.K(kSteelStressFactor) * r.Fy)));
   r.a = a.Name("a", kCm, Quotient(r.T, a.K(kConcreteBlockFactor) * r.fc * r.s));
   r.Mr = a.Name("Mr", kKgCm, Finite(r.T * (r.d - r.a / a.K(2.0))));

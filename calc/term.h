@@ -86,6 +86,10 @@ inline double Floor(double x) { return std::floor(x); }
 template <class T>
 requires std::is_arithmetic_v<T> T Grouped(T x) { return x; }
 
+// The value of a plain number, for a step that chooses its formula by a value.
+template <class T>
+requires std::is_arithmetic_v<T> T ValueOf(T x) { return x; }
+
 // ---------------------------------------------------------------------------------------
 // Terms.
 
@@ -211,6 +215,11 @@ Term<double> Floor(const Term<T>& x) {
 template <class T>
 Term<T> Grouped(const Term<T>& x) {
   return {x.value, GroupedText(x.text)};
+}
+
+template <class T>
+T ValueOf(const Term<T>& x) {
+  return x.value;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -534,6 +534,9 @@ TEST_F(DesignViewTest, TheProvidedBarsAreProven) {
     }
     EXPECT_NE(proof.comparison.find("Asmax"), std::string::npos);
     EXPECT_EQ(proof.messages.empty(), c.proven);
+    // The bars' provided line is the proof's, to the letter.
+    EXPECT_EQ(proof.lines[1].Worked(), view.bars.provided_line.Worked());
+    EXPECT_EQ(view.bars.provided_line.result.value, record_.ProvidedArea());
   }
 }
 

@@ -195,6 +195,13 @@ TEST(DesignBasis, QuotesTheChecksOwnFormulas) {
       }
     }
     EXPECT_EQ(quoted, 15u);
+    // The area of one bar is the one the provided area adds for each reinforcing bar shown.
+    for (const BasisLine& line : DesignBasis(format)) {
+      if (line.topic != "سطح ميلگرد") continue;
+      std::string for_d2 = line.formula;
+      for_d2.replace(for_d2.find("d²"), 1, "d2");
+      EXPECT_EQ(view.bars.provided_line.formula, "A1 + n × " + for_d2) << line.formula;
+    }
   }
 }
 
