@@ -2,33 +2,12 @@
 
 #include <array>
 
-#include "joist_inputs.h"
-#include "joist_outputs.h"
-
 namespace zelvar {
 namespace {
-
-// The boxes of the table of inputs, then the two bar lists.
-constexpr auto kInputCaptions = [] {
-  std::array<InputCaption, kJoistInputCount + 2> all{};
-  std::size_t at = 0;
-  for (const JoistInput& input : kJoistInputs) all[at++] = *input.caption;
-  all[at++] = captions::kList1;
-  all[at++] = captions::kList2;
-  return all;
-}();
 
 // A list's label asks for the bar: "لطفا قطر ... را انتخاب کنيد" ("please choose the ...").
 constexpr std::string_view kRequestBefore = "لطفا ";
 constexpr std::string_view kRequestAfter = " را انتخاب کنيد";
-
-// The captions of the table of outputs.
-constexpr auto kOutputCaptions = [] {
-  std::array<OutputCaption, kJoistOutputCount> all{};
-  std::size_t at = 0;
-  for (const JoistOutput& output : kJoistOutputs) all[at++] = output.caption;
-  return all;
-}();
 
 constexpr OutputCaption kTieBoxes[] = {
     {captions::kTieArea.field, captions::kTieArea.symbol, captions::kTieArea.unit,
@@ -81,15 +60,6 @@ std::string OneBlankBetweenWords(std::string_view text) {
   return words;
 }
 
-std::span<const InputCaption> JoistInputCaptions() { return kInputCaptions; }
-
-const InputCaption* FindInputCaption(std::string_view field) {
-  for (const InputCaption& caption : kInputCaptions) {
-    if (caption.field == field) return &caption;
-  }
-  return nullptr;
-}
-
 std::string CaptionPhrase(const InputCaption& caption) {
   return OneBlankBetweenWords(LabelWords(caption));
 }
@@ -100,13 +70,6 @@ std::string CaptionWords(const InputCaption& caption) {
     words.remove_suffix(caption.symbol.size());
   }
   return OneBlankBetweenWords(words);
-}
-
-std::span<const OutputCaption> JoistOutputCaptions() { return kOutputCaptions; }
-
-const OutputCaption* FindOutputCaption(std::string_view field) {
-  const JoistOutput* output = FindJoistOutput(field);
-  return output != nullptr ? &output->caption : nullptr;
 }
 
 std::span<const OutputCaption> TieCaptions() { return kTieBoxes; }

@@ -64,14 +64,6 @@ inline constexpr InputCaption kTieArea = {"Text1", "", "سطح مقطع آرما
 
 }  // namespace captions
 
-// The eight input boxes in reading order, as the table of inputs (joist_inputs.h) lists them
-// (Text1, Text2, Text3, Text4, Text5, Text10, Text11, Text12), then List1 and List2.
-std::span<const InputCaption> JoistInputCaptions();
-
-// The caption of the main window's box or list `field` ("Text5", "List2"), or nullptr when
-// the main window has no input of that name ("Text9" is an output).
-const InputCaption* FindInputCaption(std::string_view field);
-
 // The label's words as a sentence names the input: blanks at the ends dropped, runs of
 // blanks made one, the unit in parentheses and the request around a list's caption left out;
 // the symbol stays where the label has it.
@@ -94,12 +86,6 @@ struct OutputCaption {
   std::string_view unit;     // "cm2"
   std::string_view caption;  // "سطح مقطع آرماتورکششي"
 };
-
-// The output boxes in the order a run first writes them (as JoistOutputBoxes lists them).
-std::span<const OutputCaption> JoistOutputCaptions();
-
-// The caption of output box `field`, or nullptr.
-const OutputCaption* FindOutputCaption(std::string_view field);
 
 // The tie window's boxes, in the order the run writes them: Text1 (the area), Text3 (the row
 // of asterisks), Text2 (the result line).

@@ -7,6 +7,7 @@
 #include "design_factors.h"
 #include "figure_text.h"
 #include "joist_inputs.h"
+#include "joist_outputs.h"
 #include "joist_steps.h"
 #include "remedies.h"
 #include "view_words.h"

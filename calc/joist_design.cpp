@@ -210,13 +210,6 @@ class Design {
 
 }  // namespace
 
-const Check* DesignRecord::find(CheckId id) const {
-  for (const Check& check : checks) {
-    if (check.id == id) return &check;
-  }
-  return nullptr;
-}
-
 double DesignRecord::ProvidedArea() const {
   PlainArithmetic a;
   try {

@@ -8,12 +8,13 @@
 // one more row here and its arithmetic in the run.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "captions.h"
-#include "joist_design.h"
-#include "joist_fields.h"
+#include "design_record.h"
+#include "field_sets.h"
 
 namespace zelvar {
 
@@ -77,5 +78,13 @@ constexpr std::size_t JoistInputIndex(std::string JoistFields::*text) {
 
 // The input of main-window box `box` ("Text10"), or nullptr when that box is no input.
 const JoistInput* FindJoistInput(std::string_view box);
+
+// The eight input boxes in reading order, as kJoistInputs lists them
+// (Text1, Text2, Text3, Text4, Text5, Text10, Text11, Text12), then List1 and List2.
+std::span<const InputCaption> JoistInputCaptions();
+
+// The caption of the main window's box or list `field` ("Text5", "List2"), or nullptr when
+// the main window has no input of that name ("Text9" is an output).
+const InputCaption* FindInputCaption(std::string_view field);
 
 }  // namespace zelvar

@@ -11,6 +11,14 @@ namespace {
 
 using R = DesignRecord;
 
+// The captions of the table of outputs.
+constexpr auto kOutputCaptions = [] {
+  std::array<OutputCaption, kJoistOutputCount> all{};
+  std::size_t at = 0;
+  for (const JoistOutput& output : kJoistOutputs) all[at++] = output.caption;
+  return all;
+}();
+
 // A quantity read from the record's member, widened exactly.
 template <auto member>
 constexpr bool kHeldAsSingle =
@@ -78,6 +86,13 @@ const JoistOutput* FindJoistOutput(std::string_view box) {
     if (output.box() == box) return &output;
   }
   return nullptr;
+}
+
+std::span<const OutputCaption> JoistOutputCaptions() { return kOutputCaptions; }
+
+const OutputCaption* FindOutputCaption(std::string_view field) {
+  const JoistOutput* output = FindJoistOutput(field);
+  return output != nullptr ? &output->caption : nullptr;
 }
 
 }  // namespace zelvar

@@ -16,9 +16,9 @@
 #include <string_view>
 
 #include "captions.h"
+#include "design_record.h"
 #include "design_step.h"
-#include "joist_design.h"
-#include "joist_fields.h"
+#include "field_sets.h"
 
 namespace zelvar {
 
@@ -83,5 +83,11 @@ inline constexpr std::size_t kJoistOutputCount = std::size(kJoistOutputs);
 
 // The output of main-window box `box` ("Text9"), or nullptr when that box is no output.
 const JoistOutput* FindJoistOutput(std::string_view box);
+
+// The output boxes in the order a run first writes them (as JoistOutputBoxes lists them).
+std::span<const OutputCaption> JoistOutputCaptions();
+
+// The caption of output box `field`, or nullptr.
+const OutputCaption* FindOutputCaption(std::string_view field);
 
 }  // namespace zelvar

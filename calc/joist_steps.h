@@ -29,9 +29,9 @@
 #include <vector>
 
 #include "design_factors.h"
+#include "design_record.h"
 #include "design_step.h"
 #include "figure_text.h"
-#include "joist_design.h"
 #include "number_text.h"
 #include "term.h"
 

@@ -1,6 +1,7 @@
 #include "run_outcome.h"
 
 #include "captions.h"
+#include "joist_inputs.h"
 
 namespace zelvar {
 namespace {

@@ -6,6 +6,8 @@
 #include "calc/captions.h"
 #include "calc/check_terms.h"
 #include "calc/design_view.h"
+#include "calc/joist_inputs.h"
+#include "calc/joist_outputs.h"
 #include "cli/text_layout.h"
 
 namespace zelvar::cli {

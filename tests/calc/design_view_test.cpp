@@ -20,6 +20,7 @@
 #include "calc/captions.h"
 #include "calc/design_factors.h"
 #include "calc/figure_text.h"
+#include "calc/joist_inputs.h"
 #include "calc/term.h"
 #include "tests/calc/expected_texts.h"
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/joist_fields.h"
+
 namespace zelvar {
 namespace {
 
