@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "bar_advice.h"
 #include "check_terms.h"
 #include "design_factors.h"
-#include "design_view.h"
 #include "figure_text.h"
 #include "joist_inputs.h"
 #include "view_words.h"

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "bar_advice.h"
 #include "check_terms.h"
 #include "design_view.h"
 #include "doubled_joist.h"

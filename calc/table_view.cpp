@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "bar_advice.h"
 #include "captions.h"
 #include "design_view.h"
 #include "figure_text.h"
@@ -13,49 +14,14 @@
 namespace zelvar {
 namespace {
 
+using view::Join;
+using view::kListJoin;
 using view::kNone;
 using view::Str;
 using view::WithoutBlanks;
 
 // Words of the tables.
 constexpr std::string_view kNotNeeded = "لازم نيست";
-constexpr std::string_view kListJoin = " ، ";
-// A bar change cannot mend a check of the section.
-constexpr std::string_view kDeeperSection = "بلوک سقفي بلندتر ويا دال ضخيم تر لازم است";
-constexpr std::string_view kSectionAdvice =
-    "تغيير قطر ميلگرد اين کنترل ها را اصلاح نمي کند؛ بلوک سقفي بلندتر ويا دال ضخيم تر لازم است.";
-static_assert(kSectionAdvice.substr(kSectionAdvice.size() - kDeeperSection.size() - 1,
-                                    kDeeperSection.size()) == kDeeperSection);
-// The bar choice of the lightest pair that suits: acceptable, or not, when a check of the
-// section fails with it as with every other pair.
-constexpr std::string_view kLightestPassing = "سبکترين جفت قابل قبول";
-constexpr std::string_view kLightestFailing = "سبکترين ترکيب، قابل قبول نيست: رد در ";
-constexpr std::string_view kLightestUnfinished = "سبکترين ترکيب، طراحي ناتمام";
-constexpr std::string_view kBarsAdvice =
-    "با هيچ جفت ميلگردي از دو فهرست تعداد ميلگردهاي تقويتي بين 0 و 2 نمي شود.";
-constexpr std::string_view kNoPairSuits = "براي اين داده ها هيچ ترکيبي از دو فهرست مناسب نيست";
-constexpr std::string_view kFailingWithEveryPair = "با همه ترکيب ها رد مي شود: ";
-constexpr std::string_view kShearWithEveryPair =
-    "همه ترکيب هاي مناسب در کنترل «برش» رد مي شوند: تغيير قطر ميلگرد برش را اصلاح نمي کند؛ در دو "
-    "سر تيرچه ميلگرد زيگزاگي دوبل ويا فاصله ميلگرد زيگزاگي کمتر لازم است.";
-
-bool IsSectionCheck(CheckId id) {
-  switch (id) {
-    case CheckId::kSlabThickness:
-    case CheckId::kLeastDepth:
-    case CheckId::kSlabStress:
-    case CheckId::kFlangeCapacity:
-    case CheckId::kUpperSteel:
-      return true;
-    case CheckId::kLowerSteel:
-    case CheckId::kBarChoice:
-    case CheckId::kShear:
-    case CheckId::kHeelPlacement:
-    case CheckId::kProvidedSteel:
-      return false;
-  }
-  return false;
-}
 
 TableCell Words(std::string text, CellState state = CellState::kPlain) {
   TableCell cell{text, text, state};
@@ -63,27 +29,6 @@ TableCell Words(std::string text, CellState state = CellState::kPlain) {
 }
 
 TableCell Number(double value, const NumberFormat& format) { return FigureCell(value, format); }
-
-std::string Join(const std::vector<std::string>& parts, std::string_view between) {
-  std::string out;
-  for (const std::string& part : parts) {
-    if (!out.empty()) out += between;
-    out += part;
-  }
-  return out;
-}
-
-// The names of `ids`, and what will mend them.
-std::string FailingWithEveryPair(const std::vector<CheckId>& ids) {
-  std::vector<std::string> names;
-  bool section = false;
-  for (CheckId id : ids) {
-    names.push_back(Str(CheckCaption(id)));
-    section = section || IsSectionCheck(id);
-  }
-  std::string text = Str(kFailingWithEveryPair) + Join(names, kListJoin) + ". ";
-  return text + Str(section ? kSectionAdvice : kBarsAdvice);
-}
 
 std::string StatusText(const RunOutcome& outcome) {
   std::string text(StatusName(outcome.status));
@@ -320,62 +265,6 @@ SpanChartView ViewSpanChart(const std::vector<SpanRow>& rows, const NumberFormat
     if (SpanTableRow(row, format).failing) chart.failing_spans.push_back(row.span);
   }
   return chart;
-}
-
-bool NoBarChangeMends(const std::vector<CheckId>& failing_with_every_pair) {
-  return std::any_of(failing_with_every_pair.begin(), failing_with_every_pair.end(),
-                     IsSectionCheck);
-}
-
-std::string SectionAdvice(const std::vector<CheckId>& failing_with_every_pair) {
-  std::vector<CheckId> section;
-  for (CheckId id : failing_with_every_pair) {
-    if (IsSectionCheck(id)) section.push_back(id);
-  }
-  return section.empty() ? std::string() : FailingWithEveryPair(section);
-}
-
-std::string LightestPairLabel(const std::vector<CheckId>& failing, bool completed) {
-  if (!completed) return Str(kLightestUnfinished);
-  if (failing.empty()) return Str(kLightestPassing);
-  std::vector<std::string> names;
-  for (CheckId id : failing) names.push_back("«" + Str(CheckCaption(id)) + "»");
-  std::string label = Str(kLightestFailing) + Join(names, kListJoin);
-  if (NoBarChangeMends(failing)) label += "؛ " + Str(kDeeperSection);
-  return label;
-}
-
-std::string WhyNoPair(const BarSuggestions& suggestions, const NumberFormat& format) {
-  switch (suggestions.status) {
-    case SuggestionStatus::kSuits:
-      // The bars of a pair suit, yet a check of the section fails whichever is chosen.
-      return SectionAdvice(suggestions.failing_with_every_pair);
-    case SuggestionStatus::kInputError:
-    case SuggestionStatus::kCannotDesign:
-      return OutcomeMessage(suggestions.outcome, format);
-    case SuggestionStatus::kNoPairSuits:
-      break;
-  }
-  if (const auto& pairs = suggestions.pairs; !pairs.empty()) {
-    // Pairs suit, but none the floor's pair rule allows.
-    return "هيچ ترکيب مناسبي در محدوده جفت ميلگردهاي مجاز نيست؛ سبکترين ترکيب مناسب خارج از آن: " +
-           pairs.front().shown.arrangement;
-  }
-  std::string text = Str(kNoPairSuits);
-  if (suggestions.failing_with_every_pair.empty()) {
-    // Each pair fails one of the two, but no one of them fails with all.
-    return text + "؛ هر ترکيب در «" + Str(CheckCaption(CheckId::kUpperSteel)) + "» يا «" +
-           Str(CheckCaption(CheckId::kBarChoice)) + "» رد مي شود.";
-  }
-  return text + "؛ " + FailingWithEveryPair(suggestions.failing_with_every_pair);
-}
-
-std::string SuggestionsReason(const BarSuggestions& suggestions, const NumberFormat& format) {
-  std::string why = WhyNoPair(suggestions, format);
-  if (suggestions.status == SuggestionStatus::kSuits && suggestions.shear_fails_with_every_pair) {
-    why += (why.empty() ? "" : " ") + Str(kShearWithEveryPair);
-  }
-  return why;
 }
 
 }  // namespace zelvar

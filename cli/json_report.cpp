@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "calc/bar_advice.h"
 #include "calc/bar_lengths.h"
 #include "calc/check_terms.h"
 #include "calc/design_view.h"

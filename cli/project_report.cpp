@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "calc/bar_advice.h"
 #include "calc/check_terms.h"
 #include "calc/design_view.h"
 #include "calc/doubled_joist.h"

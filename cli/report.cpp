@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "calc/bar_advice.h"
 #include "calc/captions.h"
 #include "calc/check_terms.h"
 #include "calc/design_view.h"

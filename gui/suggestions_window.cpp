@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "calc/bar_advice.h"
 #include "calc/bar_suggestions.h"
 #include "calc/design_view.h"
 #include "calc/joist_design.h"

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "calc/bar_advice.h"
 #include "calc/bar_suggestions.h"
 #include "calc/design_view.h"
 #include "calc/doubled_joist.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/bar_advice.h"
 #include "calc/bar_suggestions.h"
 #include "calc/captions.h"
 #include "calc/check_terms.h"

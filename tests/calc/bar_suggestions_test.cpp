@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/bar_advice.h"
 #include "calc/design_view.h"
 #include "calc/joist_design.h"
 #include "calc/messages.h"

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/bar_advice.h"
 #include "calc/captions.h"
 #include "calc/design_factors.h"
 #include "calc/figure_text.h"

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/bar_advice.h"
 #include "calc/bar_suggestions.h"
 #include "calc/design_view.h"
 #include "calc/span_table.h"
