@@ -16,12 +16,12 @@
 namespace zelvar {
 namespace {
 
+using view::kListJoin;
 using view::kNone;
 using view::Str;
 
 constexpr std::string_view kChartTitle = "جدول انتخاب تيرچه";
 constexpr std::string_view kSpanTitle = "دهانه Le (m)";
-constexpr std::string_view kListJoin = " ، ";
 constexpr std::string_view kReinforcingNeeded = "ميلگرد تقويتي لازم است";
 constexpr std::string_view kMoreThan = "بيش از ";
 constexpr std::string_view kReinforcingBarsNeeded = " ميلگرد تقويتي لازم است";
