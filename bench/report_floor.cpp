@@ -128,8 +128,8 @@ Section TypeSection(const Project& project, const ScheduleRow& row, const Number
   add(std::string(captions::kChecksHeading));
   for (const CheckRow& check : view.checks) {
     section.lines.push_back(
-        {{Utf8(check.name), Utf8(check.demand.WithUnit()), Utf8(check.limit.WithUnit()),
-          Utf8(check.ratio_text), Utf8(VerdictText(check.verdict))}});
+        {{Utf8(check.name), Utf8(CellText(check.required)), Utf8(CellText(check.provided)),
+          Utf8(CellText(check.bound)), Utf8(check.ratio_text), Utf8(VerdictText(check.verdict))}});
     add(check.rule);
     for (const FormulaLine& line : check.lines) {
       add(line.Symbols());

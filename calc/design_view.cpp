@@ -189,6 +189,7 @@ class Writer {
         break;
       }
     }
+    Place(row);
     return row;
   }
 
@@ -262,6 +263,38 @@ class Writer {
     }
   }
 
+  // The row's two figures under their columns: what the check holds against what.
+  static void Place(CheckRow& row) {
+    enum Column { kRequired, kProvided, kBound };
+    struct Columns {
+      Column demand, limit;
+    };
+    const Columns columns = [&]() -> Columns {
+      switch (row.id) {
+        case CheckId::kSlabThickness:  // the least t against t
+        case CheckId::kLeastDepth:     // hmin against h
+          return {kBound, kProvided};
+        case CheckId::kLowerSteel:  // Asmin against As(Mu)
+          return {kBound, kRequired};
+        case CheckId::kSlabStress:  // fs against fa
+        case CheckId::kUpperSteel:  // As against Asmax
+        case CheckId::kBarChoice:   // the bars missing or too many against 1
+          return {kRequired, kBound};
+        case CheckId::kFlangeCapacity:
+        case CheckId::kShear:
+        case CheckId::kProvidedSteel:
+        case CheckId::kHeelPlacement:
+          break;
+      }
+      return {kRequired, kProvided};
+    }();
+    const auto slot = [&row](Column column) -> std::optional<Figure>& {
+      return column == kRequired ? row.required : column == kProvided ? row.provided : row.bound;
+    };
+    slot(columns.demand) = row.demand;
+    slot(columns.limit) = row.limit;
+  }
+
   void Units(CheckRow& row, const Check& check, std::string_view demand,
              std::string_view limit) const {
     row.demand = Fig(check.demand, demand);
@@ -292,6 +325,10 @@ std::vector<MessageRow> Messages(const JoistFields& fields) {
 }
 
 }  // namespace
+
+std::string CellText(const std::optional<Figure>& figure) {
+  return figure.has_value() ? figure->WithUnit() : Str(view::kNone);
+}
 
 Verdict VerdictOf(const Check& check) {
   if (check.passed) return Verdict::kPasses;

@@ -53,6 +53,22 @@ std::string_view VerdictText(Verdict verdict);
 // For scripts: "passes", "fails", "raised".
 std::string_view VerdictKey(Verdict verdict);
 
+// The headings of the checks table, in reading order: the check, the figure the design
+// needs, the figure the section gives, the limit of the rules, the ratio and the verdict.
+inline constexpr std::string_view kCheckColumnTitles[] = {"کنترل", "مقدار لازم", "مقدار موجود",
+                                                          "حد",    "نسبت",       "نتيجه"};
+// For scripts, in the same order.
+inline constexpr std::string_view kCheckColumnKeys[] = {"check", "required", "provided",
+                                                        "limit", "ratio",    "result"};
+// What the ratio of every row is, for the note under the table.
+inline constexpr std::string_view kRatioNote =
+    "نسبت = آنچه بايد کوچکتر باشد ÷ آنچه بايد بزرگتر باشد (مانند hmin ÷ h يا As ÷ Asmax)؛ "
+    "نسبت بيشتر از 1 يعني رد.";
+
+// The text of a cell of the checks table: the figure with its unit, "—" where the check has
+// no figure for the column.
+std::string CellText(const std::optional<Figure>& figure);
+
 // One input of the main window as the run read it.
 struct InputRow {
   std::string_view field;  // "Text1", "List1"
@@ -72,6 +88,22 @@ struct CheckRow {
   std::string comparison;          // the check with its figures: "hmin = 24.59 cm < h = 25 cm"
   Figure demand;                   // what the design needs (Check::demand), with its unit
   Figure limit;                    // what the section gives or the rule allows
+  // The same two figures, each under the checks table's column it belongs to
+  // (kCheckColumnTitles); the column the check has no figure for stays empty:
+  //   check            required      provided   limit
+  //   slab thickness                 t          5 cm (least)
+  //   least depth                    h          hmin
+  //   slab stress      fs                       fa
+  //   flange capacity  Mu            Mc
+  //   upper steel      As                       Asmax
+  //   lower steel      As(Mu)                   Asmin
+  //   bar choice       |Nf|                     1
+  //   shear            Vd            Vc
+  //   provided steel   a or Mu       t or Mr
+  //   heel placement   w (the row)   b (the heel)
+  std::optional<Figure> required;  // what the loads ask of the joist
+  std::optional<Figure> provided;  // what the section or the bars give
+  std::optional<Figure> bound;     // the limit a rule sets
   double ratio = 0;                // demand / limit; 0 when the limit is 0
   std::string ratio_text;          // FormatRatio: "0.98"
   Verdict verdict = Verdict::kPasses;

@@ -57,6 +57,15 @@ Json ChecksJson(const DesignRecord& record, const DesignView& view) {
       entry["name"] = row.name;
       entry["rule"] = row.rule;
       entry["unit"] = row.demand.unit;
+      // The two figures under the table's columns, null where the check has none.
+      Json columns = Json::object();
+      const auto cell = [](const std::optional<Figure>& figure) {
+        return figure.has_value() ? Json(figure->value) : Json(nullptr);
+      };
+      columns["required"] = cell(row.required);
+      columns["provided"] = cell(row.provided);
+      columns["limit"] = cell(row.bound);
+      entry["columns"] = std::move(columns);
       Json lines = Json::array();
       for (const FormulaLine& line : row.lines) {
         lines.push_back({{"quantity", line.quantity},

@@ -112,8 +112,11 @@ std::vector<Line> InputLines(const JoistFields& fields, bool lists,
 // The checks of the run as a table, then each as a hand calculation: the rule, the formulas,
 // the figures put in, the comparison and the verdict.
 std::string ChecksSection(const DesignView& view) {
-  std::vector<std::vector<std::string>> rows = {
-      {"check", "messages", "demand", "limit", "ratio", "result", ""}};
+  // The table's columns, the failed checks' message ids after the check's key.
+  std::vector<std::string> titles(std::begin(kCheckColumnKeys), std::end(kCheckColumnKeys));
+  titles.insert(titles.begin() + 1, "messages");
+  titles.emplace_back();  // the check's Persian name
+  std::vector<std::vector<std::string>> rows = {titles};
   std::string calculation;
   for (const CheckRow& check : view.checks) {
     std::string ids;
@@ -121,8 +124,8 @@ std::string ChecksSection(const DesignView& view) {
       if (!ids.empty()) ids += ' ';
       ids += message.id;
     }
-    rows.push_back({std::string(check.key), ids, check.demand.WithUnit(), check.limit.WithUnit(),
-                    check.ratio_text, std::string(VerdictKey(check.verdict)),
+    rows.push_back({std::string(check.key), ids, CellText(check.required), CellText(check.provided),
+                    CellText(check.bound), check.ratio_text, std::string(VerdictKey(check.verdict)),
                     std::string(check.name)});
     calculation +=
         "  " + std::string(check.name) + " (" + std::string(check.key) + "): " + check.rule + "\n";

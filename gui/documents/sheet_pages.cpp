@@ -39,16 +39,14 @@ constexpr char kDrawingsCaption[] =
     "نماي طولي (بالا) به مقياس 1:%1 و مقطع عرضي (پايين) به مقياس 1:%2 تيرچه، با اعداد همين طراحي";
 constexpr char kCheckRulesHeading[] = "ضوابط کنترل ها";
 constexpr char kSharedInputs[] = "ساير ورودي ها همان ورودي هاي مشترک سقف است (صفحه اول).";
-constexpr char kRatioNote[] = "نسبت = مقدار لازم ÷ حد ؛ نسبت بيشتر از 1 يعني رد.";
 constexpr char kFullValue[] = "عدد کامل: ";
 constexpr char kNoRun[] =
     "هنوز طراحي انجام نشده است. لطفا ابتدا داده ها را وارد کنيد، قطر ميلگردها را انتخاب کنيد "
     "و دکمه «طراحي تيرچه» را بزنيد.";
 constexpr char kEndedEarly[] = "آخرين طراحي کامل نشد؛ برگه محاسبات براي آن ساخته نمي شود.";
 
-// Columns of the check blocks, in reading order, with their shares of the width (per cent).
-const QStringList kCheckTitles = {"کنترل", "مقدار لازم", "حد", "نسبت", "نتيجه"};
-const QList<int> kCheckWidths = {30, 20, 20, 9, 21};
+// The shares of the width (per cent) of the check blocks' columns (kCheckColumnTitles).
+const QList<int> kCheckWidths = {22, 15, 15, 15, 9, 24};
 
 // The width, in the page's pixels, a formula line may take inside a check block: the page
 // less the cell's padding and borders.
@@ -201,7 +199,9 @@ void AddDrawings(ReportPages& pages, const DesignSnapshot& run, const NumberForm
 }
 
 QString ChecksHeaderRow() {
-  return html::TableStart() + RtlRow(kCheckTitles, "th", {}, kCheckWidths) + "</table>";
+  QStringList titles;
+  for (const std::string_view title : kCheckColumnTitles) titles << Utf8(title);
+  return html::TableStart() + RtlRow(titles, "th", {}, kCheckWidths) + "</table>";
 }
 
 // One check: its figures in a row, then the rule, its formulas with and without the figures
@@ -215,8 +215,9 @@ QString CheckBlock(const CheckRow& check, bool in_report) {
   const QString background = check.verdict == Verdict::kFails ? html::kFailRowColour : "";
   QString block = html::TableStart();
   block += RtlRow(
-      {"<b>" + Escaped(Utf8(check.name)) + "</b>", html::Figure(Utf8(check.demand.WithUnit())),
-       html::Figure(Utf8(check.limit.WithUnit())), html::Figure(Utf8(check.ratio_text)), verdict},
+      {"<b>" + Escaped(Utf8(check.name)) + "</b>", html::Figure(Utf8(CellText(check.required))),
+       html::Figure(Utf8(CellText(check.provided))), html::Figure(Utf8(CellText(check.bound))),
+       html::Figure(Utf8(check.ratio_text)), verdict},
       "td", background, kCheckWidths);
   QString work;
   if (with_rule) work += "<p style=\"margin:0\">" + html::Sentence(Utf8(check.rule)) + "</p>";
@@ -369,7 +370,7 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
     pages.Add(CheckBlock(check, in_report), ReportPages::Keep::kAlone, checks);
   }
   // A floor report says it once, under the rules of the checks.
-  if (!in_report) pages.Add("<p>" + Escaped(kRatioNote) + "</p>");
+  if (!in_report) pages.Add("<p>" + Escaped(Utf8(kRatioNote)) + "</p>");
   pages.Add(Heading(captions::kBarsHeading), ReportPages::Keep::kWithNext);
   pages.Add(BarsBlock(view, in_report));
   // The bars of the table above, drawn to scale.
@@ -401,7 +402,7 @@ void AddCheckRules(ReportPages& pages, const std::optional<DesignSnapshot>& any,
                      "td", {}, {18, 82}) +
               "</table>");
   }
-  pages.Add("<p>" + Escaped(kRatioNote) + "</p>");
+  pages.Add("<p>" + Escaped(Utf8(kRatioNote)) + "</p>");
 }
 
 QString SheetPageHeader(const QDate& date) {

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/joist_outputs.h"
@@ -172,6 +174,52 @@ TEST(CliChecks, JsonOfTheWorkedCase) {
   EXPECT_EQ(object["fields"], plain["fields"]);
   EXPECT_FALSE(plain.contains("checks"));
   EXPECT_FALSE(plain.contains("quantities"));
+}
+
+// The figures of each check under the table's columns, in full, and null under a column the
+// check has no figure for: never the provided figure under the limit.
+TEST(CliChecks, JsonColumnsHoldEachFigureUnderItsHeading) {
+  const json object = CliJson(Args({"design", "--decimal=.", "--checks"}, kWorkedBars), 0);
+  const json& checks = object["checks"];
+  constexpr double kNoFigure = -1;
+  struct Expected {
+    const char* id;
+    double required, provided, limit;
+  };
+  // By hand as above; the bar choice as the table prints it: Nf = 5.9148 bars beyond the
+  // main two against the one the rule allows.
+  // clang-format off
+  const Expected expected[] = {
+      {"slab-thickness",  kNoFigure, 5,         5},
+      {"least-depth",     kNoFigure, 25,        24.585},
+      {"slab-stress",     3.44,      kNoFigure, 16.122},
+      {"flange-capacity", 226019,    510000,    kNoFigure},
+      {"lower-steel",     4.5416,    kNoFigure, 1.05},
+      {"upper-steel",     4.5416,    kNoFigure, 5.1},
+      {"bar-choice",      5.9148,    kNoFigure, 1},
+      {"provided-steel",  226019,    249631.8,  kNoFigure},
+      {"shear",           1437.8,    1323.1,    kNoFigure},
+      {"heel-placement",  68,        60,        kNoFigure},
+  };
+  // clang-format on
+  ASSERT_EQ(checks.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(expected[i].id);
+    EXPECT_EQ(checks[i]["id"], expected[i].id);
+    const json& columns = checks[i]["columns"];
+    const std::pair<const char*, double> cells[] = {{"required", expected[i].required},
+                                                    {"provided", expected[i].provided},
+                                                    {"limit", expected[i].limit}};
+    for (const auto& [key, value] : cells) {
+      SCOPED_TRACE(key);
+      ASSERT_TRUE(columns.contains(key));
+      if (value == kNoFigure) {
+        EXPECT_TRUE(columns[key].is_null());
+      } else {
+        EXPECT_NEAR(columns[key].get<double>(), value, std::max(0.001, value * 1e-4));
+      }
+    }
+  }
 }
 
 // At 2 m the moment needs far less steel than the least area: wu = 1075, q = 537.5 kg/m,

@@ -110,7 +110,7 @@ std::optional<QStringList> RowNamed(const Table& table, const QString& name) {
 using forms::Utf8;
 
 // Columns of a check: its figures, then the rule and formulas written under them.
-enum CheckColumn { kName, kDemand, kLimit, kRatio, kVerdict, kWork };
+enum CheckColumn { kName, kRequired, kProvided, kLimit, kRatio, kVerdict, kWork };
 
 // The tables of a completed sheet by what they hold: the inputs; the checks, each block's
 // figures row with the text under it as a last cell; the bars; the messages.
@@ -148,7 +148,7 @@ SheetTables Sections(const QTextDocument& document) {
       sections.lengths = table;
     } else if (first == testing::AsRead("ميلگرد") && table[0].value(1) == "مشخصه") {
       sections.bars = OneToARow(table, 3);
-    } else if (table.size() == 1 && table[0].size() == 5 && first != "کنترل") {
+    } else if (table.size() == 1 && table[0].size() == 6 && first != "کنترل") {
       // A check's figures, then a table of one cell with its rule and formulas.
       const QString work = i + 1 < tables.size() ? tables[i + 1][0].value(0) : QString();
       sections.checks.push_back(table[0] + QStringList{work});
@@ -252,14 +252,35 @@ class SheetWindowTest : public QObject {
       QVERIFY2((*row)[kVerdict] == check.verdict, check.name);
       QVERIFY2(!(*row)[kWork].isEmpty(), check.name);
     }
-    // Figures to four significant digits: As 4.5416... is 4.542.
-    const auto upper = *RowNamed(tables.checks, "حداکثر آرماتور کششي");
-    QCOMPARE(upper[kDemand], "4" + separator + "542 cm2");
-    QCOMPARE(upper[kLimit], QString("5") + separator + "1 cm2");
-    const auto flange = *RowNamed(tables.checks, "ظرفيت بال دال");
-    QCOMPARE(flange[kLimit], QString("510000 kg.cm"));
+    // Each figure under its own column, four significant digits in the user's separator, and
+    // "—" under a column the check has no figure for. By hand: hmin = (3000 / 6700 + 0.4) x
+    // 29 = 24.585; fs = 3.44 and fa = 1.14 x sqrt(200) = 16.12; Mu = 226018.75 against
+    // Mc = 510000; As 4.5416 between Asmin = 0.0046667 x 10 x 22.5 = 1.05 and Asmax 5.1;
+    // Nf = 5.915 against 1; Vd 1437.8 against Vc 1323.1; the heel's row 68 mm wide in 60.
+    const auto sep = [&separator](QString text) { return text.replace(".", separator); };
+    struct Columns {
+      const char* name;
+      QString required, provided, limit;
+    };
+    const QString none = "—";
+    const Columns columns[] = {
+        {"ضخامت دال", none, "5 cm", "5 cm"},
+        {"حداقل ارتفاع سقف", none, "25 cm", sep("24.59 cm")},
+        {"دال بين تيرچه ها", sep("3.44 kg/cm2"), none, sep("16.12 kg/cm2")},
+        {"ظرفيت بال دال", "226019 kg.cm", "510000 kg.cm", none},
+        {"حداقل آرماتور کششي", sep("4.542 cm2"), none, sep("1.05 cm2")},
+        {"حداکثر آرماتور کششي", sep("4.542 cm2"), none, sep("5.1 cm2")},
+        {"انتخاب ميلگرد", sep("5.915"), none, "1"},
+        {"برش", "1438 kg", "1323 kg", none},
+        {"جاي گيري ميلگردها در پاشنه", "68 mm", "60 mm", none},
+    };
+    for (const Columns& check : columns) {
+      const QStringList row = *RowNamed(tables.checks, check.name);
+      QCOMPARE(row[kRequired], check.required);
+      QCOMPARE(row[kProvided], check.provided);
+      QCOMPARE(row[kLimit], check.limit);
+    }
     const auto depth = *RowNamed(tables.checks, "حداقل ارتفاع سقف");
-    QCOMPARE(depth[kLimit], QString("25 cm"));
     // The least depth, 24.585, is under the 25 cm of the section: a ratio below 1.
     QCOMPARE(depth[kRatio], "0" + separator + "98");
     // The formula with its figures: (3000 / 6700 + 0.4) x (5.8 / 20 x 100) = 24.585... A

@@ -71,12 +71,13 @@ int SignificantDigits(QString figure) {
 // places, which may put the ratio before the limit, the name after a figure, or the rule under
 // the row amid them, so the figures are matched in any order within a few words of the name.
 int FiguresRows(const QString& text, const QString& row) {
-  const qsizetype first_digit = row.indexOf(QRegularExpression("\\d"));
-  const QString name = testing::AsRead(row.left(first_digit).trimmed());
-  const QStringList cells = row.mid(first_digit).split(QRegularExpression(" (?=\\d)"));
+  // A cell is a figure, or "—" where the check has none for its column.
+  const qsizetype first_cell = row.indexOf(QRegularExpression("[\\d—]"));
+  const QString name = testing::AsRead(row.left(first_cell).trimmed());
+  const QStringList cells = row.mid(first_cell).split(QRegularExpression(" (?=[\\d—])"));
   constexpr qsizetype kNear = 160;  // characters either side of the name
   // The name as a cell holds it: a figure after it, not a longer caption ("ضخامت دال بتنی").
-  const QRegularExpression whole_name(QRegularExpression::escape(name) + "(?= [\\d\\-−])");
+  const QRegularExpression whole_name(QRegularExpression::escape(name) + "(?= [\\d\\-−—])");
   int found = 0;
   for (qsizetype at = text.indexOf(whole_name); at >= 0; at = text.indexOf(whole_name, at + 1)) {
     const qsizetype from = std::max<qsizetype>(0, at - kNear);
@@ -92,25 +93,26 @@ int FiguresRows(const QString& text, const QString& row) {
 }
 
 // Each check of the defaults with T10 main and T8 reinforcing bars, by hand: its figures row
-// as the page reads it (name, demand, limit, ratio) and its comparison line.
+// as the page reads it (name, required, provided, limit, ratio; "—" where the check has no
+// figure for the column) and its comparison line.
 struct CheckOnPage {
   const char* figures;
   const char* comparison;
 };
 constexpr CheckOnPage kChecks[] = {
-    {"ضخامت دال 5 cm 5 cm 1.00", "t = 5 cm ≥ 5 cm"},
+    {"ضخامت دال — 5 cm 5 cm 1.00", "t = 5 cm ≥ 5 cm"},
     // hmin = (3000 / 6700 + 0.4) x 29 = 24.585
-    {"حداقل ارتفاع سقف 24.59 cm 25 cm 0.98", "hmin = 24.59 cm < h = 25 cm"},
+    {"حداقل ارتفاع سقف — 25 cm 24.59 cm 0.98", "hmin = 24.59 cm < h = 25 cm"},
     // fs = 1433.3 / 416.67 = 3.44; fa = 1.14 x sqrt(200) = 16.12
-    {"دال بين تيرچه ها 3.44 kg/cm2 16.12 kg/cm2 0.21", "fs = 3.44 kg/cm2 ≤ fa = 16.12 kg/cm2"},
+    {"دال بين تيرچه ها 3.44 kg/cm2 — 16.12 kg/cm2 0.21", "fs = 3.44 kg/cm2 ≤ fa = 16.12 kg/cm2"},
     // Mu = 100 x 5.8^2 x 537.5 / 8 = 226018.75; Mc = 20 x 0.51 x 200 x 5 x 50 = 510000
-    {"ظرفيت بال دال 226019 kg.cm 510000 kg.cm 0.44", "Mu = 226019 kg.cm < Mc = 510000 kg.cm"},
-    {"حداقل آرماتور کششي 1.05 cm2 4.542 cm2 0.23", "As(Mu) = 4.542 cm2 ≥ Asmin = 1.05 cm2"},
-    {"حداکثر آرماتور کششي 4.542 cm2 5.1 cm2 0.89", "As = 4.542 cm2 < Asmax = 5.1 cm2"},
+    {"ظرفيت بال دال 226019 kg.cm 510000 kg.cm — 0.44", "Mu = 226019 kg.cm < Mc = 510000 kg.cm"},
+    {"حداقل آرماتور کششي 4.542 cm2 — 1.05 cm2 0.23", "As(Mu) = 4.542 cm2 ≥ Asmin = 1.05 cm2"},
+    {"حداکثر آرماتور کششي 4.542 cm2 — 5.1 cm2 0.89", "As = 4.542 cm2 < Asmax = 5.1 cm2"},
     // Nf = (4.5416 - 1.57) x 400 / (3.14 x 64) = 5.915 against at most 1; 6 shown
-    {"انتخاب ميلگرد 5.915 1 5.91", "Nf = 5.915 > 1 , n = 6"},
+    {"انتخاب ميلگرد 5.915 — 1 5.91", "Nf = 5.915 > 1 , n = 6"},
     // Vd = 1558.75 - 0.225 x 537.5 = 1437.8; Vc = 225 x 0.4158 x 14.142 = 1323.1
-    {"برش 1438 kg 1323 kg 1.09", "Vd = 1438 kg > Vc = 1323 kg"},
+    {"برش 1438 kg 1323 kg — 1.09", "Vd = 1438 kg > Vc = 1323 kg"},
 };
 
 class ZelvarPrintTest : public QObject {
