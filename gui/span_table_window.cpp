@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,9 +20,11 @@
 #include "calc/selection_chart.h"
 #include "calc/span_table.h"
 #include "gui/desktop/file_dialog.h"
+#include "gui/desktop/save_file.h"
 #include "gui/documents/report_html.h"
 #include "gui/documents/span_table_pages.h"
 #include "gui/forms/form.h"
+#include "gui/forms/status_line.h"
 #include "gui/output_parts/output_parts.h"
 #include "gui/span_chart_plot.h"
 
@@ -114,6 +117,8 @@ constexpr char kChartTab[] = "جدول انتخاب تيرچه";
 constexpr char kBlocksCaption[] = "ارتفاع بلوک ها (سانتيمتر)";
 constexpr char kLargestTab[] = "بزرگترين دهانه";
 constexpr forms::Place kLargestPlace = {0, 0, 11460, 7500};
+// The width of the line beside the tabs.
+constexpr forms::Place kSavedLinePlace = {0, 0, 5400, 375};
 
 // The inputs line parted into as many lines as `width` pixels need, each break after an
 // input's comma, so that no input is parted and none runs out of the window at the left.
@@ -194,6 +199,15 @@ class SpanTableWindow : public QDialog {
     auto* largest_page = new QWidget;
     largest_page->setObjectName("PageLargest");
     tabs_->addTab(largest_page, kLargestTab);
+    // Beside the tabs, where the window has room for a line, the line that says an export
+    // was written.
+    saved_ = new forms::StatusLine(tabs_);
+    saved_->setObjectName("SpanTableSaved");
+    QPalette light = saved_->palette();
+    light.setColor(QPalette::WindowText, Qt::white);
+    saved_->setPalette(light);
+    saved_->setMinimumWidth(forms::PixelRect(kSavedLinePlace).width());
+    tabs_->setCornerWidget(saved_, Qt::TopRightCorner);  // on the left: the tabs are right to left
 
     table_ = new QTableWidget(spans_page);
     table_->setObjectName("TableSpans");
@@ -245,16 +259,14 @@ class SpanTableWindow : public QDialog {
       const QString path = desktop::ChooseFileToSave(
           this, chart ? kChartTab : kTitle, "CSV (*.csv)", "csv", chart ? "-chart" : "-spans");
       if (path.isEmpty()) return;
-      const desktop::SaveOutcome saved = chart ? WriteChartCsv(path) : WriteCsv(path);
-      if (!saved) html::TellCannotSave(this, saved);
+      TellSaved(path, chart ? WriteChartCsv(path) : WriteCsv(path));
     });
     connect(forms::Find<QPushButton>(this, "CommandPdf"), &QPushButton::clicked, this, [this] {
       const bool chart = ChartShown();
       const QString path = desktop::ChooseFileToSave(
           this, chart ? kChartTab : kTitle, "PDF (*.pdf)", "pdf", chart ? "-chart" : "-spans");
       if (path.isEmpty()) return;
-      const desktop::SaveOutcome saved = chart ? WriteChartPdf(path) : WritePdf(path);
-      if (!saved) html::TellCannotSave(this, saved);
+      TellSaved(path, chart ? WriteChartPdf(path) : WritePdf(path));
     });
     auto* workbook = forms::Find<QPushButton>(this, "CommandXlsx");
 #if ZELVAR_XLSX
@@ -262,8 +274,7 @@ class SpanTableWindow : public QDialog {
       const QString path =
           desktop::ChooseFileToSave(this, kTitle, "Excel (*.xlsx)", "xlsx", "-spans");
       if (path.isEmpty()) return;
-      const desktop::SaveOutcome saved = WriteWorkbook(path);
-      if (!saved) html::TellCannotSave(this, saved);
+      TellSaved(path, WriteWorkbook(path));
     });
 #else
     workbook->hide();
@@ -329,6 +340,17 @@ class SpanTableWindow : public QDialog {
   }
 
   bool ChartShown() const { return tabs_->currentIndex() == 1; }
+
+  // Says on the window's line that the file was written, or why it was not.
+  void TellSaved(const QString& path, const desktop::SaveOutcome& saved) {
+    if (saved) {
+      saved_->Say(desktop::SavedMessage(path));
+      saved_->setToolTip(desktop::LeftToRight(QDir::toNativeSeparators(path)));
+    } else {
+      saved_->Say({});
+      html::TellCannotSave(this, saved);
+    }
+  }
 
   // The pairs the best bars, the chart and the standard joists of the window keep to.
   static PairRule Rule() { return PracticalPairs(); }
@@ -550,6 +572,7 @@ class SpanTableWindow : public QDialog {
   QLineEdit* step_ = nullptr;
   QLabel* base_line_ = nullptr;
   QLabel* status_ = nullptr;
+  forms::StatusLine* saved_ = nullptr;
   QCheckBox* best_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QTableWidget* table_ = nullptr;

@@ -39,6 +39,8 @@ QString StatusLine::shownText() const {
 
 void StatusLine::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
+  // The sentence runs in the line's direction: a Persian one ends at the left.
+  painter.setLayoutDirection(layoutDirection());
   const Qt::Alignment align =
       QStyle::visualAlignment(layoutDirection(), alignment() | Qt::AlignVCenter);
   style()->drawItemText(&painter, contentsRect(), static_cast<int>(align), palette(), isEnabled(),

@@ -101,8 +101,7 @@ class ProposalReader : public QObject {
 };
 
 // Opens save dialog number `dialog` (the rows of the tests below) of the program's windows
-// over `project`; returns what the window then says on its line ("" for the span table,
-// which has none).
+// over `project`; returns what the window then says on its line.
 QString OpenSaveDialog(int dialog, ProjectWindow& project);
 
 JoistFields DefaultFields() {
@@ -136,7 +135,7 @@ QString OpenSaveDialog(int dialog, ProjectWindow& project) {
   }
   std::unique_ptr<QDialog> table(CreateSpanTableWindow(nullptr, DefaultFields(), kPoint));
   forms::Find<QPushButton>(table.get(), dialog == 4 ? "CommandCsv" : "CommandPdf")->click();
-  return {};
+  return forms::Find<QLabel>(table.get(), "SpanTableSaved")->text();
 }
 
 class FileDialogTest : public QObject {
@@ -175,7 +174,7 @@ class FileDialogTest : public QObject {
     QVERIFY2(user.question().contains(file), qPrintable(user.question()));
     QVERIFY(Contents(path) != earlier);
     // The window's line names the file written.
-    if (dialog < 4) QVERIFY2(said.contains(file), qPrintable(said));
+    QVERIFY2(said.contains(file), qPrintable(said));
     // Nothing was saved under the name as typed.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
   }
