@@ -65,13 +65,12 @@ std::string InputErrorMessage(const RunOutcome& outcome, const NumberFormat& for
   const std::string fault(FaultWords(outcome.input_error));
   switch (outcome.input_error) {
     case ParseError::kEmpty:
-      return "خانه " + box + " " + fault + ". لطفا مقدار آن را وارد کنيد.";
+      return "خانه " + box + " " + fault + ". " + std::string(FaultAdvice(outcome.input_error));
     case ParseError::kOverflow:
-      return "مقدار خانه " + box + " " + fault + ". لطفا عدد کوچکتري وارد کنيد.";
     case ParseError::kNotAboveZero:
-      return "مقدار خانه " + box + " " + fault + ". لطفا عددي بزرگتر از 0 وارد کنيد.";
     case ParseError::kBelowZero:
-      return "مقدار خانه " + box + " " + fault + ". لطفا 0 يا عددي بزرگتر وارد کنيد.";
+      return "مقدار خانه " + box + " " + fault + ". " +
+             std::string(FaultAdvice(outcome.input_error));
     case ParseError::kNotANumber:
     case ParseError::kNone:
       break;
@@ -149,6 +148,23 @@ std::string_view FaultWords(ParseError error) {
       return "بايد بيشتر از 0 باشد";
     case ParseError::kBelowZero:
       return "نمي تواند منفي باشد";
+  }
+  return {};
+}
+
+std::string_view FaultAdvice(ParseError error) {
+  switch (error) {
+    case ParseError::kEmpty:
+      return "لطفا مقدار آن را وارد کنيد.";
+    case ParseError::kOverflow:
+      return "لطفا عدد کوچکتري وارد کنيد.";
+    case ParseError::kNotAboveZero:
+      return "لطفا عددي بزرگتر از 0 وارد کنيد.";
+    case ParseError::kBelowZero:
+      return "لطفا 0 يا عددي بزرگتر وارد کنيد.";
+    case ParseError::kNotANumber:
+    case ParseError::kNone:
+      break;
   }
   return {};
 }

@@ -62,6 +62,11 @@ std::string OutcomeMessage(const RunOutcome& outcome, const NumberFormat& format
 //   "دهانه " + FaultWords(ParseError::kOverflow) + "." -> "دهانه بيش از حد بزرگ است."
 std::string_view FaultWords(ParseError error);
 
+// What the user is asked to do about a figure refused for `error`, a sentence of its own
+// after the fault; "" for kNone and kNotANumber, whose advice names the separator:
+//   kOverflow -> "لطفا عدد کوچکتري وارد کنيد."
+std::string_view FaultAdvice(ParseError error);
+
 // "ok", "input-error", "arithmetic-error", "missing-diameter".
 std::string_view StatusName(RunStatus status);
 

@@ -54,6 +54,9 @@ using forms::Align;
 using forms::kBlack;
 using forms::kWhite;
 
+// Why an export asked of another window writes nothing.
+constexpr char kNotTheSpanTable[] = "اين پنجره جدول دهانه ها نيست.";
+
 // clang-format off
 constexpr forms::LabelSpec kLabels[] = {
     {"LabelFrom", {10320, 240, 1440, 375}, "از دهانه (متر)", kWhite, kBlack, {9.75},
@@ -502,7 +505,7 @@ class SpanTableWindow : public QDialog {
     }
     if (fault == ParseError::kOverflow) {
       status_->setText(html::Utf8(std::string(faulty) + " " + std::string(FaultWords(fault)) +
-                                  ". لطفا عدد کوچکتري وارد کنيد."));
+                                  ". " + std::string(FaultAdvice(fault))));
     } else if (!from.ok() || !to.ok() || !step.ok()) {
       status_->setText("لطفا دهانه اول، دهانه آخر و گام را به صورت عدد وارد کنيد.");
     } else {
@@ -609,31 +612,31 @@ SelectionChart SelectionChartOf(const QDialog* window) {
 
 desktop::SaveOutcome WriteSelectionChartCsv(const QDialog* window, const QString& path) {
   const auto* table = dynamic_cast<const SpanTableWindow*>(window);
-  if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
+  if (table == nullptr) return {kNotTheSpanTable};
   return table->WriteChartCsv(path);
 }
 
 desktop::SaveOutcome WriteSelectionChartPdf(const QDialog* window, const QString& path) {
   const auto* table = dynamic_cast<const SpanTableWindow*>(window);
-  if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
+  if (table == nullptr) return {kNotTheSpanTable};
   return table->WriteChartPdf(path);
 }
 
 desktop::SaveOutcome WriteSpanTableWorkbook(const QDialog* window, const QString& path) {
   const auto* table = dynamic_cast<const SpanTableWindow*>(window);
-  if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
+  if (table == nullptr) return {kNotTheSpanTable};
   return table->WriteWorkbook(path);
 }
 
 desktop::SaveOutcome WriteSpanTableCsv(const QDialog* window, const QString& path) {
   const auto* table = dynamic_cast<const SpanTableWindow*>(window);
-  if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
+  if (table == nullptr) return {kNotTheSpanTable};
   return table->WriteCsv(path);
 }
 
 desktop::SaveOutcome WriteSpanTablePdf(const QDialog* window, const QString& path) {
   const auto* table = dynamic_cast<const SpanTableWindow*>(window);
-  if (table == nullptr) return {"اين پنجره جدول دهانه ها نيست."};
+  if (table == nullptr) return {kNotTheSpanTable};
   return table->WritePdf(path);
 }
 

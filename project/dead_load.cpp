@@ -6,6 +6,16 @@
 #include "project/project_rules.h"
 
 namespace zelvar {
+namespace {
+
+// "DL = 400 kg/m2 با جمع آنها (334 kg/m2) برابر نيست."
+std::string SumDiffers(float dl, float sum, std::string_view whose_sum,
+                       const NumberFormat& format) {
+  return "DL = " + FormatSingle(dl, format) + " kg/m2 با " + std::string(whose_sum) + " (" +
+         FormatSingle(sum, format) + " kg/m2) برابر نيست.";
+}
+
+}  // namespace
 
 // The arithmetic is on the figures as typed (0.7 cm, not the Single 0.69999999 it is held
 // as), so 0.7 cm of 1300 kg/m3 is 9.1 kg/m2 as the engineer's own sum gives it.
@@ -51,8 +61,7 @@ std::string DeadLoadProblem(const DeadLoadLayers& layers, float dl) {
   const float sum = DeadLoadSum(layers);
   if (!std::isfinite(sum)) return "جمع لايه هاي بار مرده بيش از حد بزرگ است.";
   if (sum != dl) {
-    return "بار مرده DL = " + FormatSingle(dl, point) + " kg/m2 با جمع لايه هاي آن (" +
-           FormatSingle(sum, point) + " kg/m2) برابر نيست.";
+    return "بار مرده " + SumDiffers(dl, sum, "جمع لايه هاي آن", point);
   }
   return {};
 }
@@ -100,8 +109,7 @@ void SetTypeLayers(JoistType& type, DeadLoadLayers layers) {
 std::string LayersLetGoMessage(std::string_view whose, float dl, float sum,
                                const NumberFormat& format) {
   return "لايه هاي بار مرده " + std::string(whose) +
-         " کنار گذاشته شد: DL = " + FormatSingle(dl, format) + " kg/m2 با جمع آنها (" +
-         FormatSingle(sum, format) + " kg/m2) برابر نيست.";
+         " کنار گذاشته شد: " + SumDiffers(dl, sum, "جمع آنها", format);
 }
 
 }  // namespace zelvar

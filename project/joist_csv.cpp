@@ -155,7 +155,8 @@ JoistCsvImport ImportJoistTypesCsv(std::string_view text, const Project& project
     if (span_fault == FigureFault::kNone) {
       type.span = BoxFigure(span.value);
     } else if (span.error == ParseError::kOverflow) {
-      problems.push_back("دهانه " + QuotedLeftToRight(line.cells[1]) + " بيش از حد بزرگ است");
+      problems.push_back("دهانه " + QuotedLeftToRight(line.cells[1]) + " " +
+                         std::string(FaultWords(ParseError::kOverflow)));
     } else if (span.ok()) {
       problems.push_back("دهانه " + QuotedLeftToRight(line.cells[1]) +
                          " بايد بزرگتر از صفر باشد (مانند 4" + format.decimal_separator + "2)");

@@ -35,6 +35,11 @@ struct Refusal {
   throw Refusal{std::move(message), pointer, decoded};
 }
 
+// What a value of the wrong kind must be, after its place.
+constexpr char kMustBeText[] = " بايد متن باشد.";
+constexpr char kMustBeList[] = " بايد فهرست [...] باشد.";
+constexpr char kMustBeDiameterRange[] = " بايد [کوچکترين قطر، بزرگترين قطر] باشد.";
+
 std::string Number(long long value) { return std::to_string(value); }
 
 // Line and column (in characters) of the byte at `offset`, counting from 1.
@@ -53,6 +58,11 @@ std::string Place(std::string_view text, std::size_t offset) {
   }
   return "سطر " + Number(static_cast<long long>(line)) + "، ستون " +
          Number(static_cast<long long>(column));
+}
+
+// Text that is no JSON, at the byte `offset`.
+[[noreturn]] void RefuseMalformed(std::string_view text, std::size_t offset) {
+  Refuse("متن پرونده JSON درست نيست (" + Place(text, offset) + ").");
 }
 
 // The whole text as UTF-8, and nested no deeper than the limit; both before the parser sees
@@ -93,8 +103,7 @@ Json Parse(std::string_view text) {
       Refuse("پرونده ناتمام است و پيش از پايان خود قطع شده است (" + Place(text, text.size()) +
              ").");
     }
-    Refuse("متن پرونده JSON درست نيست (" + Place(text, error.byte == 0 ? 0 : error.byte - 1) +
-           ").");
+    RefuseMalformed(text, error.byte == 0 ? 0 : error.byte - 1);
   } catch (const Json::exception& error) {
     // The parser's number overflow (1e400): find the number to name its line.
     const std::string what = error.what();
@@ -177,8 +186,7 @@ float Figure(const Json& value, const std::string& where, ProjectFigure which,
   }
   const ParsedSingle parsed = ParseSingle(text, NumberFormat{});
   if (parsed.error == ParseError::kOverflow) {
-    RefuseAt(where, "عدد " + Where(where) + " بيش از حد بزرگ است (بزرگترين عدد قابل قبول " +
-                        FormatSingle(3.4028235e38f, NumberFormat{}) + ").");
+    RefuseAt(where, "عدد " + Where(where) + " " + TooLargeWords(NumberFormat{}));
   }
   if (!parsed.ok()) RefuseAt(where, Where(where) + " عددي نيست که برنامه بخواند.");
   const float figure = BoxFigure(parsed.value);
@@ -209,7 +217,7 @@ long long WholeNumber(const Json& value, const std::string& where, long long lea
 // A text as the rules of `which` allow it; a refused character is named with its line and
 // column in the file.
 std::string Text(const Json& value, const std::string& where, ProjectText which) {
-  if (!value.is_string()) RefuseAt(where, Where(where) + " بايد متن باشد.");
+  if (!value.is_string()) RefuseAt(where, Where(where) + kMustBeText);
   const std::string& text = value.get_ref<const std::string&>();
   const TextCheck check = CheckText(which, text);
   if (!check.ok()) {
@@ -222,7 +230,7 @@ std::string Text(const Json& value, const std::string& where, ProjectText which)
 
 // A mark, trimmed of its blanks, and not one an earlier joist type (tie) of the file has.
 std::string Mark(const Json& value, const std::string& where, ProjectText which, MarkSet& used) {
-  if (!value.is_string()) RefuseAt(where, Where(where) + " بايد متن باشد.");
+  if (!value.is_string()) RefuseAt(where, Where(where) + kMustBeText);
   const std::string& text = value.get_ref<const std::string&>();
   const TextCheck check = used.Add(which, text);
   if (!check.ok()) {
@@ -260,7 +268,7 @@ ProjectDetails ReadDetails(const Json& value, const std::string& where) {
 // The layers of a dead load: each {"name", "thickness", "unit_weight"} or {"name", "load"},
 // held to the rules of dead_load.h, their sum equal to `dl`, the DL beside them.
 DeadLoadLayers ReadLayers(const Json& value, const std::string& where, float dl) {
-  if (!value.is_array()) RefuseAt(where, Where(where) + " بايد فهرست [...] باشد.");
+  if (!value.is_array()) RefuseAt(where, Where(where) + kMustBeList);
   if (value.size() > kMaxDeadLoadLayers) {
     RefuseAt(where, Where(where) + " بيش از " + Number(static_cast<long long>(kMaxDeadLoadLayers)) +
                         " لايه دارد.");
@@ -360,12 +368,12 @@ PairRule ReadPairRule(const Json& value, const std::string& where) {
     const std::string at = Pointer(where, key);
     const Json& pair = Member(value, key, where);
     if (!pair.is_array() || pair.size() != 2) {
-      RefuseAt(at, Where(at) + " بايد [کوچکترين قطر، بزرگترين قطر] باشد.");
+      RefuseAt(at, Where(at) + kMustBeDiameterRange);
     }
     least = Diameter(pair[0], Pointer(at, std::size_t{0}), list);
     most = Diameter(pair[1], Pointer(at, std::size_t{1}), list);
     if (least < 0 || most < 0 || least > most) {
-      RefuseAt(at, Where(at) + " بايد [کوچکترين قطر، بزرگترين قطر] باشد.");
+      RefuseAt(at, Where(at) + kMustBeDiameterRange);
     }
   };
   range("main", BarList::kList1, rule.main_least, rule.main_most);
@@ -459,7 +467,7 @@ const Json& List(const Json& object, std::string_view key, std::size_t most,
                  std::string_view what) {
   const std::string where = Pointer("", key);
   const Json& list = Member(object, key, "");
-  if (!list.is_array()) RefuseAt(where, Where(where) + " بايد فهرست [...] باشد.");
+  if (!list.is_array()) RefuseAt(where, Where(where) + kMustBeList);
   if (list.size() > most) {
     Refuse("پرونده " + Number(static_cast<long long>(list.size())) + " " + std::string(what) +
            " دارد؛ برنامه حداکثر " + Number(static_cast<long long>(most)) + " را مي پذيرد (" +
@@ -515,7 +523,7 @@ Project Read(std::string_view text) {
   const Json root = Parse(text);
   // The parser took what the walk did not: refused where the walk stopped, never read.
   if (scan.finding == JsonFinding::kMalformed) {
-    Refuse("متن پرونده JSON درست نيست (" + Place(text, scan.offset) + ").");
+    RefuseMalformed(text, scan.offset);
   }
   CheckFormat(root);
   Object(root, "", {"format", "version", "project", "floor", "joists", "ties"});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -16,6 +17,9 @@
 
 namespace zelvar {
 namespace {
+
+// A fault of the floor's own inputs begins so.
+constexpr char kSharedInputs[] = "ورودي هاي مشترک سقف: ";
 
 std::string Number(std::size_t value) { return std::to_string(value); }
 
@@ -406,6 +410,11 @@ FigureRead ReadFigure(ProjectFigure which, std::string_view text, const NumberFo
   return {figure, FigureFault::kNone};
 }
 
+std::string TooLargeWords(const NumberFormat& format) {
+  return std::string(FaultWords(ParseError::kOverflow)) + " (بزرگترين عدد قابل قبول " +
+         FormatSingle(std::numeric_limits<float>::max(), format) + ").";
+}
+
 std::string FigureMessage(ProjectFigure which, FigureFault fault, const NumberFormat& format,
                           std::size_t input) {
   const std::string name = FigureName(which, input);
@@ -418,8 +427,7 @@ std::string FigureMessage(ProjectFigure which, FigureFault fault, const NumberFo
     case FigureFault::kNotANumber:
       return name + " عدد نيست؛ عددي مانند " + example + " بنويسيد.";
     case FigureFault::kTooLarge:
-      return name + " بيش از حد بزرگ است (بزرگترين عدد قابل قبول " +
-             FormatSingle(3.4028235e38f, format) + ").";
+      return name + " " + TooLargeWords(format);
     case FigureFault::kNotAboveZero:
       return name + " بايد بزرگتر از صفر باشد (مانند " + example + ").";
     case FigureFault::kBelowZero:
@@ -506,11 +514,11 @@ std::string ProjectProblem(const Project& project) {
   }
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {
     const std::string problem = figure_problem(ProjectFigure::kInput, project.floor[i], i);
-    if (!problem.empty()) return "ورودي هاي مشترک سقف: " + problem;
+    if (!problem.empty()) return kSharedInputs + problem;
   }
   {
     const std::string problem = DeadLoadProblem(project.dl_layers, project.floor[kDeadLoadInput]);
-    if (!problem.empty()) return "ورودي هاي مشترک سقف: " + problem;
+    if (!problem.empty()) return kSharedInputs + problem;
   }
   {
     const PairRule& rule = project.pair_rule;
@@ -519,8 +527,8 @@ std::string ProjectProblem(const Project& project) {
                           IndexFromDiameter(BarList::kList2, rule.extra_least) >= 0 &&
                           IndexFromDiameter(BarList::kList2, rule.extra_most) >= 0;
     if (!on_lists || rule.main_least > rule.main_most || rule.extra_least > rule.extra_most) {
-      return "ورودي هاي مشترک سقف: محدوده جفت ميلگردهاي مجاز بايد از کوچکترين تا بزرگترين "
-             "قطر فهرست ها باشد.";
+      return std::string(kSharedInputs) +
+             "محدوده جفت ميلگردهاي مجاز بايد از کوچکترين تا بزرگترين قطر فهرست ها باشد.";
     }
   }
   for (const auto& [which, value] :
@@ -528,7 +536,7 @@ std::string ProjectProblem(const Project& project) {
         std::pair{ProjectFigure::kLeastBarGap, project.detailing.least_gap},
         std::pair{ProjectFigure::kIdenticalFloors, static_cast<float>(project.identical_floors)}}) {
     const std::string problem = figure_problem(which, value, 0);
-    if (!problem.empty()) return "ورودي هاي مشترک سقف: " + problem;
+    if (!problem.empty()) return kSharedInputs + problem;
   }
   if (project.joists.size() > kMaxJoistTypes) {
     return "پروژه " + Number(project.joists.size()) + " نوع تيرچه دارد؛ حداکثر " +

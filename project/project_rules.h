@@ -186,6 +186,10 @@ FigureRead ReadFigure(ProjectFigure which, std::string_view text, const NumberFo
 std::string FigureMessage(ProjectFigure which, FigureFault fault, const NumberFormat& format,
                           std::size_t input = 0);
 
+// Why a figure beyond the Single range is refused, after the figure's name:
+//   "بيش از حد بزرگ است (بزرگترين عدد قابل قبول 3.402823E+38)."
+std::string TooLargeWords(const NumberFormat& format);
+
 // The name of a figure with its unit, as messages and hints name it:
 //   kBearing -> "طول نشيمن تيرچه روي تکيه گاه (cm)" ; kIdenticalFloors -> "تعداد سقف هاي مشابه"
 std::string FigureCaption(ProjectFigure which, std::size_t input = 0);

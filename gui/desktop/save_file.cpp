@@ -11,6 +11,12 @@
 namespace zelvar::desktop {
 namespace {
 
+constexpr char kDiskFull[] = "جاي خالي روي ديسک نمانده است.";
+
+QString NoWriting(const QString& folder) {
+  return "اجازه نوشتن در پوشه " + LeftToRight(folder) + " نيست.";
+}
+
 // Why the temporary file beside `path` could not be opened, told from what the folder is and
 // from the kind of error, in the program's own words (Qt's texts are English).
 QString WhyNotOpened(const QString& path, const QFile& file) {
@@ -18,9 +24,9 @@ QString WhyNotOpened(const QString& path, const QFile& file) {
   if (!folder.exists()) return "پوشه " + LeftToRight(folder.filePath()) + " وجود ندارد.";
   if (!folder.isDir()) return LeftToRight(folder.filePath()) + " پوشه نيست.";
   if (!folder.isWritable() || file.error() == QFileDevice::PermissionsError) {
-    return "اجازه نوشتن در پوشه " + LeftToRight(folder.filePath()) + " نيست.";
+    return NoWriting(folder.filePath());
   }
-  if (file.error() == QFileDevice::ResourceError) return "جاي خالي روي ديسک نمانده است.";
+  if (file.error() == QFileDevice::ResourceError) return kDiskFull;
   return "پرونده موقت کنار آن ساخته نشد.";
 }
 
@@ -35,10 +41,10 @@ bool DiskIsFull(const QString& path) {
 
 QString WhyNotWritten(const QString& path, const QFile& file) {
   if (file.error() == QFileDevice::ResourceError || DiskIsFull(path)) {
-    return "جاي خالي روي ديسک نمانده است.";
+    return kDiskFull;
   }
   if (file.error() == QFileDevice::PermissionsError) {
-    return "اجازه نوشتن در پوشه " + LeftToRight(QFileInfo(path).absolutePath()) + " نيست.";
+    return NoWriting(QFileInfo(path).absolutePath());
   }
   return "نوشتن روي ديسک ممکن نشد.";
 }

@@ -100,6 +100,10 @@ TEST(OutcomeMessageTest, RefusedFigureSaysWhatToType) {
       {"negative dead load", "Text1", ParseError::kBelowZero,
        "مقدار خانه «بار مرده وارده بر سقف DL» نمي تواند منفي باشد. لطفا 0 يا عددي بزرگتر وارد "
        "کنيد."},
+      {"too large a span", "Text5", ParseError::kOverflow,
+       "مقدار خانه «طول دهانه تيرچه Le» بيش از حد بزرگ است. لطفا عدد کوچکتري وارد کنيد."},
+      {"empty span", "Text5", ParseError::kEmpty,
+       "خانه «طول دهانه تيرچه Le» خالي است. لطفا مقدار آن را وارد کنيد."},
       {"negative live load", "Text2", ParseError::kBelowZero,
        "مقدار خانه «بارزنده وارده بر سقف LL» نمي تواند منفي باشد. لطفا 0 يا عددي بزرگتر وارد "
        "کنيد."},

@@ -271,7 +271,7 @@ class SpanTableWindowTest : public QObject {
     QTest::newRow("first span too large")
         << "1e39"
         << "7.5"
-        << "0.25" << QStringLiteral("دهانه اول بيش از حد بزرگ است");
+        << "0.25" << QStringLiteral("دهانه اول بيش از حد بزرگ است. لطفا عدد کوچکتري وارد کنيد.");
     QTest::newRow("last span too large, below 0")
         << "3"
         << "-1e39"

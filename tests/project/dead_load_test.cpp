@@ -80,6 +80,8 @@ TEST(DeadLoadTest, LayersThatMayNotStandAreTold) {
     EXPECT_NE(problem.find(row.says), std::string::npos) << problem;
     EXPECT_EQ(problem.find("بار مرده وارده"), std::string::npos) << problem;
   }
+  EXPECT_EQ(DeadLoadProblem({Layer("ماسه", 5, 2100)}, 620),
+            "بار مرده DL = 620 kg/m2 با جمع لايه هاي آن (105 kg/m2) برابر نيست.");
 }
 
 Project WithLayers() {
