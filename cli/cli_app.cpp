@@ -13,6 +13,7 @@
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
 #include "calc/joist_inputs.h"
+#include "calc/selection_chart.h"
 #include "calc/span_table.h"
 #include "calc/tie_design.h"
 #include "calc/version.h"
@@ -101,6 +102,9 @@ std::string HelpText() {
   ResetDefaults(defaults, NumberFormat{});
   TieFields tie_defaults;
   ResetTieDefaults(tie_defaults);
+  const std::span<const float> tie_sizes = MadeTieBarSizes();
+  const auto figure = [](double value) { return FormatDouble(value, NumberFormat{}); };
+  const std::vector<std::string> default_blocks(std::begin(kChartBlocks), std::end(kChartBlocks));
 
   std::string text(Usage());
   text += "\nThe joist design and the intermediate tie bar sizing of Zelvar, for scripts.\n";
@@ -119,9 +123,11 @@ std::string HelpText() {
       "  --checks      also the checks of the run: demand, limit, ratio, passed; with --json\n"
       "                also every quantity of the run\n"
       "  --doubled     one joist of a doubled rib: designed for half DL and LL (also for\n"
-      "                table, suggest and dxf)\n"
-      "\ntable: one design per span, from A to B by C (m, defaults 3, 7.5 and 0.25, at most\n"
-      "1000 spans), everything else as for design:\n"
+      "                table, suggest and dxf)\n";
+  text += "\ntable: one design per span, from A to B by C (m, defaults " + figure(kSpanTableFrom) +
+          ", " + figure(kSpanTableTo) + " and " + figure(kSpanTableStep) + ", at most\n" +
+          std::to_string(kMaxSpanRows) + " spans), everything else as for design:\n";
+  text +=
       "  --best        at each span the lightest pair of List1 x List2 that suits it (as\n"
       "                suggest ranks them; --main and --extra are not needed), or the checks\n"
       "                that fail with every pair\n"
@@ -133,7 +139,10 @@ std::string HelpText() {
       "                the floor's slab), in each cell the lightest pair that suits and its\n"
       "                weight per metre, as --best gives it at that block, or \"—\" with the\n"
       "                checks that fail with every pair\n"
-      "  --blocks=LIST the chart's block heights, cm (default 15,20,25,30; at most 12; between\n"
+      "  --blocks=LIST the chart's block heights, cm (default " +
+      ChartBlocksText(default_blocks, NumberFormat{}) + "; at most " +
+      std::to_string(kMaxChartBlocks) +
+      "; between\n"
       "                semicolons where the decimal separator is the comma)\n"
       "  --largest     with the chart, the largest span on the step (from --span-from, past\n"
       "                --span-to if need be) at which each standard joist passes every check\n"
@@ -149,8 +158,10 @@ std::string HelpText() {
       "marked.\n";
   text += "\ntie:\n  " + Padded("--area=T", 14) +
           "required longitudinal steel area of the tie, cm2 (Text1, default \"" +
-          tie_defaults.Text1 + "\")\n" +
-          "  the bar is a size that is made (6 to 32 mm); beyond one 32 mm bar at the top and\n"
+          tie_defaults.Text1 + "\")\n" + "  the bar is a size that is made (" +
+          figure(tie_sizes.front()) + " to " + figure(tie_sizes.back()) + " mm); beyond one " +
+          figure(tie_sizes.back()) +
+          " mm bar at the top and\n"
           "  one at the bottom the result says more than one bar is needed\n";
   text +=
       "\nproject: designs every joist type of the project file FILE (.zelvar) as the main\n"

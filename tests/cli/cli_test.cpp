@@ -495,6 +495,11 @@ TEST(CliUsage, HelpGoesToStandardOutput) {
     EXPECT_NE(result.out.find("Usage: zelvar-cli design"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("--span=T"), std::string::npos);
     EXPECT_NE(result.out.find("--area=T"), std::string::npos);
+    // The table's default spans and the chart's default blocks, each in its place.
+    EXPECT_NE(result.out.find("(m, defaults 3, 7.5 and 0.25, at most\n1000 spans)"),
+              std::string::npos);
+    EXPECT_NE(result.out.find("(default 15,20,25,30; at most 12; between"), std::string::npos);
+    EXPECT_NE(result.out.find("(6 to 32 mm); beyond one 32 mm bar"), std::string::npos);
     // The usage lines name every option of project, the files it saves included.
     const std::string usage = result.out.substr(0, result.out.find("\n\n"));
     const std::size_t project = usage.find("zelvar-cli project FILE");
