@@ -28,6 +28,20 @@ constexpr std::string_view kReinforcingBarsNeeded = " ميلگرد تقويتي 
 constexpr std::string_view kFailsIn = "رد در ";
 constexpr std::string_view kReason = " علت";
 constexpr std::string_view kTieMark = "K";
+
+// The parts of a list between `separator`s, blanks around each taken off.
+std::vector<std::string_view> ListParts(std::string_view list, char separator) {
+  std::vector<std::string_view> parts;
+  while (true) {
+    const std::size_t end = list.find(separator);
+    std::string_view part = list.substr(0, end);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    parts.push_back(part);
+    if (end == std::string_view::npos) return parts;
+    list.remove_prefix(end + 1);
+  }
+}
 constexpr std::string_view kDoubledMark = "دوبل";
 constexpr std::string_view kMarkJoin = " ، ";
 
@@ -87,12 +101,7 @@ char ChartBlockSeparator(const NumberFormat& format) {
 
 ChartBlocksRead ReadChartBlocks(std::string_view text, const NumberFormat& format) {
   ChartBlocksRead read;
-  const char separator = ChartBlockSeparator(format);
-  while (true) {
-    const std::size_t end = text.find(separator);
-    std::string_view part = text.substr(0, end);
-    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+  for (const std::string_view part : ListParts(text, ChartBlockSeparator(format))) {
     const ParsedSingle parsed = ParseSingle(part, format);
     if (!parsed.ok() || !(parsed.value > 0)) {
       read.fault = ChartBlocksRead::Fault::kNotAHeight;
@@ -101,8 +110,6 @@ ChartBlocksRead ReadChartBlocks(std::string_view text, const NumberFormat& forma
       return read;
     }
     read.blocks.emplace_back(part);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
   }
   if (read.blocks.size() > kMaxChartBlocks) {
     read.fault = ChartBlocksRead::Fault::kTooMany;
@@ -185,6 +192,25 @@ std::optional<StandardJoist> ReadStandardJoist(std::string_view text) {
   joist.list2 = IndexFromDiameter(BarList::kList2, extra_mm);
   if (joist.list2 < 0) return {};
   return joist;
+}
+
+StandardJoistsRead ReadStandardJoists(std::string_view list, std::span<const std::string> blocks) {
+  StandardJoistsRead read;
+  for (const std::string_view part : ListParts(list, ',')) {
+    const std::optional<StandardJoist> joist = ReadStandardJoist(part);
+    if (!joist) {
+      read.read = false;
+      read.part = std::string(part);
+      read.joists.clear();
+      return read;
+    }
+    for (const std::string& block : blocks) {
+      StandardJoist at = *joist;
+      at.block = block;
+      read.joists.push_back(std::move(at));
+    }
+  }
+  return read;
 }
 
 bool JoistPasses(const StandardJoist& joist, const SpanRow& run) {

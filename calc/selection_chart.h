@@ -103,6 +103,19 @@ struct StandardJoist {
 // The block is left empty.
 std::optional<StandardJoist> ReadStandardJoist(std::string_view text);
 
+// A list of standard joists between commas, each read by ReadStandardJoist, blanks around each
+// ignored, each at every one of `blocks` (the blocks of one joist together). `joists` holds
+// them when `read`; otherwise `part` is the first one that is not a joist ("" for an empty
+// one) and `joists` is empty.
+//   "2T10 + 1T8, 2T18", {"20", "25"} -> 2T10 + 1T8 at 20, at 25, 2T18 at 20, at 25
+//   "2T10 + 1T8,,2T18" -> not read, part "" ; "2T10 + 3T8" -> not read, part "2T10 + 3T8"
+struct StandardJoistsRead {
+  bool read = true;
+  std::string part;
+  std::vector<StandardJoist> joists;
+};
+StandardJoistsRead ReadStandardJoists(std::string_view list, std::span<const std::string> blocks);
+
 // The joists of every pair of List1 x List2 that `rule` allows with a reinforcing bar, each
 // with one, at each of `blocks`: the pairs in List1 then List2 order, all the blocks of one
 // pair together. One bar, because the bar choice passes N = Nf + 1 only up to 2, so a pair

@@ -180,24 +180,6 @@ double SpanValue(const CLI::Option* option, const std::string& text, double fall
                     CodePointName(format.decimal_separator) + ")"};
 }
 
-namespace {
-
-// The parts of a list between commas, blanks around each taken off.
-std::vector<std::string> ListParts(std::string_view list) {
-  std::vector<std::string> parts;
-  while (true) {
-    const std::size_t end = list.find(',');
-    std::string_view part = list.substr(0, end);
-    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
-    parts.emplace_back(part);
-    if (end == std::string_view::npos) return parts;
-    list.remove_prefix(end + 1);
-  }
-}
-
-}  // namespace
-
 std::vector<std::string> TableCommand::Blocks(const NumberFormat& format) const {
   if (blocks_option == nullptr || blocks_option->count() == 0) {
     return std::vector<std::string>(std::begin(kChartBlocks), std::end(kChartBlocks));
@@ -228,21 +210,14 @@ std::vector<StandardJoist> TableCommand::Joists(std::span<const std::string> blo
   if (joists_option == nullptr || joists_option->count() == 0) {
     return StandardJoists(blocks, Rule());
   }
-  std::vector<StandardJoist> joists;
-  for (const std::string& part : ListParts(joists_text)) {
-    const std::optional<StandardJoist> joist = ReadStandardJoist(part);
-    if (!joist) {
-      throw BadArgument{"--joists: \"" + part + "\" is not a joist's bars such as \"2T10 + 1T8\" " +
-                        "or \"2T18\" (main bars " + Diameters(BarList::kList1) +
-                        ", reinforcing bars 1 or 2 of " + Diameters(BarList::kList2) + " mm)"};
-    }
-    for (const std::string& block : blocks) {
-      StandardJoist at = *joist;
-      at.block = block;
-      joists.push_back(std::move(at));
-    }
+  const StandardJoistsRead read = ReadStandardJoists(joists_text, blocks);
+  if (!read.read) {
+    throw BadArgument{"--joists: \"" + read.part +
+                      "\" is not a joist's bars such as \"2T10 + 1T8\" " +
+                      "or \"2T18\" (main bars " + Diameters(BarList::kList1) +
+                      ", reinforcing bars 1 or 2 of " + Diameters(BarList::kList2) + " mm)"};
   }
-  return joists;
+  return read.joists;
 }
 
 }  // namespace zelvar::cli

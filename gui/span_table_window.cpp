@@ -112,6 +112,7 @@ constexpr forms::Place kTablePlace = {0, 0, 11460, 3525};
 constexpr forms::Place kChartPlace = {0, 3600, 11460, 3720};
 constexpr forms::Place kBlocksLabelPlace = {8400, 60, 3000, 375};
 constexpr forms::Place kBlocksPlace = {5700, 60, 2640, 375};
+constexpr forms::Place kJoistsPlace = {0, 60, 8340, 375};
 constexpr forms::Place kGridPlace = {0, 525, 11460, 6975};
 constexpr forms::Place kSwitchPlace = {240, 1365, 4200, 375};
 
@@ -119,7 +120,8 @@ constexpr char kSpansTab[] = "جدول دهانه ها";
 constexpr char kChartTab[] = "جدول انتخاب تيرچه";
 constexpr char kBlocksCaption[] = "ارتفاع بلوک ها (سانتيمتر)";
 constexpr char kLargestTab[] = "بزرگترين دهانه";
-constexpr forms::Place kLargestPlace = {0, 0, 11460, 7500};
+constexpr char kJoistsCaption[] = "تيرچه هاي استاندارد";
+constexpr char kEveryJoist[] = "همه جفت ميلگردهاي مجاز، هر يک با يک ميلگرد تقويتي";
 // The width of the line beside the tabs.
 constexpr forms::Place kSavedLinePlace = {0, 0, 5400, 375};
 
@@ -246,7 +248,7 @@ class SpanTableWindow : public QDialog {
 #endif
 
     BuildChartPage(chart_page);
-    largest_ = NewGrid(largest_page, "TableLargest", kLargestPlace);
+    BuildLargestPage(largest_page);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
       if (index == 2) FillLargest();
     });
@@ -256,6 +258,11 @@ class SpanTableWindow : public QDialog {
     for (QLineEdit* box : {from_, to_, step_, blocks_}) {
       connect(box, &QLineEdit::returnPressed, this, &SpanTableWindow::Compute);
     }
+    connect(joists_, &QLineEdit::returnPressed, this, [this] {
+      largest_spans_ = spans_;
+      status_->clear();
+      FillLargest();
+    });
     connect(best_, &QCheckBox::toggled, this, &SpanTableWindow::Compute);
     connect(forms::Find<QPushButton>(this, "CommandCsv"), &QPushButton::clicked, this, [this] {
       const bool chart = ChartShown();
@@ -358,17 +365,34 @@ class SpanTableWindow : public QDialog {
   // The pairs the best bars, the chart and the standard joists of the window keep to.
   static PairRule Rule() { return PracticalPairs(); }
 
-  void BuildChartPage(QWidget* page) {
-    auto* caption = new QLabel(kBlocksCaption, page);
-    caption->setObjectName("LabelBlocks");
+  // A tab's caption and box above its grid.
+  static QLineEdit* NewListBox(QWidget* page, const char* caption_name, const QString& caption_text,
+                               const char* name, const forms::Place& box_place) {
+    auto* caption = new QLabel(caption_text, page);
+    caption->setObjectName(caption_name);
     caption->setGeometry(forms::PixelRect(kBlocksLabelPlace));
     caption->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     caption->setFont(forms::MakeFont({9.75}));
-    blocks_ = new QLineEdit(page);
-    blocks_->setObjectName("TextBlocks");
-    blocks_->setGeometry(forms::PixelRect(kBlocksPlace));
-    blocks_->setFont(forms::MakeFont({11.25}));
-    blocks_->setAlignment(Qt::AlignCenter);
+    auto* box = new QLineEdit(page);
+    box->setObjectName(name);
+    box->setGeometry(forms::PixelRect(box_place));
+    box->setFont(forms::MakeFont({11.25}));
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+  }
+
+  // The joists whose largest spans the tab shows: those typed, or every pair the rule allows.
+  void BuildLargestPage(QWidget* page) {
+    joists_ = NewListBox(page, "LabelJoists", kJoistsCaption, "TextJoists", kJoistsPlace);
+    joists_->setPlaceholderText(kEveryJoist);
+    joists_->setToolTip(QStringLiteral("آرايش ميلگرد هر تيرچه، مانند «2T10 + 1T8» يا «2T18»، با "
+                                       "«,» ميان آنها؛ خالي: ") +
+                        kEveryJoist);
+    largest_ = NewGrid(page, "TableLargest", kGridPlace);
+  }
+
+  void BuildChartPage(QWidget* page) {
+    blocks_ = NewListBox(page, "LabelBlocks", kBlocksCaption, "TextBlocks", kBlocksPlace);
     blocks_->setToolTip("ارتفاع بلوک هر ستون، سانتيمتر، با «" +
                         QString(QChar(ChartBlockSeparator(format_))) + "» ميان آنها");
     const std::vector<std::string> defaults(std::begin(kChartBlocks), std::end(kChartBlocks));
@@ -403,7 +427,16 @@ class SpanTableWindow : public QDialog {
     if (!largest_spans_ || chart_rows_.blocks.empty()) return;
     const auto [first, pitch] = *largest_spans_;
     largest_spans_.reset();
-    const std::vector<StandardJoist> joists = StandardJoists(chart_rows_.blocks, Rule());
+    // The joists as the command line's --joists reads them.
+    const std::string typed = joists_->text().trimmed().toStdString();
+    const StandardJoistsRead read = ReadStandardJoists(typed, chart_rows_.blocks);
+    if (!typed.empty() && !read.read) {
+      status_->setText("«" + html::Utf8(read.part) +
+                       "» آرايش ميلگرد يک تيرچه مانند «2T10 + 1T8» يا «2T18» نيست.");
+      return;
+    }
+    const std::vector<StandardJoist> joists =
+        typed.empty() ? StandardJoists(chart_rows_.blocks, Rule()) : read.joists;
     const std::vector<LargestSpanRowView> rows =
         ViewLargestSpans(FindLargestSpans(base_, format_, joists, first, pitch), format_);
     const SelectionChartView view = ViewSelectionChart(chart_rows_, format_);
@@ -485,6 +518,7 @@ class SpanTableWindow : public QDialog {
     rows_.clear();
     chart_rows_ = SelectionChart{};
     largest_spans_.reset();
+    spans_.reset();
     largest_->setRowCount(0);
     status_->clear();
     base_line_->setText(
@@ -524,6 +558,7 @@ class SpanTableWindow : public QDialog {
         ComputeChart(first, last, pitch);
         // The walks are made when their tab is first shown after the spans change.
         largest_spans_ = {first, pitch};
+        spans_ = largest_spans_;
         if (tabs_->currentIndex() == 2) FillLargest();
       }
     }
@@ -584,6 +619,9 @@ class SpanTableWindow : public QDialog {
   QTableWidget* largest_ = nullptr;
   // The first span and the step of walks not yet made.
   std::optional<std::pair<double, double>> largest_spans_;
+  // The first span and the step of the table shown, for walks made again with other joists.
+  std::optional<std::pair<double, double>> spans_;
+  QLineEdit* joists_ = nullptr;
 #if ZELVAR_CHARTS
   const output_parts::Parts* parts_ = nullptr;
   QWidget* chart_ = nullptr;

@@ -222,6 +222,30 @@ TEST(StandardJoist, ReadsBarsAsPeopleWriteThem) {
   EXPECT_EQ(ReadStandardJoist("2T18")->arrangement(), "2T18");
 }
 
+// A list of joists: each at every block, the blocks of one joist together; the first part that
+// is not a joist is named, an empty one too.
+TEST(StandardJoistList, EachJoistAtEveryBlockOrTheFirstPartThatIsNone) {
+  const std::vector<std::string> blocks = {"20", "25"};
+  const StandardJoistsRead two = ReadStandardJoists(" 2T10 + 1T8 ,2T18", blocks);
+  ASSERT_TRUE(two.read);
+  ASSERT_EQ(two.joists.size(), 4u);
+  const std::pair<const char*, const char*> expected[] = {
+      {"2T10 + 1T8", "20"}, {"2T10 + 1T8", "25"}, {"2T18", "20"}, {"2T18", "25"}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(two.joists[i].arrangement(), expected[i].first);
+    EXPECT_EQ(two.joists[i].block, expected[i].second);
+  }
+  const std::pair<const char*, const char*> refused[] = {
+      {"2T10 + 1T8, 2T10 + 3T8, 2T11", "2T10 + 3T8"}, {"2T10 + 1T8,,2T18", ""}, {"", ""}};
+  for (const auto& [list, part] : refused) {
+    SCOPED_TRACE(list);
+    const StandardJoistsRead read = ReadStandardJoists(list, blocks);
+    EXPECT_FALSE(read.read);
+    EXPECT_EQ(read.part, part);
+    EXPECT_TRUE(read.joists.empty());
+  }
+}
+
 // Defaults (DL 620, LL 200, fc 200, Fy 3000, s 50, t 5) at hb 20: h = 25, d = 22.5 for T10,
 // wu = 1075, q = 537.5, K = 5100, A1 = 2 x 3.14 x 0.5^2 = 1.57, one T8 0.5024 cm2.
 //   3.75 m: Mu = 94482.4, As = 1.1 x 1.6780 = 1.8458, Nf = 0.549, N = 1.549: 2T10 + 1T8

@@ -634,6 +634,23 @@ class SpanTableWindowTest : public QObject {
     QCOMPARE(Cell(largest, row, 1), QString("3.75"));
     QVERIFY2(largest->item(row, 1)->toolTip().contains("انتخاب ميلگرد"),
              qPrintable(largest->item(row, 1)->toolTip()));
+    // The joists typed, as --joists takes them, each at every block; one that is not a
+    // joist is named and leaves the tab empty; an empty box is every practical pair again.
+    auto* joists = forms::Find<QLineEdit>(window.get(), "TextJoists");
+    auto* status = forms::Find<QLabel>(window.get(), "LabelStatus");
+    joists->setText("2T18, 2T10 + 1T8");
+    QTest::keyClick(joists, Qt::Key_Return);
+    QCOMPARE(largest->rowCount(), 2);
+    QCOMPARE(largest->verticalHeaderItem(1)->text(), QString("2T10 + 1T8"));
+    QCOMPARE(Cell(largest, 1, 1), QString("3.75"));
+    joists->setText("2T10 + 1T8, 2T10 + 3T8");
+    QTest::keyClick(joists, Qt::Key_Return);
+    QCOMPARE(largest->rowCount(), 0);
+    QVERIFY2(status->text().contains("«2T10 + 3T8»"), qPrintable(status->text()));
+    joists->clear();
+    QTest::keyClick(joists, Qt::Key_Return);
+    QCOMPARE(largest->rowCount(), 42);
+    QVERIFY(status->text().isEmpty());
     // Spans that do not read leave it empty, as they leave the tables.
     Compute(window.get(), "abc", "4", "0.25");
     QCOMPARE(largest->rowCount(), 0);
