@@ -108,6 +108,35 @@ Text DimensionText(const Dimension& d) {
           outside_left ? Anchor::kRight : Anchor::kLeft};
 }
 
+Bounds TextBox(const Text& text) {
+  const double width = kLetterWidth * text.height * Characters(text.text);
+  const double left = text.anchor == Anchor::kLeft     ? text.at.x
+                      : text.anchor == Anchor::kCentre ? text.at.x - width / 2
+                                                       : text.at.x - width;
+  return {{left, text.at.y}, {left + width, text.at.y + text.height}};
+}
+
+bool CrossesBox(Point a, Point b, const Bounds& box) {
+  // The part of the segment inside the box's slab on each axis (Liang and Barsky); it passes
+  // through the inside when some length of it stays strictly within both.
+  double enter = 0, leave = 1;
+  const auto clip = [&](double from, double change, double low, double high) {
+    if (change == 0) return from > low && from < high;
+    double t0 = (low - from) / change, t1 = (high - from) / change;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    return true;
+  };
+  if (!clip(a.x, b.x - a.x, box.low.x, box.high.x)) return false;
+  if (!clip(a.y, b.y - a.y, box.low.y, box.high.y)) return false;
+  return leave - enter > 1e-9;
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
+}
+
 bool Drawing::empty() const {
   return lines.empty() && polylines.empty() && arcs.empty() && circles.empty() && texts.empty() &&
          dimensions.empty() && fills.empty();
@@ -177,12 +206,9 @@ Bounds Drawing::Extent() const {
   for (const Arc& arc : arcs) extent.TakeRound(arc.centre, arc.radius);
   for (const Circle& circle : circles) extent.TakeRound(circle.centre, circle.radius);
   const auto take_text = [&](const Text& text) {
-    const double width = 0.8 * text.height * Characters(text.text);
-    const double left = text.anchor == Anchor::kLeft     ? text.at.x
-                        : text.anchor == Anchor::kCentre ? text.at.x - width / 2
-                                                         : text.at.x - width;
-    extent.Take({left, text.at.y});
-    extent.Take({left + width, text.at.y + text.height});
+    const Bounds box = TextBox(text);
+    extent.Take(box.low);
+    extent.Take(box.high);
   };
   for (const Text& text : texts) take_text(text);
   for (const Dimension& dimension : dimensions) {

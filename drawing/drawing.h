@@ -35,6 +35,14 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+// The lower left and the upper right corner of what is drawn, or of a text's box; both 0 for an
+// empty drawing.
+struct Bounds {
+  Point low, high;
+  double Width() const { return high.x - low.x; }
+  double Height() const { return high.y - low.y; }
+};
+
 struct Line {
   Layer layer;
   Point from, to;
@@ -85,6 +93,20 @@ struct Fill {
   std::string text;  // the text it shows, as typed
 };
 
+// The box a text's letters take: as wide as kLetterWidth x height for each character, from
+// its baseline to a capital's height; a renderer whose letters would run wider narrows them
+// to the box, so that what is placed clear of a text stays clear of it on paper and in CAD.
+//   "2T12 + 1T8" at 10 mm, kLeft at (0, 0) -> (0, 0) .. (90, 10)
+inline constexpr double kLetterWidth = 0.9;
+Bounds TextBox(const Text& text);
+
+// Whether the segment from `a` to `b` passes through the inside of `box` (touching its edge
+// is not passing through).
+bool CrossesBox(Point a, Point b, const Bounds& box);
+
+// Whether two boxes share any inside.
+bool Overlap(const Bounds& a, const Bounds& b);
+
 // A linear dimension between two points, measured along x (kHorizontal) or y (kVertical),
 // with its dimension line at `line_at` (a y for a horizontal one, an x for a vertical one)
 // and its figure as text. The figure is the run's own text ("116 cm"), never worked out
@@ -110,13 +132,6 @@ struct Dimension {
 std::vector<Line> DimensionLines(const Dimension& dimension);
 Text DimensionText(const Dimension& dimension);
 
-// The lower left and the upper right corner of what is drawn; both 0 for an empty drawing.
-struct Bounds {
-  Point low, high;
-  double Width() const { return high.x - low.x; }
-  double Height() const { return high.y - low.y; }
-};
-
 struct Drawing {
   std::vector<Line> lines;
   std::vector<Polyline> polylines;
@@ -135,8 +150,7 @@ struct Drawing {
   void Append(const Drawing& other, Point offset);
 
   // The extent of every point of every item (a circle's and an arc's full circle; a text's
-  // anchor point and a box of its height by 0.8 x height per character; a dimension's lines
-  // and its figure as a text).
+  // box; a dimension's lines and its figure as a text).
   Bounds Extent() const;
 };
 

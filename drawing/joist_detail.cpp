@@ -9,6 +9,7 @@
 #include "calc/figure_text.h"
 #include "calc/shown_bars.h"
 #include "calc/version.h"
+#include "drawing/labels.h"
 
 namespace zelvar::drawing {
 namespace {
@@ -84,25 +85,6 @@ bool Drawable(const Section& s) {
 }
 
 std::string Cm(std::string figure) { return figure + " cm"; }
-
-// A mark in its circle, as bars are marked on a drawing: "A".
-void AddMark(Drawing& d, Point centre, std::string_view mark, double height) {
-  d.circles.push_back({Layer::kTexts, centre, height});
-  d.texts.push_back({Layer::kTexts,
-                     {centre.x, centre.y - height / 2},
-                     height,
-                     std::string(mark),
-                     Anchor::kCentre});
-}
-
-// A label whose leader runs from the bar to the label's first letter.
-void AddLabel(Drawing& d, Point bar, Point at, double height, std::string text,
-              Anchor anchor = Anchor::kLeft) {
-  const double gap = height / 2;
-  const Point end{anchor == Anchor::kRight ? at.x + gap : at.x - gap, at.y + height / 2};
-  d.lines.push_back({Layer::kTexts, bar, end});
-  d.texts.push_back({Layer::kTexts, at, height, std::move(text), anchor});
-}
 
 // The T6 of the zigzag between two points, drawn as the bar's two edges.
 void AddRod(Drawing& d, Point from, Point to, double diameter) {
@@ -191,19 +173,43 @@ void DrawSection(Drawing& d, const Section& s, double h, const Labels& labels,
                           Cm(FormatDouble(kWebWidth, format)),
                           h});
 
-  const double x = half + 16 * h;
-  AddMark(d, {x, s.top_y + 3 * h}, "C", h);
-  AddLabel(d, {shift + s.top_radius, s.top_y}, {x + 2 * h, s.top_y + 2.5 * h}, h, labels.top);
-  const Point middle{(right.x + top.x) / 2, (right.y + top.y) / 2};
-  AddMark(d, {x, middle.y + h}, "B", h);
-  AddLabel(d, middle, {x + 2 * h, middle.y + 0.5 * h}, h, labels.zigzag);
-  AddMark(d, {x, s.main_y + h}, "A", h);
-  AddLabel(d, {right.x + s.main_radius, right.y}, {x + 2 * h, s.main_y + 0.5 * h}, h,
-           labels.bottom);
   d.texts.push_back({Layer::kTexts, {0, -7 * h}, 1.5 * h, title, Anchor::kCentre});
   if (!doubled_title.empty()) {
     d.texts.push_back({Layer::kTexts, {0, -10 * h}, 1.5 * h, doubled_title, Anchor::kCentre});
   }
+
+  // The marks in a column right of the section, each beside its bar's height, moved up or
+  // down where a figure or another mark stands.
+  const double x = half + 16 * h;
+  const auto along = [](Point a, Point b, double f) {
+    return Point{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
+  };
+  const Point zigzag_top{top.x + kZigzagDiameter / 2, top.y};
+  const LabelRequest requests[] = {
+      {{{shift + s.top_radius, s.top_y}},
+       {{x, s.top_y + 3 * h}},
+       {0, 1.5 * h},
+       6,
+       "C",
+       labels.top,
+       h},
+      {{along(right, zigzag_top, 0.5), along(right, zigzag_top, 0.35),
+        along(right, zigzag_top, 0.65)},
+       {{x, (right.y + top.y) / 2 + h}},
+       {0, 1.5 * h},
+       6,
+       "B",
+       labels.zigzag,
+       h},
+      {{{right.x + s.main_radius, right.y}},
+       {{x, s.main_y + h}},
+       {0, 1.5 * h},
+       6,
+       "A",
+       labels.bottom,
+       h},
+  };
+  for (const LabelRequest& request : requests) PlaceLabel(d, request);
 }
 
 void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labels& labels,
@@ -246,7 +252,7 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
   for (int i = 0; i <= nodes; ++i) {
     zigzag.points.push_back({from + i * kZigzagPitch / 2, i % 2 == 0 ? s.main_y : s.top_y});
   }
-  d.polylines.push_back(std::move(zigzag));
+  d.polylines.push_back(zigzag);
 
   // Bar E over each support: on bar C, Text15 along the joist, its leg bent down at the
   // joist's end inside the cover.
@@ -311,21 +317,60 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
                             h});
   }
 
-  // Marks and bars.
   const double mid = ex + span / 2;
-  AddMark(d, {mid - 4 * h, -4 * h}, "A", h);
-  AddLabel(d, {mid, s.main_y}, {mid - 2.5 * h, -4.5 * h}, h, labels.bottom);
-  AddMark(d, {ex + span / 4 - 4 * h, -4 * h}, "B", h);
-  AddLabel(d, {ex + span / 4, s.main_y}, {ex + span / 4 - 2.5 * h, -4.5 * h}, h,
-           labels.zigzag + " @ " + FormatDouble(kZigzagPitch / kMmPerCmLength, format) + " cm");
-  AddMark(d, {mid - 4 * h, s.depth + 6 * h}, "C", h);
-  AddLabel(d, {mid, s.top_y}, {mid - 2.5 * h, s.depth + 5.5 * h}, h, labels.top);
-  for (const double x : {left_leg + bar_e / 4, right_leg - bar_e / 4}) {
-    AddMark(d, {x - 4 * h, s.depth + 6 * h}, "E", h);
-    AddLabel(d, {x, e_y}, {x - 2.5 * h, s.depth + 5.5 * h}, h, labels.end);
-  }
   // Under the joist's length, the lowest figure.
   d.texts.push_back({Layer::kTexts, {mid, -17 * h}, 1.5 * h, title, Anchor::kCentre});
+
+  // Marks and bars: A and B under the joist, C and E over it, each moved along the joist
+  // where a figure, an extension line or another mark stands. Bar B is pointed at halfway up
+  // one of its legs, bar E at one of a few points along it, clear of its figure.
+  const auto leg_middle = [&](int node) {
+    node = std::clamp(node, 0, std::max(0, nodes - 1));
+    const Point a = zigzag.points.empty() ? Point{mid, s.main_y} : zigzag.points[node];
+    const Point b =
+        zigzag.points.size() > static_cast<std::size_t>(node) + 1 ? zigzag.points[node + 1] : a;
+    return Point{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  };
+  const int quarter = static_cast<int>(std::floor((span / 4 + bearing) / (kZigzagPitch / 2)));
+  const Point slide{h, 0};
+  constexpr int kSlides = 24;
+  const double below = -4 * h, above = s.depth + 6 * h;
+  std::vector<LabelRequest> requests;
+  requests.push_back({{{mid, s.main_y}, {mid + kZigzagPitch / 2, s.main_y}},
+                      {{mid - 4 * h, below}},
+                      slide,
+                      kSlides,
+                      "A",
+                      labels.bottom,
+                      h});
+  requests.push_back({{{mid, s.top_y}, {mid + kZigzagPitch / 2, s.top_y}},
+                      {{mid + h, above}},
+                      slide,
+                      kSlides,
+                      "C",
+                      labels.top,
+                      h});
+  for (const double side : {1.0, -1.0}) {
+    const double leg_x = side > 0 ? left_leg : right_leg;
+    std::vector<Point> points;
+    for (const double f : {0.25, 0.125, 0.375, 0.0625, 0.75, 0.875}) {
+      points.push_back({leg_x + side * bar_e * f, e_y});
+    }
+    requests.push_back(
+        {points, {{points.front().x - 4 * h, above}}, slide, kSlides, "E", labels.end, h});
+  }
+  // B last: it may take the row above where the row below is full.
+  std::vector<Point> legs;
+  for (const int node : {0, 1, -1, 2, -2, 3, -3}) legs.push_back(leg_middle(quarter + node));
+  requests.push_back(
+      {legs,
+       {{ex + span / 4 - 4 * h, below}, {ex + span / 4 - 4 * h, above}},
+       slide,
+       kSlides,
+       "B",
+       labels.zigzag + " @ " + FormatDouble(kZigzagPitch / kMmPerCmLength, format) + " cm",
+       h});
+  for (const LabelRequest& request : requests) PlaceLabel(d, request);
 }
 
 // The title block under the right end of the elevation: a word and its value on each row.

@@ -66,14 +66,23 @@ void UsePen(QPainter& painter, Layer layer) {
 }
 
 void PaintText(QPainter& painter, const Place& place, const drawing::Text& text, double least_px) {
-  // A font's capitals stand about 0.7 of its pixel size high.
+  // A font's capitals stand about 0.7 of its pixel size high. The letters keep within the
+  // box the drawing gives the text, which labels and leaders were placed clear of: a text
+  // that would run wider (or that `least_px` would widen) is set smaller.
   const double letters = std::max(place.Length(text.height), least_px);
+  const double room = place.Length(drawing::TextBox(text).Width());
   QFont font = forms::MakeFont({9, false});
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(letters / 0.7))));
+  const QString words = QString::fromStdString(PrintedOrthography(text.text));
+  double pixels = letters / 0.7;
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+  double width = QFontMetricsF(font).horizontalAdvance(words);
+  if (width > room && width > 0) {
+    pixels = std::floor(pixels * room / width);
+    font.setPixelSize(std::max(1, static_cast<int>(pixels)));
+    width = QFontMetricsF(font).horizontalAdvance(words);
+  }
   painter.setFont(font);
   painter.setPen(PaperColour(text.layer));
-  const QString words = QString::fromStdString(PrintedOrthography(text.text));
-  const double width = QFontMetricsF(font).horizontalAdvance(words);
   QPointF at = place(text.at);
   if (text.anchor == drawing::Anchor::kCentre) at.rx() -= width / 2;
   if (text.anchor == drawing::Anchor::kRight) at.rx() -= width;
@@ -239,8 +248,8 @@ void DrawingObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocu
     entry->paint(*painter, rect);
     return;
   }
-  // Letters no smaller than 1.6 mm of paper.
-  PaintDrawing(*painter, entry->drawing, rect, kPagePxPerMm / entry->scale, 1.6 * kPagePxPerMm);
+  PaintDrawing(*painter, entry->drawing, rect, kPagePxPerMm / entry->scale,
+               kLeastLetters * kPagePxPerMm);
   if (!entry->stamp.isEmpty()) PaintStamp(*painter, rect, entry->stamp);
 }
 

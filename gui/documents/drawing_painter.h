@@ -33,7 +33,8 @@ namespace zelvar {
 // Paints `drawing` with its lower left corner of extent at `target`'s lower left, `px_per_mm`
 // painter units to the millimetre of the drawing, y upwards. Layers are drawn in their paper
 // colours (concrete grey, bars dark red and heavier, the lattice blue, dimensions green, texts
-// black). A text is never smaller than `least_text_px` (its letters' height).
+// black). A text is never smaller than `least_text_px` (its letters' height) unless that
+// would take it beyond its box (drawing::TextBox), and never runs beyond its box.
 void PaintDrawing(QPainter& painter, const drawing::Drawing& drawing, const QRectF& target,
                   double px_per_mm, double least_text_px = 0);
 
@@ -43,6 +44,10 @@ void PaintStamp(QPainter& painter, const QRectF& place, const QString& stamp);
 
 // Pixels of a page laid out at 96 to the inch per millimetre of paper.
 inline constexpr double kPagePxPerMm = 96 / 25.4;
+
+// The least height of a drawing's letters on a page, mm of paper: a drawing put on a page
+// asks for letters no smaller, so that they stand in the boxes it was laid out with.
+inline constexpr double kLeastLetters = 1.6;
 
 // The drawings and painted pictures of one document, each under its URL.
 class DrawingObjects : public QObject, public QTextObjectInterface {

@@ -156,13 +156,22 @@ SheetDrawings SheetDrawingsOf(const DesignSnapshot& run, const NumberFormat& for
   if (drawings.views.elevation.empty()) return drawings;
   const int geometry_scale =
       drawing::FittingScale(drawings.views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
-  drawings.views = drawing::JoistViewsOf(detail, {}, format, kElevationLetters * geometry_scale,
-                                         drawing::kSectionText,
-                                         {kSectionTitle, kElevationTitle, kDoubledSectionTitle});
-  drawings.elevation_scale =
-      drawing::FittingScale(drawings.views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
-  drawings.section_scale =
-      drawing::FittingScale(drawings.views.section.Extent(), kRoomWidth, kSectionRoomHeight);
+  // The section's letters no smaller on paper than a page prints them, at the scale they
+  // leave it: larger letters may need a smaller scale, and twice is enough from the common
+  // scales. (The elevation's are 2 mm at its scale.)
+  double section_letters = drawing::kSectionText;
+  for (int pass = 0; pass < 3; ++pass) {
+    drawings.views = drawing::JoistViewsOf(detail, {}, format, kElevationLetters * geometry_scale,
+                                           section_letters,
+                                           {kSectionTitle, kElevationTitle, kDoubledSectionTitle});
+    drawings.elevation_scale =
+        drawing::FittingScale(drawings.views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
+    drawings.section_scale =
+        drawing::FittingScale(drawings.views.section.Extent(), kRoomWidth, kSectionRoomHeight);
+    const double least = kLeastLetters * drawings.section_scale;
+    if (section_letters >= least) break;
+    section_letters = least;
+  }
   return drawings;
 }
 

@@ -10,6 +10,7 @@
 
 #include "calc/joist_design.h"
 #include "calc/joist_fields.h"
+#include "drawing/labels.h"
 
 namespace zelvar::drawing {
 namespace {
@@ -343,6 +344,141 @@ TEST(DrawingTest, FittingScaleIsTheLargestStandardScaleThatFits) {
     EXPECT_EQ(FittingScale({{0, 0}, {c.width, c.height}}, c.room_width, c.room_height), c.scale)
         << c.width << " x " << c.height;
   }
+}
+
+// What a reader must be able to read on a view: each mark in its circle and each bar's label
+// (the label boxes), and every figure. The marks' own letters stand inside their circles.
+struct Readable {
+  std::vector<Bounds> labels;   // marks' circles and the labels beside them
+  std::vector<Bounds> figures;  // the dimensions' figures and the titles
+  std::vector<Line> leaders;
+  std::vector<Line> lines;  // everything else drawn straight
+};
+
+Readable ReadableOf(const Drawing& view) {
+  Readable r;
+  std::vector<Bounds> marks;
+  for (const Circle& c : view.circles) {
+    if (c.layer != Layer::kTexts) continue;
+    marks.push_back({{c.centre.x - c.radius, c.centre.y - c.radius},
+                     {c.centre.x + c.radius, c.centre.y + c.radius}});
+  }
+  r.labels = marks;
+  for (const Text& text : view.texts) {
+    const Bounds box = TextBox(text);
+    const bool in_mark = std::any_of(marks.begin(), marks.end(), [&](const Bounds& m) {
+      return box.low.x >= m.low.x && box.high.x <= m.high.x && box.low.y >= m.low.y &&
+             box.high.y <= m.high.y;
+    });
+    if (in_mark) continue;
+    // A label beside its mark; a title stands alone.
+    const bool beside_mark = std::any_of(marks.begin(), marks.end(), [&](const Bounds& m) {
+      return std::abs(box.low.x - (m.high.x + m.Width() / 2)) < 1e-6;
+    });
+    (beside_mark ? r.labels : r.figures).push_back(box);
+  }
+  for (const Dimension& dimension : view.dimensions) {
+    r.figures.push_back(TextBox(DimensionText(dimension)));
+    for (const Line& line : DimensionLines(dimension)) r.lines.push_back(line);
+  }
+  for (const Line& line : view.lines)
+    (line.layer == Layer::kTexts ? r.leaders : r.lines).push_back(line);
+  for (const Polyline& p : view.polylines) {
+    const std::size_t n = p.points.size();
+    for (std::size_t i = 0; i + 1 < n + (p.closed ? 1 : 0); ++i) {
+      r.lines.push_back({p.layer, p.points[i], p.points[(i + 1) % n]});
+    }
+  }
+  return r;
+}
+
+std::string Describe(const Bounds& b) {
+  return "(" + std::to_string(b.low.x) + ", " + std::to_string(b.low.y) + ") .. (" +
+         std::to_string(b.high.x) + ", " + std::to_string(b.high.y) + ")";
+}
+
+// The checking engineer's fault: leaders struck through the marks A, B, C and E and through
+// «116 cm». On every worked case, at the DXF's letters and at a printed page's (2 mm at
+// 1:50 to 1:100 in the elevation, 1.6 mm at 1:10 in the section), no leader passes through
+// a mark, a label or a figure, no label stands over another or over a figure, and no line
+// runs through a label.
+TEST(JoistDetailTest, LeadersAndLabelsKeepClearOfEveryText) {
+  const struct {
+    const char* name;
+    const char* span;
+    int main_mm, extra_mm;
+    bool doubled = false, pair_suits = true;
+  } cases[] = {
+      {"worked case 2T12 + 1T8 at 4.2 m", "4.2", 12, 8},
+      {"short span, main bars alone", "3", 22, 18},
+      {"defaults at 5.8 m, 6 reinforcing bars", "5.8", 10, 8},
+      {"long span", "7.5", 14, 12},
+      {"doubled joist", "4.2", 12, 8, true},
+      {"failing type: no pair suits", "4.2", 6, 6, false, false},
+      {"failing type at 7.5 m", "7.5", 10, 8},
+  };
+  const struct {
+    double elevation, section;
+  } letters[] = {{kElevationText, kSectionText}, {100, 16}, {150, 16}, {200, 16}};
+  for (const auto& c : cases) {
+    Designed d = Draw(c.span, c.main_mm, c.extra_mm, NumberFormat{});
+    for (const auto& size : letters) {
+      const JoistViews views = JoistViewsOf({.fields = &d.fields,
+                                             .outcome = &d.outcome,
+                                             .record = &d.record,
+                                             .pair_suits = c.pair_suits,
+                                             .doubled = c.doubled},
+                                            {}, {}, size.elevation, size.section);
+      for (const auto& [name, view] :
+           {std::pair{"section", &views.section}, {"elevation", &views.elevation}}) {
+        SCOPED_TRACE(std::string(c.name) + ", " + name + " at " + std::to_string(size.elevation));
+        const Readable r = ReadableOf(*view);
+        ASSERT_EQ(r.leaders.size(), std::string_view(name) == "section" ? 3u : 5u);
+        ASSERT_EQ(r.labels.size(), 2 * r.leaders.size());
+        std::vector<Bounds> texts = r.labels;
+        texts.insert(texts.end(), r.figures.begin(), r.figures.end());
+        for (const Line& leader : r.leaders) {
+          for (const Bounds& box : texts) {
+            EXPECT_FALSE(CrossesBox(leader.from, leader.to, box)) << Describe(box);
+          }
+        }
+        for (std::size_t i = 0; i < r.labels.size(); ++i) {
+          for (std::size_t j = 0; j < texts.size(); ++j) {
+            if (j != i) {
+              EXPECT_FALSE(Overlap(r.labels[i], texts[j]))
+                  << Describe(r.labels[i]) << " and " << Describe(texts[j]);
+            }
+          }
+          for (const Line& line : r.lines) {
+            EXPECT_FALSE(CrossesBox(line.from, line.to, r.labels[i])) << Describe(r.labels[i]);
+          }
+        }
+      }
+    }
+  }
+}
+
+// A label moves off the place it would take where a figure stands there, and its leader
+// stops half a letter short of its box; with nothing in the way it keeps its place.
+TEST(JoistDetailTest, ALabelSlidesOffAFigureAndItsLeaderStopsShortOfIt) {
+  const double h = 10;
+  Drawing d;
+  LabelRequest request{{{0, 0}}, {{100, 0}}, {0, 15}, 4, "A", "2T12", h};
+  PlaceLabel(d, request);
+  ASSERT_EQ(d.lines.size(), 1u);
+  // Left of the mark's circle, half a letter short: x = 100 - 10 - 5.
+  EXPECT_EQ(d.lines[0].to, (Point{85, 0}));
+  EXPECT_EQ(d.circles[0].centre, (Point{100, 0}));
+
+  Drawing crowded;
+  crowded.texts.push_back({Layer::kDimensions, {95, -5}, h, "116 cm", Anchor::kLeft});
+  PlaceLabel(crowded, request);
+  ASSERT_EQ(crowded.circles.size(), 1u);
+  const Bounds figure = TextBox(crowded.texts[0]);
+  const Bounds label = LabelBox(crowded.circles[0].centre, "2T12", h);
+  EXPECT_FALSE(Overlap(figure, label));
+  EXPECT_NE(crowded.circles[0].centre, (Point{100, 0}));
+  EXPECT_FALSE(CrossesBox(crowded.lines[0].from, crowded.lines[0].to, figure));
 }
 
 }  // namespace
