@@ -4,15 +4,19 @@
 #include <cmath>
 #include <string>
 
+#include "captions.h"
 #include "design_factors.h"
 #include "figure_text.h"
+#include "joist_steps.h"
 
 namespace zelvar {
 namespace {
 
 using namespace factors;
 
-constexpr double kMmPerCmLength = 10;
+// The reinforcing bars beside the two main bars in the heel: whole, never negative
+// (ShowBars); a design may show very many.
+double ExtraBars(const ShownBars& bars) { return std::max(0.0, std::floor(bars.count)); }
 
 // The marks a schedule lists, with what each bar is.
 struct MarkCaption {
@@ -46,13 +50,15 @@ HeelPlacement PlaceInHeel(const ShownBars& bars, float least_gap) {
   heel.least_gap = AsShownSingle(least_gap);
   if (!bars.shown) return heel;
   heel.shown = true;
-  heel.width = (kWebWidth - 2 * kCover) * kMmPerCmLength;
-  // A count is whole and never negative (ShowBars); a design may show very many bars.
-  const double extra = std::max(0.0, std::floor(bars.count));
+  const double extra = ExtraBars(bars);
   heel.bars = static_cast<int>(std::min(extra, 1e6)) + kMainBarCount;
-  heel.occupied = kMainBarCount * static_cast<double>(bars.d1) + extra * bars.d2;
-  const double gaps = extra + kMainBarCount - 1;
-  heel.gap = (heel.width - heel.occupied) / gaps;
+  PlainArithmetic a;
+  const auto row =
+      steps::HeelRow(a, static_cast<double>(bars.d1), static_cast<double>(bars.d2), extra);
+  heel.width = row[0];
+  heel.occupied = row[1];
+  heel.gap = row[2];
+  const double gaps = extra + (kMainBarCount - 1);
   heel.needed = heel.occupied + gaps * heel.least_gap;
   heel.fits = heel.needed <= heel.width;
   if (extra > kMostPlacedBars) return heel;
@@ -76,9 +82,39 @@ Check HeelCheck(const HeelPlacement& heel) {
   return check;
 }
 
+std::vector<FormulaLine> DescribeHeel(const ShownBars& bars, const NumberFormat& format) {
+  DescribedArithmetic a(format);
+  const double extra = ExtraBars(bars);
+  steps::HeelRow(a, SymbolTerm<double>(bars.d1, captions::kList1.symbol, FormatWhole(bars.d1)),
+                 SymbolTerm<double>(bars.d2, captions::kList2.symbol, FormatWhole(bars.d2)),
+                 SymbolTerm(extra, "n", FormatFigure(extra, format)));
+  const std::span<const FormulaLine> lines = a.Lines(DesignStep::kNone);
+  return {lines.begin(), lines.end()};
+}
+
 double JoistLength(float span, float bearing) {
-  // Through the figures the boxes show, so a span of 4.35 m is a joist of 435 cm + bearings.
-  return AsShownDouble(AsShownSingle(span) * kCmPerMetre) + 2 * AsShownSingle(bearing);
+  PlainArithmetic a;
+  return steps::JoistLength(a, span, bearing);
+}
+
+FormulaLine DescribeJoistLength(float span, float bearing, const NumberFormat& format) {
+  DescribedArithmetic a(format);
+  return LineOf("L",
+                steps::JoistLength(a, SymbolTerm(span, "Le", FormatSingle(span, format)),
+                                   SymbolTerm(bearing, "b", FormatSingle(bearing, format))),
+                units::kCm, format);
+}
+
+std::string BarAreaRule(const NumberFormat& format) {
+  DescribedArithmetic a(format);
+  return steps::OneBarArea(a, SymbolTerm(0.0, "d", std::string())).text.symbols;
+}
+
+std::string JoistLengthRule(float bearing, const NumberFormat& format) {
+  DescribedArithmetic a(format);
+  const Term<double> length = steps::JoistLength(
+      a, SymbolTerm(0.0f, "Le", std::string()), NumberTerm(bearing, FormatSingle(bearing, format)));
+  return "L = " + length.text.symbols + " " + std::string(units::kCm);
 }
 
 double ZigzagLength(double length, double lattice) {

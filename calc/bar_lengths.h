@@ -19,6 +19,8 @@
 
 namespace zelvar {
 
+struct FormulaLine;  // term.h
+
 // What a floor assumes of every joist besides the inputs of the run.
 inline constexpr float kDefaultBearing = 10;     // cm the joist rests on each support
 inline constexpr float kDefaultLeastBarGap = 0;  // mm of clear gap between two bottom bars
@@ -64,6 +66,11 @@ inline constexpr double kMostPlacedBars = 24;
 // Bars not shown give an empty placement (shown false, fits false).
 HeelPlacement PlaceInHeel(const ShownBars& bars, float least_gap);
 
+// The hand calculation of the row, as PlaceInHeel computes it: the lines of b, w and g.
+//   2T10 + 6T8 -> "b = (10 − 2 × 2) × 10 = 60 mm", "w = 2 d1 + n × d2 = 2 × 10 + 6 × 8 =
+//   68 mm", "g = (b − w) ÷ (n + 1) = (60 − 68) ÷ (6 + 1) = -1.143 mm"
+std::vector<FormulaLine> DescribeHeel(const ShownBars& bars, const NumberFormat& format);
+
 // The placement as a check of the run's kind: demand `needed`, limit `width`, passed `fits`,
 // so a sheet and a schedule count it with the others.
 Check HeelCheck(const HeelPlacement& heel);
@@ -102,6 +109,16 @@ struct JoistBars {
 // The joist length of a span `span` (m) resting `bearing` cm on each support, in cm, from the
 // figures as their boxes show them.   (5.8, 10) -> 600 ; (4.2, 12.5) -> 445
 double JoistLength(float span, float bearing);
+
+// Its line on the sheet:   (5.8, 10) -> "L = Le × 100 + 2 b = 5.8 × 100 + 2 × 10 = 600 cm"
+FormulaLine DescribeJoistLength(float span, float bearing, const NumberFormat& format);
+
+// The area of a bar of diameter d mm, in cm2, as the provided area adds it up:
+//   "3.14 × d² ÷ 400"
+std::string BarAreaRule(const NumberFormat& format);
+
+// The rule for a floor of bearing `bearing`:   10 -> "L = Le × 100 + 2 × 10 cm"
+std::string JoistLengthRule(float bearing, const NumberFormat& format);
 
 // The developed length of one zigzag web bar over `length` cm of joist whose lattice is
 // `lattice` cm high: a rise and a fall in every 20 cm, each sqrt(10^2 + lattice^2) long.

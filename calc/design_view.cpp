@@ -42,8 +42,13 @@ constexpr std::string_view kNoMessage = "بدون پيام";
 // The figures and formulas of one run.
 class Writer {
  public:
-  Writer(const DesignRecord& r, const NumberFormat& format, const HeelPlacement* heel = nullptr)
-      : r_(r), format_(format), description_(DescribeDesign(r, format)), heel_(heel) {}
+  Writer(const DesignRecord& r, const NumberFormat& format, const HeelPlacement* heel = nullptr,
+         const ShownBars* shown = nullptr)
+      : r_(r),
+        format_(format),
+        description_(DescribeDesign(r, format)),
+        heel_(heel),
+        shown_(shown) {}
 
   CheckRow Row(const Check& check) const {
     CheckRow row;
@@ -168,21 +173,11 @@ class Writer {
       case CheckId::kHeelPlacement: {
         // The row the design's d assumes: every bottom bar side by side inside the cover.
         const HeelPlacement heel = heel_ != nullptr ? *heel_ : HeelPlacement{};
-        const double extra = heel.bars - kMainBarCount;
         row.rule = "همه ميلگردهاي کف تيرچه، چنان که عمق موثر d فرض مي کند، در يک رديف در پاشنه " +
                    K(kWebWidth) + " سانتيمتري و داخل پوشش " + K(kCover) +
                    " سانتيمتري دو طرف آن جا بگيرند و فاصله آزاد هر دو ميلگرد کنار هم دست کم "
                    "gmin باشد.";
-        row.lines = {
-            {"b", "(" + K(kWebWidth) + " − 2 × " + K(kCover) + ") × " + K(kMmPerCm), "",
-             Fig(heel.width, kMm)},
-            {"w", WholeText(kMainBarCount) + " d1 + n d2",
-             WholeText(kMainBarCount) + " × " + W(r_.d1) + " + " + F(extra) + " × " + W(r_.d2),
-             Fig(heel.occupied, kMm)},
-            {"g", "(b − w) ÷ (n + 1)",
-             "(" + F(heel.width) + " − " + F(heel.occupied) + ") ÷ (" + F(extra) + " + 1)",
-             Fig(heel.gap, kMm)},
-        };
+        row.lines = shown_ != nullptr ? DescribeHeel(*shown_, format_) : std::vector<FormulaLine>{};
         row.comparison = "g = " + F(heel.gap) + " mm " + (ok ? "≥ " : "< ") +
                          "gmin = " + F(heel.least_gap) + " mm";
         Units(row, check, kMm, kMm);
@@ -222,10 +217,7 @@ class Writer {
   BarLengthsView Lengths(const ShownBars& shown, float bearing) const {
     BarLengthsView view;
     view.assumption = "فرض: طول نشيمن تيرچه روي تکيه گاه در هر سر b = " + S(bearing) + " cm";
-    const double length = JoistLength(r_.Le, bearing);
-    view.joist_length = {"L", "Le × " + K(kCmPerMetre) + " + 2 b",
-                         S(r_.Le) + " × " + K(kCmPerMetre) + " + 2 × " + S(bearing),
-                         Fig(length, kCm)};
+    view.joist_length = DescribeJoistLength(r_.Le, bearing, format_);
     const JoistBars joist = CutLengths(r_, shown, bearing);
     for (const CutBar& bar : joist.bars) {
       BarLengthRow row;
@@ -305,6 +297,7 @@ class Writer {
   const NumberFormat& format_;
   DesignDescription description_;
   const HeelPlacement* heel_;
+  const ShownBars* shown_;  // the bars placed in the heel
 };
 
 std::vector<MessageRow> Messages(const JoistFields& fields) {
@@ -379,8 +372,9 @@ DesignView ViewDesign(const JoistFields& fields, const RunOutcome& outcome,
     view.outcome_message = OutcomeMessage(outcome, format);
     return view;
   }
-  const HeelPlacement heel = PlaceInHeel(ShowBars(record, pair_suits), detailing.least_gap);
-  const Writer writer(record, format, &heel);
+  const ShownBars shown = ShowBars(record, pair_suits);
+  const HeelPlacement heel = PlaceInHeel(shown, detailing.least_gap);
+  const Writer writer(record, format, &heel, &shown);
   view.area = MakeFigure(record.As, kCm2, format);
   view.area_exact = "As = " + AreaInFull(record, format) + " " + fields.Text20;
   for (const Check& check : record.checks) view.checks.push_back(writer.Row(check));

@@ -81,7 +81,8 @@ class DescribedArithmetic {
     return SymbolTerm(term.value, quantity, FormatFigure(term.value, format_));
   }
 
-  // The step whose lines the next names add to.
+  // The step whose lines the next names add to; before the first, DesignStep::kNone holds
+  // the lines of a quantity outside the run's steps (the heel's row, the joist length).
   void Begin(DesignStep step) { step_ = step; }
   std::span<const FormulaLine> Lines(DesignStep step) const {
     return lines_[static_cast<std::size_t>(step)];
@@ -256,6 +257,24 @@ template <class A, class R>
 void Detailing(A& a, R& r) {
   r.lE = a.Name("lE", kCm, Floor(Finite(r.Le * a.K(kBarESpanFraction) * a.K(kCmPerMetre))));
   r.hl = a.Name("hl", kCm, FiniteSingle(r.hb - r.t / a.K(2.0f)));
+}
+
+// The length of a joist over the span Le, m, resting a bearing b, cm, on each support, from
+// the figures as their boxes show them: a span of 4.35 m is 435 cm.
+template <class A, class S, class B>
+auto JoistLength(A& a, const S& span, const B& bearing) {
+  return AsShownDouble(AsShownSingle(span) * a.K(kCmPerMetre)) + a.K(2.0) * AsShownSingle(bearing);
+}
+
+// The bottom bars in one row across the heel: the clear width b inside the cover, the width w
+// that the two main bars d1 and the `n` reinforcing bars d2 take, and the clear gap g between
+// each two. Returns {b, w, g}, mm.
+template <class A, class D, class N>
+auto HeelRow(A& a, const D& d1, const D& d2, const N& n) {
+  const auto b = a.Name("b", kMm, (a.K(kWebWidth) - a.K(2.0) * a.K(kCover)) * a.K(kMmPerCm));
+  const auto w = a.Name("w", kMm, a.K(kMainBarCount) * d1 + n * d2);
+  const auto g = a.Name("g", kMm, (b - w) / Grouped(n + a.K(kMainBarCount - 1)));
+  return std::array{b, w, g};
 }
 
 }  // namespace steps

@@ -1,5 +1,6 @@
 #include "sheet_view.h"
 
+#include "bar_lengths.h"
 #include "captions.h"
 #include "check_terms.h"
 #include "design_factors.h"
@@ -75,10 +76,6 @@ std::vector<BasisLine> DesignBasis(const NumberFormat& format) {
                        std::size_t other_line) {
     return formula(step, line) + " ; " + formula(other, other_line);
   };
-  // The area of a bar of diameter d, as the provided area's step computes it.
-  DescribedArithmetic a(format);
-  const std::string bar_area =
-      steps::OneBarArea(a, SymbolTerm(0.0, "d", std::string())).text.symbols;
   // The words are Persian alone, and every symbol stands in the formula: a formula inside a
   // right-to-left sentence would be read out of order.
   return {
@@ -114,7 +111,7 @@ std::vector<BasisLine> DesignBasis(const NumberFormat& format) {
       {"سطح ميلگرد",
        "سطح يک ميلگرد به قطر d ميليمتر، با عدد پي " + k(kPi) + "؛ دو ميلگرد اصلي و حداکثر " +
            k(kMostReinforcingBars) + " ميلگرد تقويتي.",
-       bar_area},
+       BarAreaRule(format)},
       {"برش", "برش در فاصله d از تکيه گاه از برشي که بتن جان تيرچه تحمل مي کند بيشتر نباشد.",
        formula(DesignStep::kShear, 2)},
   };

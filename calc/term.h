@@ -222,6 +222,12 @@ T ValueOf(const Term<T>& x) {
   return x.value;
 }
 
+// The figure a box shows for the quantity, read back (number_text.h); the texts stay.
+inline Term<double> AsShownSingle(const Term<float>& x) { return {AsShownSingle(x.value), x.text}; }
+inline Term<double> AsShownDouble(const Term<double>& x) {
+  return {AsShownDouble(x.value), x.text};
+}
+
 // ---------------------------------------------------------------------------------------
 // Lines of a calculation.
 
@@ -250,7 +256,8 @@ struct FormulaLine {
   std::string quantity;  // "hmin"
   std::string formula;   // "(Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100)"; never empty
   std::string figures;   // "(3000 ÷ 6700 + 0.4) × (5.8 ÷ 20 × 100)"; empty when the
-                         // formula is one symbol, whose figure is the result
+                         // formula is one symbol, whose figure is the result, or constants
+                         // alone
   Figure result;         // 24.59 cm
 
   // "hmin = (Fy ÷ 6700 + 0.4) × (Le ÷ 20 × 100)"
@@ -270,8 +277,10 @@ struct FormulaLine {
 template <class T>
 FormulaLine LineOf(std::string_view quantity, const Term<T>& term, std::string_view unit,
                    const NumberFormat& format) {
-  const bool one_symbol = term.text.kind == TermKind::kSymbol;
-  return {std::string(quantity), term.text.symbols, one_symbol ? std::string() : term.text.figures,
+  // One symbol, or constants alone, have no figures to put in.
+  const bool no_figures =
+      term.text.kind == TermKind::kSymbol || term.text.figures == term.text.symbols;
+  return {std::string(quantity), term.text.symbols, no_figures ? std::string() : term.text.figures,
           MakeFigure(term.value, unit, format)};
 }
 

@@ -195,15 +195,13 @@ std::vector<std::string> QuantityNotes(const FloorQuantities& quantities,
   const std::string bearing = FormatSingle(quantities.detailing.bearing, format);
   std::vector<std::string> notes = {
       "فرض: طول نشيمن تيرچه روي تکيه گاه در هر سر " + Isolated(bearing + " cm") + "؛ طول تيرچه " +
-          Isolated("L = Le × 100 + 2 × " + bearing + " cm"),
+          Isolated(JoistLengthRule(quantities.detailing.bearing, format)),
       "ميلگرد تقويتي A2 به طول دو سوم طول تيرچه، در وسط آن؛ زيگزاگ B طول گسترده با گام " +
           FormatDouble(kZigzagPitchCm, format) +
           " سانتيمتر و ارتفاع خرپا؛ ميلگرد E در هر سر تيرچه با طول مستقيم و خم " +
           FormatWhole(factors::kBarELeg) + " سانتيمتري",
       "وزن ميلگرد: " + Isolated(FormatDouble(kSteelKgPerCm2Metre, format) + " kg/m") + " براي هر " +
-          Isolated("cm2") + " سطح مقطع، " +
-          Isolated(FormatDouble(factors::kPi, format) + " d² ÷ " +
-                   FormatDouble(factors::kBarAreaDivisor, format)),
+          Isolated("cm2") + " سطح مقطع، " + Isolated(BarAreaRule(format)),
       "تعداد سقف هاي مشابه: " + std::to_string(quantities.floors),
   };
   for (const TypeQuantities& type : quantities.types) {

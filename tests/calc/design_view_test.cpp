@@ -305,6 +305,12 @@ TEST_F(DesignViewTest, DefaultsReadAsAHandCalculation) {
   EXPECT_EQ(heel.lines[0].Substituted(), "b = 60 mm");
   EXPECT_EQ(heel.lines[1].Substituted(), "w = 2 × 10 + 6 × 8 = 68 mm");
   EXPECT_EQ(heel.lines[2].Substituted(), "g = (60 − 68) ÷ (6 + 1) = -1.143 mm");
+  EXPECT_EQ(heel.lines[0].Worked(), "b = (10 − 2 × 2) × 10 = 60 mm");
+  EXPECT_EQ(heel.lines[1].Symbols(), "w = 2 d1 + n × d2");
+  EXPECT_EQ(heel.lines[2].Symbols(), "g = (b − w) ÷ (n + 1)");
+  // The joist's length over the 5.8 m span with the default 10 cm bearings.
+  EXPECT_EQ(view.bars.lengths.joist_length.Worked(),
+            "L = Le × 100 + 2 b = 5.8 × 100 + 2 × 10 = 600 cm");
   EXPECT_EQ(heel.comparison, "g = -1.143 mm < gmin = 0 mm");
   EXPECT_EQ(heel.verdict, Verdict::kFails);
 

@@ -498,6 +498,9 @@ TEST(FloorQuantitiesTest, ATypeWithoutBarsIsNamedNotScheduled) {
   EXPECT_NEAR(q.area, 0.5 * 7.5, 1e-12);
   const std::vector<std::string> notes = QuantityNotes(q, kPoint);
   EXPECT_NE(notes.back().find("J1"), std::string::npos);
+  // The rules of the length and of a bar's area, as the sheet writes them.
+  EXPECT_NE(notes[0].find("L = Le × 100 + 2 × 10 cm"), std::string::npos) << notes[0];
+  EXPECT_NE(notes[2].find("3.14 × d² ÷ 400"), std::string::npos) << notes[2];
 }
 
 // The heel check in the schedule: a row that cannot lie in the heel fails the type, and the
