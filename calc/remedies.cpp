@@ -109,6 +109,17 @@ class Finder {
            " cm).";
   }
 
+  // Mc = (d − t ÷ 2) × 0.51 f'c t s, where d = hb + t − 2 − d1 ÷ 20 grows with t as well:
+  // with e = hb − 2 − d1 ÷ 20, Mc = 0.51 f'c s (t² ÷ 2 + e t), which exceeds Mu once
+  // t > √(e² + 2 Mu ÷ (0.51 f'c s)) − e.
+  std::string FlangeSlab() const {
+    const double block = kConcreteBlockFactor * r_.fc * r_.s;
+    const double e = (r_.hb - kCover) - r_.d1 / kRadiusCmPerDiameterMm;
+    const double needed = std::sqrt(e * e + 2 * r_.Mu / block) - e;
+    return "بال دال لنگر Mu = " + F(r_.Mu) + " kg.cm را با ضخامت دال t > " + F(needed) +
+           " cm تحمل مي کند (اکنون t = " + S(r_.t) + " cm).";
+  }
+
   std::string Shear() const {
     // The shear falls linearly from Vu at the support to 0 at mid-span: it exceeds Vc over
     // Le / 2 - Vc / q from each support (q in kg/m).
@@ -126,7 +137,8 @@ class Finder {
         NoBarChangeMends(Pairs().failing_with_every_pair) ? "" : " " + LightestPair();
     if (r_.a > r_.t) {
       return "عمق بلوک فشاري a = " + F(r_.a) + " cm از ضخامت دال t = " + S(r_.t) +
-             " cm بيشتر است: دال ضخيم تر ويا ميلگرد کمتري لازم است." + pair;
+             " cm بيشتر است: دال به ضخامت t ≥ a = " + F(r_.a) + " cm ويا ميلگرد کمتري لازم است." +
+             pair;
     }
     return "لنگر مقاوم Mr = " + F(r_.Mr) + " kg.cm کمتر از Mu = " + F(r_.Mu) + " kg.cm است." + pair;
   }
@@ -161,8 +173,13 @@ std::vector<Remedy> Remedies(const JoistFields& fields, const DesignRecord& reco
         text = finder.SlabStress();
         break;
       case CheckId::kFlangeCapacity:
+        // A thicker slab mends the flange; a deeper section mends it and the upper steel
+        // limit, and the block heights are told once.
+        text = finder.FlangeSlab();
+        if (!depth_told) text += " " + finder.BlockHeights();
+        depth_told = true;
+        break;
       case CheckId::kUpperSteel:
-        // A deeper section mends both; the block heights are told once.
         if (!depth_told) text = finder.BlockHeights();
         depth_told = true;
         break;

@@ -24,12 +24,14 @@ namespace zelvar {
 //                      (SectionAdvice) and no bar change
 //   N below 0          one line: the main bars alone give A1, so much above As (in bars of
 //                      d2), and the pair that suits
-//   depth and slab     the total depth or slab the check needs, and the smallest block height
-//                      of 15, 20, 25 and 30 cm at which a pair passes; where even 25 cm does
-//                      not, the doubled joist of the design notes
+//   depth and slab     the total depth h or the slab t the check needs (the least depth: h
+//                      above hmin; the slab between joists and the flange: the t at which fs
+//                      reaches fa and Mc reaches Mu), and the smallest block height of 15, 20,
+//                      25 and 30 cm at which a pair passes; where even 25 cm does not, the
+//                      doubled joist of the design notes
 //   shear              Vd against Vc, and the length from each support over which the shear
 //                      exceeds Vc, in the user's separator
-//   provided steel     a thicker slab or other bars
+//   provided steel     a slab at least as thick as the block depth a, or other bars
 // Never throws; designs at most the pairs of the lists at five block heights.
 struct Remedy {
   CheckId id = CheckId::kSlabThickness;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -125,26 +126,30 @@ class SuggestionsWindow : public QDialog {
     }
     auto* status = html::NewRtlLine(this, "LabelStatus", 240, 720, 11520, 375, kYellow);
     auto* choose = forms::Find<QPushButton>(this, "CommandChoose");
-    const std::string why = WhyNoPair(found, format);
+    // The reason is made from the very pairs the table lists: the checks no pair passes, or
+    // that pass with a pair but fail with every one of them (the section, the shear).
+    const std::string why = SuggestionsReason(found, format);
     if (pairs_.empty()) {
       status->setText(html::Utf8(why));
       choose->setEnabled(false);
     } else if (!why.empty()) {
-      // The pairs suit their bars, but a check of the section fails with each of them. The
-      // words run to two lines: the table gives up the room for the second.
+      // The pairs suit their bars, but a check fails with each of them. The words run to
+      // more than one line: the table gives up the room they take.
       status->setText(html::Utf8(why));
       status->setWordWrap(true);
-      status->setGeometry(forms::PixelRect({240, 720, 11520, 480 + 375}));
-      table_->setGeometry(forms::PixelRect(
-          {kTablePlace.left, kTablePlace.top + 375, kTablePlace.width, kTablePlace.height - 375}));
+      const int one_line = status->height();
+      const int needed = std::max(one_line, status->heightForWidth(status->width()));
+      status->resize(status->width(), needed);
+      const QRect table = forms::PixelRect(kTablePlace);
+      table_->setGeometry(table.adjusted(0, needed - one_line, 0, 0));
     } else {
       status->setText(
           "تعداد ترکيب هاي مناسب: " + html::Utf8(FormatWhole(static_cast<Whole>(pairs_.size()))) +
           " ؛ سبک ترين در بالا. براي انتخاب روي رديف دوبار کليک کنيد.");
-      // The lightest pair is current, so the button takes it at once. (selectRow would miss
-      // in a right-to-left table: it looks for the first column past the viewport's edge.)
-      table_->setCurrentCell(0, 2);  // the arrangement
     }
+    // The lightest pair is current, so the button takes it at once. (selectRow would miss in
+    // a right-to-left table: it looks for the first column past the viewport's edge.)
+    if (!pairs_.empty()) table_->setCurrentCell(0, 2);  // the arrangement
     connect(choose, &QPushButton::clicked, this, [this] { Choose(table_->currentRow()); });
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Choose(row); });
     table_->installEventFilter(new EnterChooses(table_, [this](int row) { Choose(row); }));

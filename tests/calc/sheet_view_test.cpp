@@ -15,6 +15,7 @@ namespace zelvar {
 namespace {
 
 const NumberFormat kPoint{"."};
+const NumberFormat kSlash{"/"};
 
 DesignView ViewOfRun(const std::string& span, Whole main, Whole extra) {
   JoistFields fields;
@@ -77,7 +78,12 @@ TEST(SummarizeDesign, SaysTheVerdictWhatFailsAndWhatToChange) {
 // design notes, and the bar choice says no bar change mends it (no M7). At 3 m with T22 / T18
 // (N below 0) the two T22 give A1 = 3.14 x 1.21 x 2 = 7.599 cm2 against As = 1.206: 6.393
 // cm2 too much, 2.513 bars of T18 (2.5434 cm2 each); 2T8 + 1T6 (1.005 + 0.2826 = 1.287 cm2)
-// suits.
+// suits. The slab a check needs, in the user's separator: at 8 m on a 16 cm block (T12)
+// Mu = 100 x 64 x 537.5 / 8 = 430000 against Mc = (18.4 - 2.5) x 25500 = 405450; with
+// e = 16 - 2 - 0.6 = 13.4 the flange carries Mu once 5100 t (t / 2 + 13.4) > 430000, t >
+// sqrt(13.4^2 + 2 x 430000 / 5100) - 13.4 = 5.26 cm. At 9 m with T22 / T18 the shown
+// 2T22 + 2T18 give 7.5988 + 2 x 2.5434 = 12.6856 cm2, a = 12.6856 x 2550 / 5100 = 6.343 cm
+// above t = 5.
 TEST(Remedies, NameWhatWorks) {
   const struct {
     const char* name;
@@ -86,6 +92,7 @@ TEST(Remedies, NameWhatWorks) {
     CheckId check;
     std::vector<std::string> said;
     std::vector<std::string> unsaid;
+    const NumberFormat& format = kPoint;
   } cases[] = {
       {"depth, bar choice",
        "7.5",
@@ -111,18 +118,37 @@ TEST(Remedies, NameWhatWorks) {
        CheckId::kBarChoice,
        {"A1 = 7.599 cm2", "6.393 cm2", "2.513 ميلگرد T18", "As = 1.206 cm2", "2T8 + 1T6"},
        {"-"}},
+      // The depth fails first and tells the block heights; the flange adds its slab.
+      {"flange, its slab",
+       "8",
+       "16",
+       3,
+       2,
+       CheckId::kFlangeCapacity,
+       {"t > 5/26 cm", "t = 5 cm"},
+       {"سانتيمتر است (با"},
+       kSlash},
+      {"block below the slab",
+       "9",
+       "20",
+       8,
+       6,
+       CheckId::kProvidedSteel,
+       {"t ≥ a = 6/343 cm"},
+       {},
+       kSlash},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     JoistFields fields;
-    ResetDefaults(fields, kPoint);
+    ResetDefaults(fields, c.format);
     fields.Text5 = c.span;
     fields.Text10 = c.block;
     fields.List1 = c.main;
     fields.List2 = c.extra;
     DesignRecord record;
-    const RunOutcome outcome = DesignRun(fields, kPoint, &record);
-    const DesignView view = ViewDesign(fields, outcome, record, kPoint);
+    const RunOutcome outcome = DesignRun(fields, c.format, &record);
+    const DesignView view = ViewDesign(fields, outcome, record, c.format);
     const auto row = std::find_if(view.checks.begin(), view.checks.end(),
                                   [&](const CheckRow& r) { return r.id == c.check; });
     ASSERT_NE(row, view.checks.end());

@@ -190,8 +190,52 @@ class SuggestionsWindowTest : public QObject {
     QVERIFY(status->geometry().bottom() < TableOf(window.get())->geometry().top());
     QVERIFY2(told.contains("با همه ترکيب ها رد مي شود: حداقل ارتفاع سقف"), qPrintable(told));
     QVERIFY2(told.contains("بلوک سقفي بلندتر ويا دال ضخيم تر لازم است"), qPrintable(told));
-    QVERIFY2(!told.contains("ترکيب هاي مناسب"), qPrintable(told));
+    QVERIFY2(!told.contains("تعداد ترکيب هاي مناسب"), qPrintable(told));
     QVERIFY(forms::Find<QPushButton>(window.get(), "CommandChoose")->isEnabled());
+  }
+
+  // Opened again after the inputs change, the window's reason is that of the pairs it lists
+  // now, never the last opening's: at 5.8 m every pair fails the shear (Vd 1438 against Vc
+  // 1323 with T10); at 4.2 m the pairs pass it and the line counts them; at 6 m the depth
+  // fails with every pair; at 9 m on 20 cm no pair suits. Where pairs are listed the lightest
+  // is current, ready for the button.
+  void theReasonIsThatOfTheListShown() {
+    const NumberFormat format = Format(".");
+    MainWindow main(format);
+    main.SetReporter([](QWidget*, const std::string&) {});
+    auto* button = forms::Find<QPushButton>(&main, "CommandSuggest");
+    const QString shear = "در کنترل «برش» رد مي شوند";
+    const QString count = "تعداد ترکيب هاي مناسب: ";
+    const QString depth = "با همه ترکيب ها رد مي شود: حداقل ارتفاع سقف";
+    const struct {
+      const char* span;
+      QStringList told, untold;
+      bool pairs;
+    } openings[] = {
+        {"5.8", {shear}, {count, depth}, true}, {"4.2", {count}, {shear, depth}, true},
+        {"6", {depth, shear}, {count}, true},   {"9", {"هيچ ترکيبي"}, {count, shear}, false},
+        {"5.8", {shear}, {count, depth}, true},
+    };
+    for (const auto& opening : openings) {
+      forms::Find<QLineEdit>(&main, "Text5")->setText(opening.span);
+      WithModal(this, button, [&](QDialog* window) {
+        const QLabel* status = forms::Find<QLabel>(window, "LabelStatus");
+        const QTableWidget* table = TableOf(window);
+        const QString text = status->text();
+        for (const QString& words : opening.told) {
+          QVERIFY2(text.contains(words), qPrintable(QString(opening.span) + ": " + text));
+        }
+        for (const QString& words : opening.untold) {
+          QVERIFY2(!text.contains(words), qPrintable(QString(opening.span) + ": " + text));
+        }
+        QCOMPARE(table->rowCount() > 0, opening.pairs);
+        QCOMPARE(table->currentRow(), opening.pairs ? 0 : -1);
+        // The whole reason is seen, clear of the table.
+        QVERIFY(!status->wordWrap() || status->heightForWidth(status->width()) <= status->height());
+        QVERIFY(status->geometry().bottom() < table->geometry().top());
+        window->reject();
+      });
+    }
   }
 
   void closingChoosesNothing() {
