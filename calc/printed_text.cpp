@@ -23,18 +23,13 @@ bool InWord(char32_t cp) {
 }
 
 std::string LettersOnly(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t start = pos;
-    const char32_t cp = utf8::NextCodePoint(text, pos);
+  return utf8::Rewritten(text, [](std::string& out, char32_t cp, std::string_view bytes) {
     if (cp == utf8::kInvalid) {
-      out.append(text.substr(start, pos - start));
+      out.append(bytes);
     } else {
       utf8::Append(out, PersianLetter(cp));
     }
-  }
-  return out;
+  });
 }
 
 // Words the program's texts run together or write without their non-joiner, as they are

@@ -32,4 +32,20 @@ inline char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
 //   U'T' -> "T" ;  U'\u066B' -> "\xD9\xAB" ("٫")
 void Append(std::string& out, char32_t cp);
 
+// `text` rewritten one code point at a time: `rewrite(out, cp, bytes)` appends to `out` what
+// stands for the code point `cp` (kInvalid for a malformed byte) whose bytes are `bytes`.
+//   Rewritten("a\xff", [](std::string& out, char32_t cp, std::string_view bytes) {
+//     out += cp == kInvalid ? "?" : bytes; })  -> "a?"
+template <class Rewrite>
+std::string Rewritten(std::string_view text, Rewrite rewrite) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    const char32_t cp = NextCodePoint(text, pos);
+    rewrite(out, cp, text.substr(start, pos - start));
+  }
+  return out;
+}
+
 }  // namespace zelvar::utf8

@@ -29,22 +29,17 @@ bool IsReorderingControl(char32_t cp) {
 }  // namespace
 
 std::string EscapeForTerminal(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t start = pos;
-    const char32_t cp = utf8::NextCodePoint(text, pos);
+  return utf8::Rewritten(text, [](std::string& out, char32_t cp, std::string_view bytes) {
     if (cp == utf8::kInvalid) {
-      AppendHex(out, "\\x", static_cast<unsigned char>(text[start]), 2);
+      AppendHex(out, "\\x", static_cast<unsigned char>(bytes.front()), 2);
     } else if ((cp < 0x20 && cp != '\t' && cp != '\n') || cp == 0x7F) {
       AppendHex(out, "\\x", cp, 2);
     } else if ((cp >= 0x80 && cp <= 0x9F) || IsReorderingControl(cp)) {
       AppendHex(out, "\\u", cp, 4);
     } else {
-      out.append(text.substr(start, pos - start));
+      out.append(bytes);
     }
-  }
-  return out;
+  });
 }
 
 std::string ForTerminal(std::string_view message) {

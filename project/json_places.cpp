@@ -119,6 +119,13 @@ class Walker {
   }
   bool Malformed() { return Find(JsonFinding::kMalformed, pos_); }
 
+  // Steps over `c` when it stands at the position.
+  bool Take(char c) {
+    if (pos_ >= text_.size() || text_[pos_] != c) return false;
+    ++pos_;
+    return true;
+  }
+
   void Blank() {
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
                                    text_[pos_] == '\n' || text_[pos_] == '\r')) {
@@ -192,10 +199,7 @@ class Walker {
   bool Object(int depth) {
     ++pos_;
     Blank();
-    if (pos_ < text_.size() && text_[pos_] == '}') {
-      ++pos_;
-      return true;
-    }
+    if (Take('}')) return true;
     std::set<std::string> keys;
     while (true) {
       Blank();
@@ -208,20 +212,13 @@ class Walker {
         return Find(JsonFinding::kRepeatedKey, at);
       }
       Blank();
-      if (pos_ >= text_.size() || text_[pos_] != ':') return Malformed();
-      ++pos_;
+      if (!Take(':')) return Malformed();
       path_.push_back(std::move(key));
       if (!Value(depth)) return false;
       path_.pop_back();
       Blank();
-      if (pos_ < text_.size() && text_[pos_] == ',') {
-        ++pos_;
-        continue;
-      }
-      if (pos_ < text_.size() && text_[pos_] == '}') {
-        ++pos_;
-        return true;
-      }
+      if (Take(',')) continue;
+      if (Take('}')) return true;
       return Malformed();
     }
   }
@@ -229,23 +226,14 @@ class Walker {
   bool Array(int depth) {
     ++pos_;
     Blank();
-    if (pos_ < text_.size() && text_[pos_] == ']') {
-      ++pos_;
-      return true;
-    }
+    if (Take(']')) return true;
     for (std::size_t index = 0;; ++index) {
       path_.push_back(std::to_string(index));
       if (!Value(depth)) return false;
       path_.pop_back();
       Blank();
-      if (pos_ < text_.size() && text_[pos_] == ',') {
-        ++pos_;
-        continue;
-      }
-      if (pos_ < text_.size() && text_[pos_] == ']') {
-        ++pos_;
-        return true;
-      }
+      if (Take(',')) continue;
+      if (Take(']')) return true;
       return Malformed();
     }
   }
