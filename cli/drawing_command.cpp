@@ -16,9 +16,10 @@ const std::string_view kDxfHelp =
     "\ndxf: designs the joist as design does and draws its detail to scale as a DXF drawing\n"
     "set (millimetres; layers CONCRETE, BARS, LATTICE, DIMENSIONS, TEXTS, TITLE): the\n"
     "joist's block (the section with its bars, the elevation with bars A, B, C and E, and\n"
-    "their dimensions) inserted in model space, and two A3 sheets with title blocks: the\n"
-    "type with the general notes, and the elevation and the section in viewports at 1:25\n"
-    "and 1:5 (or the scales that fit), a design failing a check marked NOT ACCEPTED.\n"
+    "their dimensions) inserted in model space, and three A3 sheets with title blocks: the\n"
+    "type with the general notes, the bar bending schedule of the joist, and the elevation,\n"
+    "the section and the section of the tie its span needs in viewports at 1:25 and 1:5\n"
+    "(or the scales that fit), a design failing a check marked NOT ACCEPTED.\n"
     "Written to a temporary file beside OUT.dxf and renamed over it when complete; a\n"
     "device, pipe, socket, folder or read-only file at OUT is refused and left as it is\n"
     "(status 3). A run that ends early draws nothing (status 1).\n"
@@ -43,17 +44,13 @@ int WriteJoistDxf(const std::string& output, JoistFields& fields, const NumberFo
   facts.fc = record.fc;
   facts.fy = record.Fy;
   const std::string arrangement = ShowBars(record).arrangement;
-  const drawing::DrawingSet detail = drawing::JoistDrawingSet(facts,
-                                                              {{mark,
-                                                                1,
-                                                                FormatSingle(record.Le, format),
+  const drawing::DrawingSet detail = drawing::JoistAloneDrawing(facts, mark,
                                                                 {.fields = &fields,
                                                                  .outcome = &outcome,
                                                                  .record = &record,
                                                                  .passed = passed,
                                                                  .doubled = doubled},
-                                                                arrangement}},
-                                                              format);
+                                                                format);
   const std::string why = drawing::SaveDxf(output, detail);
   if (!why.empty()) {
     err += "zelvar-cli: " + why + "\n";

@@ -7,9 +7,12 @@
 
 #include "calc/bar_lengths.h"
 #include "calc/design_factors.h"
+#include "calc/doubled_joist.h"
 #include "calc/figure_text.h"
 #include "calc/joist_inputs.h"
 #include "calc/number_text.h"
+#include "calc/shown_bars.h"
+#include "calc/tie_design.h"
 #include "calc/version.h"
 
 namespace zelvar::drawing {
@@ -556,12 +559,14 @@ DrawingSet JoistDrawingSet(const SheetFacts& facts, const std::vector<SetType>& 
                          FormatFigure(need.area_each, format) + " cm2";
       if (need.bar.has_bar()) line += ", 1" + need.bar.bar + " TOP AND BOTTOM";
       facts_lines.push_back(line);
-      std::string covered = "TIE NOT COVERED BY THE PROJECT'S TIES";
-      if (type.ties->covered) {
-        covered = "COVERED BY";
-        for (const std::string& tie : type.ties->covered_by) covered += " " + tie;
+      if (type.project_ties) {
+        std::string covered = "TIE NOT COVERED BY THE PROJECT'S TIES";
+        if (type.ties->covered) {
+          covered = "COVERED BY";
+          for (const std::string& tie : type.ties->covered_by) covered += " " + tie;
+        }
+        facts_lines.push_back(covered);
       }
-      facts_lines.push_back(covered);
     }
     constexpr double kFactsLine = 5;
     double y =
@@ -573,6 +578,47 @@ DrawingSet JoistDrawingSet(const SheetFacts& facts, const std::vector<SetType>& 
     set.sheets.push_back(std::move(sheet));
   }
   return set;
+}
+
+DrawingSet JoistAloneDrawing(const SheetFacts& facts, const std::string& mark, const DetailRun& run,
+                             const NumberFormat& format) {
+  SetType alone{mark, 1, "", run, "-"};
+  alone.project_ties = false;
+  if (run.fields == nullptr || run.outcome == nullptr || run.record == nullptr ||
+      !run.outcome->completed()) {
+    return JoistDrawingSet(facts, {alone}, format);
+  }
+  const DesignRecord& record = *run.record;
+  // A floor of the one type, its block, spacing and slab the run's, so that the quantities
+  // come from the floor's own rules.
+  Project floor;
+  floor.floor[JoistInputIndex(&JoistFields::Text10)] = record.hb;
+  floor.floor[JoistInputIndex(&JoistFields::Text11)] = record.s;
+  floor.floor[JoistInputIndex(&JoistFields::Text12)] = record.t;
+  floor.detailing.bearing = run.bearing;
+  ScheduleRow row;
+  row.type.mark = mark;
+  row.type.span = record.Le;
+  row.type.count = 1;
+  row.type.doubled = run.doubled;
+  row.design.fields = *run.fields;
+  row.design.outcome = *run.outcome;
+  row.design.record = record;
+  row.design.no_pair_passes = !run.pair_suits;
+  row.bars = ShowBars(record, run.pair_suits);
+  // The tie holds the rib together: a doubled rib carries both joists' live load and steel,
+  // each joist's run the halves.
+  const int joists = run.doubled ? kJoistsInDoubledRib : 1;
+  row.ties = TypeTieNeed{
+      TiesNeeded(record.Le, record.LL * static_cast<float>(joists), joists * record.As, format),
+      false,
+      {}};
+  floor.joists.push_back(row.type);
+  const FloorQuantities quantities = QuantitiesOf(floor, {row});
+  alone.span = FormatSingle(record.Le, format);
+  alone.arrangement = row.bars.shown ? row.bars.arrangement : "-";
+  alone.ties = &*row.ties;
+  return JoistDrawingSet(facts, {alone}, format, &quantities);
 }
 
 DrawingSet FloorDrawing(const Project& project, const std::vector<ScheduleRow>& rows,

@@ -41,6 +41,9 @@ struct SetType {
   // The intermediate ties its span needs (project/floor_schedule.h), or none: a need with a
   // bar is drawn as the tie's section with its top and bottom bars.
   const TypeTieNeed* ties = nullptr;
+  // Whether the need was held against a project's ties: a joist drawn on its own names no
+  // tie that covers it.
+  bool project_ties = true;
 };
 
 // The drawing set of `types`; with `quantities`, the bar bending schedule of the floor
@@ -49,6 +52,14 @@ struct SetType {
 // length and weight, in the figures every other front end prints, and the steel by diameter.
 DrawingSet JoistDrawingSet(const SheetFacts& facts, const std::vector<SetType>& types,
                            const NumberFormat& format, const FloorQuantities* quantities = nullptr);
+
+// The drawing set of one joist designed on its own (zelvar-cli dxf), as a floor of that one
+// type drawn by JoistDrawingSet: its block, the table with the notes, the bar bending
+// schedule of the one joist (two for a doubled rib), its detail sheet and the section of the
+// tie its span needs (calc's TiesNeeded, from the span, the rib's live load and As).
+//   4.2 m, T12 / T8 -> 3 sheets and 5 schedule rows: A1, A2, B, C, E of one joist
+DrawingSet JoistAloneDrawing(const SheetFacts& facts, const std::string& mark, const DetailRun& run,
+                             const NumberFormat& format);
 
 // The floor's drawing set. `rows` is FloorSchedule(project, format); a type whose run ended
 // early has no block and no sheet of its own, and its table row says "NOT DESIGNED". The

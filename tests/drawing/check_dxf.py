@@ -180,7 +180,26 @@ class WorkedCase(unittest.TestCase):
             heights = {t.dxf.height for t in block.query("TEXT")}
             self.assertEqual(heights, {2.5 * style.dxf.dimscale}, text)
         scales = {self.doc.dimstyles.get(d.dxf.dimstyle).dxf.dimscale for d in dimensions}
-        self.assertEqual(scales, {5, 25})  # the section at 1:5, the 4.2 m elevation at 1:25
+        # The section at 1:5, the 4.2 m elevation at 1:25, the 25 cm deep tie's section at 1:10.
+        self.assertEqual(scales, {5, 10, 25})
+
+    def test_a_joist_alone_has_its_bar_schedule_and_the_section_of_its_tie(self):
+        # Its sheets: the type with the notes, the schedule, the detail.
+        self.assertEqual(len(sheets(self.doc)), 3)
+        rows = Floor.schedule_rows(self)
+        # One joist 440 cm long: two T12 main bars, 8.8 m at 0.785 x 3.14 x 144 / 400 =
+        # 0.887364 kg/m, 7.809 kg; two bars E of 83 + 12 = 95 cm, 1.9 m of T10 at 0.616225
+        # kg/m, 1.171 kg; the reinforcing T8 over 2/3 of 440 cm.
+        self.assertIn(["J1", "A1", "12", "440", "2", "1", "2", "8.8", "7.809"], rows)
+        self.assertIn(["J1", "E", "10", "83 + 12", "95", "2", "1", "2", "1.9", "1.171"], rows)
+        self.assertEqual([row[1] for row in rows[1:]], ["A1", "A2", "B", "C", "E"])
+        # A 4.2 m span under 200 kg/m2 needs one tie of As / 2, a T10 at top and bottom.
+        self.assertIn("TIE SECTION", texts_of(self.msp))
+        self.assertIn("1T10 TOP", texts_of(self.msp))
+        self.assertEqual(len(detail_viewports(sheets(self.doc)[2])), 3)
+        facts = texts_of(sheets(self.doc)[2])
+        self.assertIn("TIES: 1 ACROSS THE SPAN, EACH 1.169 cm2, 1T10 TOP AND BOTTOM", facts)
+        self.assertFalse([t for t in facts if "COVERED" in t])
 
     def test_draws_to_png(self):
         png = os.path.join(SCRATCH, "j.png")
