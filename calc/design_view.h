@@ -13,6 +13,7 @@
 // quantities.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -220,6 +221,9 @@ struct TableRow {
   std::vector<TableCell> cells;  // one per column
   bool failing = false;          // the row as a whole fails (a check failed, or the run ended)
   std::string hint;              // what failed, in words, for a hint on the row
+  // Each cell's background as 0xRRGGBB where the cells carry one (a bar set of the selection
+  // chart, the grey of a chart cell that does not suit): one per cell, or empty for none.
+  std::vector<std::optional<std::uint32_t>> fills = {};
 };
 
 struct TableView {

@@ -344,6 +344,7 @@ TableView SelectionChartTable(const SelectionChartView& view, const NumberFormat
     TableRow& row = table.rows.emplace_back();
     row.cells.push_back({chart_row.span_text, FormatDouble(chart_row.span, format),
                          CellState::kPlain, CellKind::kFigure});
+    row.fills.emplace_back();
     for (const ChartCellView& cell : chart_row.cells) {
       const std::string bars = cell.marks.empty() ? cell.text : cell.text + " (" + cell.marks + ")";
       const std::string weight = cell.suits ? FormatDouble(cell.weight, format) : "";
@@ -352,6 +353,8 @@ TableView SelectionChartTable(const SelectionChartView& view, const NumberFormat
       row.cells.push_back({cell.suits ? FormatFigure(cell.weight, format) : "", weight,
                            CellState::kPlain, CellKind::kFigure});
       row.cells.push_back({why, why});
+      // The block's three cells in the colour its cell has on the chart; the span has none.
+      row.fills.insert(row.fills.end(), 3, BarSetColour(cell.bar_set));
       row.failing = row.failing || !cell.suits;
     }
   }

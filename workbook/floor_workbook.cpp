@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "project/floor_quantities.h"
@@ -94,8 +96,8 @@ std::size_t CodePoints(std::string_view text) {
   }));
 }
 
-// The formats of one workbook, made once each: the title row's, and per number format and
-// state a cell's.
+// The formats of one workbook, made once each: the title row's, and per number format,
+// state and background a cell's.
 class Formats {
  public:
   explicit Formats(lxw_workbook* book) : book_(book) {}
@@ -112,23 +114,38 @@ class Formats {
   }
 
   // `number_format` empty for a text cell.
-  lxw_format* Cell(const std::string& number_format, CellState state) {
-    const auto key = std::make_pair(number_format, state == CellState::kFails);
+  lxw_format* Cell(const std::string& number_format, CellState state,
+                   std::optional<std::uint32_t> fill) {
+    const Key key{number_format, state == CellState::kFails, fill};
     auto found = cells_.find(key);
     if (found != cells_.end()) return found->second;
     lxw_format* format = workbook_add_format(book_);
     format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
     if (!number_format.empty()) format_set_num_format(format, number_format.c_str());
     // A failing verdict or check reads red, as the schedule window paints it.
-    if (key.second) format_set_font_color(format, LXW_COLOR_RED);
+    if (key.fails) format_set_font_color(format, LXW_COLOR_RED);
+    // A cell's own colour fills it, as the window and the printed chart fill it.
+    if (key.fill) {
+      format_set_pattern(format, LXW_PATTERN_SOLID);
+      format_set_bg_color(format, static_cast<lxw_color_t>(*key.fill));
+    }
     cells_.emplace(key, format);
     return format;
   }
 
  private:
+  struct Key {
+    std::string number_format;
+    bool fails = false;
+    std::optional<std::uint32_t> fill;
+    bool operator<(const Key& other) const {
+      return std::tie(number_format, fails, fill) <
+             std::tie(other.number_format, other.fails, other.fill);
+    }
+  };
   lxw_workbook* book_;
   lxw_format* title_ = nullptr;
-  std::map<std::pair<std::string, bool>, lxw_format*> cells_;
+  std::map<Key, lxw_format*> cells_;
 };
 
 std::string WhyNotWritten(lxw_error error) {
@@ -190,6 +207,8 @@ lxw_error WriteTable(lxw_worksheet* page, Formats& formats, const TableView& tab
     const std::vector<TableCell>& cells = table.rows[r].cells;
     for (std::size_t c = 0; c < cells.size() && c < table.columns.size(); ++c) {
       const TableCell& cell = cells[c];
+      const std::optional<std::uint32_t> fill =
+          c < table.rows[r].fills.size() ? table.rows[r].fills[c] : std::nullopt;
       const auto column = static_cast<lxw_col_t>(c);
       widths[c] = std::max(widths[c], CodePoints(cell.text));
       if (cell.text.empty() && cell.full.empty()) continue;
@@ -197,12 +216,12 @@ lxw_error WriteTable(lxw_worksheet* page, Formats& formats, const TableView& tab
       lxw_error error;
       if (number.number) {
         error = worksheet_write_number(page, row, column, number.value,
-                                       formats.Cell(number.number_format, cell.state));
+                                       formats.Cell(number.number_format, cell.state, fill));
       } else {
         // Written as a string, never as a formula: "=1+2" in a note stays those four
         // characters.
         error = worksheet_write_string(page, row, column, cell.text.c_str(),
-                                       formats.Cell({}, cell.state));
+                                       formats.Cell({}, cell.state, fill));
       }
       if (error != LXW_NO_ERROR) return error;
     }

@@ -458,6 +458,36 @@ TEST(SelectionChart, CellsThatShowNoPair) {
   EXPECT_EQ(std::count(header.begin(), header.end(), ','), 6);
   const std::string first = "4,—,,";
   EXPECT_EQ(csv.substr(csv.find("\r\n") + 2, first.size()), first);
+  // As a sheet: a block's three cells in the grey of a cell that suits no pair; the span plain.
+  const TableView table = SelectionChartTable(view, point);
+  const std::optional<std::uint32_t> grey = 0xD9D9D9;
+  EXPECT_EQ(table.rows[0].fills, (std::vector<std::optional<std::uint32_t>>{
+                                     std::nullopt, grey, grey, grey, grey, grey, grey}));
+}
+
+// A sheet of the chart fills each block's cells with the colour of its bar set, the first set
+// the first tint, a set met again the same tint.
+TEST(SelectionChart, SheetCellsTakeTheirBarSetsColour) {
+  const NumberFormat point;
+  JoistFields base;
+  ResetDefaults(base, point);
+  const std::vector<std::string> blocks = {"20", "25"};
+  const SelectionChartView view =
+      ViewSelectionChart(MakeSelectionChart(base, point, 3, 3.25, 0.25, blocks), point);
+  const TableView table = SelectionChartTable(view, point);
+  ASSERT_EQ(table.rows.size(), 2u);
+  for (std::size_t r = 0; r < 2; ++r) {
+    ASSERT_EQ(table.rows[r].fills.size(), 7u);
+    EXPECT_EQ(table.rows[r].fills[0], std::nullopt);
+    for (std::size_t b = 0; b < 2; ++b) {
+      const ChartCellView& cell = view.rows[r].cells[b];
+      ASSERT_TRUE(cell.suits);
+      for (std::size_t c = 1 + 3 * b; c < 4 + 3 * b; ++c) {
+        EXPECT_EQ(table.rows[r].fills[c], BarSetColour(cell.bar_set));
+      }
+    }
+  }
+  EXPECT_EQ(table.rows[0].fills[1], 0xBFE3FFu);
 }
 
 }  // namespace

@@ -98,6 +98,11 @@ class ScheduleWorkbookTest : public QObject {
     QCOMPARE(chart["rows"][1][1]["value"].get<std::string>(), std::string("2T8 + 1T6"));
     QCOMPARE(chart["rows"][1][2]["type"].get<std::string>(), std::string("number"));
     QCOMPARE(chart["rows"][1][2]["value"].get<double>(), 1.010609);
+    // The cells of the pair in its bar set's colour, as on the window's chart: the first set
+    // the first tint; the span plain.
+    QCOMPARE(chart["rows"][1][1]["fill"].get<std::string>(), std::string("BFE3FF"));
+    QCOMPARE(chart["rows"][1][2]["fill"].get<std::string>(), std::string("BFE3FF"));
+    QVERIFY(!chart["rows"][1][0].contains("fill"));
     QCOMPARE(chart["rows"].size(), std::size_t{6});
   }
 

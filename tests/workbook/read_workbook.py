@@ -7,7 +7,8 @@ the library that wrote it, and prints what a spreadsheet would find as one JSON 
                          {"type": "text", "value": "J2"}, null, ...], ...]}]}
 
 A cell is "number" only when the sheet stores it as a number (no t attribute, or t="n"); its
-format is the code of its style's number format ("General" for the built-in 0). Exits 1 with
+format is the code of its style's number format ("General" for the built-in 0); a cell whose style
+fills it with a solid colour also has "fill": "RRGGBB". Exits 1 with
 the reason when the file is no readable workbook.
 """
 import json
@@ -44,12 +45,23 @@ def main(path):
         styles = ET.fromstring(book.read("xl/styles.xml"))
         custom = {int(f.get("numFmtId")): f.get("formatCode")
                   for f in styles.iter(MAIN + "numFmt")}
+        # The colour of each solid fill, "RRGGBB"; None for a fill of no colour.
+        fills = []
+        for fill in styles.iter(MAIN + "fill"):
+            pattern = fill.find(MAIN + "patternFill")
+            colour = pattern.find(MAIN + "fgColor") if pattern is not None else None
+            solid = pattern is not None and pattern.get("patternType") == "solid"
+            fills.append(colour.get("rgb")[-6:] if solid and colour is not None
+                         and colour.get("rgb") else None)
         cell_formats = []
+        cell_fills = []
         xfs = styles.find(MAIN + "cellXfs")
         for xf in xfs.findall(MAIN + "xf") if xfs is not None else []:
             number_format = int(xf.get("numFmtId", "0"))
             cell_formats.append(custom.get(number_format,
                                            BUILT_IN_FORMATS.get(number_format, str(number_format))))
+            fill = int(xf.get("fillId", "0"))
+            cell_fills.append(fills[fill] if fill < len(fills) else None)
         relations = ET.fromstring(book.read("xl/_rels/workbook.xml.rels"))
         targets = {r.get("Id"): r.get("Target") for r in relations.iter(PKG_REL + "Relationship")}
         workbook = ET.fromstring(book.read("xl/workbook.xml"))
@@ -81,6 +93,8 @@ def main(path):
                         cells[column] = {"type": "text", "value": text_of(cell)}
                     elif kind == "str" or cell.find(MAIN + "f") is not None:
                         cells[column] = {"type": "formula", "value": value.text if value is not None else ""}
+                    if cells[column] is not None and style < len(cell_fills) and cell_fills[style]:
+                        cells[column]["fill"] = cell_fills[style]
             sheets.append({"name": sheet.get("name"),
                            "right_to_left": view is not None and view.get("rightToLeft") in ("1", "true"),
                            "rows": rows})

@@ -103,6 +103,27 @@ TEST_F(WorkbookFiles, SheetsAreRightToLeftWithNumbersAndTexts) {
   EXPECT_EQ(Names(), std::vector<std::string>{"floor.xlsx"});
 }
 
+// A row's own colours fill its cells, each its own; a cell without one keeps the sheet's.
+TEST_F(WorkbookFiles, CellsTakeTheirRowsFills) {
+  TableView table = SmallTable(".");
+  table.rows[0].fills = {std::nullopt, 0xBFE3FF, 0xD9D9D9};
+  table.rows.push_back(table.rows[0]);
+  table.rows[1].cells[0] = Text("J2");
+  table.rows[1].fills.clear();
+  const fs::path path = folder_ / "chart.xlsx";
+  ASSERT_EQ(SaveWorkbook(path.string(), {{"جدول", &table}}, NumberFormat(".")), "");
+  const json book = Read(path);
+  ASSERT_TRUE(book.is_object());
+  const json& sheet = book["sheets"][0];
+  EXPECT_FALSE(CellOf(sheet, "J1", "علامت").contains("fill"));
+  EXPECT_EQ(CellOf(sheet, "J1", "يادداشت"),
+            (json{{"type", "text"}, {"value", "=1+2"}, {"fill", "BFE3FF"}}));
+  EXPECT_EQ(CellOf(sheet, "J1", "As (cm2)"),
+            (json{{"type", "number"}, {"value", 2.7632}, {"format", "0.000"}, {"fill", "D9D9D9"}}));
+  EXPECT_FALSE(CellOf(sheet, "J2", "يادداشت").contains("fill"));
+  EXPECT_FALSE(CellOf(sheet, "J2", "As (cm2)").contains("fill"));
+}
+
 // A program that took its C locale from the session (as every Qt program does) must not
 // write the locale's decimal sign into the sheet: "2٫7632" is no number to a spreadsheet.
 TEST_F(WorkbookFiles, NumbersIgnoreTheCLocale) {
