@@ -75,14 +75,7 @@ constexpr LabelSpec kLabels[] = {
 };
 
 constexpr forms::FormSpec kForm = {
-    .window = {.caption = "بيوگرافي طراح برنامه",
-               .border = forms::Border::kFixedDialog,
-               .taskbar_entry = false,
-               .start = forms::StartPosition::kOwnerCentre,
-               .client_width = 5295,
-               .client_height = 7590,
-               .background = kDarkRed,
-               .font = {}},
+    .window = forms::DialogWindow("بيوگرافي طراح برنامه", 5295, 7590, kDarkRed),
     .panels = kPanels,
     .sketches = kSketches,
     .labels = kLabels,

@@ -56,14 +56,7 @@ constexpr forms::ButtonSpec kSheetButtons[] = {
 // clang-format on
 
 constexpr forms::FormSpec kSheetForm = {
-    .window = {.caption = "برگه محاسبات",
-               .border = forms::Border::kFixedDialog,
-               .taskbar_entry = false,
-               .start = forms::StartPosition::kOwnerCentre,
-               .client_width = 12000,
-               .client_height = 9480,
-               .background = kTeal,
-               .font = {9.75}},
+    .window = forms::DialogWindow("برگه محاسبات", 12000, 9480, kTeal, {9.75}),
     .panels = {},
     .sketches = {},
     .labels = kSheetLabels,

@@ -89,14 +89,7 @@ constexpr forms::ButtonSpec kButtons[] = {
 // clang-format on
 
 constexpr forms::FormSpec kForm = {
-    .window = {.caption = "جدول دهانه ها",
-               .border = forms::Border::kFixedDialog,
-               .taskbar_entry = false,
-               .start = forms::StartPosition::kOwnerCentre,
-               .client_width = 12000,
-               .client_height = 10560,
-               .background = kTeal,
-               .font = {9.75}},
+    .window = forms::DialogWindow("جدول دهانه ها", 12000, 10560, kTeal, {9.75}),
     .panels = {},
     .sketches = {},
     .labels = kLabels,

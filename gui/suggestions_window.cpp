@@ -43,14 +43,7 @@ constexpr forms::ButtonSpec kButtons[] = {
 // clang-format on
 
 constexpr forms::FormSpec kForm = {
-    .window = {.caption = "پيشنهاد ميلگرد",
-               .border = forms::Border::kFixedDialog,
-               .taskbar_entry = false,
-               .start = forms::StartPosition::kOwnerCentre,
-               .client_width = 12000,
-               .client_height = 7320,
-               .background = kTeal,
-               .font = {9.75}},
+    .window = forms::DialogWindow("پيشنهاد ميلگرد", 12000, 7320, kTeal, {9.75}),
     .panels = {},
     .sketches = {},
     .labels = kLabels,

@@ -141,14 +141,7 @@ constexpr ButtonSpec kButtons[] = {
 };
 
 constexpr forms::FormSpec kForm = {
-    .window = {.caption = "",
-               .border = forms::Border::kFixedDialog,
-               .taskbar_entry = false,
-               .start = forms::StartPosition::kOwnerCentre,
-               .client_width = 11550,
-               .client_height = 9195,
-               .background = kNavy,
-               .font = {}},
+    .window = forms::DialogWindow("", 11550, 9195, kNavy),
     .panels = {},
     .sketches = {},
     .labels = kLabels,

@@ -129,6 +129,20 @@ struct WindowSpec {
   FontSpec font;  // the window's default font
 };
 
+// A dialog of a window of the program: of fixed size, owned by that window (no taskbar
+// entry) and opened centred on it.
+constexpr WindowSpec DialogWindow(std::string_view caption, int client_width, int client_height,
+                                  Rgb background, FontSpec font = {}) {
+  return {.caption = caption,
+          .border = Border::kFixedDialog,
+          .taskbar_entry = false,
+          .start = StartPosition::kOwnerCentre,
+          .client_width = client_width,
+          .client_height = client_height,
+          .background = background,
+          .font = font};
+}
+
 // ---------------------------------------------------------------------------------------------
 // Controls. Each is created as a child widget, named with `name`, at `place`. Controls are
 // stacked in this order, bottom first: panels, the sketch canvas, labels, boxes, lists,
