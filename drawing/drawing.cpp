@@ -38,8 +38,6 @@ class Reach {
   bool empty_ = true;
 };
 
-Point Moved(Point p, Point by) { return {p.x + by.x, p.y + by.y}; }
-
 }  // namespace
 
 std::span<const Layer> Layers() { return kLayers; }
@@ -146,38 +144,48 @@ void Drawing::AddRectangle(Layer layer, Point low, Point high) {
   polylines.push_back({layer, {low, {high.x, low.y}, high, {low.x, high.y}}, true});
 }
 
-void Drawing::Append(const Drawing& other, Point offset) {
+void Drawing::Append(const Drawing& other, Point offset) { AppendAtScale(other, 1, offset); }
+
+void Drawing::AppendAtScale(const Drawing& other, double scale, Point offset) {
+  const double f = 1 / scale;
+  const auto place = [&](Point p) { return Point{p.x * f + offset.x, p.y * f + offset.y}; };
   for (Line line : other.lines) {
-    line.from = Moved(line.from, offset);
-    line.to = Moved(line.to, offset);
+    line.from = place(line.from);
+    line.to = place(line.to);
     lines.push_back(line);
   }
   for (Polyline polyline : other.polylines) {
-    for (Point& p : polyline.points) p = Moved(p, offset);
+    for (Point& p : polyline.points) p = place(p);
     polylines.push_back(std::move(polyline));
   }
   for (Arc arc : other.arcs) {
-    arc.centre = Moved(arc.centre, offset);
+    arc.centre = place(arc.centre);
+    arc.radius *= f;
     arcs.push_back(arc);
   }
   for (Circle circle : other.circles) {
-    circle.centre = Moved(circle.centre, offset);
+    circle.centre = place(circle.centre);
+    circle.radius *= f;
     circles.push_back(circle);
   }
   for (Text text : other.texts) {
-    text.at = Moved(text.at, offset);
+    text.at = place(text.at);
+    text.height *= f;
     texts.push_back(std::move(text));
   }
   for (Dimension dimension : other.dimensions) {
-    dimension.from = Moved(dimension.from, offset);
-    dimension.to = Moved(dimension.to, offset);
-    dimension.line_at += dimension.direction == Direction::kHorizontal ? offset.y : offset.x;
+    dimension.from = place(dimension.from);
+    dimension.to = place(dimension.to);
+    dimension.line_at = dimension.line_at * f +
+                        (dimension.direction == Direction::kHorizontal ? offset.y : offset.x);
+    dimension.text_height *= f;
+    dimension.scale *= scale;
     dimensions.push_back(std::move(dimension));
   }
   for (Fill fill : other.fills) {
     for (Shape& shape : fill.shapes) {
       for (Ring& ring : shape) {
-        for (Point& p : ring) p = Moved(p, offset);
+        for (Point& p : ring) p = place(p);
       }
     }
     fills.push_back(std::move(fill));

@@ -120,6 +120,8 @@ struct Dimension {
   double line_at = 0;
   std::string text;
   double text_height = 0;
+  // Drawn at 1:scale (a view as a sheet prints it): it stands for scale x what it measures.
+  double scale = 1;
 
   // The distance measured: |to.x - from.x| or |to.y - from.y|.
   double Measured() const;
@@ -148,6 +150,10 @@ struct Drawing {
 
   // Everything of `other`, moved by `offset`.
   void Append(const Drawing& other, Point offset);
+  // Everything of `other` drawn at 1:`scale` and then moved by `offset`: every length and
+  // every letter 1 / scale as large, and each dimension saying it stands for `scale` times
+  // what it measures.   a 4400 mm line at 1:25 -> 176 mm
+  void AppendAtScale(const Drawing& other, double scale, Point offset);
 
   // The extent of every point of every item (a circle's and an arc's full circle; a text's
   // box; a dimension's lines and its figure as a text).

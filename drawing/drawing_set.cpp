@@ -1,6 +1,8 @@
 #include "drawing/drawing_set.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 namespace zelvar::drawing {
@@ -71,10 +73,16 @@ void OutlineTextsOf(Drawing& drawing, const TextOutliner& outline) {
 
 void OutlineTexts(DrawingSet& set, const TextOutliner& outline) {
   OutlineTextsOf(set.model, outline);
-  for (Sheet& sheet : set.sheets) OutlineTextsOf(sheet.paper, outline);
+  for (Sheet& sheet : set.sheets) {
+    OutlineTextsOf(sheet.paper, outline);
+    OutlineTextsOf(sheet.views, outline);
+  }
 }
 
-Bounds ModelExtent(const DrawingSet& set) {
+namespace {
+
+// The extent of the blocks' inserts and the model drawing.
+Bounds DetailsExtent(const DrawingSet& set) {
   // Each block's extent once, moved to each of its inserts.
   std::vector<Bounds> blocks;
   for (const Block& block : set.blocks) {
@@ -90,6 +98,29 @@ Bounds ModelExtent(const DrawingSet& set) {
     corners.AddRectangle(Layer::kTexts, {b.low.x + insert.at.x, b.low.y + insert.at.y},
                          {b.high.x + insert.at.x, b.high.y + insert.at.y});
   }
+  return corners.Extent();
+}
+
+}  // namespace
+
+Point SheetsInModel(const DrawingSet& set) {
+  double top = DetailsExtent(set).high.y;
+  for (const Sheet& sheet : set.sheets) top = std::max(top, sheet.height);
+  return {0, std::ceil((top + kSheetsClearance) / 1000) * 1000};
+}
+
+Bounds ModelExtent(const DrawingSet& set) {
+  const Bounds details = DetailsExtent(set);
+  if (set.sheets.empty()) return details;
+  Drawing corners;
+  corners.AddRectangle(Layer::kTexts, details.low, details.high);
+  const Point row = SheetsInModel(set);
+  double width = 0, height = 0;
+  for (const Sheet& sheet : set.sheets) {
+    width += sheet.width;
+    height = std::max(height, sheet.height);
+  }
+  corners.AddRectangle(Layer::kTexts, row, {row.x + width, row.y + height});
   return corners.Extent();
 }
 

@@ -50,6 +50,9 @@ struct Sheet {
   double width = 420, height = 297;
   Drawing paper;
   std::vector<Viewport> viewports;
+  // What its viewports show, drawn at their scales in mm of paper where they stand on the
+  // sheet: the sheet as it prints, for the readers that have no paper space.
+  Drawing views;
 };
 
 struct DrawingSet {
@@ -81,8 +84,20 @@ using TextOutliner = std::function<std::vector<Shape>(const Text& text)>;
 // stay texts: a drafter's extraction reads them.
 void OutlineTexts(DrawingSet& set, const TextOutliner& outline);
 
-// The extent of everything in model space: every insert's block moved to its place, and
-// the model drawing. Both corners 0 for an empty model.
+// Model space also holds each sheet as it prints (its paper and its views), in mm of paper,
+// side by side in one row from the left, for the readers that have no paper space: a printer
+// that tiles the row into pages of a sheet's size prints one sheet a page. The row stands
+// above everything else of model space (and above a sheet's paper at (0, 0), where such a
+// reader puts the paper space), its lower left corner on the first whole metre at least
+// kSheetsClearance above both.
+//   the sample floor, its blocks below y = 0 and its sheets 297 mm high -> (0, 1000) ;
+//   a model up to y = 4321 -> (0, 5000) ; one up to y = 4600 -> (0, 6000)
+inline constexpr double kSheetsClearance = 500;  // mm
+Point SheetsInModel(const DrawingSet& set);
+
+// The extent of everything in model space: every insert's block moved to its place, the
+// model drawing, and the sheets as they print (SheetsInModel). Both corners 0 for an empty
+// model.
 Bounds ModelExtent(const DrawingSet& set);
 
 }  // namespace zelvar::drawing

@@ -18,6 +18,9 @@ constexpr char kStyle[] = "ZELVAR";
 constexpr char kFontFile[] = "arial.ttf";
 // The layer of the viewports' frames, which a sheet does not print.
 constexpr char kViewportLayer[] = "VIEWPORTS";
+// The layer of the sheets as they print in model space (SheetsInModel), frozen in every
+// viewport onto the details; each thing on it keeps its own layer's colour.
+constexpr char kSheetsLayerName[] = "SHEETS";
 // A dimension style's figures stand this high on paper, and its ticks this far out.
 constexpr double kDimensionPaperText = 2.5;  // mm
 
@@ -41,6 +44,7 @@ enum FixedHandle : unsigned {
   kPlotStyleDictionary,
   kPlotStylePlaceholder,
   kMlineStandard,
+  kSheetsLayer,
   kFirstFreeHandle = 0x20,
 };
 
@@ -161,6 +165,7 @@ struct Space {
   unsigned owner;
   bool paper;
   bool grouped = false;  // a text's outlines go into a group of their own (not in a block)
+  bool printed = false;  // a sheet as it prints in model space: on the layer SHEETS
 };
 
 // A dimension's style is the one of its scale: a figure 2.5 mm high on paper.
@@ -169,7 +174,28 @@ int DimensionScale(const Dimension& dimension) {
   return scale >= 1 && scale < 1e9 ? static_cast<int>(scale) : 1;
 }
 
-std::string DimensionStyleName(int scale) { return "ZELVAR_1-" + std::to_string(scale); }
+// A dimension of a view drawn at 1:n on a sheet as it prints says n times what it measures.
+int LengthFactor(const Dimension& dimension) {
+  const double factor = std::round(dimension.scale);
+  return factor >= 1 && factor < 1e9 ? static_cast<int>(factor) : 1;
+}
+
+struct StyleKey {
+  int scale = 1;          // DIMSCALE: the figures 2.5 mm on paper at 1:scale
+  int length_factor = 1;  // DIMLFAC
+  auto operator<=>(const StyleKey&) const = default;
+};
+
+StyleKey DimensionStyle(const Dimension& dimension) {
+  return {DimensionScale(dimension), LengthFactor(dimension)};
+}
+
+// "ZELVAR_1-25" for the details at 1:1 seen at 1:25; "ZELVAR_SHEET_1-25" for a view drawn at
+// 1:25 on a sheet as it prints.
+std::string DimensionStyleName(StyleKey key) {
+  if (key.length_factor == 1) return "ZELVAR_1-" + std::to_string(key.scale);
+  return "ZELVAR_SHEET_1-" + std::to_string(key.length_factor);
+}
 
 class DxfWriter {
  public:
@@ -274,12 +300,15 @@ class DxfWriter {
 
   void CollectDimensionStyles() {
     const auto take = [&](const Drawing& d) {
-      for (const Dimension& dimension : d.dimensions) styles_[DimensionScale(dimension)] = 0;
+      for (const Dimension& dimension : d.dimensions) styles_[DimensionStyle(dimension)] = 0;
     };
     for (const Block& block : set_.blocks) take(block.drawing);
     take(set_.model);
-    for (const Sheet& sheet : set_.sheets) take(sheet.paper);
-    if (styles_.empty()) styles_[1] = 0;
+    for (const Sheet& sheet : set_.sheets) {
+      take(sheet.paper);
+      take(sheet.views);
+    }
+    if (styles_.empty()) styles_[StyleKey{}] = 0;
     for (auto& [scale, handle] : styles_) handle = NewHandle();
   }
 
@@ -329,6 +358,16 @@ class DxfWriter {
       Entity(g, attributes, "SEQEND", Layer::kTexts);
     }
     WriteDrawing(space, set_.model);
+    // Each sheet as it prints, for the readers without paper space, in a row from the left.
+    const Space printed{&entities_, records_[kModelRecord].handle, false, false, true};
+    Point at = SheetsInModel(set_);
+    for (const Sheet& sheet : set_.sheets) {
+      Drawing print;
+      print.Append(sheet.paper, at);
+      print.Append(sheet.views, at);
+      WriteDrawing(printed, print);
+      at.x += sheet.width;
+    }
   }
 
   void WriteSheets() {
@@ -385,6 +424,8 @@ class DxfWriter {
     g.Real(50, 0);
     g.Real(51, 0);
     g.Int(72, 100);
+    // The sheets as they print never show through a viewport onto the details.
+    if (id >= 2) g.Hex(331, kSheetsLayer);
     g.Int(90, 0);
     g.Str(1, "");
     g.Int(281, 0);
@@ -448,7 +489,10 @@ class DxfWriter {
   }
   unsigned Entity(Groups& g, const Space& space, std::string_view type, Layer layer,
                   unsigned group = 0) {
-    return Entity(g, space, type, LayerName(layer), group);
+    if (!space.printed) return Entity(g, space, type, LayerName(layer), group);
+    const unsigned handle = Entity(g, space, type, kSheetsLayerName, group);
+    g.Int(62, LayerColour(layer));
+    return handle;
   }
 
   // A text's outlines: a solid HATCH for each letter, odd parity, so that the holes of the
@@ -528,7 +572,7 @@ class DxfWriter {
     {
       Groups b(dimension_blocks_);
       BlockBegin(b, record, 1);
-      const Space inside{&dimension_blocks_, record.handle, false};
+      const Space inside{&dimension_blocks_, record.handle, false, false, space.printed};
       for (const Line& line : DimensionLines(dimension)) WriteLine(inside, line);
       WriteText(inside, DimensionText(dimension));
       BlockEnd(b, record);
@@ -546,8 +590,8 @@ class DxfWriter {
     g.Int(70, 32 + 128);
     g.Int(71, 5);
     g.Str(1, DxfString(dimension.text));
-    g.Real(42, dimension.Measured());
-    g.Str(3, DimensionStyleName(DimensionScale(dimension)));
+    g.Real(42, dimension.Measured() * LengthFactor(dimension));
+    g.Str(3, DimensionStyleName(DimensionStyle(dimension)));
     g.Str(100, "AcDbAlignedDimension");
     g.At(13, dimension.from);
     g.At(14, dimension.to);
@@ -628,6 +672,12 @@ class DxfWriter {
     g.At(10, paper.low);
     g.Str(9, "$PEXTMAX");
     g.At(10, paper.high);
+    if (!set_.sheets.empty()) {
+      // Where a reader without paper space starts its first page: the sheets' row.
+      const Point row = SheetsInModel(set_);
+      g.Str(9, "$PINSBASE");
+      g.At(10, {-row.x, -row.y});
+    }
     g.Str(9, "$PLIMMIN");
     g.Length(10, 0);
     g.Length(20, 0);
@@ -651,9 +701,9 @@ class DxfWriter {
   }
   // A table record's common groups.
   void TableRecord(Groups& g, std::string_view type, unsigned table, std::string_view subclass,
-                   int handle_code = 5) {
+                   int handle_code = 5, unsigned handle = 0) {
     g.Str(0, type);
-    g.Hex(handle_code, NewHandle());
+    g.Hex(handle_code, handle != 0 ? handle : NewHandle());
     g.Hex(330, table);
     g.Str(100, "AcDbSymbolTableRecord");
     g.Str(100, subclass);
@@ -689,9 +739,9 @@ class DxfWriter {
     }
     g.Str(0, "ENDTAB");
 
-    TableBegin(g, "LAYER", kLayerTable, Layers().size() + 2);
-    const auto layer = [&](std::string_view name, int colour, bool plotted) {
-      TableRecord(g, "LAYER", kLayerTable, "AcDbLayerTableRecord");
+    TableBegin(g, "LAYER", kLayerTable, Layers().size() + 3);
+    const auto layer = [&](std::string_view name, int colour, bool plotted, unsigned handle = 0) {
+      TableRecord(g, "LAYER", kLayerTable, "AcDbLayerTableRecord", 5, handle);
       g.Str(2, name);
       g.Int(70, 0);
       g.Int(62, colour);
@@ -703,6 +753,7 @@ class DxfWriter {
     layer("0", 7, true);
     for (const Layer l : Layers()) layer(LayerName(l), LayerColour(l), true);
     layer(kViewportLayer, 9, false);
+    layer(kSheetsLayerName, 7, true, kSheetsLayer);
     g.Str(0, "ENDTAB");
 
     TableBegin(g, "STYLE", kStyleTable, 2);
@@ -734,7 +785,7 @@ class DxfWriter {
 
     TableBegin(g, "DIMSTYLE", kDimstyleTable, styles_.size());
     g.Str(100, "AcDbDimStyleTable");
-    for (const auto& [scale, handle] : styles_) WriteDimensionStyle(g, scale, handle);
+    for (const auto& [key, handle] : styles_) WriteDimensionStyle(g, key, handle);
     g.Str(0, "ENDTAB");
 
     TableBegin(g, "BLOCK_RECORD", kBlockRecordTable, records_.size());
@@ -754,15 +805,15 @@ class DxfWriter {
   // The style of the dimensions drawn at 1:scale: figures 2.5 mm high over the line, oblique
   // ticks, extension lines 1.25 mm past the line and 0.625 mm clear of the object, lengths in
   // whole millimetres with ".", all on paper.
-  void WriteDimensionStyle(Groups& g, int scale, unsigned handle) {
+  void WriteDimensionStyle(Groups& g, StyleKey key, unsigned handle) {
     g.Str(0, "DIMSTYLE");
     g.Hex(105, handle);
     g.Hex(330, kDimstyleTable);
     g.Str(100, "AcDbSymbolTableRecord");
     g.Str(100, "AcDbDimStyleTableRecord");
-    g.Str(2, DimensionStyleName(scale));
+    g.Str(2, DimensionStyleName(key));
     g.Int(70, 0);
-    g.Real(40, scale);                     // DIMSCALE
+    g.Real(40, key.scale);                 // DIMSCALE
     g.Real(41, kDimensionPaperText);       // DIMASZ
     g.Real(42, 0.625);                     // DIMEXO
     g.Real(43, 3.75);                      // DIMDLI
@@ -770,7 +821,7 @@ class DxfWriter {
     g.Real(140, kDimensionPaperText);      // DIMTXT
     g.Real(141, 0);                        // DIMCEN
     g.Real(142, kDimensionPaperText / 2);  // DIMTSZ: ticks, not arrows
-    g.Real(144, 1);                        // DIMLFAC
+    g.Real(144, key.length_factor);        // DIMLFAC
     g.Real(147, 0.625);                    // DIMGAP
     g.Int(73, 0);                          // DIMTIH: figures along the line
     g.Int(74, 0);                          // DIMTOH
@@ -914,7 +965,7 @@ class DxfWriter {
   std::vector<std::size_t> block_records_;  // the record of each of set_.blocks
   std::vector<Layout> layouts_;             // the model's first, then each sheet's
   std::vector<Group> groups_;
-  std::map<int, unsigned> styles_;  // the dimension styles by scale, and their handles
+  std::map<StyleKey, unsigned> styles_;  // the dimension styles and their handles
   int dimension_blocks_count_ = 0;
   std::string blocks_, dimension_blocks_, entities_;
 };

@@ -5,7 +5,10 @@
 // TITLE) in its layer's colour; each block a BLOCK with its attributes, each insert an INSERT
 // in model space; each dimension a DIMENSION entity in the dimension style of its scale
 // (text 2.5 mm and ticks on paper at 1:scale), its lines and figure in its own block, so every
-// reader shows it as drawn; each sheet a paper-space layout with its viewports.
+// reader shows it as drawn; each sheet a paper-space layout with its viewports, and again in
+// model space as it prints (SheetsInModel) on the layer SHEETS, frozen in those viewports,
+// with $PINSBASE at its row, so that a reader without paper space (LibreCAD's dxf2pdf with
+// its pages tiled one row of a sheet each) prints the sheets one to a page.
 //
 // Texts use the style "ZELVAR" whose font file is Arial ("arial.ttf", which holds the Arabic
 // letters); a character beyond ASCII is written as DXF's \U+XXXX (a character beyond U+FFFF

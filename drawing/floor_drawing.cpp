@@ -366,6 +366,17 @@ Viewport ViewportOnto(const Drawing& view, Point origin, int scale, Point low, P
           scale};
 }
 
+// The viewport onto `view` on `sheet`, and the view drawn at its scale where the viewport
+// stands, as the sheet prints it: a point p of model space stands on paper at
+// centre + (p - looks_at) / scale.
+void ShowView(Sheet& sheet, const Drawing& view, Point origin, int scale, Point low, Point high) {
+  const Viewport viewport = ViewportOnto(view, origin, scale, low, high);
+  sheet.views.AppendAtScale(view, scale,
+                            {viewport.centre.x + (origin.x - viewport.looks_at.x) / scale,
+                             viewport.centre.y + (origin.y - viewport.looks_at.y) / scale});
+  sheet.viewports.push_back(viewport);
+}
+
 std::string BarsPerJoist(const SetType& type) {
   const JoistFields& fields = *type.run.fields;
   return "A " + type.arrangement + ", B " + fields.Text7 + ", C T" +
@@ -526,19 +537,17 @@ DrawingSet JoistDrawingSet(const SheetFacts& facts, const std::vector<SetType>& 
     sheet.name = "Sheet " + Figure(static_cast<long long>(first_detail + p + 1));
     Drawing& d = sheet.paper;
     DrawFrameAndTitle(d, facts, "JOIST " + type.mark + " DETAIL", first_detail + p + 1, sheets);
-    sheet.viewports.push_back(ViewportOnto(plan.views.elevation,
-                                           {at.x + plan.elevation_at.x, at.y + plan.elevation_at.y},
-                                           plan.elevation_scale, kElevationLow, kElevationHigh));
-    sheet.viewports.push_back(
-        ViewportOnto(plan.views.section, at, plan.section_scale, kSectionLow, kSectionHigh));
+    ShowView(sheet, plan.views.elevation, {at.x + plan.elevation_at.x, at.y + plan.elevation_at.y},
+             plan.elevation_scale, kElevationLow, kElevationHigh);
+    ShowView(sheet, plan.views.section, at, plan.section_scale, kSectionLow, kSectionHigh);
     Write(d, {kFrameLow.x + 5, kFrameHigh.y - 8}, kTitleText, "JOIST " + type.mark);
     for (const Viewport& viewport : sheet.viewports) {
       Write(d, {viewport.centre.x, viewport.centre.y - viewport.height / 2 - 5}, kNoteText,
             "SCALE 1:" + Figure(viewport.scale), Layer::kTitle, Anchor::kCentre);
     }
     if (!plan.tie.empty()) {
-      sheet.viewports.push_back(ViewportOnto(plan.tie, {at.x + plan.tie_at.x, at.y + plan.tie_at.y},
-                                             plan.tie_scale, kTieLow, kTieHigh));
+      ShowView(sheet, plan.tie, {at.x + plan.tie_at.x, at.y + plan.tie_at.y}, plan.tie_scale,
+               kTieLow, kTieHigh);
       const Viewport& viewport = sheet.viewports.back();
       Write(d, {viewport.centre.x, viewport.centre.y - viewport.height / 2 - 5}, kNoteText,
             "SCALE 1:" + Figure(viewport.scale), Layer::kTitle, Anchor::kCentre);

@@ -355,16 +355,38 @@ class Floor(unittest.TestCase):
             self.assertTrue(low[0] <= p.x <= high[0] and low[1] <= p.y <= high[1])
         self.assertGreater(high[0] - low[0], 4200)
 
-    def test_librecad_prints_the_sheets(self):
+    def test_model_space_holds_each_sheet_as_it_prints_in_a_row_a_printer_tiles(self):
+        # The five sheets side by side from (0, 1000), above the blocks, on the layer SHEETS
+        # that every viewport onto the details freezes.
+        self.assertEqual(tuple(self.doc.header["$PINSBASE"])[:2], (0, -1000))
+        frames = sorted(
+            (min(v[0] for v in p.get_points("xy")), min(v[1] for v in p.get_points("xy")),
+             max(v[0] for v in p.get_points("xy")), max(v[1] for v in p.get_points("xy")))
+            for p in self.doc.modelspace().query("LWPOLYLINE[layer=='SHEETS']")
+            if p.closed and math.isclose(max(v[1] for v in p.get_points("xy")), 1297))
+        self.assertEqual(frames, [(420 * i, 1000, 420 * (i + 1), 1297) for i in range(5)])
+        for layout in sheets(self.doc)[2:]:
+            for port in detail_viewports(layout):
+                self.assertEqual(list(port.frozen_layers), ["SHEETS"])
+        # The span of J2 (4.2 m) on its sheet at 1:25: 168 mm of paper, the figure its own.
+        spans = [d for d in self.doc.modelspace().query("DIMENSION[layer=='SHEETS']")
+                 if d.dxf.text == "Le = 4.2 m"]
+        self.assertEqual(len(spans), 1)
+        self.assertAlmostEqual(spans[0].get_measurement(), 168, delta=0.1)
+        self.assertEqual(self.doc.dimstyles.get(spans[0].dxf.dimstyle).dxf.dimlfac, 25)
+
+    def test_librecad_prints_the_sheets_one_to_a_page(self):
         pdf = os.path.join(SCRATCH, "f.pdf")
         if os.path.exists(pdf):
             os.remove(pdf)
-        run = subprocess.run(["librecad", "dxf2pdf", "-o", pdf, self.path], capture_output=True,
-                             text=True, env={**os.environ, "QT_QPA_PLATFORM": "offscreen"},
-                             timeout=120)
+        run = subprocess.run(["librecad", "dxf2pdf", "-z", "5x1", "-o", pdf, self.path],
+                             capture_output=True, text=True,
+                             env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}, timeout=120)
         self.assertEqual(run.returncode, 0, run.stderr)
         with open(pdf, "rb") as f:
-            self.assertEqual(f.read(5), b"%PDF-")
+            data = f.read()
+        self.assertTrue(data.startswith(b"%PDF-"))
+        self.assertIn(b"/Count 5", data)
 
 
 @unittest.skipIf(PRINT is None, "zelvar-print is not built")

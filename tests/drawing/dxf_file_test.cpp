@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -127,8 +128,11 @@ TEST(DxfFileTest, HeaderSaysMillimetresTheCodePageAndTheModelsExtent) {
   // The block at (0, 0) and at (1000, -2000): its dimension line (12.5 mm figures) runs
   // 6.25 mm past the rectangle's sides, -56.25 .. 56.25, its ticks reach 6.25 below the line
   // at -40; its mark, 17.5 mm high from 250, reaches 267.5. Rounded to tenths, away from 0.
+  // Above it all, the sheet as it prints: 420 x 297 from (0, 1000), the first whole metre
+  // 500 mm above the block's 267.5 and the sheet's own 297; a printer starts there.
   EXPECT_NE(text.find("$EXTMIN\n 10\n-56.3\n 20\n-2046.3\n"), std::string::npos);
-  EXPECT_NE(text.find("$EXTMAX\n 10\n1056.3\n 20\n267.5\n"), std::string::npos);
+  EXPECT_NE(text.find("$EXTMAX\n 10\n1056.3\n 20\n1297\n"), std::string::npos);
+  EXPECT_NE(text.find("$PINSBASE\n 10\n0\n 20\n-1000\n"), std::string::npos);
   for (const Layer layer : Layers()) {
     EXPECT_NE(text.find("\n  2\n" + std::string(LayerName(layer)) + "\n"), std::string::npos)
         << LayerName(layer);
@@ -167,6 +171,44 @@ TEST(DxfFileTest, TheFloorsBearingSetsEveryJoistsLength) {
     }
   }
   EXPECT_EQ(found, 1);
+}
+
+// A detail sheet as it prints: each view at its viewport's scale where the viewport stands,
+// its dimensions saying the lengths of the joist. The worked case's 4.2 m span at 1:25 is
+// 168 mm of paper, in a style whose length factor is 25.
+TEST(DxfFileTest, EachSheetAlsoStandsInModelSpaceAsItPrints) {
+  Project project = NewProject();
+  project.joists.front().span = BoxFigure(4.2f);
+  project.joists.front().bars = {false, 12, 8};
+  const NumberFormat format;
+  const DrawingSet set =
+      FloorDrawing(project, FloorSchedule(project, format), "1405/10/14", format);
+  ASSERT_EQ(set.sheets.size(), 3u);
+  const Sheet& detail = set.sheets.back();
+  ASSERT_EQ(detail.viewports.size(), 3u);  // the elevation, the section, the tie
+  int spans = 0;
+  for (const Dimension& dimension : detail.views.dimensions) {
+    if (dimension.text != "Le = 4.2 m") continue;
+    ++spans;
+    EXPECT_EQ(dimension.scale, 25);
+    // 4.2 as a Single is 4.19999981 m.
+    EXPECT_NEAR(dimension.Measured(), 168, 1e-5);
+    EXPECT_NEAR(dimension.text_height, 2.5, 1e-12);
+    // Inside the elevation's viewport.
+    const Viewport& elevation = detail.viewports.front();
+    EXPECT_LE(std::abs(dimension.from.x - elevation.centre.x), elevation.width / 2);
+  }
+  EXPECT_EQ(spans, 1);
+  // The three sheets in a row above the blocks, which stand below y = 0.
+  const Point row = SheetsInModel(set);
+  EXPECT_EQ(row.x, 0);
+  EXPECT_EQ(row.y, 1000);
+  const Bounds model = ModelExtent(set);
+  EXPECT_GE(model.high.x, 3 * 420);
+  EXPECT_EQ(model.high.y, 1000 + 297);
+  const std::string text = DxfText(set);
+  EXPECT_NE(text.find("\n  2\nZELVAR_SHEET_1-25\n"), std::string::npos);
+  EXPECT_NE(text.find("\n  2\nSHEETS\n"), std::string::npos);
 }
 
 TEST(DxfFileTest, TheLargestFloorKeepsItsHandlesAndCountsWhole) {
