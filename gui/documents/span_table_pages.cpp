@@ -123,11 +123,11 @@ QString span_table::ChartCellHtml(const ChartCellView& cell) {
   QString text = cell.suits ? "<b>" + isolated(line(cell.text, CellState::kPlain)) + "</b>"
                             : "<b>" + line(cell.text, CellState::kPlain) + "</b>";
   const QString detail = line(cell.detail, CellState::kPlain);
-  text += "&nbsp; <span style=\"font-size:8pt\">" + (cell.suits ? isolated(detail) : detail);
+  text += "&nbsp; <span style=\"font-size:7pt\">" + (cell.suits ? isolated(detail) : detail);
   if (!cell.marks.empty()) {
     text += " " + line(cell.marks, cell.pair_fails ? CellState::kFails : CellState::kNote);
   }
-  return "<p style=\"font-size:9pt; line-height:70%\">" + text + "</span></p>";
+  return "<p style=\"font-size:8pt; line-height:70%\">" + text + "</span></p>";
 }
 
 QString span_table::ChartCellBackground(const ChartCellView& cell) {

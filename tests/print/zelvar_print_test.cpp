@@ -473,6 +473,25 @@ class ZelvarPrintTest : public QObject {
     QVERIFY2(!text->contains("hb = 20 cm ،"), qPrintable(*text));
   }
 
+  // The chart of the default 19 spans and 4 blocks on one page; a longer one goes on to more
+  // pages, each with the blocks' header.
+  void selectionChartFitsItsDefaultSpansOnOnePage() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("grid.pdf");
+    Result result = Print({"table", path, "--grid", "--decimal=."});
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QCOMPARE(testing::PdfPages(path), 1);
+    const QString longer = folder.filePath("longer.pdf");
+    result = Print({"table", longer, "--grid", "--span-to=10", "--decimal=."});
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    const int pages = testing::PdfPages(longer);
+    QVERIFY(pages >= 2);
+    if (!PageText(longer, 1).has_value()) QSKIP("pdftotext is not installed");
+    for (int page = 1; page <= pages; ++page) {
+      QVERIFY2(PageText(longer, page)->contains("hb = 30 cm"), qPrintable(QString::number(page)));
+    }
+  }
+
   void exitStatusesAreThoseOfTheCommandLine_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
