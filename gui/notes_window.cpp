@@ -23,12 +23,7 @@ constexpr Rgb kLightRed = 0xFF8080;
 constexpr Rgb kWhite = forms::kWhite;
 
 // The separator between groups of texts: a row of 147 hyphens.
-constexpr std::array<char, 147> kHyphens = [] {
-  std::array<char, 147> row{};
-  row.fill('-');
-  return row;
-}();
-constexpr std::string_view HyphenRow() { return {kHyphens.data(), kHyphens.size()}; }
+constexpr std::string_view HyphenRow() { return forms::HyphenRow<147>(); }
 
 constexpr FontSpec kNote{9.75};
 constexpr FontSpec kLargeNote{14.25};

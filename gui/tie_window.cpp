@@ -32,12 +32,7 @@ constexpr Rgb kRed = 0xFF0000;
 constexpr Rgb kHighlight = forms::kSystemHighlight;
 
 // The separator between groups of texts: a row of 186 hyphens.
-constexpr std::array<char, 186> kHyphens = [] {
-  std::array<char, 186> row{};
-  row.fill('-');
-  return row;
-}();
-constexpr std::string_view HyphenRow() { return {kHyphens.data(), kHyphens.size()}; }
+constexpr std::string_view HyphenRow() { return forms::HyphenRow<186>(); }
 
 constexpr FontSpec kHeadingFont{15.75};
 constexpr FontSpec kRuleFont{9.75};

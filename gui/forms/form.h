@@ -22,6 +22,7 @@
 //   forms::BuildForm(this, kForm, owner);
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -128,6 +129,18 @@ struct WindowSpec {
   Rgb background = kBlack;
   FontSpec font;  // the window's default font
 };
+
+// A row of `N` hyphens, the separator between groups of fixed texts.
+template <std::size_t N>
+inline constexpr std::array<char, N> kHyphenRow = [] {
+  std::array<char, N> row{};
+  row.fill('-');
+  return row;
+}();
+template <std::size_t N>
+constexpr std::string_view HyphenRow() {
+  return {kHyphenRow<N>.data(), N};
+}
 
 // A dialog of a window of the program: of fixed size, owned by that window (no taskbar
 // entry) and opened centred on it.
