@@ -117,9 +117,13 @@ std::string JoistLengthRule(float bearing, const NumberFormat& format) {
   return "L = " + length.text.symbols + " " + std::string(units::kCm);
 }
 
-double ZigzagLength(double length, double lattice) {
+double ZigzagLeg(double lattice) {
   const double half_pitch = kZigzagPitchCm / 2;
-  return length / kZigzagPitchCm * 2 * std::sqrt(half_pitch * half_pitch + lattice * lattice);
+  return std::sqrt(half_pitch * half_pitch + lattice * lattice);
+}
+
+double ZigzagLength(double length, double lattice) {
+  return length / kZigzagPitchCm * 2 * ZigzagLeg(lattice);
 }
 
 double BarUnitWeight(Whole diameter) {

@@ -120,8 +120,12 @@ std::string BarAreaRule(const NumberFormat& format);
 // The rule for a floor of bearing `bearing`:   10 -> "L = Le × 100 + 2 × 10 cm"
 std::string JoistLengthRule(float bearing, const NumberFormat& format);
 
+// One leg of the zigzag, a rise or a fall over half its 20 cm pitch, of a lattice `lattice` cm
+// high, in cm: sqrt(10^2 + lattice^2).   17.5 -> 20.155644...
+double ZigzagLeg(double lattice);
+
 // The developed length of one zigzag web bar over `length` cm of joist whose lattice is
-// `lattice` cm high: a rise and a fall in every 20 cm, each sqrt(10^2 + lattice^2) long.
+// `lattice` cm high: a rise and a fall in every 20 cm, each ZigzagLeg(lattice) long.
 //   (600, 17.5) -> 600 / 20 x 2 x sqrt(100 + 306.25) = 1209.338662...
 double ZigzagLength(double length, double lattice);
 

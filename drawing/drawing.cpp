@@ -61,14 +61,51 @@ std::string_view LayerName(Layer layer) {
 }
 
 double Dimension::Measured() const {
-  return direction == Direction::kHorizontal ? std::abs(to.x - from.x) : std::abs(to.y - from.y);
+  switch (direction) {
+    case Direction::kHorizontal:
+      return std::abs(to.x - from.x);
+    case Direction::kVertical:
+      return std::abs(to.y - from.y);
+    case Direction::kAligned:
+      return std::hypot(to.x - from.x, to.y - from.y);
+  }
+  return 0;
 }
+
+namespace {
+
+// Along an aligned dimension from `from` to `to`, and square to it on its left.
+struct Axes {
+  Point along, across;
+};
+Axes AxesOf(const Dimension& d) {
+  const double length = d.Measured();
+  if (!(length > 0)) return {{1, 0}, {0, 1}};
+  const Point along{(d.to.x - d.from.x) / length, (d.to.y - d.from.y) / length};
+  return {along, {-along.y, along.x}};
+}
+Point Step(Point p, Point direction, double by) {
+  return {p.x + direction.x * by, p.y + direction.y * by};
+}
+
+}  // namespace
 
 std::vector<Line> DimensionLines(const Dimension& d) {
   const double h = d.text_height;
   const Layer layer = d.layer;
   std::vector<Line> lines;
-  if (d.direction == Direction::kHorizontal) {
+  if (d.direction == Direction::kAligned) {
+    const auto [along, across] = AxesOf(d);
+    const double toward = d.line_at >= 0 ? 1 : -1;
+    const Point a = Step(d.from, across, d.line_at), b = Step(d.to, across, d.line_at);
+    for (const Point& p : {d.from, d.to}) {
+      lines.push_back(
+          {layer, Step(p, across, toward * h / 2), Step(p, across, d.line_at + toward * h / 2)});
+    }
+    lines.push_back({layer, Step(a, along, -h / 2), Step(b, along, h / 2)});
+    const Point tick{(along.x + across.x) / 2, (along.y + across.y) / 2};
+    for (const Point& p : {a, b}) lines.push_back({layer, Step(p, tick, -h), Step(p, tick, h)});
+  } else if (d.direction == Direction::kHorizontal) {
     const double low = std::min(d.from.x, d.to.x), high = std::max(d.from.x, d.to.x);
     for (const Point& p : {d.from, d.to}) {
       const double toward = d.line_at >= p.y ? 1 : -1;
@@ -94,6 +131,18 @@ std::vector<Line> DimensionLines(const Dimension& d) {
 
 Text DimensionText(const Dimension& d) {
   const double h = d.text_height;
+  if (d.direction == Direction::kAligned) {
+    // Upright, beside the middle of the line on its outer side.
+    const auto [along, across] = AxesOf(d);
+    const double toward = d.line_at >= 0 ? 1 : -1;
+    const Point middle =
+        Step({(d.from.x + d.to.x) / 2, (d.from.y + d.to.y) / 2}, across, d.line_at + toward * h);
+    const double side = across.x * toward;
+    const Anchor anchor = side < -0.3  ? Anchor::kRight
+                          : side > 0.3 ? Anchor::kLeft
+                                       : Anchor::kCentre;
+    return {d.layer, {middle.x, middle.y - h / 2}, h, d.text, anchor};
+  }
   if (d.direction == Direction::kHorizontal) {
     return {d.layer, {(d.from.x + d.to.x) / 2, d.line_at + h / 3}, h, d.text, Anchor::kCentre};
   }
@@ -176,8 +225,11 @@ void Drawing::AppendAtScale(const Drawing& other, double scale, Point offset) {
   for (Dimension dimension : other.dimensions) {
     dimension.from = place(dimension.from);
     dimension.to = place(dimension.to);
-    dimension.line_at = dimension.line_at * f +
-                        (dimension.direction == Direction::kHorizontal ? offset.y : offset.x);
+    // An aligned dimension's line stands off its points; the others' at a y or an x.
+    dimension.line_at =
+        dimension.line_at * f + (dimension.direction == Direction::kAligned      ? 0
+                                 : dimension.direction == Direction::kHorizontal ? offset.y
+                                                                                 : offset.x);
     dimension.text_height *= f;
     dimension.scale *= scale;
     dimensions.push_back(std::move(dimension));

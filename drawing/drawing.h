@@ -108,11 +108,13 @@ bool CrossesBox(Point a, Point b, const Bounds& box);
 bool Overlap(const Bounds& a, const Bounds& b);
 
 // A linear dimension between two points, measured along x (kHorizontal) or y (kVertical),
-// with its dimension line at `line_at` (a y for a horizontal one, an x for a vertical one)
-// and its figure as text. The figure is the run's own text ("116 cm"), never worked out
+// with its dimension line at `line_at` (a y for a horizontal one, an x for a vertical one),
+// or an aligned one (kAligned) measured along the line from `from` to `to`, its dimension line
+// parallel to it `line_at` away (to the left of from -> to where positive); and its figure as
+// text. The figure is the run's own text ("116 cm"), never worked out
 // from the geometry: the geometry is drawn from the same figure, and a test holds the two
 // together.
-enum class Direction { kHorizontal, kVertical };
+enum class Direction { kHorizontal, kVertical, kAligned };
 struct Dimension {
   Layer layer;
   Point from, to;
@@ -123,14 +125,14 @@ struct Dimension {
   // Drawn at 1:scale (a view as a sheet prints it): it stands for scale x what it measures.
   double scale = 1;
 
-  // The distance measured: |to.x - from.x| or |to.y - from.y|.
+  // The distance measured: |to.x - from.x|, |to.y - from.y|, or from `from` to `to`.
   double Measured() const;
 };
 
 // How a dimension is drawn, the same by every renderer: its extension lines from each point
 // to just past the dimension line, the dimension line itself running a little past both, and
 // an oblique tick at each end, as structural drawings mark them; then its figure, centred
-// over a horizontal line, or beside a vertical one on its outer side, upright.
+// over a horizontal line, or beside a vertical or an inclined one on its outer side, upright.
 std::vector<Line> DimensionLines(const Dimension& dimension);
 Text DimensionText(const Dimension& dimension);
 

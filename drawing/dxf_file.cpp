@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <numbers>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -579,15 +580,23 @@ class DxfWriter {
     }
     Groups g(*space.out);
     Entity(g, space, "DIMENSION", dimension.layer);
+    const bool aligned = dimension.direction == Direction::kAligned;
     const bool across = dimension.direction == Direction::kHorizontal;
-    const Point on_line = across ? Point{dimension.to.x, dimension.line_at}
-                                 : Point{dimension.line_at, dimension.to.y};
+    // The dimension line's point square to the second point measured.
+    Point on_line = across ? Point{dimension.to.x, dimension.line_at}
+                           : Point{dimension.line_at, dimension.to.y};
+    if (aligned) {
+      const double length = dimension.Measured();
+      const double ux = length > 0 ? (dimension.to.x - dimension.from.x) / length : 1;
+      const double uy = length > 0 ? (dimension.to.y - dimension.from.y) / length : 0;
+      on_line = {dimension.to.x - uy * dimension.line_at, dimension.to.y + ux * dimension.line_at};
+    }
     g.Str(100, "AcDbDimension");
     g.Str(2, record.name);
     g.At(10, on_line);
     g.At(11, DimensionText(dimension).at);
-    // Rotated (linear), its block its own, its figure placed by us.
-    g.Int(70, 32 + 128);
+    // Rotated (linear) or aligned, its block its own, its figure placed by us.
+    g.Int(70, (aligned ? 1 : 0) + 32 + 128);
     g.Int(71, 5);
     g.Str(1, DxfString(dimension.text));
     g.Real(42, dimension.Measured() * LengthFactor(dimension));
@@ -595,6 +604,12 @@ class DxfWriter {
     g.Str(100, "AcDbAlignedDimension");
     g.At(13, dimension.from);
     g.At(14, dimension.to);
+    if (aligned) {
+      // The angle the line measures along, as readers that measure along group 50 take it.
+      g.Real(50, std::atan2(dimension.to.y - dimension.from.y, dimension.to.x - dimension.from.x) *
+                     180 / std::numbers::pi);
+      return;
+    }
     g.Real(50, across ? 0 : 90);
     g.Str(100, "AcDbRotatedDimension");
   }

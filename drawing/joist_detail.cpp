@@ -315,6 +315,18 @@ void DrawElevation(Drawing& d, const Section& s, double ex, double h, const Labe
                             -4 * h,
                             Cm(FormatDouble(kZigzagPitch / kMmPerCmLength, format)),
                             h});
+    // The leg that rises after it, along the bar: the length each rise and fall of the
+    // zigzag's cut length takes.
+    if (pitch_node + 3 <= nodes) {
+      const double foot = node + kZigzagPitch;
+      d.dimensions.push_back({Layer::kDimensions,
+                              {foot, s.main_y},
+                              {foot + kZigzagPitch / 2, s.top_y},
+                              Direction::kAligned,
+                              -2 * h,
+                              Cm(FormatFigure(ZigzagLeg(AsShownSingle(record.hl)), format)),
+                              h});
+    }
   }
 
   const double mid = ex + span / 2;

@@ -179,6 +179,9 @@ class WorkedCase(unittest.TestCase):
             block = self.doc.blocks.get(d.dxf.geometry)
             heights = {t.dxf.height for t in block.query("TEXT")}
             self.assertEqual(heights, {2.5 * style.dxf.dimscale}, text)
+        # The zigzag's leg along the bar, aligned: sqrt(10^2 + 17.5^2) = 20.16 cm.
+        legs = [d for d in dimensions if d.dimtype == 1]
+        self.assertEqual([d.dxf.text for d in legs], ["20.16 cm"])
         scales = {self.doc.dimstyles.get(d.dxf.dimstyle).dxf.dimscale for d in dimensions}
         # The section at 1:5, the 4.2 m elevation at 1:25, the 25 cm deep tie's section at 1:10.
         self.assertEqual(scales, {5, 10, 25})

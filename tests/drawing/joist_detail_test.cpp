@@ -132,6 +132,9 @@ TEST(JoistDetailTest, EveryDimensionMeasuresTheFigureWrittenOnIt) {
     // The reinforcing bar: 2/3 of 4.2 x 100 + 2 x 10 = 440 cm; the joist, 440 cm.
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "293" + std::string(separator) + "3 cm"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "L = 440 cm"), 1);
+    // The zigzag's leg along the bar: a rise of 17.5 cm over half its 20 cm pitch,
+    // sqrt(10^2 + 17.5^2) = 20.1556 cm.
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "20" + std::string(separator) + "16 cm"), 1);
   }
 }
 
@@ -286,6 +289,32 @@ TEST(JoistDetailTest, AbsurdFiguresDrawABoundedDetailOrNone) {
     EXPECT_TRUE(std::isfinite(b.low.y) && std::isfinite(b.high.y));
     EXPECT_LT(drawing.polylines.size() + drawing.lines.size(), 200u);
   }
+}
+
+// An aligned dimension of a 3-4-5 triangle's hypotenuse, (0, 0) to (30, 40), its line 10 mm to
+// the left: along (0.6, 0.8), across (-0.8, 0.6). Drawn at 1:2 and moved, everything halves
+// but the 50 mm it stands for.
+TEST(DrawingTest, AnAlignedDimensionRunsParallelToWhatItMeasures) {
+  Drawing part;
+  part.dimensions.push_back(
+      {Layer::kDimensions, {0, 0}, {30, 40}, Direction::kAligned, 10, "5 cm", 2});
+  const auto near = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-9; };
+  const std::vector<Line> lines = DimensionLines(part.dimensions[0]);
+  ASSERT_EQ(lines.size(), 5u);
+  // The extension line from (0, 0), 1 mm clear of it, to 1 mm past the line at (-8, 6).
+  EXPECT_TRUE(near(lines[0].from, {-0.8, 0.6}));
+  EXPECT_TRUE(near(lines[0].to, {-8.8, 6.6}));
+  // The dimension line from (-8, 6) to (22, 46), 1 mm past each end.
+  EXPECT_TRUE(near(lines[2].from, {-8.6, 5.2}));
+  EXPECT_TRUE(near(lines[2].to, {22.6, 46.8}));
+  EXPECT_EQ(part.dimensions[0].Measured(), 50);
+  Drawing half;
+  half.AppendAtScale(part, 2, {100, 0});
+  const Dimension& drawn = half.dimensions[0];
+  EXPECT_TRUE(near(drawn.to, {115, 20}));
+  EXPECT_EQ(drawn.line_at, 5);  // an offset from its points, not a place
+  EXPECT_EQ(drawn.Measured() * drawn.scale, 50);
+  EXPECT_TRUE(near(DimensionLines(drawn)[2].from, {95.7, 2.6}));
 }
 
 TEST(DrawingTest, AppendMovesEveryItemAndExtentHoldsThem) {
