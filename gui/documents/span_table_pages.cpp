@@ -23,7 +23,8 @@ std::vector<std::size_t> ShownColumns(const TableView& view) {
   return shown;
 }
 
-// One row of the printed table as its own one-row table, the columns as wide as the header's.
+// One row of the printed table, the columns as wide as the header's; the header when `row`
+// is null. Tight, so that the window's nineteen spans print on one page under their chart.
 QString PrintedRow(const TableView& view, const TableRow* row, const QList<int>& widths) {
   QStringList cells;
   for (const std::size_t column : ShownColumns(view)) {
@@ -31,12 +32,14 @@ QString PrintedRow(const TableView& view, const TableRow* row, const QList<int>&
       cells << html::Escaped(html::Utf8(view.columns[column].title));
       continue;
     }
-    cells << html::CellHtml(row->cells[column]);
+    cells << "<p style=\"font-size:7pt; line-height:80%\">" + html::CellHtml(row->cells[column]) +
+                 "</p>";
   }
   const QString background = row != nullptr && row->failing ? html::kFailRowColour : "";
-  return html::TableStart() +
-         html::RtlRow(cells, row == nullptr ? "th" : "td", background, widths) + "</table>";
+  return html::RtlRow(cells, row == nullptr ? "th" : "td", background, widths);
 }
+
+QString PrintedTable(const QString& rows) { return html::TableStart(0) + rows + "</table>"; }
 
 }  // namespace
 
@@ -68,9 +71,10 @@ void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMod
   pages.Add("<h2 align=\"center\">" + html::Escaped(span_table::kTitle) + "</h2>" + words + "<p>" +
             html::Escaped(span_table::BaseLine(base, mode)) + "</p>" + note);
 #if ZELVAR_CHARTS
-  // The chart as wide as the landscape page's body, a third of its height.
+  // The chart as wide as the landscape page's body, about a fifth of its height: with it the
+  // nineteen spans of a table as the window opens it fill one page.
   const QUrl chart_url("zelvar-chart://spans");
-  const QSize chart_size(960, 300);
+  const QSize chart_size(960, 200);
   QString why;
   const output_parts::Parts* parts = output_parts::LoadParts(&why);
   if (parts != nullptr) {
@@ -105,9 +109,16 @@ void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMod
   for (int& share : widths) {
     if (share == 0) share = rest;
   }
-  const int table = pages.StartTable(PrintedRow(view, nullptr, widths));
-  for (const TableRow& row : view.rows) {
-    pages.Add(PrintedRow(view, &row, widths), ReportPages::Keep::kAlone, table);
+  const int table = pages.StartTable(PrintedTable(PrintedRow(view, nullptr, widths)));
+  // A few rows to a block, as the selection chart's: a page ends only between blocks.
+  constexpr std::size_t kRowsPerBlock = 5;
+  QString block;
+  for (std::size_t r = 0; r < view.rows.size(); ++r) {
+    block += PrintedRow(view, &view.rows[r], widths);
+    if ((r + 1) % kRowsPerBlock == 0 || r + 1 == view.rows.size()) {
+      pages.Add(PrintedTable(block), ReportPages::Keep::kAlone, table);
+      block.clear();
+    }
   }
 }
 

@@ -473,6 +473,25 @@ class ZelvarPrintTest : public QObject {
     QVERIFY2(!text->contains("hb = 20 cm ،"), qPrintable(*text));
   }
 
+  // The span table of the default 19 spans on one page with its chart; a longer one goes on
+  // to more pages, each with the table's header.
+  void spanTableFitsItsDefaultSpansOnOnePage() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("table.pdf");
+    Result result = Print({"table", path, "--main=10", "--extra=8", "--decimal=."});
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QCOMPARE(testing::PdfPages(path), 1);
+    const QString longer = folder.filePath("longer.pdf");
+    result = Print({"table", longer, "--main=10", "--extra=8", "--span-to=10", "--decimal=."});
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    const int pages = testing::PdfPages(longer);
+    QVERIFY(pages >= 2);
+    if (!PageText(longer, 1).has_value()) QSKIP("pdftotext is not installed");
+    for (int page = 1; page <= pages; ++page) {
+      QVERIFY2(PageText(longer, page)->contains("As (cm2)"), qPrintable(QString::number(page)));
+    }
+  }
+
   // The chart of the default 19 spans and 4 blocks on one page; a longer one goes on to more
   // pages, each with the blocks' header.
   void selectionChartFitsItsDefaultSpansOnOnePage() {
