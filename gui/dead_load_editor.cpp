@@ -60,9 +60,11 @@ DeadLoadEditor::DeadLoadEditor(QWidget* parent, const DeadLoadLayers& layers,
   setWindowTitle(QStringLiteral("لايه هاي بار مرده"));
   setLayoutDirection(Qt::RightToLeft);
   auto* layout = new QVBoxLayout(this);
+  const QString rule = QString::fromStdString(LayerLoadRule(format_));
   auto* note = new QLabel(
       QStringLiteral("هر لايه: ضخامت (cm) و وزن مخصوص (kg/m3)، يا بار آن (kg/m2). بار مرده DL "
-                     "جمع لايه هاست: ضخامت ÷ 100 × وزن مخصوص، به علاوه بارها."),
+                     "جمع لايه هاست: ") +
+          rule + QStringLiteral("، به علاوه بارها."),
       this);
   note->setWordWrap(true);
   layout->addWidget(note);
@@ -74,8 +76,8 @@ DeadLoadEditor::DeadLoadEditor(QWidget* parent, const DeadLoadLayers& layers,
   table_->horizontalHeaderItem(kLoad)->setToolTip(
       QStringLiteral("براي لايه اي که بار آن داده شده است، به جاي ضخامت و وزن مخصوص"));
   table_->horizontalHeaderItem(kLayerLoad)
-      ->setToolTip(
-          QStringLiteral("بار هر لايه چنان که در جمع مي آيد: ضخامت ÷ 100 × وزن مخصوص، يا بار آن"));
+      ->setToolTip(QStringLiteral("بار هر لايه چنان که در جمع مي آيد: ") + rule +
+                   QStringLiteral("، يا بار آن"));
   table_->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
   for (int column : {kThickness, kUnitWeight, kLoad, kLayerLoad}) {
     table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);

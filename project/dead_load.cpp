@@ -2,11 +2,19 @@
 
 #include <cmath>
 
+#include "calc/design_factors.h"
+#include "calc/joist_steps.h"
 #include "project/floor_project.h"
 #include "project/project_rules.h"
 
 namespace zelvar {
 namespace {
+
+// A layer's load from its thickness, cm, and its unit weight, kg/m3.
+template <class A, class F>
+auto LoadByThickness(A& a, const F& thickness, const F& unit_weight) {
+  return AsShownSingle(thickness) / a.K(factors::kCmPerMetre) * AsShownSingle(unit_weight);
+}
 
 // "DL = 400 kg/m2 با جمع آنها (334 kg/m2) برابر نيست."
 std::string SumDiffers(float dl, float sum, std::string_view whose_sum,
@@ -21,7 +29,15 @@ std::string SumDiffers(float dl, float sum, std::string_view whose_sum,
 // as), so 0.7 cm of 1300 kg/m3 is 9.1 kg/m2 as the engineer's own sum gives it.
 double LayerLoad(const DeadLoadLayer& layer) {
   if (!layer.by_thickness) return AsShownSingle(layer.load);
-  return AsShownSingle(layer.thickness) / 100 * AsShownSingle(layer.unit_weight);
+  PlainArithmetic a;
+  return LoadByThickness(a, layer.thickness, layer.unit_weight);
+}
+
+std::string LayerLoadRule(const NumberFormat& format) {
+  DescribedArithmetic a(format);
+  return LoadByThickness(a, SymbolTerm(0.0f, "ضخامت", std::string()),
+                         SymbolTerm(0.0f, "وزن مخصوص", std::string()))
+      .text.symbols;
 }
 
 float DeadLoadSum(const DeadLoadLayers& layers) {

@@ -38,6 +38,9 @@ inline constexpr std::size_t kDeadLoadInput = 0;
 //   5 cm of 2100 kg/m3 -> 105 ; 0.7 cm of 1300 -> 9.1 ; a load of 100 -> 100
 double LayerLoad(const DeadLoadLayer& layer);
 
+// The formula of a layer's load given by its thickness, in words: "ضخامت ÷ 100 × وزن مخصوص".
+std::string LayerLoadRule(const NumberFormat& format);
+
 // DL of the layers: their loads added in order, then held as the DL box holds a figure
 // (a Single, as FormatSingle writes it and ParseSingle reads it back). 0 for no layers.
 //   {5 cm × 2100, 2 cm × 2100, 100} -> 247

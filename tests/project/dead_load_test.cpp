@@ -47,6 +47,8 @@ TEST(DeadLoadTest, TheSumIsEachThicknessTimesItsUnitWeightPlusTheLoads) {
     EXPECT_EQ(DeadLoadProblem(row.layers, row.sum), "");
   }
   EXPECT_EQ(LayerLoad(Layer("ماسه", 5, 2100)), 105);
+  // The editor's words for the same arithmetic.
+  EXPECT_EQ(LayerLoadRule(NumberFormat{}), "ضخامت ÷ 100 × وزن مخصوص");
 }
 
 // The rules of the layers: a sum unlike the DL beside it, a thickness or unit weight not
