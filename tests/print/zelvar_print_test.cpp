@@ -473,41 +473,31 @@ class ZelvarPrintTest : public QObject {
     QVERIFY2(!text->contains("hb = 20 cm ،"), qPrintable(*text));
   }
 
-  // The span table of the default 19 spans on one page with its chart; a longer one goes on
-  // to more pages, each with the table's header.
-  void spanTableFitsItsDefaultSpansOnOnePage() {
+  // The span table (with its chart) and the selection chart of the default 19 spans each on
+  // one page; a longer one goes on to more pages, each with the table's header.
+  void defaultSpansFitOnOnePage_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("span table") << QStringList{"--main=10", "--extra=8"} << "As (cm2)";
+    QTest::newRow("selection chart") << QStringList{"--grid"} << "hb = 30 cm";
+  }
+  void defaultSpansFitOnOnePage() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, header);
     QTemporaryDir folder;
     const QString path = folder.filePath("table.pdf");
-    Result result = Print({"table", path, "--main=10", "--extra=8", "--decimal=."});
+    Result result = Print(QStringList{"table", path} + options + QStringList{"--decimal=."});
     QVERIFY2(result.status == 0, qPrintable(result.err));
     QCOMPARE(testing::PdfPages(path), 1);
     const QString longer = folder.filePath("longer.pdf");
-    result = Print({"table", longer, "--main=10", "--extra=8", "--span-to=10", "--decimal=."});
+    result =
+        Print(QStringList{"table", longer} + options + QStringList{"--span-to=10", "--decimal=."});
     QVERIFY2(result.status == 0, qPrintable(result.err));
     const int pages = testing::PdfPages(longer);
     QVERIFY(pages >= 2);
     if (!PageText(longer, 1).has_value()) QSKIP("pdftotext is not installed");
     for (int page = 1; page <= pages; ++page) {
-      QVERIFY2(PageText(longer, page)->contains("As (cm2)"), qPrintable(QString::number(page)));
-    }
-  }
-
-  // The chart of the default 19 spans and 4 blocks on one page; a longer one goes on to more
-  // pages, each with the blocks' header.
-  void selectionChartFitsItsDefaultSpansOnOnePage() {
-    QTemporaryDir folder;
-    const QString path = folder.filePath("grid.pdf");
-    Result result = Print({"table", path, "--grid", "--decimal=."});
-    QVERIFY2(result.status == 0, qPrintable(result.err));
-    QCOMPARE(testing::PdfPages(path), 1);
-    const QString longer = folder.filePath("longer.pdf");
-    result = Print({"table", longer, "--grid", "--span-to=10", "--decimal=."});
-    QVERIFY2(result.status == 0, qPrintable(result.err));
-    const int pages = testing::PdfPages(longer);
-    QVERIFY(pages >= 2);
-    if (!PageText(longer, 1).has_value()) QSKIP("pdftotext is not installed");
-    for (int page = 1; page <= pages; ++page) {
-      QVERIFY2(PageText(longer, page)->contains("hb = 30 cm"), qPrintable(QString::number(page)));
+      QVERIFY2(PageText(longer, page)->contains(header), qPrintable(QString::number(page)));
     }
   }
 
