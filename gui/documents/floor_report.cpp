@@ -274,13 +274,11 @@ class FloorReportParts {
     }
     const ScheduleRow& row = rows_[part - 1];
     const DesignSnapshot snapshot = TypeSnapshot(project_, row);
-    const SheetHeading heading{Utf8(project_.details.name),
-                               Utf8(project_.details.engineer),
-                               Utf8(row.type.mark),
-                               Utf8(project_.details.licence),
-                               Utf8(project_.details.revision),
-                               Utf8(project_.details.date),
-                               EffectiveDeadLoadLayers(project_, row.type)};
+    const SheetHeading heading{Utf8(project_.details.name), Utf8(project_.details.engineer),
+                               Utf8(row.type.mark), Utf8(project_.details.licence),
+                               Utf8(project_.details.revision), Utf8(project_.details.date),
+                               // The floor's build-up stands on the cover with its DL.
+                               row.type.dl_layers};
     // Every sheet opens a page, as it does after the blocks before it.
     pages.BreakPage();
     // The inputs the type takes from the floor as they are stand on the cover: the span is

@@ -189,7 +189,7 @@ QString FormulaLines(const QString& line, double width, const char* colour) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QString style = QString(
                               "white-space:nowrap; margin-left:%1px; margin-top:0; "
-                              "margin-bottom:0; font-size:%3pt%2")
+                              "margin-bottom:0; line-height:70%; font-size:%3pt%2")
                               .arg(i == 0 ? 0 : kIndent)
                               .arg(colour != nullptr ? QString("; color:") + colour : QString())
                               .arg(kFormulaPoints);

@@ -25,6 +25,7 @@ constexpr double kRoomWidth = 180;           // mm: an A4 page less its margins
 constexpr double kElevationRoomHeight = 36;  // mm
 constexpr double kSectionRoomHeight = 42;    // mm
 constexpr double kElevationLetters = 2;      // mm of paper
+constexpr double kDrawingsGap = 4;           // mm between drawings side by side
 
 // The sheet's own headings and column titles: the layout of the page, not words of a run.
 constexpr char kRules[] = "ضوابط: ";
@@ -37,6 +38,8 @@ constexpr char kSectionTitle[] = "مقطع";
 constexpr char kDoubledSectionTitle[] = "تيرچه دوبل: دو تيرچه در هر رديف";
 constexpr char kDrawingsCaption[] =
     "نماي طولي (بالا) به مقياس 1:%1 و مقطع عرضي (پايين) به مقياس 1:%2 تيرچه، با اعداد همين طراحي";
+constexpr char kSideBySideCaption[] =
+    "نماي طولي (راست) به مقياس 1:%1 و مقطع عرضي (چپ) به مقياس 1:%2 تيرچه، با اعداد همين طراحي";
 constexpr char kCheckRulesHeading[] = "ضوابط کنترل ها";
 constexpr char kSharedInputs[] = "ساير ورودي ها همان ورودي هاي مشترک سقف است (صفحه اول).";
 constexpr char kFullValue[] = "عدد کامل: ";
@@ -90,8 +93,8 @@ QString TitleBlock(const SheetHeading& heading, bool in_report) {
 // Rows of `cells` laid out two to a row, so that a short table takes half the height: the
 // cells of each item side by side, the first item at the right.
 QString TwoToARow(const QStringList& titles, const std::vector<QStringList>& items,
-                  const QList<int>& widths) {
-  QString table = html::TableStart();
+                  const QList<int>& widths, int padding = 4) {
+  QString table = html::TableStart(padding);
   table += RtlRow(titles + titles, "th", {}, widths + widths);
   for (std::size_t i = 0; i < items.size(); i += 2) {
     QStringList cells = items[i];
@@ -120,7 +123,26 @@ QString InputsTable(const DesignView& view, const std::vector<bool>& shared) {
                      html::Figure(Utf8(input.value)), html::Ltr(Utf8(input.unit))});
   }
   const QString note = any_shared ? "<p>" + Escaped(kSharedInputs) + "</p>" : QString();
-  return TwoToARow({"مشخصه", "نماد", "مقدار", "واحد"}, items, {24, 6, 9, 11}) + note;
+  return TwoToARow({"مشخصه", "نماد", "مقدار", "واحد"}, items, {26, 5, 8, 11}) + note;
+}
+
+// The build-up of a type's own dead load on its sheet, two layers to a row so that it takes
+// half the height of the cover's table, and its sum under them.
+QString SheetDeadLoadBlock(const DeadLoadLayers& layers, const NumberFormat& format) {
+  const TableView view = ViewDeadLoad(layers, format);
+  QStringList titles;
+  for (const TableColumn& column : view.columns) titles << Escaped(Utf8(column.title));
+  std::vector<QStringList> items;
+  for (const TableRow& row : view.rows) {
+    QStringList cells;
+    for (const TableCell& cell : row.cells) cells << html::CellHtml(cell);
+    items.push_back(cells);
+  }
+  // The last row is the sum: its caption and its figure, in bold, under the layers.
+  const QStringList sum = items.back();
+  items.pop_back();
+  return TwoToARow(titles, items, {20, 8, 13, 9}, 2) + "<p><b>" + sum.front() + " = " + sum.back() +
+         "</b></p>";
 }
 
 }  // namespace
@@ -172,11 +194,15 @@ SheetDrawings SheetDrawingsOf(const DesignSnapshot& run, const NumberFormat& for
     if (section_letters >= least) break;
     section_letters = least;
   }
+  drawings.side_by_side = drawings.views.elevation.Extent().Width() / drawings.elevation_scale +
+                              drawings.views.section.Extent().Width() / drawings.section_scale +
+                              kDrawingsGap <=
+                          kRoomWidth;
   return drawings;
 }
 
 QString SheetDrawingsCaption(const SheetDrawings& drawings) {
-  return QString::fromUtf8(kDrawingsCaption)
+  return QString::fromUtf8(drawings.side_by_side ? kSideBySideCaption : kDrawingsCaption)
       .arg(drawings.elevation_scale)
       .arg(drawings.section_scale);
 }
@@ -202,9 +228,24 @@ void AddDrawings(ReportPages& pages, const DesignSnapshot& run, const NumberForm
   pages.AddDrawing(elevation, std::move(drawings.views.elevation), elevation_scale, stamp);
   pages.AddDrawing(section, std::move(drawings.views.section), section_scale, stamp);
   pages.Add(Heading(kSketchesHeading), ReportPages::Keep::kWithNext);
+  // The drawings take no more height than they need, so that they share a page with the bars
+  // above: side by side where both fit across, else the caption beside the section, which is
+  // narrower than the page. A table's cells stand left to right: the first is at the left.
+  const QString table =
+      "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" style=\"margin-top:6px\"><tr>";
+  const auto cell = [](const QString& html, int width) {
+    return QString("<td align=\"center\" valign=\"middle\" width=\"%1%\">").arg(width) + html +
+           "</td>";
+  };
+  if (drawings.side_by_side) {
+    pages.Add(table + cell(pages.DrawingTag(section), 40) + cell(pages.DrawingTag(elevation), 60) +
+              "</tr></table><p align=\"center\" style=\"margin-top:8px\">" + Escaped(caption) +
+              "</p>");
+    return;
+  }
   pages.Add("<p align=\"center\" style=\"line-height:100%\">" + pages.DrawingTag(elevation) +
-            "</p><p align=\"center\" style=\"line-height:100%\">" + pages.DrawingTag(section) +
-            "</p><p align=\"center\">" + Escaped(caption) + "</p>");
+            "</p>" + table + cell(pages.DrawingTag(section), 62) + cell(Escaped(caption), 38) +
+            "</tr></table>");
 }
 
 QString ChecksHeaderRow() {
@@ -222,7 +263,7 @@ QString CheckBlock(const CheckRow& check, bool in_report) {
   const char* colour = VerdictColour(check.verdict);
   const QString verdict = html::Coloured(Escaped(Utf8(VerdictText(check.verdict))), colour);
   const QString background = check.verdict == Verdict::kFails ? html::kFailRowColour : "";
-  QString block = html::TableStart();
+  QString block = html::TableStart(2);
   block += RtlRow(
       {"<b>" + Escaped(Utf8(check.name)) + "</b>", html::Figure(Utf8(CellText(check.required))),
        html::Figure(Utf8(CellText(check.provided))), html::Figure(Utf8(CellText(check.bound))),
@@ -249,7 +290,7 @@ QString CheckBlock(const CheckRow& check, bool in_report) {
   }
   // A table of its own, not a cell spanning the columns above: a long formula line would
   // otherwise widen those columns out of line with the header's.
-  block += "</table>" + html::TableStart(2) + "<tr><td align=\"right\">" + work + "</td></tr>";
+  block += "</table>" + html::TableStart(1) + "<tr><td align=\"right\">" + work + "</td></tr>";
   return block + "</table>";
 }
 
@@ -259,8 +300,8 @@ QString LengthsBlock(const BarLengthsView& lengths, bool in_report) {
   if (lengths.rows.empty()) return {};
   QString block = in_report ? QString() : "<p>" + Escaped(Utf8(lengths.assumption)) + "</p>";
   block += html::FormulaLines(Utf8(lengths.joist_length.Worked()), kFormulaWidth);
-  const QList<int> widths = {6, 20, 7, 25, 10, 8, 24};
-  QString table = html::TableStart();
+  const QList<int> widths = {7, 18, 5, 24, 10, 9, 27};
+  QString table = html::TableStart(2);
   table += RtlRow({"ميلگرد", "مشخصه", "قطر", "شکل", "طول برش", "تعداد در تيرچه", "جاي آن"}, "th",
                   {}, widths);
   for (const BarLengthRow& row : lengths.rows) {
@@ -370,7 +411,7 @@ void AddSheetPages(ReportPages& pages, const std::optional<DesignSnapshot>& last
   if (!heading.dl_layers.empty() && dead_load.ok() &&
       DeadLoadSum(heading.dl_layers) == dead_load.value) {
     pages.Add(Heading(DeadLoadHeading()), ReportPages::Keep::kWithNext);
-    pages.Add(DeadLoadBlock(heading.dl_layers, format));
+    pages.Add(SheetDeadLoadBlock(heading.dl_layers, format));
   }
   pages.Add(Heading(captions::kChecksHeading), ReportPages::Keep::kWithNext);
   const int checks = pages.StartTable(ChecksHeaderRow());

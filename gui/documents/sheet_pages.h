@@ -54,11 +54,13 @@ struct DesignSnapshot {
 // The joist of a completed run drawn to scale for its sheet: the elevation and the section,
 // each at the largest of the drawing office's scales that fits its room on an A4 page, the
 // elevation's letters 2 mm high at its scale. The views are empty when there is nothing to
-// draw.
+// draw. Where both fit across the page at their scales, they stand side by side, the
+// elevation at the right; else the section under the elevation.
 struct SheetDrawings {
   drawing::JoistViews views;
   int elevation_scale = 1;
   int section_scale = 1;
+  bool side_by_side = false;
 };
 SheetDrawings SheetDrawingsOf(const DesignSnapshot& run, const NumberFormat& format);
 // The heading over the drawings, and the line under them with their scales.

@@ -20,6 +20,7 @@
 #include "gui/desktop/work_progress.h"
 #include "gui/project_window.h"
 #include "pdf_text.h"
+#include "project/dead_load.h"
 #include "project/project_file.h"
 
 namespace zelvar {
@@ -94,6 +95,62 @@ class FloorReportTest : public QObject {
     if (!text.has_value()) QSKIP("pdftotext is not installed");
     for (const char* figure : {"347.8", "83.7", "7.638", "1209", "293.3"}) {
       QVERIFY2(text->contains(QString::fromLatin1(figure)), figure);
+    }
+  }
+
+  // A checker reads each type on at most three pages, its drawing on the last of them. The
+  // longest sheets: failing types of long spans (5.9 to 6.5 m on T10 to T14 with T8, every
+  // remedy spelt out), on a floor whose dead load is built up of layers (the table stands on
+  // the cover, not on every sheet), and a type whose own seven layers are tabled on its sheet.
+  void EachTypesSheetTakesAtMostThreePages() {
+    Project project = FloorOf(3);
+    DeadLoadLayers layers;
+    for (const float load : {40.0f, 105.0f, 150.0f, 280.0f, 45.0f}) {
+      layers.push_back({"لايه", false, 0, 0, load});
+    }
+    SetFloorLayers(project, layers);
+    QCOMPARE(project.floor[kDeadLoadInput], 620.0f);
+    project.joists.clear();
+    const struct {
+      float span;
+      Whole main;
+      bool own_layers;
+    } kTypes[] = {{5.9f, 10, false}, {6.2f, 12, false}, {6.5f, 14, false}, {5.0f, 10, true}};
+    for (const auto& kind : kTypes) {
+      JoistType type;
+      type.mark = "J" + std::to_string(project.joists.size() + 1);
+      type.span = kind.span;
+      type.bars = {false, kind.main, 8};
+      type.note = "دهانه اصلي";
+      if (kind.own_layers) {
+        DeadLoadLayers own = layers;
+        own.push_back({"پارتيشن", false, 0, 0, 100});
+        own.push_back({"ملات", true, 3, 2100, 0});
+        SetTypeDeadLoad(type, 783);
+        type.dl_layers = own;
+      }
+      project.joists.push_back(type);
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("floor.pdf");
+    QVERIFY(SaveFloorReportPdf(project, kPoint, pdf));
+    const std::optional<QStringList> pages = testing::PdfPageTexts(pdf);
+    if (!pages.has_value()) QSKIP("pdftotext is not installed");
+    const QString title = testing::AsRead(QStringLiteral("برگه محاسبات تيرچه"));
+    const QString drawings = testing::AsRead(SheetDrawingsHeading());
+    const QRegularExpression mark(QStringLiteral("\\bJ(\\d+)\\b"));
+    QList<qsizetype> starts;  // the first page of each type's sheet, in order
+    for (qsizetype page = 0; page < pages->size(); ++page) {
+      if (!(*pages)[page].contains(title)) continue;
+      QCOMPARE(mark.match((*pages)[page]).captured(1).toInt(), starts.size() + 1);
+      starts << page;
+    }
+    QCOMPARE(starts.size(), qsizetype{std::size(kTypes)});
+    for (qsizetype i = 0; i < starts.size(); ++i) {
+      const qsizetype end = i + 1 < starts.size() ? starts[i + 1] : pages->size();
+      QVERIFY2(end - starts[i] <= 3,
+               qPrintable(QString("J%1: %2 pages").arg(i + 1).arg(end - starts[i])));
+      QVERIFY2((*pages)[end - 1].contains(drawings), qPrintable(QString("J%1").arg(i + 1)));
     }
   }
 

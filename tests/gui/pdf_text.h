@@ -23,21 +23,44 @@ inline QString AsRead(const QString& text) {
   return QString::fromStdString(PrintedOrthography(text.toStdString())).remove(QChar(0x200C));
 }
 
-// nullopt when pdftotext cannot be run or fails on the file.
-inline std::optional<QString> PdfText(const QString& path) {
+// pdftotext's output as it came, pages parted by form feeds; nullopt when pdftotext cannot be
+// run or fails on the file.
+inline std::optional<QString> RawPdfText(const QString& path) {
   QProcess process;
   process.start("pdftotext", {"-enc", "UTF-8", path, "-"});
   if (!process.waitForStarted(5000) || !process.waitForFinished(30000)) return std::nullopt;
   if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
     return std::nullopt;
   }
-  QString text =
-      QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// pdftotext's text as a reader's search finds it.
+inline QString AsSearched(const QString& raw) {
+  QString text = raw.normalized(QString::NormalizationForm_KC);
   for (const char16_t mark : {u'\u200E', u'\u200F', u'\u202A', u'\u202B', u'\u202C', u'\u202D',
                               u'\u202E', u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) {
     text.remove(QChar(mark));
   }
   return AsRead(text.simplified());
+}
+
+// nullopt when pdftotext cannot be run or fails on the file.
+inline std::optional<QString> PdfText(const QString& path) {
+  const std::optional<QString> raw = RawPdfText(path);
+  if (!raw.has_value()) return std::nullopt;
+  return AsSearched(*raw);
+}
+
+// The text of each page in turn, as PdfText reads the whole.
+inline std::optional<QStringList> PdfPageTexts(const QString& path) {
+  const std::optional<QString> raw = RawPdfText(path);
+  if (!raw.has_value()) return std::nullopt;
+  QStringList pages = raw->split(QChar(0x000C));
+  // The form feed ends every page, the last one too.
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  for (QString& page : pages) page = AsSearched(page);
+  return pages;
 }
 
 // The page count pdfinfo reports, or 0 when it cannot tell.
