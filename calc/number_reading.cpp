@@ -202,4 +202,10 @@ ParsedSingle ParseSingle(std::string_view text, const NumberFormat& format) {
   return {value, ParseError::kNone};
 }
 
+float BoxFigure(float value) {
+  const NumberFormat format;
+  const ParsedSingle parsed = ParseSingle(FormatSingle(value, format), format);
+  return parsed.ok() ? parsed.value : value;
+}
+
 }  // namespace zelvar

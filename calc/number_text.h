@@ -128,6 +128,11 @@ std::string FormatDouble(double value, const NumberFormat& format);
 double AsShownDouble(double value);
 double AsShownSingle(float value);
 
+// The figure a box shows and the run reads back for `value`: ParseSingle(FormatSingle(value)),
+// in the point format. A value that does not read back comes back as it is.
+// A project holds only such figures, so a figure saved, opened and typed again is the same.
+float BoxFigure(float value);
+
 // The decimal integer, "-" before negative values: 620 -> "620", -1 -> "-1".
 std::string FormatWhole(Whole value);
 

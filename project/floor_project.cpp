@@ -81,12 +81,6 @@ bool HoldsOnlyThePlaceholder(const Project& project) {
   return project.joists.front() == NewProject().joists.front();
 }
 
-float BoxFigure(float value) {
-  const NumberFormat format;
-  const ParsedSingle parsed = ParseSingle(FormatSingle(value, format), format);
-  return parsed.ok() ? parsed.value : value;
-}
-
 FloorInputs EffectiveInputs(const Project& project, const JoistType& type) {
   FloorInputs inputs = project.floor;
   for (std::size_t i = 0; i < kFloorInputCount; ++i) {

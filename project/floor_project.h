@@ -20,7 +20,7 @@
 #include "calc/joist_fields.h"
 #include "calc/joist_inputs.h"
 #include "calc/run_outcome.h"
-#include "project/dead_load.h"
+#include "project/dead_load_layers.h"
 
 namespace zelvar {
 
@@ -132,10 +132,6 @@ Project NewProject();
 // placeholder that joist types imported from a CSV take the place of, so an import of J1...
 // into a fresh project does not clash with it.
 bool HoldsOnlyThePlaceholder(const Project& project);
-
-// The figure a box shows and the run reads back for `value`: ParseSingle(FormatSingle(value)).
-// A project holds only such figures, so a figure saved, opened and typed again is the same.
-float BoxFigure(float value);
 
 // The inputs of a joist type: the floor's, its overrides over them, and its span. The DL and
 // LL a doubled joist is designed for are half of these: DesignInputs.

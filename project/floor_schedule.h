@@ -14,7 +14,7 @@
 #include "calc/doubled_joist.h"
 #include "calc/joist_design.h"
 #include "calc/tie_design.h"
-#include "project/dead_load.h"
+#include "project/dead_load_layers.h"
 #include "project/floor_project.h"
 
 namespace zelvar {

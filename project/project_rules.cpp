@@ -11,6 +11,7 @@
 #include "calc/joist_fields.h"
 #include "calc/joist_inputs.h"
 #include "calc/utf8.h"
+#include "project/dead_load_layers.h"
 #include "project/floor_schedule.h"
 #include "project/mark_form.h"
 #include "project/utf8_text.h"
@@ -632,6 +633,42 @@ void RenameCrossedType(Project& project, const std::string& from, const std::str
 
 void ForgetCrossedType(Project& project, const std::string& mark) {
   for (Tie& tie : project.ties) std::erase(tie.crosses, mark);
+}
+
+std::string DeadLoadProblem(const DeadLoadLayers& layers, float dl) {
+  const NumberFormat point;
+  if (layers.size() > kMaxDeadLoadLayers) {
+    return "بار مرده بيش از " + std::to_string(kMaxDeadLoadLayers) + " لايه دارد.";
+  }
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const DeadLoadLayer& layer = layers[i];
+    const std::string at = "لايه " + std::to_string(i + 1) + " بار مرده: ";
+    const TextCheck name = CheckText(ProjectText::kLayerName, layer.name);
+    if (!name.ok()) return at + TextMessage(ProjectText::kLayerName, name, layer.name);
+    // A layer the table and the sheet name: a name of blanks would be a row of figures alone.
+    if (TrimmedMark(layer.name).empty()) {
+      return at + std::string(TextCaption(ProjectText::kLayerName)) +
+             " خالي است؛ نامي مانند «موزاييک» بنويسيد.";
+    }
+    const auto figure = [&](ProjectFigure which, float value) {
+      const FigureFault fault = CheckFigure(which, value);
+      return fault == FigureFault::kNone ? std::string() : FigureMessage(which, fault, point);
+    };
+    std::string problem = layer.by_thickness
+                              ? figure(ProjectFigure::kLayerThickness, layer.thickness)
+                              : figure(ProjectFigure::kLayerLoad, layer.load);
+    if (problem.empty() && layer.by_thickness) {
+      problem = figure(ProjectFigure::kLayerUnitWeight, layer.unit_weight);
+    }
+    if (!problem.empty()) return at + problem;
+  }
+  if (layers.empty()) return {};
+  const float sum = DeadLoadSum(layers);
+  if (!std::isfinite(sum)) return "جمع لايه هاي بار مرده بيش از حد بزرگ است.";
+  if (sum != dl) {
+    return "بار مرده " + DeadLoadSumDiffers(dl, sum, "جمع لايه هاي آن", point);
+  }
+  return {};
 }
 
 }  // namespace zelvar

@@ -228,4 +228,10 @@ void ForgetCrossedType(Project& project, const std::string& mark);
 // types or ties than a project may hold.
 std::string ProjectProblem(const Project& project);
 
+// Why `layers` may not stand in a project as the layers of the dead load `dl`, in words;
+// "" when they may. The count, each name (ProjectText::kLayerName), each figure (finite; a
+// thickness and a unit weight above 0, a load 0 or more), and dl equal to DeadLoadSum.
+//   {5 cm × 2100} with dl 620 -> "... 105 ... 620 ..."
+std::string DeadLoadProblem(const DeadLoadLayers& layers, float dl);
+
 }  // namespace zelvar
