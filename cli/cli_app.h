@@ -21,21 +21,9 @@
 #include "calc/joist_fields.h"
 #include "calc/number_text.h"
 #include "calc/span_table.h"
+#include "cli/exit_status.h"
 
 namespace zelvar {
-
-// Exit statuses of RunCli.
-inline constexpr int kExitCompleted = 0;   // the run completed (design messages are results)
-inline constexpr int kExitEndedEarly = 1;  // input error, arithmetic error, missing diameter
-inline constexpr int kExitUsage = 2;       // the arguments could not be understood
-// Standard output could not be written in full (a full disk, a closed standard output, a
-// pipe whose reader has gone): what was printed is cut, whatever the run gave. Every
-// command-line tool of the program ends with this status in that case.
-inline constexpr int kExitOutputFailed = 3;
-// With --fail-on-reject, zelvar-cli project and zelvar-print project: every type completed,
-// but the floor does not pass (a joist type fails a check, a tie has no bar). The schedule or
-// the report is still written in full.
-inline constexpr int kExitRejected = 4;
 
 // Parses `args` (the command line without the program name), runs the design or the tie
 // sizing, and appends what the program prints to `out` (standard output) and `err`

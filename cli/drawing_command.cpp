@@ -5,7 +5,7 @@
 #include "calc/joist_design.h"
 #include "calc/run_outcome.h"
 #include "calc/shown_bars.h"
-#include "cli/cli_app.h"
+#include "cli/exit_status.h"
 #include "drawing/dxf_file.h"
 #include "drawing/floor_drawing.h"
 #include "drawing/joist_detail.h"

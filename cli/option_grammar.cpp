@@ -4,7 +4,7 @@
 #include <functional>
 #include <set>
 
-#include "cli/cli_app.h"
+#include "cli/exit_status.h"
 
 namespace zelvar::cli {
 namespace {

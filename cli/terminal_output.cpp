@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "calc/utf8.h"
-#include "cli/cli_app.h"
+#include "cli/exit_status.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -44,7 +44,7 @@ std::string WriteAndClose(std::FILE* stream, std::string_view text);
 // The end of a command-line tool: writes `out` to standard output and `err` to standard
 // error, each checked. When the output cannot be written in full, standard error says so
 // ("zelvar-cli: standard output could not be written: No space left on device") and the
-// result is kExitOutputFailed (cli_app.h) whatever `status` was; otherwise it is `status`.
+// result is kExitOutputFailed (exit_status.h) whatever `status` was; otherwise it is `status`.
 int FinishOutput(std::string_view program, int status, std::string_view out, std::string err);
 
 }  // namespace zelvar::cli
