@@ -239,7 +239,7 @@ void AddDrawings(ReportPages& pages, const DesignSnapshot& run, const NumberForm
   };
   if (drawings.side_by_side) {
     pages.Add(table + cell(pages.DrawingTag(section), 40) + cell(pages.DrawingTag(elevation), 60) +
-              "</tr></table><p align=\"center\" style=\"margin-top:8px\">" + Escaped(caption) +
+              "</tr></table><p align=\"center\" style=\"margin-top:32px\">" + Escaped(caption) +
               "</p>");
     return;
   }
