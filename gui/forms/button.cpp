@@ -6,8 +6,9 @@
 #include <QPushButton>
 #include <QRect>
 
-#include "gui/forms/form.h"
+#include "gui/forms/fonts.h"
 #include "gui/forms/form_parts.h"
+#include "gui/forms/form_spec.h"
 #include "gui/forms/utf8.h"
 
 namespace zelvar::forms {

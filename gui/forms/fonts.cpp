@@ -2,6 +2,8 @@
 // application's font before and after the first window, and a label's or a button's font
 // made to fit.
 
+#include "gui/forms/fonts.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,8 +15,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "gui/forms/form.h"
 #include "gui/forms/form_parts.h"
+#include "gui/forms/form_spec.h"
 
 namespace zelvar::forms {
 

@@ -26,36 +26,6 @@
 
 namespace zelvar::forms {
 
-namespace parts {
-
-// Every control keeps the window's left-to-right direction explicitly, so that no widget
-// turns itself around because its text is Persian.
-void FixDirection(QWidget* widget) { widget->setLayoutDirection(Qt::LeftToRight); }
-
-// A control takes its own font only where it differs from the one it has from its form: an
-// equal font set again would still make a line edit lay its text out once more.
-void TakeFont(QWidget* control, const QFont& font) {
-  if (font != control->font()) control->setFont(font);
-}
-
-void SetColours(QWidget* widget, QPalette::ColorRole fore_role, QPalette::ColorRole back_role,
-                Rgb fore, Rgb back) {
-  QPalette palette = widget->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, fore_role, ToColor(fore));
-    palette.setColor(group, back_role, ToColor(back));
-  }
-  widget->setPalette(palette);
-}
-
-void PlaceControl(QWidget* widget, std::string_view name, const Place& place) {
-  widget->setObjectName(Utf8(name));
-  widget->setGeometry(PixelRect(place));
-  FixDirection(widget);
-}
-
-}  // namespace parts
-
 namespace {
 
 using parts::FitFont;
@@ -276,32 +246,6 @@ void MakePanel(const PanelSpec& spec, QWidget* form) {
 }
 
 }  // namespace
-
-QRect PixelRect(const Place& place) {
-  const int left = Px(place.left);
-  const int top = Px(place.top);
-  return QRect(left, top, Px(place.left + place.width) - left, Px(place.top + place.height) - top);
-}
-
-QColor ToColor(Rgb rgb) {
-  if (rgb == kSystemHighlight) return QGuiApplication::palette().color(QPalette::Highlight);
-  if (rgb == kSystemHighlightText) {
-    return QGuiApplication::palette().color(QPalette::HighlightedText);
-  }
-  return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFFu) | 0xFF000000u);
-}
-
-int ToQtAlignment(Align align) {
-  switch (align) {
-    case Align::kLeft:
-      return Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
-    case Align::kCentre:
-      return Qt::AlignHCenter | Qt::AlignVCenter;
-    case Align::kRight:
-      return Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
-  }
-  return Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
-}
 
 void CentreForm(QWidget* form, QWidget* owner) {
   QRect area;

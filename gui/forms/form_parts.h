@@ -7,10 +7,11 @@
 #include <QFont>
 #include <QPalette>
 #include <QString>
+#include <QWidget>
 #include <span>
 #include <string_view>
 
-#include "gui/forms/form.h"
+#include "gui/forms/form_spec.h"
 
 namespace zelvar::forms::parts {
 

@@ -16,8 +16,9 @@
 #include <QResizeEvent>
 #include <QStringList>
 
-#include "gui/forms/form.h"
+#include "gui/forms/fonts.h"
 #include "gui/forms/form_parts.h"
+#include "gui/forms/form_spec.h"
 #include "gui/forms/utf8.h"
 
 namespace zelvar::forms {
