@@ -109,7 +109,10 @@ std::vector<BasisLine> DesignBasis(const NumberFormat& format) {
       {"حداقل آرماتور", "سطح آرماتور از حداقل نسبت آرماتور در جان تيرچه کمتر نباشد.",
        two(DesignStep::kLowerSteelLimit, 0, DesignStep::kLowerSteelLimit, 1)},
       {"سطح ميلگرد",
-       "سطح يک ميلگرد به قطر d ميليمتر، با عدد پي " + k(kPi) + "؛ دو ميلگرد اصلي و حداکثر " +
+       // The figure of pi stands in the formula alone: in the words, under "/", it would read
+       // as a fraction.
+       "سطح يک ميلگرد به قطر d ميليمتر، با عدد پي گرد شده چنان که در فرمول آمده است؛ دو ميلگرد "
+       "اصلي و حداکثر " +
            k(kMostReinforcingBars) + " ميلگرد تقويتي.",
        BarAreaRule(format)},
       {"برش", "برش در فاصله d از تکيه گاه از برشي که بتن جان تيرچه تحمل مي کند بيشتر نباشد.",

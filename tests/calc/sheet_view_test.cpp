@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,16 @@ TEST(DesignBasis, StatesTheSupportTheLoadsAndEachFactor) {
   for (const BasisLine& found : DesignBasis(NumberFormat{"/"})) slash += found.formula;
   EXPECT_NE(slash.find("0/4158"), std::string::npos) << slash;
   EXPECT_EQ(slash.find("0.4158"), std::string::npos) << slash;
+  // The words hold no figure with a decimal: "3/14" beside Persian words reads as a fraction.
+  for (const BasisLine& found : DesignBasis(NumberFormat{"/"})) {
+    for (std::size_t at = found.words.find('/'); at != std::string::npos;
+         at = found.words.find('/', at + 1)) {
+      const bool between_digits = at > 0 && at + 1 < found.words.size() &&
+                                  std::isdigit(static_cast<unsigned char>(found.words[at - 1])) &&
+                                  std::isdigit(static_cast<unsigned char>(found.words[at + 1]));
+      EXPECT_FALSE(between_digits) << found.words;
+    }
+  }
 }
 
 // The basis quotes the formulas the check rows print: each formula of a basis line is the
