@@ -30,7 +30,7 @@ TableCell Words(std::string text, CellState state = CellState::kPlain) {
 
 TableCell Number(double value, const NumberFormat& format) { return FigureCell(value, format); }
 
-std::string StatusText(const RunOutcome& outcome) {
+std::string OutcomeStatusText(const RunOutcome& outcome) {
   std::string text(StatusName(outcome.status));
   if (!outcome.field.empty()) text += " " + Str(outcome.field);
   if (outcome.status == RunStatus::kArithmeticError) {
@@ -48,7 +48,7 @@ TableRow SpanTableRow(const SpanRow& run, const NumberFormat& format) {
   const DesignRecord& r = run.record;
   row.cells[kSpan] = {FormatFigure(run.span, format), run.fields.Text5, CellState::kPlain,
                       CellKind::kFigure};
-  row.cells[kStatus] = Words(StatusText(run.outcome));
+  row.cells[kStatus] = Words(OutcomeStatusText(run.outcome));
   const bool no_pair =
       run.mode == SpanTableMode::kBestBars && run.suggestion != SuggestionStatus::kSuits;
   if (!run.outcome.completed()) {

@@ -379,7 +379,7 @@ void ProjectWindow::Report(const QString& message) {
   desktop::Tell(reporter_, this, message.toStdString());
 }
 
-QString ProjectWindow::statusText() const {
+QString ProjectWindow::StatusLineText() const {
   // Layers an edit let go first, where they are read before anything else.
   QString text = notice_.isEmpty() ? QString() : notice_ + QStringLiteral("   |   ");
   text += QStringLiteral("پروژه: «%1»").arg(ProjectName(project_));
@@ -402,7 +402,7 @@ QString ProjectWindow::statusText() const {
 bool ProjectWindow::isModified() const { return !undo_->isClean(); }
 
 void ProjectWindow::UpdateStatus() {
-  if (status_ != nullptr && undo_ != nullptr) status_->setText(statusText());
+  if (status_ != nullptr && undo_ != nullptr) status_->setText(StatusLineText());
   // The main window's caption, then the project's name (its file's where it has none), and
   // the mark of unsaved changes.
   QString name = Utf8(project_.details.name);

@@ -58,7 +58,7 @@ class ProjectWindow : public QMainWindow {
   bool isModified() const;
   // Every edit of the project is a step here, undone and redone by the Edit menu.
   QUndoStack* undoStack() const { return undo_; }
-  QString statusText() const;
+  QString StatusLineText() const;
 
   // The menu commands. Each returns false when it did nothing (cancelled or failed, the
   // failure reported); what is open stays as it was.

@@ -55,7 +55,7 @@ QStringList span_table::BaseInputs(const JoistFields& base, SpanTableMode mode, 
   return parts;
 }
 
-QString span_table::BaseLine(const JoistFields& base, SpanTableMode mode) {
+QString span_table::BaseInputsLine(const JoistFields& base, SpanTableMode mode) {
   return kInputs + BaseInputs(base, mode).join(kInputsSeparator);
 }
 
@@ -69,7 +69,7 @@ void AddSpanTablePages(ReportPages& pages, const JoistFields& base, SpanTableMod
   const QString words =
       doubled ? "<p><b>" + html::Escaped(html::Utf8(DoubledJoistWords())) + "</b></p>" : QString();
   pages.Add("<h2 align=\"center\">" + html::Escaped(span_table::kTitle) + "</h2>" + words + "<p>" +
-            html::Escaped(span_table::BaseLine(base, mode)) + "</p>" + note);
+            html::Escaped(span_table::BaseInputsLine(base, mode)) + "</p>" + note);
 #if ZELVAR_CHARTS
   // The chart as wide as the landscape page's body, about a fifth of its height: with it the
   // nineteen spans of a table as the window opens it fill one page.

@@ -53,7 +53,7 @@ inline constexpr char kChartNote[] =
     "خانه هاي خاکستري ترکيب مناسبي ندارند (علت در خانه).";
 
 // The same in one line: "داده ها: DL = 620 kg/m2 ، ...".
-QString BaseLine(const JoistFields& base, SpanTableMode mode);
+QString BaseInputsLine(const JoistFields& base, SpanTableMode mode);
 
 }  // namespace span_table
 

@@ -30,7 +30,7 @@ void StatusLine::Say(const QString& text) {
   setToolTip(text);
 }
 
-QString StatusLine::shownText() const {
+QString StatusLine::PaintedText() const {
   // A line end would start a second line the height has no room for.
   QString one_line = text();
   one_line.replace('\n', ' ');
@@ -44,7 +44,7 @@ void StatusLine::paintEvent(QPaintEvent* /*event*/) {
   const Qt::Alignment align =
       QStyle::visualAlignment(layoutDirection(), alignment() | Qt::AlignVCenter);
   style()->drawItemText(&painter, contentsRect(), static_cast<int>(align), palette(), isEnabled(),
-                        shownText(), foregroundRole());
+                        PaintedText(), foregroundRole());
 }
 
 }  // namespace zelvar::forms

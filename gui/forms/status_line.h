@@ -19,7 +19,7 @@ class StatusLine : public QLabel {
   void Say(const QString& text);
 
   // The text as painted, cut to the line's width: "" when nothing is said.
-  QString shownText() const;
+  QString PaintedText() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

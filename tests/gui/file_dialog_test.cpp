@@ -115,11 +115,11 @@ JoistFields DefaultFields() {
 QString OpenSaveDialog(int dialog, ProjectWindow& project) {
   if (dialog == 0) {
     project.SaveAs();
-    return project.statusText();
+    return project.StatusLineText();
   }
   if (dialog == 1) {
     project.SaveReportPdf();
-    return project.statusText();
+    return project.StatusLineText();
   }
   if (dialog == 2) {
     ScheduleWindow schedule(project.project(), kPoint, nullptr);

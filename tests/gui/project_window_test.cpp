@@ -216,7 +216,7 @@ class ProjectWindowTest : public QObject {
     MainWindow alone(kPoint);
     QCOMPARE(w.main()->Fields(), alone.Fields());
     QVERIFY(!w.window.isModified());
-    QVERIFY(w.window.statusText().contains(QStringLiteral("بي نام")));
+    QVERIFY(w.window.StatusLineText().contains(QStringLiteral("بي نام")));
   }
 
   // A span of 0 or below or a negative load typed into the main window is never the type's:
@@ -412,7 +412,7 @@ class ProjectWindowTest : public QObject {
     QCOMPARE(w.questions, 0);
     Type(w.main(), "Text1", QStringLiteral("700"));
     QVERIFY(w.window.isModified());
-    QVERIFY(w.window.statusText().contains(QStringLiteral("تغييرات ذخيره نشده")));
+    QVERIFY(w.window.StatusLineText().contains(QStringLiteral("تغييرات ذخيره نشده")));
 
     w.answer = ProjectWindow::UnsavedChoice::kCancel;
     QVERIFY(!w.window.NewProject());
@@ -448,15 +448,15 @@ class ProjectWindowTest : public QObject {
     QVERIFY(w.window.SaveReportPdf());
     QVERIFY(Contents(dir.filePath("report.pdf")).startsWith("%PDF"));
     // The status line says the file was written.
-    QVERIFY2(w.window.statusText().contains(QStringLiteral("report.pdf")) &&
-                 w.window.statusText().contains(QStringLiteral("ذخيره شد")),
-             qPrintable(w.window.statusText()));
+    QVERIFY2(w.window.StatusLineText().contains(QStringLiteral("report.pdf")) &&
+                 w.window.StatusLineText().contains(QStringLiteral("ذخيره شد")),
+             qPrintable(w.window.StatusLineText()));
 #if ZELVAR_DXF
     // «خروجي DXF»: the floor's details, every type under its mark.
     w.chosen = dir.filePath("floor");
     QVERIFY(w.window.SaveDxf());
     const QByteArray drawing = Contents(dir.filePath("floor.dxf"));
-    QVERIFY(w.window.statusText().contains(QStringLiteral("floor.dxf")));
+    QVERIFY(w.window.StatusLineText().contains(QStringLiteral("floor.dxf")));
     QVERIFY(drawing.startsWith("  0\nSECTION\n  2\nHEADER\n") && drawing.endsWith("  0\nEOF\n"));
     for (const char* mark : {"\nJ1\n", "\nJ2\n", "\nJ3\n", "\n2T12 + 1T8\n"}) {
       QVERIFY2(drawing.contains(mark), mark);

@@ -178,7 +178,7 @@ class UndoTest : public QObject {
       QVERIFY(w.window.isModified());
       const QString done = testing::Require<QLabel>(&schedule, "ScheduleDone")->text();
       QVERIFY2(done.contains(QStringLiteral("حذف تيرچه J2")), qPrintable(done));
-      QVERIFY(w.window.statusText().contains(QStringLiteral("واگرد با Ctrl+Z: حذف تيرچه J2")));
+      QVERIFY(w.window.StatusLineText().contains(QStringLiteral("واگرد با Ctrl+Z: حذف تيرچه J2")));
       QCOMPARE(w.action("ActionUndo")->text(), QStringLiteral("واگرد حذف تيرچه J2"));
       Click(&schedule, "CommandUndo");
       QVERIFY(schedule.project() == before);
@@ -197,7 +197,7 @@ class UndoTest : public QObject {
     });
     QVERIFY(w.window.project() == before);
     QCOMPARE(w.window.isModified(), edited_before);
-    QCOMPARE(w.window.statusText().contains(QStringLiteral("تغييرات ذخيره نشده")), edited_before);
+    QCOMPARE(w.window.StatusLineText().contains(QStringLiteral("تغييرات ذخيره نشده")), edited_before);
     QVERIFY(w.messages.empty());
   }
 
@@ -220,7 +220,7 @@ class UndoTest : public QObject {
     w.action("ActionUndo")->trigger();
     QVERIFY(w.window.project() == saved);
     QVERIFY(!w.window.isModified());
-    QVERIFY(!w.window.statusText().contains(QStringLiteral("تغييرات ذخيره نشده")));
+    QVERIFY(!w.window.StatusLineText().contains(QStringLiteral("تغييرات ذخيره نشده")));
     QCOMPARE(span->text(), QStringLiteral("5.8"));
 
     w.action("ActionRedo")->trigger();
@@ -415,7 +415,7 @@ class UndoTest : public QObject {
         });
       } else {
         row.type(w, nullptr);
-        said = w.window.statusText();
+        said = w.window.StatusLineText();
       }
       QVERIFY2(row.let_go(w.window.project()), row.name);
       QVERIFY2(said.contains(QStringLiteral("کنار گذاشته شد")), qPrintable(said));
@@ -425,7 +425,7 @@ class UndoTest : public QObject {
       QCOMPARE(w.window.undoStack()->count(), 1);
       w.action("ActionUndo")->trigger();
       QVERIFY2(w.window.project() == before, row.name);
-      QVERIFY(!w.window.statusText().contains(QStringLiteral("کنار گذاشته شد")));
+      QVERIFY(!w.window.StatusLineText().contains(QStringLiteral("کنار گذاشته شد")));
     }
   }
 
