@@ -11,6 +11,7 @@
 #include "calc/figure_text.h"
 #include "calc/joist_inputs.h"
 #include "calc/number_text.h"
+#include "calc/printed_text.h"
 #include "calc/shown_bars.h"
 #include "calc/tie_design.h"
 #include "calc/version.h"
@@ -541,9 +542,27 @@ DrawingSet JoistDrawingSet(const SheetFacts& facts, const std::vector<SetType>& 
              plan.elevation_scale, kElevationLow, kElevationHigh);
     ShowView(sheet, plan.views.section, at, plan.section_scale, kSectionLow, kSectionHigh);
     Write(d, {kFrameLow.x + 5, kFrameHigh.y - 8}, kTitleText, "JOIST " + type.mark);
-    for (const Viewport& viewport : sheet.viewports) {
-      Write(d, {viewport.centre.x, viewport.centre.y - viewport.height / 2 - 5}, kNoteText,
-            "SCALE 1:" + Figure(viewport.scale), Layer::kTitle, Anchor::kCentre);
+    // Under each view's Latin title (the block's, for a drafter's copy) its Persian name, as
+    // the printed sheets name it, and its scale.
+    const ViewTitles latin, persian = PersianViewTitles();
+    const struct {
+      const Viewport& viewport;
+      const Drawing& view;
+      const std::string& latin;
+      const std::string& persian;
+    } views[] = {{sheet.viewports[0], plan.views.elevation, latin.elevation, persian.elevation},
+                 {sheet.viewports[1], plan.views.section, latin.section, persian.section}};
+    for (const auto& [viewport, view, latin_title, persian_title] : views) {
+      const Bounds b = view.Extent();
+      double x = viewport.centre.x;
+      for (const Text& text : view.texts) {
+        if (text.text == latin_title) x += (text.at.x - (b.low.x + b.high.x) / 2) / viewport.scale;
+      }
+      const double below = viewport.centre.y - viewport.height / 2;
+      Write(d, {x, below - 5}, kTitleText, PrintedOrthography(persian_title), Layer::kTitle,
+            Anchor::kCentre);
+      Write(d, {x, below - 12}, kNoteText, "SCALE 1:" + Figure(viewport.scale), Layer::kTitle,
+            Anchor::kCentre);
     }
     if (!plan.tie.empty()) {
       ShowView(sheet, plan.tie, {at.x + plan.tie_at.x, at.y + plan.tie_at.y}, plan.tie_scale,

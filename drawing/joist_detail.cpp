@@ -450,6 +450,8 @@ std::string TodayText() {
                         static_cast<unsigned>(date.day()));
 }
 
+ViewTitles PersianViewTitles() { return {"مقطع", "نما", "تيرچه دوبل: دو تيرچه در هر رديف"}; }
+
 std::string_view VerdictWords(bool passed) { return passed ? "ACCEPTED" : "NOT ACCEPTED"; }
 
 JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format,

@@ -66,12 +66,15 @@ struct JoistViews {
 // set's 2.5 mm of paper are 12.5 mm.
 inline constexpr double kElevationText = 30;  // mm
 inline constexpr double kSectionText = 12;    // mm
-// The words under each view: a drawing set's are Latin, a printed sheet names them in Persian.
+// The words under each view: a drawing set's blocks are Latin, for a drafter's copy; a printed
+// sheet names them in Persian (PersianViewTitles), as a drawing set's sheets do beside them.
 struct ViewTitles {
   std::string section = "SECTION";
   std::string elevation = "ELEVATION";
   std::string doubled = "DOUBLED JOIST: 2 JOISTS PER RIB";  // under the section of one
 };
+// «مقطع», «نما», «تيرچه دوبل: دو تيرچه در هر رديف».
+ViewTitles PersianViewTitles();
 JoistViews JoistViewsOf(const DetailRun& run, const TitleFacts& title, const NumberFormat& format,
                         double elevation_text = kElevationText, double section_text = kSectionText,
                         const ViewTitles& titles = {});

@@ -33,9 +33,6 @@ constexpr char kProject[] = "پروژه: ";
 constexpr char kEngineer[] = "مهندس طراح: ";
 constexpr char kMark[] = "نشان تيرچه: ";
 constexpr char kSketchesHeading[] = "نقشه هاي تيرچه";
-constexpr char kElevationTitle[] = "نما";
-constexpr char kSectionTitle[] = "مقطع";
-constexpr char kDoubledSectionTitle[] = "تيرچه دوبل: دو تيرچه در هر رديف";
 constexpr char kDrawingsCaption[] =
     "نماي طولي (بالا) به مقياس 1:%1 و مقطع عرضي (پايين) به مقياس 1:%2 تيرچه، با اعداد همين طراحي";
 constexpr char kSideBySideCaption[] =
@@ -184,8 +181,7 @@ SheetDrawings SheetDrawingsOf(const DesignSnapshot& run, const NumberFormat& for
   double section_letters = drawing::kSectionText;
   for (int pass = 0; pass < 3; ++pass) {
     drawings.views = drawing::JoistViewsOf(detail, {}, format, kElevationLetters * geometry_scale,
-                                           section_letters,
-                                           {kSectionTitle, kElevationTitle, kDoubledSectionTitle});
+                                           section_letters, drawing::PersianViewTitles());
     drawings.elevation_scale =
         drawing::FittingScale(drawings.views.elevation.Extent(), kRoomWidth, kElevationRoomHeight);
     drawings.section_scale =

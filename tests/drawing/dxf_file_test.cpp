@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -209,6 +210,35 @@ TEST(DxfFileTest, EachSheetAlsoStandsInModelSpaceAsItPrints) {
   const std::string text = DxfText(set);
   EXPECT_NE(text.find("\n  2\nZELVAR_SHEET_1-25\n"), std::string::npos);
   EXPECT_NE(text.find("\n  2\nSHEETS\n"), std::string::npos);
+}
+
+// A type's detail sheet names its views in Persian as the printed sheets do, each name over
+// the view's scale and under its Latin title; in the file, as codes a CAD reader joins.
+TEST(DxfFileTest, DetailSheetsNameTheirViewsInPersian) {
+  Project project = NewProject();
+  project.joists.front().span = BoxFigure(4.2f);
+  project.joists.front().bars = {false, 12, 8};
+  const NumberFormat format;
+  const DrawingSet set =
+      FloorDrawing(project, FloorSchedule(project, format), "1405/10/14", format);
+  ASSERT_FALSE(set.sheets.empty());
+  const Sheet& detail = set.sheets.back();
+  for (const char* name : {"نما", "مقطع"}) {
+    SCOPED_TRACE(name);
+    const Text* title = nullptr;
+    for (const Text& text : detail.paper.texts) {
+      if (text.text == name) title = &text;
+    }
+    ASSERT_NE(title, nullptr);
+    const auto scale =
+        std::find_if(detail.paper.texts.begin(), detail.paper.texts.end(), [&](const Text& text) {
+          return text.text.starts_with("SCALE 1:") && text.at.x == title->at.x &&
+                 text.at.y < title->at.y;
+        });
+    EXPECT_NE(scale, detail.paper.texts.end());
+  }
+  const std::string text = DxfText(set);
+  EXPECT_NE(text.find("\\U+0646\\U+0645\\U+0627"), std::string::npos);  // نما
 }
 
 TEST(DxfFileTest, TheLargestFloorKeepsItsHandlesAndCountsWhole) {
