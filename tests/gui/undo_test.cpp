@@ -197,7 +197,8 @@ class UndoTest : public QObject {
     });
     QVERIFY(w.window.project() == before);
     QCOMPARE(w.window.isModified(), edited_before);
-    QCOMPARE(w.window.StatusLineText().contains(QStringLiteral("تغييرات ذخيره نشده")), edited_before);
+    QCOMPARE(w.window.StatusLineText().contains(QStringLiteral("تغييرات ذخيره نشده")),
+             edited_before);
     QVERIFY(w.messages.empty());
   }
 
