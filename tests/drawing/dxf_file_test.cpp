@@ -174,16 +174,20 @@ TEST(DxfFileTest, TheFloorsBearingSetsEveryJoistsLength) {
   EXPECT_EQ(found, 1);
 }
 
-// A detail sheet as it prints: each view at its viewport's scale where the viewport stands,
-// its dimensions saying the lengths of the joist. The worked case's 4.2 m span at 1:25 is
-// 168 mm of paper, in a style whose length factor is 25.
-TEST(DxfFileTest, EachSheetAlsoStandsInModelSpaceAsItPrints) {
+// The floor of one type, the worked case: 4.2 m with T12 and T8.
+DrawingSet WorkedCaseFloor() {
   Project project = NewProject();
   project.joists.front().span = BoxFigure(4.2f);
   project.joists.front().bars = {false, 12, 8};
   const NumberFormat format;
-  const DrawingSet set =
-      FloorDrawing(project, FloorSchedule(project, format), "1405/10/14", format);
+  return FloorDrawing(project, FloorSchedule(project, format), "1405/10/14", format);
+}
+
+// A detail sheet as it prints: each view at its viewport's scale where the viewport stands,
+// its dimensions saying the lengths of the joist. The worked case's 4.2 m span at 1:25 is
+// 168 mm of paper, in a style whose length factor is 25.
+TEST(DxfFileTest, EachSheetAlsoStandsInModelSpaceAsItPrints) {
+  const DrawingSet set = WorkedCaseFloor();
   ASSERT_EQ(set.sheets.size(), 3u);
   const Sheet& detail = set.sheets.back();
   ASSERT_EQ(detail.viewports.size(), 3u);  // the elevation, the section, the tie
@@ -215,12 +219,7 @@ TEST(DxfFileTest, EachSheetAlsoStandsInModelSpaceAsItPrints) {
 // A type's detail sheet names its views in Persian as the printed sheets do, each name over
 // the view's scale and under its Latin title; in the file, as codes a CAD reader joins.
 TEST(DxfFileTest, DetailSheetsNameTheirViewsInPersian) {
-  Project project = NewProject();
-  project.joists.front().span = BoxFigure(4.2f);
-  project.joists.front().bars = {false, 12, 8};
-  const NumberFormat format;
-  const DrawingSet set =
-      FloorDrawing(project, FloorSchedule(project, format), "1405/10/14", format);
+  const DrawingSet set = WorkedCaseFloor();
   ASSERT_FALSE(set.sheets.empty());
   const Sheet& detail = set.sheets.back();
   for (const char* name : {"نما", "مقطع"}) {
